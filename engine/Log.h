@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class Object;
+
+/// Severity of a log line.
+enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
+
+/// One line as a sink receives it.
+struct LogEntry {
+    /// Severity.
+    LogLevel level = LogLevel::Info;
+    /// The text exactly as the caller gave it (rich-text tags included).
+    std::string text;
+    /// Name of the context object, empty when none was given.
+    std::string context;
+};
+
+/// Receiver of log lines.
+class ILogSink {
+public:
+    virtual ~ILogSink() = default;
+    /// Takes one line; must not throw.
+    virtual void Write(const LogEntry& entry) = 0;
+};
+
+/// The engine log: three levels, an optional context object, one replaceable sink.
+/// The default sink writes to stderr, turning colour tags into terminal colours on a terminal.
+class Log {
+public:
+    /// Writes an information line.
+    static void Info(std::string_view text, const Object* context = nullptr);
+    /// Writes a warning line.
+    static void Warning(std::string_view text, const Object* context = nullptr);
+    /// Writes an error line.
+    static void Error(std::string_view text, const Object* context = nullptr);
+    /// Writes a line of any level.
+    static void Write(LogLevel level, std::string_view text, const Object* context = nullptr);
+    /// Replaces the sink; nullptr restores the default console sink. Returns the previous sink.
+    static ILogSink* SetSink(ILogSink* sink);
+    /// The console sink's rendering of rich-text colour tags as terminal colours (tags dropped when plain).
+    static std::string ToTerminal(std::string_view text, bool colours);
+};
+
+/// Collects every line while it lives (tests read them back); restores the previous sink on destruction.
+class LogCapture final : public ILogSink {
+public:
+    LogCapture();
+    ~LogCapture() override;
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    void Write(const LogEntry& entry) override;
+    /// Every line received so far.
+    const std::vector<LogEntry>& Entries() const { return entries; }
+    /// True when some line of the level holds the text as a substring.
+    bool Contains(std::string_view text, LogLevel level) const;
+    /// True when some line of any level holds the text as a substring.
+    bool Contains(std::string_view text) const;
+    /// Number of lines of a level.
+    size_t Count(LogLevel level) const;
+    /// Forgets the lines received so far.
+    void Clear() { entries.clear(); }
+
+private:
+    std::vector<LogEntry> entries;
+    ILogSink* previous = nullptr;
+};
+
+} // namespace Engine

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Makes sure the Debian packages the build needs are installed.
+# As root it installs what is missing; otherwise it prints the one command to run and fails.
+QORV_PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+               nlohmann-json3-dev libsqlite3-dev libglm-dev)
+
+qorv_ensure_packages() {
+  local missing=()
+  for p in "${QORV_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing missing packages: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq && apt-get install -y -qq "${missing[@]}" >/dev/null || {
+      echo "error: apt-get could not install: ${missing[*]}" >&2; return 1; }
+  else
+    echo "Missing packages. Run:" >&2
+    echo "  sudo apt-get install -y ${missing[*]}" >&2
+    return 1
+  fi
+}
+
+# Configures and builds one build folder: qorv_build DIR [cmake args...]
+qorv_build() {
+  local dir=$1; shift
+  local jobs; jobs=$(nproc 2>/dev/null || echo 4)
+  cmake -S "$QORV_ROOT" -B "$dir" -G Ninja "$@" >/dev/null || return 1
+  cmake --build "$dir" -j "$jobs"
+}
