@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/Object.h"
+#include "engine/Routine.h"
+
+#include <string>
+
+namespace Engine {
+
+class SceneObject;
+class World;
+
+/// A part of a scene object. Owned by its object; destroyed with it or through World::Destroy.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    /// The scene object this component belongs to (never null while the component lives).
+    SceneObject* Owner() const { return owner; }
+    /// The owner's name.
+    std::string Name() const override;
+    /// The world of the owner.
+    World* GetWorld() const;
+    /// True once Destroy was asked for this component or its object (it still exists until the
+    /// end of the frame).
+    bool IsDestroying() const;
+
+private:
+    friend class SceneObject;
+    friend class World;
+    SceneObject* owner = nullptr;
+    bool destroying = false;
+};
+
+/// A component with the lifecycle hooks. Override what you need; only behaviours that override
+/// OnFrame or OnLateFrame are visited per frame (the base versions unlist the behaviour the first
+/// time they run, so a behaviour without per-frame hooks costs nothing per frame).
+class Behaviour : public Component {
+public:
+    Behaviour();
+    ~Behaviour() override;
+
+    /// Own enabled flag.
+    bool Enabled() const { return enabled; }
+    /// Enables or disables the behaviour (OnEnabled / OnDisabled when the effective state changes).
+    void SetEnabled(bool value);
+    /// Enabled and its object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    /// Starts a routine on this behaviour: runs it to its first wait now. A behaviour that is not
+    /// active and enabled, or is being destroyed, does not start it (logs an error, gives an empty
+    /// handle).
+    RoutineHandle StartRoutine(Routine routine);
+    /// Stops one routine of this behaviour (no-op for an ended or foreign handle).
+    void StopRoutine(const RoutineHandle& handle);
+    /// Stops every routine of this behaviour.
+    void StopAllRoutines();
+
+protected:
+    /// Synchronously at creation (AddComponent on an active object), instantiation, or first
+    /// activation of its object.
+    virtual void OnCreated() {}
+    /// When the behaviour becomes effectively enabled (after OnCreated the first time).
+    virtual void OnEnabled() {}
+    /// When the behaviour stops being effectively enabled (also before destruction).
+    virtual void OnDisabled() {}
+    /// Once, at the start of the next frame step after it was created and enabled.
+    virtual void OnStarted() {}
+    /// Every frame while active and enabled.
+    virtual void OnFrame();
+    /// Every frame after OnFrame and the frame routines.
+    virtual void OnLateFrame();
+    /// When the behaviour is destroyed (only if OnCreated ran).
+    virtual void OnDestroyed() {}
+
+private:
+    friend class World;
+    friend class SceneObject;
+    bool enabled = true;
+    bool created = false;
+    bool started = false;
+    bool effectivelyEnabled = false;
+    // Set by the base hooks the first time they run: the behaviour does not override them.
+    bool noFrameHook = false;
+    bool noLateFrameHook = false;
+    bool listedForFrame = false;
+};
+
+} // namespace Engine

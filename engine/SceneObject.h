@@ -1,0 +1,170 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+class World;
+
+/// An object of the scene: a name, activation, layer and tag, a transform in a parent-child tree,
+/// and components. Created and destroyed only through its World; children are owned by their parent,
+/// roots by the world.
+class SceneObject final : public Object {
+public:
+    ~SceneObject() override;
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+
+    /// Name (free to change).
+    std::string Name() const override { return name; }
+    void SetName(std::string value) { name = std::move(value); }
+    /// Layer number (0..31) and tag text, as designer data sets them.
+    int Layer() const { return layer; }
+    void SetLayer(int value) { layer = value; }
+    const std::string& Tag() const { return tag; }
+    void SetTag(std::string value) { tag = std::move(value); }
+
+    /// Own active flag.
+    bool ActiveSelf() const { return activeSelf; }
+    /// Active itself and every ancestor active.
+    bool ActiveInHierarchy() const;
+    /// Changes the own flag; hooks of the affected behaviours run at once.
+    void SetActive(bool value);
+
+    /// Keeps the object (and its children) when a scene is replaced. Only roots carry the flag:
+    /// setting it on a child moves nothing, the root it belongs to is flagged instead.
+    void SetSurvivesSceneLoad(bool value);
+    bool SurvivesSceneLoad() const;
+
+    /// True once destruction was asked for (it still exists until the end of the frame).
+    bool IsDestroying() const { return destroying; }
+    World* GetWorld() const { return world; }
+
+    // ---- transform ----
+    SceneObject* Parent() const { return parent; }
+    /// Children in sibling order.
+    const std::vector<SceneObject*>& Children() const { return childList; }
+    size_t ChildCount() const { return childList.size(); }
+    SceneObject* Child(size_t index) const { return index < childList.size() ? childList[index] : nullptr; }
+    /// Moves the object under a new parent (nullptr: a root), at the end of its children or at index.
+    /// Refuses (logs, returns false) a move under itself or its own descendant.
+    bool SetParent(SceneObject* newParent, int siblingIndex = -1);
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    glm::vec3 LocalPosition() const { return localPosition; }
+    void SetLocalPosition(glm::vec3 v) { localPosition = v; }
+    glm::quat LocalRotation() const { return localRotation; }
+    void SetLocalRotation(glm::quat q) { localRotation = q; }
+    glm::vec3 LocalScale() const { return localScale; }
+    void SetLocalScale(glm::vec3 v) { localScale = v; }
+    /// Local-to-world matrix through the parents.
+    glm::mat4 LocalToWorld() const;
+    glm::vec3 Position() const;
+    void SetPosition(glm::vec3 world);
+    glm::quat Rotation() const;
+    void SetRotation(glm::quat world);
+
+    // ---- finding ----
+    /// Direct child by name (first in sibling order), or nullptr.
+    SceneObject* FindChild(std::string_view childName) const;
+    /// Descendant by a relative path "a/b/c", or nullptr.
+    SceneObject* Find(std::string_view path) const;
+    /// Slash-separated path from the root ("Root/Child/Leaf").
+    std::string Path() const;
+
+    // ---- components ----
+    /// Creates a component of type T on this object. Behaviours of an active object get OnCreated
+    /// (and OnEnabled) before this returns.
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = owned.get();
+        Attach(std::move(owned));
+        return raw;
+    }
+    /// Adds a component created elsewhere (by the asset loader); returns it.
+    Component* AddComponent(std::unique_ptr<Component> component) { return Attach(std::move(component)); }
+
+    /// First component that is a T (class or interface), or nullptr. Components being destroyed count.
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    /// Self first, then descendants depth first in sibling order; inactive ones only when asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto* child : childList)
+            if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    /// Self first, then the ancestors.
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const SceneObject* o = this; o; o = o->parent)
+            if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    /// Every component in order.
+    std::vector<Component*> Components() const;
+
+private:
+    friend class World;
+    SceneObject(World* world, std::string name);
+    Component* Attach(std::unique_ptr<Component> component);
+
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !ActiveInHierarchy()) return;
+        for (const auto& c : components)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (auto* child : childList) child->CollectInChildren<T>(out, includeInactive);
+    }
+
+    World* world;
+    std::string name;
+    std::string tag;
+    int layer = 0;
+    bool activeSelf = true;
+    bool destroying = false;
+    bool survivesSceneLoad = false;
+    SceneObject* parent = nullptr;
+    std::vector<SceneObject*> childList;
+    std::vector<std::unique_ptr<SceneObject>> ownedChildren;
+    std::vector<std::unique_ptr<Component>> components;
+    glm::vec3 localPosition{0.0f};
+    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale{1.0f};
+};
+
+} // namespace Engine

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace Engine {
+
+/// Frame time of the running world. Values change only at the start of World::Step.
+struct TimeState {
+    /// Scaled seconds since the world started.
+    double time = 0.0;
+    /// Unscaled seconds since the world started.
+    double unscaledTime = 0.0;
+    /// Scaled seconds of this frame (dt * timeScale).
+    double deltaTime = 0.0;
+    /// Unscaled seconds of this frame.
+    double unscaledDeltaTime = 0.0;
+    /// Multiplier from unscaled to scaled time; 0 pauses scaled time.
+    double timeScale = 1.0;
+    /// Frames stepped so far; the first Step makes it 1.
+    int64_t frameCount = 0;
+};
+
+/// Read access to the current world's time from anywhere (all zero when no world exists).
+class Time {
+public:
+    static double Now();            ///< scaled time
+    static double UnscaledNow();    ///< unscaled time
+    static double DeltaTime();      ///< scaled delta
+    static double UnscaledDeltaTime();
+    static double TimeScale();
+    /// Sets the time scale of the current world (negative values are taken as 0).
+    static void SetTimeScale(double scale);
+    static int64_t FrameCount();
+};
+
+/// The wall clock: Unix seconds as a double. Replaceable so tests can move it by hours.
+class WallClock {
+public:
+    /// Current Unix time in seconds.
+    static double Now();
+    /// Replaces the source; an empty function restores the system clock.
+    static void SetSource(std::function<double()> source);
+};
+
+/// A wall clock that tests set by hand; installs itself while it lives.
+class ManualClock {
+public:
+    explicit ManualClock(double start = 1'700'000'000.0);
+    ~ManualClock();
+    ManualClock(const ManualClock&) = delete;
+    ManualClock& operator=(const ManualClock&) = delete;
+    void Set(double seconds) { now = seconds; }
+    void Advance(double seconds) { now += seconds; }
+    double Now() const { return now; }
+
+private:
+    double now;
+};
+
+/// Source of randomness. Replaceable so tests can script it.
+class IRandomSource {
+public:
+    virtual ~IRandomSource() = default;
+    /// Integer in [min, max); min when max <= min.
+    virtual int Range(int min, int max) = 0;
+    /// Float in [min, max], both ends possible.
+    virtual float Range(float min, float max) = 0;
+};
+
+/// The one random source of the process.
+class Random {
+public:
+    /// Integer in [min, max); gives min when max <= min.
+    static int Range(int min, int max);
+    /// Float in [min, max], both ends possible.
+    static float Range(float min, float max);
+    /// Float in [0, 1].
+    static float Value();
+    /// Replaces the source (nullptr restores the default generator); returns the previous one.
+    static IRandomSource* SetSource(IRandomSource* source);
+    /// Reseeds the default generator.
+    static void Seed(uint64_t seed);
+};
+
+} // namespace Engine
