@@ -8,14 +8,17 @@
 
 namespace Engine::Json {
 
-/// Parses JSON text. Objects keep their key order, whole numbers become Long (a whole number
-/// beyond the signed 64-bit range is an error), other numbers Double. On failure gives nullopt and,
-/// when error is given, a one-line reason with the position. Never throws.
+/// Parses JSON text. Objects keep their key order (a repeated key keeps its first place and its last
+/// value), whole numbers become Long (a whole number beyond the signed 64-bit range is an error), other
+/// numbers Double; nesting deeper than 512 levels is an error. On failure gives nullopt and the
+/// one-line reason (with line and column where the text is malformed) in error, or logs it when error
+/// is not given. Never throws.
 std::optional<Value> Parse(std::string_view text, std::string* error = nullptr);
 
 /// Writes a value as JSON text: indented one member a line (4 blanks) unless compact; doubles and
-/// floats always with a fraction part (250.0). A NaN or infinite number anywhere gives nullopt and
-/// the reason in error. Never throws.
+/// floats always with a fraction part (250.0, 1.0e+16), a float as the double of its value. A NaN or
+/// infinite number anywhere, or nesting deeper than 512 levels, gives nullopt and the reason with the
+/// member's path ("items[3].price") in error, or logs it when error is not given. Never throws.
 std::optional<std::string> Write(const Value& value, bool indented = true, std::string* error = nullptr);
 
 } // namespace Engine::Json

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace Engine {
 
@@ -11,7 +12,8 @@ class Behaviour;
 class RoutineScheduler;
 struct RoutineState;
 
-/// A frame-spanning routine: a C++20 coroutine returning Routine.
+/// A frame-spanning routine: a C++20 coroutine returning Routine. An exception escaping it is logged
+/// and ends that routine only.
 ///
 ///   Routine Blink(SceneObject* light) {   // parameters by value; no capturing lambda coroutines
 ///       co_await WaitSeconds{0.5};
@@ -73,6 +75,10 @@ private:
     std::weak_ptr<RoutineState> state;
 };
 
+// The awaitables that hold data have constructors on purpose: GCC 12 destroys an aggregate
+// temporary of a co_await expression twice (and one it never built), which corrupts handles and
+// frees functions twice. A constructor makes it build and destroy the temporary correctly.
+
 /// Resume on the next frame, after OnFrame.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
@@ -90,6 +96,8 @@ struct EndOfFrame {
 /// Resume once this many scaled seconds have passed (at the frame-routine point of the frame in
 /// which they are due). Zero or less resumes on the next frame.
 struct WaitSeconds {
+    /// Scaled seconds to wait.
+    WaitSeconds(double s) : seconds(s) {}
     double seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h);
@@ -98,6 +106,8 @@ struct WaitSeconds {
 
 /// Like WaitSeconds, in unscaled time (runs on while the time scale is 0).
 struct WaitUnscaledSeconds {
+    /// Unscaled seconds to wait.
+    WaitUnscaledSeconds(double s) : seconds(s) {}
     double seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h);
@@ -107,13 +117,17 @@ struct WaitUnscaledSeconds {
 /// Resume at the first frame-routine point at which the condition holds (tested once a frame,
 /// starting with the next frame).
 struct WaitUntil {
+    /// The condition; it may capture (it is not a coroutine).
+    WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
     std::function<bool()> condition;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h);
     void await_resume() const noexcept {}
 };
 
-/// Runs another routine as a child and resumes when it ends (a child stops with its parent).
+/// Runs another routine as a child and resumes right after it returns, at the point of the frame
+/// where it returned; a child that never waits lets the parent go on at once. A child stops with
+/// its parent.
 struct WaitRoutine {
     explicit WaitRoutine(Routine r) : child(std::move(r)) {}
     Routine child;
@@ -122,8 +136,12 @@ struct WaitRoutine {
     void await_resume() const noexcept {}
 };
 
-/// Resume once a routine that already runs (started elsewhere) has ended or been stopped.
+/// Resume once a routine that already runs (started elsewhere) has ended or been stopped: right after
+/// it returns, or at the next frame-routine point when it was stopped. An empty or ended handle does
+/// not wait; waiting for oneself is refused (logged) and resumes on the next frame.
 struct WaitFor {
+    /// The routine to wait for.
+    WaitFor(RoutineHandle h) : other(std::move(h)) {}
     RoutineHandle other;
     bool await_ready() const noexcept { return !other.IsRunning(); }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h);

@@ -21,7 +21,8 @@ struct TimeState {
     int64_t frameCount = 0;
 };
 
-/// Read access to the current world's time from anywhere (all zero when no world exists).
+/// Read access to the current world's time from anywhere (a fresh world's values, zero times and
+/// scale 1, when no world exists).
 class Time {
 public:
     static double Now();            ///< scaled time
@@ -41,21 +42,28 @@ public:
     static double Now();
     /// Replaces the source; an empty function restores the system clock.
     static void SetSource(std::function<double()> source);
+    /// The replacing source, empty while the system clock is used.
+    static std::function<double()> Source();
 };
 
-/// A wall clock that tests set by hand; installs itself while it lives.
+/// A wall clock that tests set by hand; installs itself while it lives and puts the previous source
+/// back when it goes.
 class ManualClock {
 public:
     explicit ManualClock(double start = 1'700'000'000.0);
     ~ManualClock();
     ManualClock(const ManualClock&) = delete;
     ManualClock& operator=(const ManualClock&) = delete;
+    /// Sets the time it reads.
     void Set(double seconds) { now = seconds; }
+    /// Moves the time it reads.
     void Advance(double seconds) { now += seconds; }
+    /// The time it reads.
     double Now() const { return now; }
 
 private:
     double now;
+    std::function<double()> previous;
 };
 
 /// Source of randomness. Replaceable so tests can script it.
@@ -77,7 +85,8 @@ public:
     static float Range(float min, float max);
     /// Float in [0, 1].
     static float Value();
-    /// Replaces the source (nullptr restores the default generator); returns the previous one.
+    /// Replaces the source (nullptr restores the default generator); returns the previous one
+    /// (the default generator's own object when that was in use).
     static IRandomSource* SetSource(IRandomSource* source);
     /// Reseeds the default generator.
     static void Seed(uint64_t seed);

@@ -1,5 +1,8 @@
 #include "engine/Value.h"
 
+#include <cstddef>
+#include <functional>
+
 namespace Engine {
 
 const char* ToString(ValueKind kind) {
@@ -29,20 +32,69 @@ ValueDict& ValueDict::operator=(const ValueDict&) = default;
 ValueDict& ValueDict::operator=(ValueDict&&) noexcept = default;
 ValueDict::~ValueDict() = default;
 
+namespace {
+
+// Dictionaries up to this many keys are searched linearly: faster than hashing at that size.
+constexpr size_t LinearLimit = 16;
+
+size_t HashKey(std::string_view key) { return std::hash<std::string_view>{}(key); }
+
+} // namespace
+
 size_t ValueDict::Size() const { return items.size(); }
 
-bool ValueDict::Contains(std::string_view key) const { return Find(key) != nullptr; }
+size_t ValueDict::IndexOf(std::string_view key) const {
+    if (index.empty()) {
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i].first == key) return i;
+        return npos;
+    }
+    const size_t mask = index.size() - 1;
+    for (size_t slot = HashKey(key) & mask;; slot = (slot + 1) & mask) {
+        uint32_t entry = index[slot];
+        if (entry == 0) return npos;
+        if (items[entry - 1].first == key) return entry - 1;
+    }
+}
+
+void ValueDict::Reindex() {
+    index.clear();
+    if (items.size() <= LinearLimit) return;
+    // At most half full, so that probe runs stay short.
+    size_t slots = 64;
+    while (slots < items.size() * 2) slots *= 2;
+    index.assign(slots, 0);
+    const size_t mask = slots - 1;
+    for (size_t i = 0; i < items.size(); ++i) {
+        size_t slot = HashKey(items[i].first) & mask;
+        while (index[slot] != 0) slot = (slot + 1) & mask;
+        index[slot] = static_cast<uint32_t>(i + 1);
+    }
+}
+
+void ValueDict::Append(std::string key, Value value) {
+    items.emplace_back(std::move(key), std::move(value));
+    if (items.size() <= LinearLimit) return;
+    if (index.empty() || items.size() * 2 > index.size()) {
+        Reindex();
+        return;
+    }
+    const size_t mask = index.size() - 1;
+    size_t slot = HashKey(items.back().first) & mask;
+    while (index[slot] != 0) slot = (slot + 1) & mask;
+    index[slot] = static_cast<uint32_t>(items.size());
+}
+
+bool ValueDict::Contains(std::string_view key) const { return IndexOf(key) != npos; }
 
 const Value* ValueDict::Find(std::string_view key) const {
-    for (const auto& item : items)
-        if (item.first == key) return &item.second;
-    return nullptr;
+    size_t i = IndexOf(key);
+    return i == npos ? nullptr : &items[i].second;
 }
 
 Value* ValueDict::Find(std::string_view key) {
-    for (auto& item : items)
-        if (item.first == key) return &item.second;
-    return nullptr;
+    size_t i = IndexOf(key);
+    return i == npos ? nullptr : &items[i].second;
 }
 
 void ValueDict::Set(std::string key, Value value) {
@@ -50,21 +102,21 @@ void ValueDict::Set(std::string key, Value value) {
         *existing = std::move(value);
         return;
     }
-    items.emplace_back(std::move(key), std::move(value));
+    Append(std::move(key), std::move(value));
 }
 
 bool ValueDict::Remove(std::string_view key) {
-    for (auto it = items.begin(); it != items.end(); ++it)
-        if (it->first == key) {
-            items.erase(it);
-            return true;
-        }
-    return false;
+    size_t i = IndexOf(key);
+    if (i == npos) return false;
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
+    // Later positions moved down by one: rebuild rather than patch every slot.
+    if (!index.empty()) Reindex();
+    return true;
 }
 
 Value& ValueDict::operator[](std::string_view key) {
     if (Value* existing = Find(key)) return *existing;
-    items.emplace_back(std::string(key), Value());
+    Append(std::string(key), Value());
     return items.back().second;
 }
 

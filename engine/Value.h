@@ -56,7 +56,16 @@ public:
     bool operator==(const ValueDict& other) const;
 
 private:
+    static constexpr size_t npos = static_cast<size_t>(-1);
+    size_t IndexOf(std::string_view key) const;
+    void Append(std::string key, Value value);
+    void Reindex();
+
     std::vector<Item> items;
+    // Hash index over items, built once a dictionary outgrows a short linear search (a localization
+    // table of thousands of keys would otherwise parse in quadratic time). Open addressing: each slot
+    // holds an item position + 1, 0 for an empty slot. Empty while the dictionary is small.
+    std::vector<uint32_t> index;
 };
 
 /// Our own dynamic value: what parsed JSON and in-memory dictionaries are made of.

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/FileType.h"
+#include "core/ReferenceType.h"
+#include "engine/Fields.h"
+#include "engine/Value.h"
+
+#include <optional>
+#include <string>
+
+namespace Qorv {
+
+/// One file of the file store: where it lives in the data folder and what it is found by, plus
+/// what was last read from or written to it in this run.
+class FileSettings {
+public:
+    /// Path relative to the data folder, with the file's name and extension.
+    std::string path;
+    /// Kind for lookups by FileType (None for player-data files).
+    FileType type = FileType::None;
+    /// Collection whose file this is, for lookups by ReferenceType.
+    ReferenceType referenceType = ReferenceType::None;
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        v.Field("path", path, std::string());
+        v.Field("type", type, FileType::None);
+        v.Field("referenceType", referenceType, ReferenceType::None);
+    }
+
+    const std::string& Path() const { return path; }
+    FileType Type() const { return type; }
+    ReferenceType Reference() const { return referenceType; }
+    /// The text last read (empty before the first read).
+    const std::string& Text() const { return text; }
+    /// The full path last used (empty before the first read or write).
+    const std::string& FullPath() const { return fullPath; }
+    /// The content last read or written; nullptr while nothing was.
+    const Engine::ValueDict* Dictionary() const { return dictionary ? &*dictionary : nullptr; }
+
+    /// The full path of the entry: the data folder, "/", then path.
+    std::string ComposeFullPath() const;
+
+    /// Reads the file from the data folder. A missing file logs "File '{0}' is not found!" with the
+    /// full path and keeps the previous content. A file that is not a JSON object is logged with its
+    /// path and moved aside, so that no later save replaces it, and the previous content is kept
+    /// too. True when fresh content was read.
+    bool Load();
+    /// Writes the content as indented JSON, replacing the whole file atomically (missing folders
+    /// are created). False, logged, when there is no content, it cannot be written as JSON, or the
+    /// write fails; the file on disk is then untouched.
+    bool Save();
+    /// Takes the content, then Save().
+    bool Save(Engine::ValueDict content);
+
+private:
+    std::string text;
+    std::string fullPath;
+    std::optional<Engine::ValueDict> dictionary;
+};
+
+} // namespace Qorv

@@ -1,0 +1,150 @@
+#include "core/Files.h"
+
+#include "core/ExtensionMethodsText.h"
+#include "core/JsonConversion.h"
+#include "engine/Files.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+
+namespace Qorv {
+
+using ExtensionMethods::Format;
+
+// ---- one entry ----
+
+std::string FileSettings::ComposeFullPath() const { return Engine::Files::Root().string() + "/" + path; }
+
+bool FileSettings::Load() {
+    fullPath = ComposeFullPath();
+    if (!Engine::Files::Exists(path)) {
+        Engine::Log::Error(Format("File '{0}' is not found!", fullPath));
+        return false;
+    }
+    // Other read failures are logged by the file layer with the path.
+    std::optional<std::string> content = Engine::Files::ReadText(path);
+    if (!content) return false;
+
+    std::string error;
+    std::optional<Engine::Value> parsed = Engine::Json::Parse(*content, &error);
+    if (parsed && !parsed->IsDict()) error = std::string("the top level is a ") + Engine::ToString(parsed->Kind());
+    if (!parsed || !parsed->IsDict()) {
+        // Kept aside rather than left in place: the caller falls back to defaults, and its next
+        // save must not replace what may still be the player's only copy.
+        if (std::optional<std::string> aside = Engine::Files::MoveAside(path)) {
+            Engine::Log::Error(Format("File '{0}' is not a JSON object ({1}); it was moved aside to '{2}'", fullPath,
+                                      error, Engine::Files::Root().string() + "/" + *aside));
+        } else {
+            Engine::Log::Error(Format("File '{0}' is not a JSON object ({1})", fullPath, error));
+        }
+        return false;
+    }
+    text = std::move(*content);
+    dictionary = std::move(*parsed->AsDict());
+    return true;
+}
+
+bool FileSettings::Save() {
+    fullPath = ComposeFullPath();
+    if (!dictionary) {
+        Engine::Log::Error(Format("File '{0}' was not saved: there is no content", fullPath));
+        return false;
+    }
+    // Lent to a Value for the writer and taken back, so a save copies nothing.
+    Engine::Value holder(std::move(*dictionary));
+    std::string error;
+    std::optional<std::string> json = Engine::Json::Write(holder, true, &error);
+    dictionary = std::move(*holder.AsDict());
+    if (!json) {
+        Engine::Log::Error(Format("File '{0}' was not saved: {1}", fullPath, error));
+        return false;
+    }
+    // A failed write is logged by the file layer with the path and leaves the old file whole.
+    return Engine::Files::WriteTextAtomic(path, *json);
+}
+
+bool FileSettings::Save(Engine::ValueDict content) {
+    dictionary = std::move(content);
+    return Save();
+}
+
+// ---- the store ----
+
+void Files::BuildIndexes() {
+    indexed = true;
+    for (size_t i = 0; i < settings.size(); ++i) {
+        byType[settings[i].type] = i;
+        byReference[settings[i].referenceType] = i;
+    }
+}
+
+FileSettings* Files::Find(ReferenceType type) {
+    if (!indexed) BuildIndexes();
+    auto it = byReference.find(type);
+    if (it == byReference.end() || it->second >= settings.size()) {
+        Engine::Log::Error(Format("File ref type '{0}' does not exist!", type), this);
+        return nullptr;
+    }
+    return &settings[it->second];
+}
+
+FileSettings* Files::Find(FileType type) {
+    if (!indexed) BuildIndexes();
+    auto it = byType.find(type);
+    if (it == byType.end() || it->second >= settings.size()) {
+        Engine::Log::Error(Format("File '{0}' does not exist!", type), this);
+        return nullptr;
+    }
+    return &settings[it->second];
+}
+
+template <class Key>
+bool Files::Put(FileSettings* entry, Key key, Engine::ValueDict data) {
+    if (!entry) return false;
+    if (debug) {
+        Engine::Log::Info(Format("Save {0} tp {1}", ExtensionMethods::FormatString(ToString(key), "color:cyan"),
+                                 ExtensionMethods::FormatString(entry->ComposeFullPath(), "color:yellow")),
+                          this);
+    }
+    return entry->Save(std::move(data));
+}
+
+bool Files::PutIntoFile(ReferenceType type, Engine::ValueDict data) { return Put(Find(type), type, std::move(data)); }
+
+bool Files::PutIntoFile(FileType type, Engine::ValueDict data) { return Put(Find(type), type, std::move(data)); }
+
+bool Files::Exists(ReferenceType type) {
+    FileSettings* entry = Find(type);
+    return entry && Engine::Files::Exists(entry->path);
+}
+
+bool Files::Exists(FileType type) {
+    FileSettings* entry = Find(type);
+    return entry && Engine::Files::Exists(entry->path);
+}
+
+std::optional<Engine::ValueDict> Files::GetFromFile(ReferenceType type) {
+    FileSettings* entry = Find(type);
+    if (!entry) return std::nullopt;
+    entry->Load();
+    if (const Engine::ValueDict* content = entry->Dictionary()) return *content;
+    return std::nullopt;
+}
+
+std::optional<Engine::ValueDict> Files::GetFromFile(FileType type) {
+    FileSettings* entry = Find(type);
+    if (!entry) return std::nullopt;
+    entry->Load();
+    if (const Engine::ValueDict* content = entry->Dictionary()) return *content;
+    return std::nullopt;
+}
+
+std::optional<Engine::ValueDict> Files::FromJSON(std::string_view json) { return JsonHelper::FromJSON(json); }
+
+std::string Files::ToJSON(const Engine::ValueDict& dictionary) { return JsonHelper::ToJSON(dictionary); }
+
+void Files::Clear() {
+    for (const FileSettings& entry : settings)
+        if (Engine::Files::Exists(entry.path)) Engine::Files::Remove(entry.path);
+}
+
+} // namespace Qorv

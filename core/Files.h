@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/FileSettings.h"
+#include "core/FileType.h"
+#include "core/IFiles.h"
+#include "core/ReferenceType.h"
+#include "core/StaticBehaviour.h"
+#include "engine/Fields.h"
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Qorv {
+
+/// The file store service (StaticType::Files): the JSON files of the data folder named by its
+/// designer list, found by collection or by file kind.
+///
+/// The two indexes are built from the list at first use, in list order, so a later entry replaces
+/// an earlier one with the same key; they are not rebuilt when the list changes afterwards.
+class Files : public StaticBehaviour, public IFiles {
+public:
+    /// The designer list of files.
+    std::vector<FileSettings> settings;
+    /// Logs every write.
+    bool debug = false;
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        v.Field("settings", settings);
+        v.Field("debug", debug, false);
+    }
+
+    Qorv::StaticType StaticType() const override { return Qorv::StaticType::Files; }
+
+    bool PutIntoFile(ReferenceType type, Engine::ValueDict data) override;
+    bool PutIntoFile(FileType type, Engine::ValueDict data) override;
+    bool Exists(ReferenceType type) override;
+    bool Exists(FileType type) override;
+    std::optional<Engine::ValueDict> GetFromFile(ReferenceType type) override;
+    std::optional<Engine::ValueDict> GetFromFile(FileType type) override;
+    std::optional<Engine::ValueDict> FromJSON(std::string_view json) override;
+    std::string ToJSON(const Engine::ValueDict& dictionary) override;
+
+    /// Deletes the file of every entry of the list.
+    void Clear();
+
+private:
+    FileSettings* Find(ReferenceType type);
+    FileSettings* Find(FileType type);
+    void BuildIndexes();
+    template <class Key>
+    bool Put(FileSettings* entry, Key key, Engine::ValueDict data);
+
+    bool indexed = false;
+    // Positions in settings, so that a list edited after first use can never leave a dangling entry.
+    std::map<FileType, size_t> byType;
+    std::map<ReferenceType, size_t> byReference;
+};
+
+} // namespace Qorv

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/FileType.h"
+#include "core/ReferenceType.h"
+#include "engine/Value.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Qorv {
+
+/// The JSON file store: files of the data folder found by collection or by kind, read and written
+/// as whole dictionaries.
+class IFiles {
+public:
+    virtual ~IFiles() = default;
+
+    /// Writes the dictionary as the whole file of the collection's entry; false when there is no
+    /// entry or the write failed (both logged).
+    virtual bool PutIntoFile(ReferenceType type, Engine::ValueDict data) = 0;
+    /// The same for the entry of a file kind.
+    virtual bool PutIntoFile(FileType type, Engine::ValueDict data) = 0;
+    /// True when the entry exists and a file is present at its path.
+    virtual bool Exists(ReferenceType type) = 0;
+    virtual bool Exists(FileType type) = 0;
+    /// The freshly read content of the entry's file; when the file is missing or unreadable, what the
+    /// entry held before (nullopt when nothing was read or written through it in this run).
+    virtual std::optional<Engine::ValueDict> GetFromFile(ReferenceType type) = 0;
+    virtual std::optional<Engine::ValueDict> GetFromFile(FileType type) = 0;
+    /// JSON text whose top level is an object, as a dictionary (nullopt, logged, otherwise).
+    virtual std::optional<Engine::ValueDict> FromJSON(std::string_view json) = 0;
+    /// Indented JSON text of a dictionary (empty, logged, when it holds a non-finite number).
+    virtual std::string ToJSON(const Engine::ValueDict& dictionary) = 0;
+};
+
+} // namespace Qorv

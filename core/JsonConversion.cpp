@@ -1,0 +1,106 @@
+#include "core/JsonConversion.h"
+
+#include "core/ExtensionMethodsText.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+
+namespace Qorv::JsonHelper {
+
+using Engine::Value;
+using Engine::ValueDict;
+using ExtensionMethods::Format;
+
+std::string ToJSON(const ValueDict& dictionary) {
+    std::string error;
+    auto text = Engine::Json::Write(Value(dictionary), true, &error);
+    if (!text) {
+        Engine::Log::Error(Format("JSON text could not be written: {0}", error));
+        return {};
+    }
+    return std::move(*text);
+}
+
+std::optional<ValueDict> FromJSON(std::string_view text) {
+    std::string error;
+    auto parsed = Engine::Json::Parse(text, &error);
+    if (!parsed) {
+        Engine::Log::Error(Format("JSON text could not be parsed: {0}", error));
+        return std::nullopt;
+    }
+    ValueDict* dictionary = parsed->AsDict();
+    if (!dictionary) {
+        Engine::Log::Error(Format("JSON text is not an object but a {0}", Engine::ToString(parsed->Kind())));
+        return std::nullopt;
+    }
+    return std::move(*dictionary);
+}
+
+const ValueDict* GetByKeys(const ValueDict& dictionary, const std::vector<std::string>& keys) {
+    const ValueDict* current = &dictionary;
+    std::string path;
+    for (const std::string& key : keys) {
+        path += key + " -> ";
+        const Value* value = current->Find(key);
+        if (!value) {
+            Engine::Log::Error(Format("Key not found: '{0}'", path));
+            return current;
+        }
+        const ValueDict* next = value->AsDict();
+        if (!next) {
+            Engine::Log::Error(Format("Key is not a dictionary: '{0}'", path));
+            return current;
+        }
+        current = next;
+    }
+    return current;
+}
+
+namespace {
+
+std::string ValueText(const Value& value) {
+    using ExtensionMethods::Detail::ArgumentText;
+    switch (value.Kind()) {
+    case Engine::ValueKind::Null: return {};
+    case Engine::ValueKind::Bool: return ArgumentText(*value.AsBool());
+    case Engine::ValueKind::Int: return std::to_string(*value.AsInt());
+    case Engine::ValueKind::Long: return std::to_string(*value.AsLong());
+    case Engine::ValueKind::Float: return ArgumentText(*value.AsFloat());
+    case Engine::ValueKind::Double: return ArgumentText(*value.AsDouble());
+    case Engine::ValueKind::Text: return *value.AsText();
+    case Engine::ValueKind::Dict: return GetString(*value.AsDict());
+    case Engine::ValueKind::List: {
+        // Debug text only: a list that cannot be written (a non-finite number) still shows its size.
+        auto text = Engine::Json::Write(value, false);
+        return text ? *text : "list of " + std::to_string(value.AsList()->size());
+    }
+    }
+    return {};
+}
+
+} // namespace
+
+std::string GetString(const ValueDict& dictionary) {
+    std::string out;
+    for (const auto& [key, value] : dictionary) out += key + ": " + ValueText(value) + "; ";
+    return out;
+}
+
+} // namespace Qorv::JsonHelper
+
+namespace Qorv::ExtensionsBase::ExtractDetail {
+
+using ExtensionMethods::Format;
+
+void LogNullDictionary(std::string_view key) { Engine::Log::Error(Format("Dictionary is null! '{0}'", key)); }
+
+void LogMissingKey(std::string_view key) { Engine::Log::Warning(Format("Key was not found '{0}'", key)); }
+
+void LogWrongKind(std::string_view key, std::string_view typeName, std::string_view valueKind) {
+    Engine::Log::Error(Format("Can't convert '{0}' to format '{1}', it '{2}'", key, typeName, valueKind));
+}
+
+void LogUnknownName(std::string_view key, std::string_view typeName, std::string_view name) {
+    Engine::Log::Error(Format("Can't convert '{0}' to format '{1}', no value named '{2}'", key, typeName, name));
+}
+
+} // namespace Qorv::ExtensionsBase::ExtractDetail

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/ReferenceType.h"
+#include "data/DataCollection.h"
+#include "data/IReferencesContainer.h"
+#include "data/ReferenceCollection.h"
+
+#include <string>
+
+// Player data is reached through the profile service (StaticType::ProfileCommon, as IPayer),
+// designer data through the designer-data container (StaticType::ReferencesContainer); both by
+// collection kind and record id. Nothing holds these across frames.
+namespace Qorv::ExtensionsBase {
+
+/// The player collection of type from the profile service, or nullptr (silently when there is no
+/// profile service).
+DataCollection* FindDatas(ReferenceType type);
+/// The designer collection of type from the container service, or nullptr (silently when there
+/// is no container service).
+ReferenceCollection* FindRefs(ReferenceType type);
+
+namespace LookupDetail {
+void LogMissingCollection(ReferenceType type);
+} // namespace LookupDetail
+
+/// The player collection of type as a T, or nullptr.
+template <class T>
+T* GetDatas(ReferenceType type) {
+    return dynamic_cast<T*>(FindDatas(type));
+}
+
+/// The player record of designer id `id` in the collection of type as a T, or nullptr. A missing
+/// collection logs "Data collection of '{0}' is null".
+template <class T>
+T* GetData(ReferenceType type, const std::string& id) {
+    DataCollection* collection = FindDatas(type);
+    if (!collection) {
+        LookupDetail::LogMissingCollection(type);
+        return nullptr;
+    }
+    return collection->GetItem<T>(id);
+}
+
+/// The designer collection of type as a T, or nullptr.
+template <class T>
+T* GetRefs(ReferenceType type) {
+    return dynamic_cast<T*>(FindRefs(type));
+}
+
+/// The designer record of that id in the collection of type as a T, or nullptr (without a line
+/// when the collection is missing; the collection logs a missing id).
+template <class T>
+T* GetRef(ReferenceType type, const std::string& id) {
+    ReferenceCollection* collection = FindRefs(type);
+    if (!collection) return nullptr;
+    return collection->GetRef<T>(id);
+}
+
+} // namespace Qorv::ExtensionsBase

@@ -1,0 +1,21 @@
+#include "data/ReferencesContainer.h"
+
+#include "data/DesignerPointer.h"
+
+namespace Qorv {
+
+ReferenceCollection* ReferencesContainer::GetRefs(ReferenceType type) {
+    switch (type) {
+    case ReferenceType::Room: return rooms.get();
+    case ReferenceType::Department: return departments.get();
+    default: return ReferencesContainerBase::GetRefs(type);
+    }
+}
+
+void ReferencesContainer::DeclareFields(Engine::FieldVisitor& v) {
+    ReferencesContainerBase::DeclareFields(v);
+    DeclarePointerField(v, "departments", departments);
+    DeclarePointerField(v, "rooms", rooms);
+}
+
+} // namespace Qorv

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+/// The application's data folder and every file in it. Paths given to these functions are relative
+/// to the data folder and may not leave it: "..", absolute paths and NUL are refused with an error.
+/// Every write is atomic: a crash, a full disk or an I/O error leaves either the old file whole or the
+/// new one whole, never a mix. Failures are logged with the file's full path and returned, never
+/// thrown. Main thread only.
+class Files {
+public:
+    /// Stages of an atomic write, for the fault hook of the tests.
+    enum class WriteStage { None, Open, Write, Sync, Rename };
+
+    /// The data folder; empty until SetRoot (every operation then fails with an error, so nothing is
+    /// ever written into a folder nobody chose).
+    static const std::filesystem::path& Root();
+    /// Makes path (made absolute) the data folder, creating it when missing. Gives false, with an error
+    /// line naming the folder, when it cannot be created or is not a writable folder; it is set anyway,
+    /// so later operations report their own file. An empty path unsets the data folder.
+    static bool SetRoot(const std::filesystem::path& path);
+    /// The default data folder of an application: $XDG_DATA_HOME/qorv/<app>, else
+    /// ~/.local/share/qorv/<app>, else ./qorv-data/<app> when no home is known.
+    static std::filesystem::path DefaultRoot(std::string_view app);
+
+    /// base joined with a relative path that stays inside base; nullopt with the reason in error for
+    /// an absolute path, a ".." part or a NUL. An empty relative path gives base itself.
+    static std::optional<std::filesystem::path> SafeJoin(const std::filesystem::path& base,
+                                                         std::string_view relative,
+                                                         std::string* error = nullptr);
+    /// Full path of a relative path in the data folder, or nullopt (logged) when refused.
+    static std::optional<std::filesystem::path> FullPath(std::string_view relative);
+
+    /// The whole text of a file. A missing file (or a folder in its place) gives nullopt with the
+    /// reason in error and is not logged: callers report a missing file in their own words. Any other
+    /// failure is logged and given in error as well.
+    static std::optional<std::string> ReadText(std::string_view relative, std::string* error = nullptr);
+    /// Replaces the file with text atomically: writes "<name>.tmp" in the same folder, flushes it to the
+    /// disk, renames it over the file and flushes the folder. Missing folders are created. On failure
+    /// the old file is left untouched, the temporary file removed, and false returned (logged, and the
+    /// reason in error).
+    static bool WriteTextAtomic(std::string_view relative, std::string_view text, std::string* error = nullptr);
+    /// True when a file (not a folder) is at the path.
+    static bool Exists(std::string_view relative);
+    /// Deletes the file; true when no file remains (a missing file is no failure).
+    static bool Remove(std::string_view relative);
+    /// Renames a file that cannot be used to "<name>.corrupt-<n>" (the first free n from 1) in the same
+    /// folder, so that it is kept for inspection and never overwritten. Gives the new relative path, or
+    /// nullopt when the file is missing or cannot be renamed (logged).
+    static std::optional<std::string> MoveAside(std::string_view relative);
+    /// Names of the files (not folders) in a folder of the data folder, sorted; empty when the folder is
+    /// missing.
+    static std::vector<std::string> List(std::string_view relativeFolder);
+
+    /// Test hook: every following atomic write fails at stage (as a full disk or an I/O error would;
+    /// at Write half the text reaches the temporary file first) until set back to None.
+    static void SetWriteFaultForTests(WriteStage stage);
+};
+
+/// A fresh temporary data folder for a test: made the data folder while it lives, then removed with its
+/// content and the previous data folder restored.
+class TempDataFolder {
+public:
+    TempDataFolder();
+    ~TempDataFolder();
+    TempDataFolder(const TempDataFolder&) = delete;
+    TempDataFolder& operator=(const TempDataFolder&) = delete;
+
+    /// The folder's full path.
+    const std::filesystem::path& Path() const { return path; }
+
+private:
+    std::filesystem::path path;
+    std::filesystem::path previous;
+};
+
+} // namespace Engine

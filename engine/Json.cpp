@@ -1,0 +1,288 @@
+#include "engine/Json.h"
+
+#include "engine/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+// nlohmann-json lives in this file only: the rest of the engine sees Engine::Value.
+
+namespace Engine::Json {
+
+namespace {
+
+using Ordered = nlohmann::ordered_json;
+
+// Deeper documents are refused: converting and writing recurse once a level, and no save or designer
+// file comes near this.
+constexpr size_t MaxDepth = 512;
+
+void Report(std::string* error, std::string reason) {
+    if (error)
+        *error = std::move(reason);
+    else
+        Log::Error("Json: " + reason);
+}
+
+// Builds our Value straight from the parser's events. Going through the parser's own document first
+// would lose the number's text, and with it the difference between a whole number too large for
+// 64 bits (an error) and a fraction (a double).
+class ValueBuilder {
+public:
+    using number_integer_t = Ordered::number_integer_t;
+    using number_unsigned_t = Ordered::number_unsigned_t;
+    using number_float_t = Ordered::number_float_t;
+    using string_t = Ordered::string_t;
+    using binary_t = Ordered::binary_t;
+
+    bool null() { return Add(Value()); }
+    bool boolean(bool v) { return Add(Value(v)); }
+    bool number_integer(number_integer_t v) { return Add(Value(static_cast<int64_t>(v))); }
+
+    bool number_unsigned(number_unsigned_t v) {
+        // The parser reads every non-negative whole number as unsigned; the signed range is ours.
+        if (v > static_cast<number_unsigned_t>(std::numeric_limits<int64_t>::max()))
+            return Fail("whole number " + std::to_string(v) + " is beyond the 64-bit integer range");
+        return Add(Value(static_cast<int64_t>(v)));
+    }
+
+    bool number_float(number_float_t v, const string_t& text) {
+        // A whole number beyond even the unsigned range reaches us as a double: refuse it rather than
+        // hand a double to a reader that expects a whole number.
+        if (text.find_first_of(".eE") == string_t::npos)
+            return Fail("whole number " + text + " is beyond the 64-bit integer range");
+        if (!std::isfinite(v)) return Fail("number " + text + " is out of range");
+        return Add(Value(static_cast<double>(v)));
+    }
+
+    bool string(string_t& v) { return Add(Value(std::move(v))); }
+    bool binary(binary_t&) { return Fail("binary values are not JSON text"); }
+
+    bool start_object(size_t) { return Open(Value(ValueDict())); }
+    bool key(string_t& k) {
+        stack.back().key = k;
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool start_array(size_t) { return Open(Value(ValueList())); }
+    bool end_array() { return Close(); }
+
+    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& ex) {
+        // what() reads "[json.exception.parse_error.101] parse error at line 1, column 5: ...";
+        // the bracketed id means nothing to a reader of the log.
+        std::string reason = ex.what();
+        if (!reason.empty() && reason.front() == '[') {
+            size_t end = reason.find("] ");
+            if (end != std::string::npos) reason.erase(0, end + 2);
+        }
+        return Fail(std::move(reason));
+    }
+
+    Value root;
+    std::string failure;
+
+private:
+    struct Frame {
+        Value container;
+        std::string key;
+    };
+
+    bool Add(Value v) {
+        if (stack.empty()) {
+            root = std::move(v);
+            return true;
+        }
+        Frame& top = stack.back();
+        if (ValueList* list = top.container.AsList())
+            list->push_back(std::move(v));
+        else
+            top.container.AsDict()->Set(std::move(top.key), std::move(v));
+        return true;
+    }
+
+    bool Open(Value container) {
+        if (stack.size() >= MaxDepth)
+            return Fail("nesting deeper than " + std::to_string(MaxDepth) + " levels");
+        stack.push_back(Frame{std::move(container), std::string()});
+        return true;
+    }
+
+    bool Close() {
+        Value done = std::move(stack.back().container);
+        stack.pop_back();
+        return Add(std::move(done));
+    }
+
+    bool Fail(std::string reason) {
+        failure = std::move(reason);
+        return false;
+    }
+
+    std::vector<Frame> stack;
+};
+
+struct WriteState {
+    std::string reason;
+    // Path of the offending member ("items[3].price"), built on the way back up.
+    std::string where;
+    // Some double was written: only then can a number need its fraction added.
+    bool floating = false;
+};
+
+// Converts our Value into the writer's document; on failure gives false with the reason in state.
+
+bool ToOrdered(const Value& value, Ordered& out, size_t depth, WriteState& state) {
+    switch (value.Kind()) {
+    case ValueKind::Null: out = nullptr; return true;
+    case ValueKind::Bool: out = *value.AsBool(); return true;
+    case ValueKind::Int: out = static_cast<int64_t>(*value.AsInt()); return true;
+    case ValueKind::Long: out = *value.AsLong(); return true;
+    case ValueKind::Float:
+    case ValueKind::Double: {
+        // A float is written as the double of its value: files only know doubles.
+        double d = value.IsFloat() ? static_cast<double>(*value.AsFloat()) : *value.AsDouble();
+        if (!std::isfinite(d)) {
+            state.reason = std::isnan(d) ? "not a number (NaN)" : "infinite number";
+            return false;
+        }
+        state.floating = true;
+        out = d;
+        return true;
+    }
+    case ValueKind::Text: out = *value.AsText(); return true;
+    case ValueKind::Dict:
+    case ValueKind::List: break;
+    }
+    if (depth >= MaxDepth) {
+        state.reason = "nesting deeper than " + std::to_string(MaxDepth) + " levels";
+        return false;
+    }
+    if (const ValueList* list = value.AsList()) {
+        out = Ordered::array();
+        auto& items = out.get_ref<Ordered::array_t&>();
+        items.reserve(list->size());
+        for (size_t i = 0; i < list->size(); ++i) {
+            items.emplace_back();
+            if (!ToOrdered((*list)[i], items.back(), depth + 1, state)) {
+                std::string& where = state.where;
+                where = "[" + std::to_string(i) + "]" + (where.empty() || where.front() == '[' ? "" : ".") + where;
+                return false;
+            }
+        }
+        return true;
+    }
+    out = Ordered::object();
+    // Our keys are already unique: append to the underlying vector instead of the map's own insert,
+    // which searches every earlier key first.
+    auto& members = static_cast<Ordered::object_t::Container&>(out.get_ref<Ordered::object_t&>());
+    members.reserve(value.AsDict()->Size());
+    for (const auto& [key, member] : *value.AsDict()) {
+        members.emplace_back(key, Ordered());
+        if (!ToOrdered(member, members.back().second, depth + 1, state)) {
+            std::string& where = state.where;
+            where = (where.empty() || where.front() == '[') ? key + where : key + "." + where;
+            return false;
+        }
+    }
+    return true;
+}
+
+// The writer gives a double whose shortest form has a single digit as "1e+16"; make it "1.0e+16" so
+// that every double carries a fraction part, as the file formats promise.
+std::string AddMissingFractions(std::string text) {
+    std::string out;
+    size_t copied = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+            continue;
+        }
+        if (c != '-' && (c < '0' || c > '9')) continue;
+        size_t end = i;
+        bool fraction = false;
+        size_t exponent = std::string::npos;
+        while (end < text.size()) {
+            char n = text[end];
+            if (n == '.')
+                fraction = true;
+            else if (n == 'e' || n == 'E')
+                exponent = end;
+            else if (n != '-' && n != '+' && (n < '0' || n > '9'))
+                break;
+            ++end;
+        }
+        if (exponent != std::string::npos && !fraction) {
+            out.append(text, copied, exponent - copied);
+            out += ".0";
+            copied = exponent;
+        }
+        i = end - 1;
+    }
+    if (copied == 0) return text;
+    out.append(text, copied, std::string::npos);
+    return out;
+}
+
+} // namespace
+
+std::optional<Value> Parse(std::string_view text, std::string* error) {
+    try {
+        ValueBuilder builder;
+        if (!Ordered::sax_parse(text.data(), text.data() + text.size(), &builder)) {
+            Report(error, builder.failure.empty() ? std::string("malformed JSON text") : builder.failure);
+            return std::nullopt;
+        }
+        return std::move(builder.root);
+    } catch (const std::exception& ex) {
+        Report(error, std::string("cannot parse JSON text: ") + ex.what());
+    } catch (...) {
+        Report(error, "cannot parse JSON text");
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Write(const Value& value, bool indented, std::string* error) {
+    try {
+        Ordered document;
+        WriteState state;
+        if (!ToOrdered(value, document, 0, state)) {
+            Report(error, state.where.empty() ? state.reason : state.reason + " at " + state.where);
+            return std::nullopt;
+        }
+        const int indent = indented ? 4 : -1;
+        std::string text;
+        try {
+            text = document.dump(indent);
+        } catch (const nlohmann::json::type_error&) {
+            // Text that is not valid UTF-8 (a player's name from a bad keyboard, say): write it with
+            // replacement characters rather than lose the whole save over it.
+            text = document.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+            Log::Warning("Json: text that is not valid UTF-8 was written with replacement characters");
+        }
+        if (state.floating) text = AddMissingFractions(std::move(text));
+        return text;
+    } catch (const std::exception& ex) {
+        Report(error, std::string("cannot write JSON text: ") + ex.what());
+    } catch (...) {
+        Report(error, "cannot write JSON text");
+    }
+    return std::nullopt;
+}
+
+} // namespace Engine::Json

@@ -1,0 +1,290 @@
+#include "engine/RoutineScheduler.h"
+
+#include "engine/Component.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+namespace Engine {
+
+namespace {
+
+// Time comparisons forgive rounding: sixty steps of 1/60 s must count as one second.
+constexpr double kTimeEpsilon = 1e-9;
+
+using Wait = RoutineState::Wait;
+
+} // namespace
+
+RoutineScheduler::RoutineScheduler(World& w) : world(w) {}
+
+RoutineScheduler::~RoutineScheduler() {
+    // The world has destroyed every behaviour, and with them their routines, before this runs;
+    // whatever a queue still holds is released without being resumed.
+    for (auto* queue : {&frameQueue, &frameWork, &endQueue, &endWork}) {
+        for (auto& s : *queue) {
+            if (!s || !s->coroutine) continue;
+            s->finished = true;
+            Routine::Handle h = s->coroutine;
+            s->coroutine = {};
+            h.destroy();
+        }
+        queue->clear();
+    }
+}
+
+RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
+    if (!routine.Valid()) {
+        Log::Error("StartRoutine: the routine is empty (moved from or already started)", &owner);
+        return {};
+    }
+    auto s = std::make_shared<RoutineState>();
+    s->scheduler = this;
+    s->owner = &owner;
+    s->coroutine = routine.Release();
+    s->coroutine.promise().state = s.get();
+    owner.routines.push_back(s);
+    ++runningCount;
+    RoutineHandle handle{std::weak_ptr<RoutineState>(s)};
+    Resume(std::move(s));
+    return handle;
+}
+
+void RoutineScheduler::Resume(std::shared_ptr<RoutineState> s) {
+    if (s->finished || s->running || !s->coroutine) return;
+    s->wait = Wait::None;
+    s->awaited = nullptr;
+    s->condition = nullptr;
+    {
+        World::DispatchGuard guard(world);
+        s->running = true;
+        s->coroutine.resume();
+        s->running = false;
+    }
+    if (s->finished) {
+        // Stopped while it ran (by itself or by code it called): its frame goes now that it is suspended.
+        DestroyFrame(*s);
+        return;
+    }
+    if (s->coroutine.done()) {
+        Complete(std::move(s));
+        return;
+    }
+    const TimeState& t = world.GetTime();
+    s->frame = t.frameCount;
+    switch (s->wait) {
+    case Wait::None:
+        // Suspended by an awaitable of another kind: the nearest point that always comes is the next frame.
+        s->wait = Wait::Frame;
+        frameQueue.push_back(std::move(s));
+        break;
+    case Wait::Seconds:
+        s->due += t.time;
+        frameQueue.push_back(std::move(s));
+        break;
+    case Wait::UnscaledSeconds:
+        s->due += t.unscaledTime;
+        frameQueue.push_back(std::move(s));
+        break;
+    case Wait::Frame:
+    case Wait::Until:
+    case Wait::Ready:
+        frameQueue.push_back(std::move(s));
+        break;
+    case Wait::EndOfFrame:
+        endQueue.push_back(std::move(s));
+        break;
+    case Wait::Child:
+    case Wait::Other:
+        // Held by the parent chain; resumed when the routine it waits for ends.
+        break;
+    }
+}
+
+void RoutineScheduler::Complete(std::shared_ptr<RoutineState> s) {
+    s->finished = true;
+    --runningCount;
+    DestroyFrame(*s);
+    DropFromOwner(*s);
+    if (s->isChild) {
+        auto parent = s->parent.lock();
+        if (parent && !parent->finished && parent->wait == Wait::Child && parent->child == s) {
+            parent->child.reset();
+            Resume(std::move(parent));
+        }
+    }
+    auto waiters = std::move(s->waiters);
+    s->waiters.clear();
+    for (auto& weak : waiters) {
+        auto w = weak.lock();
+        if (w && !w->finished && w->wait == Wait::Other && w->awaited == s.get()) Resume(std::move(w));
+    }
+}
+
+void RoutineScheduler::Stop(std::shared_ptr<RoutineState> s) {
+    if (!s || s->finished) return;
+    s->finished = true;
+    --runningCount;
+    if (s->child) {
+        auto child = std::move(s->child);
+        s->child.reset();
+        Stop(std::move(child));
+    }
+    DropFromOwner(*s);
+    if (!s->running) DestroyFrame(*s);
+    if (s->isChild) {
+        auto parent = s->parent.lock();
+        if (parent && !parent->finished && parent->wait == Wait::Child && parent->child == s) {
+            parent->child.reset();
+            parent->wait = Wait::Ready;
+            frameQueue.push_back(std::move(parent));
+        }
+    }
+    // Waiters of a stopped routine go on at the next frame-routine point, not inside the Stop call.
+    auto waiters = std::move(s->waiters);
+    s->waiters.clear();
+    for (auto& weak : waiters) {
+        auto w = weak.lock();
+        if (w && !w->finished && w->wait == Wait::Other && w->awaited == s.get()) {
+            w->wait = Wait::Ready;
+            w->awaited = nullptr;
+            frameQueue.push_back(std::move(w));
+        }
+    }
+}
+
+void RoutineScheduler::StopOwned(Behaviour& owner, const RoutineHandle& handle) {
+    auto s = handle.state.lock();
+    if (!s || s->finished || s->isChild || s->owner != &owner) return;
+    Stop(std::move(s));
+}
+
+void RoutineScheduler::StopAll(Behaviour& owner) {
+    // Frames destroyed here may run destructors that start or stop routines: work on a copy.
+    auto list = std::move(owner.routines);
+    owner.routines.clear();
+    for (auto& s : list) Stop(s);
+}
+
+void RoutineScheduler::DestroyFrame(RoutineState& s) {
+    Routine::Handle h = s.coroutine;
+    s.coroutine = {};
+    s.condition = nullptr;
+    if (h) {
+        World::DispatchGuard guard(world);
+        h.destroy();
+    }
+}
+
+void RoutineScheduler::DropFromOwner(RoutineState& s) {
+    if (s.isChild || !s.owner) return;
+    auto& list = s.owner->routines;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &s; });
+    if (it != list.end()) list.erase(it);
+}
+
+bool RoutineScheduler::IsDue(RoutineState& s) {
+    const TimeState& t = world.GetTime();
+    switch (s.wait) {
+    case Wait::Frame:
+        return s.frame < t.frameCount;
+    case Wait::Seconds:
+        return s.frame < t.frameCount && t.time >= s.due - kTimeEpsilon;
+    case Wait::UnscaledSeconds:
+        return s.frame < t.frameCount && t.unscaledTime >= s.due - kTimeEpsilon;
+    case Wait::Until: {
+        if (s.frame >= t.frameCount) return false;
+        Behaviour* owner = s.owner;
+        try {
+            World::DispatchGuard guard(world);
+            return s.condition();
+        } catch (...) {
+            std::string what = "unknown exception";
+            try {
+                throw;
+            } catch (const std::exception& e) {
+                what = e.what();
+            } catch (...) {
+            }
+            Log::Error("WaitUntil condition threw: " + what + "; the routine ends", s.finished ? nullptr : owner);
+            Stop(s.shared_from_this());
+            return false;
+        }
+    }
+    case Wait::Ready:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void RoutineScheduler::RunFrame() {
+    // Waits filed during this walk land in the fresh queue and are due in a later frame at the earliest.
+    frameWork.swap(frameQueue);
+    for (auto& s : frameWork) {
+        if (s->finished) continue;
+        if (!IsDue(*s)) {
+            if (!s->finished) frameQueue.push_back(std::move(s));
+            continue;
+        }
+        Resume(std::move(s));
+    }
+    frameWork.clear();
+}
+
+void RoutineScheduler::RunEndOfFrame() {
+    // An end-of-frame wait asked for during this walk is for the next frame's end.
+    endWork.swap(endQueue);
+    for (auto& s : endWork) {
+        if (s->finished) continue;
+        Resume(std::move(s));
+    }
+    endWork.clear();
+}
+
+bool RoutineScheduler::StartChild(RoutineState& parent, Routine child) {
+    if (parent.finished) return true; // stopped while it ran: it is destroyed once suspended
+    if (!child.Valid()) {
+        Log::Error("WaitRoutine: the routine is empty (moved from or already started)", parent.owner);
+        return false;
+    }
+    auto c = std::make_shared<RoutineState>();
+    c->scheduler = this;
+    c->owner = parent.owner;
+    c->isChild = true;
+    c->parent = parent.weak_from_this();
+    c->coroutine = child.Release();
+    c->coroutine.promise().state = c.get();
+    parent.child = c;
+    ++runningCount;
+    Resume(c);
+    if (parent.finished) return true;
+    if (c->finished) {
+        // The child never waited (or ended at its first step): the parent goes on at once.
+        if (parent.child == c) parent.child.reset();
+        return false;
+    }
+    parent.wait = Wait::Child;
+    return true;
+}
+
+void RoutineScheduler::WaitForOther(RoutineState& waiter, const RoutineHandle& other) {
+    auto o = other.state.lock();
+    if (!o || o->finished) {
+        waiter.wait = Wait::Ready;
+        return;
+    }
+    if (o.get() == &waiter) {
+        Log::Error("WaitFor: a routine cannot wait for itself; it resumes on the next frame", waiter.owner);
+        waiter.wait = Wait::Frame;
+        return;
+    }
+    waiter.wait = Wait::Other;
+    waiter.awaited = o.get();
+    o->waiters.push_back(waiter.weak_from_this());
+}
+
+} // namespace Engine

@@ -1,0 +1,439 @@
+#include "engine/SceneLoader.h"
+
+#include "engine/Assets.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Fields.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <system_error>
+#include <optional>
+
+namespace Engine {
+
+namespace {
+
+// The keys an object entry of a file may carry besides "components" and "children".
+struct ObjectKeys {
+    int64_t id = 0;
+    std::string name = "Object";
+    bool active = true;
+    int layer = 0;
+    std::string tag;
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f};
+    bool survivesSceneLoad = false;
+    std::string templatePath;
+
+    void DeclareFields(FieldVisitor& v) {
+        v.Field("id", id);
+        v.Field("name", name);
+        v.Field("active", active);
+        v.Field("layer", layer);
+        v.Field("tag", tag);
+        v.Field("position", position);
+        v.Field("rotation", rotation);
+        v.Field("scale", scale);
+        v.Field("survivesSceneLoad", survivesSceneLoad);
+        v.Field("template", templatePath);
+    }
+};
+
+// Layers are numbered 0..31, as the object's layer mask allows.
+constexpr int MaxLayer = 31;
+
+// One load: everything built, across the file and the templates it uses.
+struct Session {
+    explicit Session(World& w) : world(w) {}
+    World& world;
+    size_t errors = 0;
+    // Files being built, outermost first: a template met again here would include itself.
+    std::vector<std::string> files;
+    struct Built {
+        Ref<SceneObject> object;
+        bool active = true;
+        bool top = false;
+    };
+    std::vector<Built> built;
+
+    void Error(const std::string& text) {
+        ++errors;
+        Log::Error(text);
+    }
+};
+
+// One file of a load: its local ids and the references waiting for them.
+struct FileBuild {
+    Session& session;
+    std::string file;
+    std::map<int64_t, SceneObject*> ids;
+    std::vector<PendingReference> references;
+};
+
+std::string ObjectPlace(const std::string& file, const std::string& path) {
+    return file + ": object '" + path + "'";
+}
+
+// The file a resource path names, so that "a/./b.json", "a//b.json" and links count as one file
+// when looking for a template that includes itself. Empty (after an error line) for a refused path.
+std::string FileKey(std::string_view path) {
+    auto full = Assets::Resolve(path);
+    if (!full) return {};
+    std::error_code ec;
+    auto canonical = std::filesystem::weakly_canonical(*full, ec);
+    return (ec ? full->lexically_normal() : canonical).string();
+}
+
+SceneObject* BuildObject(const Value& entryValue, SceneObject* parent, const std::string& parentPath,
+                         size_t index, FileBuild& build, bool top);
+
+void ResolveReferences(FileBuild& build) {
+    for (PendingReference& pending : build.references) {
+        auto found = build.ids.find(pending.id);
+        if (found == build.ids.end()) {
+            build.session.Error(pending.where + ": no object with id " + std::to_string(pending.id) +
+                                " in this file");
+            continue;
+        }
+        if (!pending.assign(*found->second))
+            build.session.Error(pending.where + ": object '" + found->second->Path() + "' (id " +
+                                std::to_string(pending.id) + ") has no component of the referenced type");
+    }
+    build.references.clear();
+}
+
+// Builds the object of a template file under parent; nullptr when it cannot (reported).
+SceneObject* BuildTemplate(Session& session, const std::string& templatePath, SceneObject* parent,
+                           const std::string& usedAt, bool top) {
+    const std::string key = FileKey(templatePath);
+    if (std::find(session.files.begin(), session.files.end(), key) != session.files.end()) {
+        session.Error(usedAt + ": template '" + templatePath + "' includes itself; built without it");
+        return nullptr;
+    }
+    auto doc = key.empty() ? std::nullopt : Assets::LoadJson(templatePath);
+    if (!doc) {
+        session.Error(usedAt + ": template '" + templatePath + "' could not be loaded; built without it");
+        return nullptr;
+    }
+    for (const auto& [key, value] : *doc) {
+        (void)value;
+        if (key != "name" && key != "object") session.Error(templatePath + ": unknown key '" + key + "'");
+    }
+    const Value* root = doc->Find("object");
+    if (!root) {
+        session.Error(templatePath + ": a template needs an \"object\"; " + usedAt + " built without it");
+        return nullptr;
+    }
+    session.files.push_back(key);
+    FileBuild sub{session, templatePath, {}, {}};
+    SceneObject* object = BuildObject(*root, parent, std::string(), 0, sub, top);
+    ResolveReferences(sub);
+    session.files.pop_back();
+    return object;
+}
+
+void BuildComponents(const Value& list, SceneObject& object, const std::string& path, FileBuild& build) {
+    const ValueList* entries = list.AsList();
+    if (!entries) {
+        build.session.Error(ObjectPlace(build.file, path) + ", field 'components': expected a list, found " +
+                            ToString(list.Kind()));
+        return;
+    }
+    for (size_t i = 0; i < entries->size(); ++i) {
+        const std::string place = ObjectPlace(build.file, path) + ", component #" + std::to_string(i);
+        const ValueDict* entry = (*entries)[i].AsDict();
+        if (!entry) {
+            build.session.Error(place + ": expected a dict, found " + ToString((*entries)[i].Kind()));
+            continue;
+        }
+        const Value* typeValue = entry->Find("type");
+        const std::string* type = typeValue ? typeValue->AsText() : nullptr;
+        if (!type) {
+            build.session.Error(place + ": needs a \"type\" text");
+            continue;
+        }
+        if (!ComponentRegistry::IsRegistered(*type)) {
+            build.session.Error(place + ": unknown component type '" + *type + "'");
+            continue;
+        }
+        Component* component = object.AddComponent(ComponentRegistry::Create(*type));
+        if (!component) continue;
+        FieldVisitor::ReadState state{FieldSource{build.file, path, *type}, &build.references, 0};
+        FieldVisitor visitor(*entry, state);
+        ComponentRegistry::VisitFields(*component, visitor);
+        visitor.ReportUnknownKeys({"type"});
+        build.session.errors += state.errors;
+    }
+}
+
+SceneObject* BuildObject(const Value& entryValue, SceneObject* parent, const std::string& parentPath,
+                         size_t index, FileBuild& build, bool top) {
+    Session& session = build.session;
+    const ValueDict* entry = entryValue.AsDict();
+    if (!entry) {
+        std::string where = parentPath.empty() ? std::string("objects") : "'" + parentPath + "' children";
+        session.Error(build.file + ": " + where + " #" + std::to_string(index) + ": expected a dict, found " +
+                      ToString(entryValue.Kind()));
+        return nullptr;
+    }
+
+    // The path in error lines comes from the name the entry gives, before any key is checked.
+    std::string name = "Object";
+    if (const Value* nameValue = entry->Find("name"))
+        if (const std::string* text = nameValue->AsText()) name = *text;
+    const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+
+    SceneObject* object = nullptr;
+    size_t record = session.built.size();
+    const Value* templateValue = entry->Find("template");
+    if (templateValue && templateValue->IsText())
+        object = BuildTemplate(session, *templateValue->AsText(), parent, ObjectPlace(build.file, path), top);
+    if (!object) {
+        object = session.world.CreateObject(name, parent);
+        if (!object) {
+            session.Error(ObjectPlace(build.file, path) + ": could not be created here");
+            return nullptr;
+        }
+        // Nothing on it runs until the whole file is built: activation comes last.
+        object->SetActive(false);
+        record = session.built.size();
+        session.built.push_back({Ref<SceneObject>(object), true, top});
+    }
+
+    // The keys start from what the object has (a template's own values, or a new object's), so a
+    // key left out or of the wrong kind keeps that value.
+    ObjectKeys keys;
+    keys.name = object->Name();
+    keys.active = session.built[record].active;
+    keys.layer = object->Layer();
+    keys.tag = object->Tag();
+    keys.position = object->LocalPosition();
+    keys.rotation = object->LocalRotation();
+    keys.scale = object->LocalScale();
+    keys.survivesSceneLoad = object->SurvivesSceneLoad();
+    FieldVisitor::ReadState state{FieldSource{build.file, path, {}}, nullptr, 0};
+    FieldVisitor visitor(*entry, state);
+    keys.DeclareFields(visitor);
+    visitor.ReportUnknownKeys({"components", "children"});
+    session.errors += state.errors;
+
+    object->SetName(keys.name);
+    session.built[record].active = keys.active;
+    if (keys.layer < 0 || keys.layer > MaxLayer)
+        session.Error(ObjectPlace(build.file, path) + ", field 'layer': " + std::to_string(keys.layer) +
+                      " is not a layer (0.." + std::to_string(MaxLayer) + ")");
+    else
+        object->SetLayer(keys.layer);
+    object->SetTag(keys.tag);
+    object->SetLocalPosition(keys.position);
+    object->SetLocalRotation(keys.rotation);
+    object->SetLocalScale(keys.scale);
+    if (!object->Parent())
+        object->SetSurvivesSceneLoad(keys.survivesSceneLoad);
+    else if (entry->Contains("survivesSceneLoad") && keys.survivesSceneLoad)
+        // Only roots carry the flag; flagging a child would keep its whole root.
+        Log::Warning(ObjectPlace(build.file, path) + ": survivesSceneLoad applies to root objects only; ignored");
+    int64_t id = 0;
+    if (const Value* idValue = entry->Find("id"); idValue && FieldDetail::ReadWhole(*idValue, id)) {
+        auto [at, added] = build.ids.emplace(id, object);
+        if (!added)
+            session.Error(ObjectPlace(build.file, path) + ", field 'id': " + std::to_string(id) +
+                          " is already the id of '" + at->second->Path() + "'");
+    }
+
+    if (const Value* components = entry->Find("components")) BuildComponents(*components, *object, path, build);
+
+    if (const Value* children = entry->Find("children")) {
+        if (const ValueList* list = children->AsList()) {
+            for (size_t i = 0; i < list->size(); ++i) BuildObject((*list)[i], object, path, i, build, false);
+        } else {
+            session.Error(ObjectPlace(build.file, path) + ", field 'children': expected a list, found " +
+                          ToString(children->Kind()));
+        }
+    }
+    return object;
+}
+
+// Sets the active flags the file asks for: every inner object first (their roots are still
+// inactive, so nothing runs), then the roots in file order, which runs the creation hooks of
+// each tree in tree order with every field and reference in place.
+void Activate(Session& session) {
+    for (const Session::Built& built : session.built)
+        if (!built.top && built.object) built.object->SetActive(built.active);
+    for (const Session::Built& built : session.built)
+        if (built.top && built.object) built.object->SetActive(built.active);
+}
+
+// Builds a parsed file's objects (its "objects" list, or the one "object" of a template).
+std::vector<SceneObject*> BuildDocument(Session& session, const ValueDict& doc, const std::string& file,
+                                        SceneObject* parent, bool templateOnly) {
+    std::vector<SceneObject*> roots;
+    for (const auto& [key, value] : doc) {
+        (void)value;
+        if (key != "name" && key != "objects" && key != "object")
+            session.Error(file + ": unknown key '" + key + "'");
+    }
+    const Value* objects = templateOnly ? nullptr : doc.Find("objects");
+    const Value* object = doc.Find("object");
+    if (!objects && !object) {
+        session.Error(file + (templateOnly ? ": a template needs an \"object\"" : ": needs \"objects\" or \"object\""));
+        return roots;
+    }
+    if (objects && object) session.Error(file + ": has both \"objects\" and \"object\"; \"object\" ignored");
+
+    session.files.push_back(FileKey(file));
+    FileBuild build{session, file, {}, {}};
+    if (objects) {
+        if (const ValueList* list = objects->AsList()) {
+            for (size_t i = 0; i < list->size(); ++i)
+                if (SceneObject* built = BuildObject((*list)[i], parent, std::string(), i, build, true))
+                    roots.push_back(built);
+        } else {
+            session.Error(file + ": \"objects\" must be a list, found " + ToString(objects->Kind()));
+        }
+    } else if (SceneObject* built = BuildObject(*object, parent, std::string(), 0, build, true)) {
+        roots.push_back(built);
+    }
+    ResolveReferences(build);
+    session.files.pop_back();
+    Activate(session);
+    return roots;
+}
+
+bool ParentUsable(World& world, SceneObject* parent, std::string_view file) {
+    if (!parent || parent->GetWorld() == &world) return true;
+    Log::Error(std::string(file) + ": not built: the parent object belongs to another world");
+    return false;
+}
+
+} // namespace
+
+std::vector<SceneObject*> SceneLoader::LoadScene(World& world, std::string_view path) {
+    auto doc = Assets::LoadJson(path);
+    if (!doc) return {};
+    Session session{world};
+    return BuildDocument(session, *doc, std::string(path), nullptr, false);
+}
+
+SceneObject* SceneLoader::Instantiate(World& world, std::string_view templatePath, SceneObject* parent) {
+    if (!ParentUsable(world, parent, templatePath)) return nullptr;
+    auto doc = Assets::LoadJson(templatePath);
+    if (!doc) return nullptr;
+    Session session{world};
+    auto roots = BuildDocument(session, *doc, std::string(templatePath), parent, true);
+    return roots.empty() ? nullptr : roots.front();
+}
+
+std::string SceneLoader::ScenePath(std::string_view name) { return "scenes/" + std::string(name) + ".json"; }
+
+// Moves one scene replacement on, once a frame, from the world's input phase.
+struct SceneLoadRunner {
+    std::shared_ptr<SceneLoadOperation> operation;
+    // Only the world's own hook holds the runner, so the world outlives it.
+    World* world = nullptr;
+    int hook = 0;
+    int step = 0;
+    std::optional<ValueDict> doc;
+
+    // The world drops its hooks when it goes: a load still under way then ends as failed, so
+    // nobody waits on it for ever and the world's next load is not refused.
+    ~SceneLoadRunner() {
+        if (operation && !operation->done) {
+            Log::Error("Scene '" + operation->sceneName + "' was not loaded: its world was destroyed");
+            Finish(false);
+        }
+    }
+
+    void Finish(bool succeeded) {
+        operation->progress = 1.0f;
+        operation->succeeded = succeeded;
+        operation->done = true;
+        operation->world = nullptr;
+    }
+
+    // Gives true when the load has ended.
+    bool Advance() {
+        switch (step++) {
+        case 0:
+            doc = Assets::LoadJson(operation->path);
+            if (!doc) {
+                ++operation->errors;
+                Log::Error("Scene '" + operation->sceneName + "' was not loaded; the current scene stays");
+                Finish(false);
+                return true;
+            }
+            operation->progress = 1.0f / 3.0f;
+            return false;
+        case 1:
+            world->ClearScene();
+            operation->progress = 2.0f / 3.0f;
+            return false;
+        default: {
+            Session session{*world};
+            for (SceneObject* root : BuildDocument(session, *doc, operation->path, nullptr, false))
+                operation->roots.emplace_back(root);
+            operation->errors += session.errors;
+            doc.reset();
+            Finish(true);
+            return true;
+        }
+        }
+    }
+
+    static void Run(const std::shared_ptr<SceneLoadRunner>& runner) {
+        // A local owner: removing the hook may destroy the copy of the runner the hook holds.
+        std::shared_ptr<SceneLoadRunner> self = runner;
+        if (self->operation->done) return;
+        if (self->Advance()) self->world->RemoveHook(self->hook);
+    }
+};
+
+namespace {
+
+// Loads under way, to refuse a second one on the same world.
+std::vector<std::weak_ptr<SceneLoadOperation>>& RunningLoads() {
+    static std::vector<std::weak_ptr<SceneLoadOperation>> loads;
+    return loads;
+}
+
+} // namespace
+
+std::shared_ptr<SceneLoadOperation> SceneLoader::LoadSceneByName(World& world, std::string_view name) {
+    auto operation = std::make_shared<SceneLoadOperation>();
+    operation->world = &world;
+    operation->sceneName = std::string(name);
+    operation->path = ScenePath(name);
+
+    auto& running = RunningLoads();
+    std::erase_if(running, [](const std::weak_ptr<SceneLoadOperation>& load) {
+        auto alive = load.lock();
+        return !alive || alive->done;
+    });
+    auto refuse = [&](const std::string& why) {
+        ++operation->errors;
+        Log::Error("Scene '" + operation->sceneName + "' was not loaded: " + why);
+        operation->progress = 1.0f;
+        operation->done = true;
+        operation->world = nullptr;
+        return operation;
+    };
+    if (name.empty()) return refuse("no scene name");
+    if (!Assets::Resolve(operation->path)) return refuse("the name does not make an asset path");
+    for (const auto& load : running)
+        if (auto other = load.lock(); other && other->world == &world)
+            return refuse("scene '" + other->sceneName + "' is still loading");
+
+    auto runner = std::make_shared<SceneLoadRunner>();
+    runner->operation = operation;
+    runner->world = &world;
+    runner->hook = world.AddHook(World::Phase::Input, [runner] { SceneLoadRunner::Run(runner); });
+    running.push_back(operation);
+    return operation;
+}
+
+} // namespace Engine
+

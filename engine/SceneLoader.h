@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/Object.h"
+#include "engine/SceneObject.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class World;
+
+/// A scene replacement in progress (see SceneLoader::LoadSceneByName). Polled by the caller;
+/// the world's frame step moves it on.
+class SceneLoadOperation {
+public:
+    /// 0 when asked for, 1 when done (also when it failed).
+    float Progress() const { return progress; }
+    /// True once the operation has ended, well or not.
+    bool IsDone() const { return done; }
+    /// True when the scene file was read and the new scene built (problems inside the file, such
+    /// as an unknown component type, are counted in ErrorCount but do not fail the load).
+    bool Succeeded() const { return succeeded; }
+    /// Problems reported while loading (each one an error line).
+    size_t ErrorCount() const { return errors; }
+    /// The scene name asked for and its asset path ("scenes/<name>.json").
+    const std::string& SceneName() const { return sceneName; }
+    const std::string& Path() const { return path; }
+    /// Root objects of the new scene, in file order (empty handles for any destroyed since).
+    const std::vector<Ref<SceneObject>>& Roots() const { return roots; }
+
+private:
+    friend class SceneLoader;
+    friend struct SceneLoadRunner;
+    // The world loading it while under way (compared, never followed); cleared once done.
+    World* world = nullptr;
+    std::string sceneName;
+    std::string path;
+    float progress = 0.0f;
+    bool done = false;
+    bool succeeded = false;
+    size_t errors = 0;
+    std::vector<Ref<SceneObject>> roots;
+};
+
+/// Builds scenes and object templates from JSON files under the asset root.
+///
+/// A scene file:
+///
+///   {"name": "Main",
+///    "objects": [
+///      {"id": 1, "name": "Root", "active": true, "layer": 0, "tag": "",
+///       "position": [0.0, 0.0, 0.0], "rotation": [0.0, 0.0, 0.0, 1.0], "scale": [1.0, 1.0, 1.0],
+///       "survivesSceneLoad": false,
+///       "components": [{"type": "DestroyByTimer", "timer": 2.0}],
+///       "children": [ ...objects of the same form... ]}]}
+///
+/// A template file holds one root object instead: {"name": "Ship", "object": {...}}.
+/// Every key of an object is optional (name "Object", active, layer 0, no tag, at the origin,
+/// unrotated, scale 1, not surviving). "rotation" is x, y, z, w. A component entry names a type
+/// registered with ComponentRegistry and sets its designer fields (see Fields.h); a reference
+/// field {"ref": 3} points at the object with "id" 3 in the same file. "survivesSceneLoad"
+/// applies to objects that end up as roots of the world. An object may be built from another
+/// template: {"template": "templates/Ship.json", "name": "Ship2", "position": [...]} builds that
+/// template's object and then applies the keys given here over it, adding the components and
+/// children listed here; ids inside the template are its own, and "id" here names its root.
+///
+/// The whole tree is built inactive, fields are read and references set, then the objects are
+/// activated in tree order, so that creation hooks see their fields and references in place.
+/// Bad input never stops a load: each problem is an error line naming the file, the object path
+/// and the field, and everything that can be built is built. Nothing throws.
+class SceneLoader {
+public:
+    /// Adds the objects of a scene (or template) file to the world; gives the new roots in file
+    /// order (empty when the file could not be read).
+    static std::vector<SceneObject*> LoadScene(World& world, std::string_view path);
+    /// Builds the object of a template file under parent (nullptr: a root of the world); gives it,
+    /// or nullptr when the file could not be read or holds no object.
+    static SceneObject* Instantiate(World& world, std::string_view templatePath, SceneObject* parent = nullptr);
+    /// Replaces the current scene by "scenes/<name>.json" over the next frames of the world: reads
+    /// the file, clears the scene (objects that survive scene loads stay), then builds the new one.
+    /// A file that cannot be read leaves the current scene as it is. A load asked for while another
+    /// one of the same world is under way is refused (the operation fails at once).
+    static std::shared_ptr<SceneLoadOperation> LoadSceneByName(World& world, std::string_view name);
+    /// The asset path of a scene name: "scenes/<name>.json".
+    static std::string ScenePath(std::string_view name);
+};
+
+} // namespace Engine

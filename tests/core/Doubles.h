@@ -1,0 +1,170 @@
+#pragma once
+
+// Recording stand-ins for the neighbouring services, for tests of the code that calls them. Each
+// is an Engine::Object, so Engine::Ref handles to it (also through the interface) work; a test
+// that needs one registered derives from it and adds the registry's base.
+
+#include "core/IADS.h"
+#include "core/IAnalitycs.h"
+#include "core/ICursorController.h"
+#include "core/IDevelopmentInfo.h"
+#include "core/IEffects.h"
+#include "core/IMainCamera.h"
+#include "core/IResourcesLoader.h"
+#include "core/ISounds.h"
+#include "core/IVibrationSystem.h"
+#include "core/SystemLanguage.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/SceneObject.h"
+#include "engine/Value.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+namespace Qorv::Testing {
+
+/// Replaces the device language while it lives.
+class ScopedDeviceLanguage {
+public:
+    explicit ScopedDeviceLanguage(SystemLanguage language) { DeviceLanguage::Set(language); }
+    ~ScopedDeviceLanguage() { DeviceLanguage::Set(std::nullopt); }
+    ScopedDeviceLanguage(const ScopedDeviceLanguage&) = delete;
+    ScopedDeviceLanguage& operator=(const ScopedDeviceLanguage&) = delete;
+};
+
+class RecordingSounds : public Engine::Object, public ISounds {
+public:
+    struct Call {
+        int id = 0;
+        MessageParameters parameters;
+    };
+    std::vector<Call> calls;
+    /// What Play gives back.
+    Engine::Ref<Engine::Component> result;
+
+    Engine::Component* Play(int id, const MessageParameters& parameters) override {
+        calls.push_back({id, parameters});
+        return result.Get();
+    }
+    /// Ids played, in order.
+    std::vector<int> Ids() const {
+        std::vector<int> ids;
+        for (const auto& c : calls) ids.push_back(c.id);
+        return ids;
+    }
+};
+
+class RecordingEffects : public Engine::Object, public IEffects {
+public:
+    struct Call {
+        int id = 0;
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    std::vector<Call> plays;
+    std::vector<std::pair<int, Engine::Ref<Engine::Component>>> pooled;
+    /// What Play gives back.
+    Engine::Ref<Engine::SceneObject> result;
+
+    Engine::SceneObject* Play(int id, glm::vec3 position, glm::quat rotation) override {
+        plays.push_back({id, position, rotation});
+        return result.Get();
+    }
+    void PutIntoPool(int id, Engine::Component* particles) override {
+        if (particles) pooled.emplace_back(id, particles);
+    }
+    /// Ids played, in order.
+    std::vector<int> Ids() const {
+        std::vector<int> ids;
+        for (const auto& c : plays) ids.push_back(c.id);
+        return ids;
+    }
+};
+
+class RecordingResourcesLoader : public Engine::Object, public IResourcesLoader {
+public:
+    /// Assets by path; a path not listed loads nothing.
+    std::map<std::string, Engine::Ref<Engine::Object>, std::less<>> assets;
+    /// Every request: path and the asked type's name.
+    std::vector<std::pair<std::string, std::string>> requests;
+
+    Engine::Object* LoadAsset(std::string_view path, const std::type_info& type) override {
+        requests.emplace_back(std::string(path), type.name());
+        const auto it = assets.find(path);
+        return it == assets.end() ? nullptr : it->second.Get();
+    }
+};
+
+class RecordingAnalitycs : public Engine::Object, public IAnalitycs {
+public:
+    struct Event {
+        std::string name;
+        Engine::ValueDict parameters;
+    };
+    std::vector<Event> events;
+
+    void SendEvent(std::string_view eventName, const Engine::ValueDict& parameters) override {
+        events.push_back({std::string(eventName), parameters});
+    }
+};
+
+class RecordingADS : public Engine::Object, public IADS {
+public:
+    /// What AdAvailable answers.
+    bool available = true;
+    std::vector<std::string> availabilityAsked;
+    std::vector<std::string> shown;
+
+    bool AdAvailable(std::string_view placementId) override {
+        availabilityAsked.emplace_back(placementId);
+        return available;
+    }
+    void ShowAds(std::string_view placementId, std::function<void(bool)> callback) override {
+        shown.emplace_back(placementId);
+        pending.push_back(std::move(callback));
+    }
+    /// Ads shown whose outcome is not reported yet.
+    size_t Pending() const { return pending.size(); }
+    /// Reports the outcome of the oldest pending ad to its callback; false when none is pending.
+    bool Finish(bool watched) {
+        if (pending.empty()) return false;
+        auto callback = std::move(pending.front());
+        pending.pop_front();
+        if (callback) callback(watched);
+        return true;
+    }
+
+private:
+    std::deque<std::function<void(bool)>> pending;
+};
+
+class RecordingVibrationSystem : public Engine::Object, public IVibrationSystem {};
+
+class RecordingMainCamera : public Engine::Object, public IMainCamera {
+public:
+    Engine::Camera* camera = nullptr;
+    Engine::Camera* Camera() const override { return camera; }
+};
+
+class RecordingCursorController : public Engine::Object, public ICursorController {
+public:
+    /// Every flag received, in order.
+    std::vector<bool> calls;
+    void EnableCursor(bool enable) override { calls.push_back(enable); }
+};
+
+class RecordingDevelopmentInfo : public Engine::Object, public IDevelopmentInfo {
+public:
+    std::string version = "0.01.00221";
+    std::string Version() const override { return version; }
+};
+
+} // namespace Qorv::Testing

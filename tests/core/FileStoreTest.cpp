@@ -1,0 +1,217 @@
+#include "core/ExtensionsBase.h"
+#include "core/Files.h"
+#include "engine/Fields.h"
+#include "engine/Files.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace Qorv;
+using Engine::LogCapture;
+using Engine::LogLevel;
+using Engine::Value;
+using Engine::ValueDict;
+
+namespace {
+
+FileSettings Entry(std::string path, ReferenceType reference, FileType type = FileType::None) {
+    FileSettings entry;
+    entry.path = std::move(path);
+    entry.referenceType = reference;
+    entry.type = type;
+    return entry;
+}
+
+// A world with the store on an object named Storage, over a fresh data folder.
+class FileStore : public ::testing::Test {
+protected:
+    void SetUp() override {
+        files = world.CreateObject("Storage")->AddComponent<Files>();
+        files->settings = {Entry("players/units.json", ReferenceType::Units),
+                           Entry("players/slots.json", ReferenceType::Slots),
+                           Entry("localization.json", ReferenceType::None, FileType::Localization),
+                           Entry("profile.json", ReferenceType::None, FileType::Profile)};
+    }
+    void TearDown() override { Engine::Files::SetWriteFaultForTests(Engine::Files::WriteStage::None); }
+
+    std::string Full(const std::string& relative) const { return folder.Path().string() + "/" + relative; }
+    std::string Read(const std::string& relative) const { return Engine::Files::ReadText(relative).value_or("<none>"); }
+
+    Engine::TempDataFolder folder;
+    Engine::World world;
+    Files* files = nullptr;
+};
+
+TEST_F(FileStore, RegistersAndDescribesItself) {
+    EXPECT_EQ(ExtensionsBase::Instance(StaticType::Files), static_cast<IStatic*>(files));
+    EXPECT_EQ(ExtensionsBase::Instance<IFiles>(StaticType::Files), static_cast<IFiles*>(files));
+    EXPECT_EQ(files->Description(), "[Files] Storage");
+}
+
+TEST_F(FileStore, WritesIndentedJsonAndReadsItBackFreshlyParsed) {
+    // An int built in memory comes back as the 64-bit whole number the file holds: the content is
+    // parsed from the file, not handed back as it was given.
+    const ValueDict data{{"items", Value(Engine::ValueList{Value(ValueDict{{"id", Value("0")}, {"level", Value(int32_t{3})}})})},
+                         {"rate", Value(1.0)}};
+    ASSERT_TRUE(files->PutIntoFile(ReferenceType::Units, data));
+    EXPECT_EQ(Read("players/units.json").substr(0, 15), "{\n    \"items\": ");
+    EXPECT_TRUE(files->Exists(ReferenceType::Units));
+
+    std::optional<ValueDict> back = files->GetFromFile(ReferenceType::Units);
+    ASSERT_TRUE(back);
+    const ValueDict& item = *back->Find("items")->AsList()->at(0).AsDict();
+    EXPECT_EQ(*item.Find("level"), Value(int64_t{3}));
+    EXPECT_EQ(*back->Find("rate"), Value(1.0));
+    EXPECT_EQ(files->settings[0].Text(), Read("players/units.json"));
+    EXPECT_EQ(files->settings[0].FullPath(), Full("players/units.json"));
+}
+
+TEST_F(FileStore, LaterEntryWithTheSameKeyWins) {
+    files->settings.push_back(Entry("players/units-v2.json", ReferenceType::Units));
+    ASSERT_TRUE(files->PutIntoFile(ReferenceType::Units, ValueDict{{"v", Value(int64_t{2})}}));
+    EXPECT_TRUE(Engine::Files::Exists("players/units-v2.json"));
+    EXPECT_FALSE(Engine::Files::Exists("players/units.json"));
+    ASSERT_TRUE(files->PutIntoFile(FileType::Localization, ValueDict{{"lang", Value("en")}}));
+    EXPECT_TRUE(Engine::Files::Exists("localization.json"));
+}
+
+TEST_F(FileStore, KeysWithoutAnEntryLogAndDoNothing) {
+    struct Case {
+        const char* what;
+        std::function<bool(Files&)> call; // true when the call gave a result or wrote
+        const char* line;
+    };
+    const Case cases[] = {
+        {"get by kind", [](Files& f) { return f.GetFromFile(FileType::None).has_value(); }, "File 'None' does not exist!"},
+        {"exists by kind", [](Files& f) { return f.Exists(FileType::None); }, "File 'None' does not exist!"},
+        {"put by kind", [](Files& f) { return f.PutIntoFile(FileType::None, ValueDict{}); }, "File 'None' does not exist!"},
+        {"get by ref", [](Files& f) { return f.GetFromFile(ReferenceType::Ranks).has_value(); },
+         "File ref type 'Ranks' does not exist!"},
+        {"exists by ref", [](Files& f) { return f.Exists(ReferenceType::Ranks); }, "File ref type 'Ranks' does not exist!"},
+        {"put by ref", [](Files& f) { return f.PutIntoFile(ReferenceType::Ranks, ValueDict{}); },
+         "File ref type 'Ranks' does not exist!"},
+    };
+    // Every entry of this list has a file kind or a collection other than those asked for.
+    files->settings = {Entry("units.json", ReferenceType::Units, FileType::Profile)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        EXPECT_FALSE(c.call(*files));
+        ASSERT_EQ(log.Entries().size(), 1u);
+        EXPECT_EQ(log.Entries()[0].level, LogLevel::Error);
+        EXPECT_EQ(log.Entries()[0].text, c.line);
+    }
+    EXPECT_TRUE(Engine::Files::List("").empty());
+}
+
+TEST_F(FileStore, MissingFileLogsAndKeepsWhatTheEntryHeld) {
+    LogCapture log;
+    EXPECT_FALSE(files->GetFromFile(ReferenceType::Slots));
+    EXPECT_FALSE(files->Exists(ReferenceType::Slots));
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].level, LogLevel::Error);
+    EXPECT_EQ(log.Entries()[0].text, "File '" + Full("players/slots.json") + "' is not found!");
+
+    const ValueDict data{{"n", Value(int64_t{1})}};
+    ASSERT_TRUE(files->PutIntoFile(ReferenceType::Slots, data));
+    ASSERT_TRUE(Engine::Files::Remove("players/slots.json"));
+    EXPECT_EQ(files->GetFromFile(ReferenceType::Slots), data);
+}
+
+TEST_F(FileStore, EmptyPathPointsAtTheFolderWhichIsNoFile) {
+    files->settings = {Entry("", ReferenceType::Units)};
+    LogCapture log;
+    EXPECT_FALSE(files->Exists(ReferenceType::Units));
+    EXPECT_FALSE(files->GetFromFile(ReferenceType::Units));
+    EXPECT_TRUE(log.Contains("File '" + folder.Path().string() + "/' is not found!", LogLevel::Error));
+}
+
+// A file that is not a JSON object reads as absent and is kept aside, so that the defaults the
+// caller falls back to never replace it.
+TEST_F(FileStore, UnreadableFileIsMovedAsideAndReadsAsAbsent) {
+    for (const char* content : {"{\"items\": [", "[1, 2]", ""}) {
+        SCOPED_TRACE(content);
+        const ValueDict lastGood{{"good", Value(true)}};
+        ASSERT_TRUE(files->PutIntoFile(ReferenceType::Units, lastGood));
+        ASSERT_TRUE(Engine::Files::WriteTextAtomic("players/units.json", content));
+
+        LogCapture log;
+        EXPECT_EQ(files->GetFromFile(ReferenceType::Units), lastGood);
+        EXPECT_TRUE(log.Contains("File '" + Full("players/units.json") + "' is not a JSON object", LogLevel::Error));
+        EXPECT_FALSE(Engine::Files::Exists("players/units.json"));
+        ASSERT_TRUE(Engine::Files::Exists("players/units.json.corrupt-1"));
+        EXPECT_EQ(Read("players/units.json.corrupt-1"), content);
+
+        ASSERT_TRUE(files->PutIntoFile(ReferenceType::Units, ValueDict{}));
+        EXPECT_EQ(Read("players/units.json.corrupt-1"), content);
+        ASSERT_TRUE(Engine::Files::Remove("players/units.json.corrupt-1"));
+    }
+}
+
+TEST_F(FileStore, FailedWriteIsReportedAndLeavesTheOldFileWhole) {
+    ASSERT_TRUE(files->PutIntoFile(ReferenceType::Units, ValueDict{{"v", Value(int64_t{1})}}));
+    const std::string before = Read("players/units.json");
+    for (auto stage : {Engine::Files::WriteStage::Open, Engine::Files::WriteStage::Write, Engine::Files::WriteStage::Rename}) {
+        Engine::Files::SetWriteFaultForTests(stage);
+        LogCapture log;
+        EXPECT_FALSE(files->PutIntoFile(ReferenceType::Units, ValueDict{{"v", Value(int64_t{2})}}));
+        EXPECT_GE(log.Count(LogLevel::Error), 1u);
+        EXPECT_EQ(Read("players/units.json"), before);
+    }
+    Engine::Files::SetWriteFaultForTests(Engine::Files::WriteStage::None);
+
+    // A number JSON cannot hold is a failed write too, not an empty or half file.
+    LogCapture log;
+    EXPECT_FALSE(files->PutIntoFile(ReferenceType::Units, ValueDict{{"v", Value(std::numeric_limits<double>::quiet_NaN())}}));
+    EXPECT_TRUE(log.Contains("File '" + Full("players/units.json") + "' was not saved", LogLevel::Error));
+    EXPECT_EQ(Read("players/units.json"), before);
+}
+
+TEST_F(FileStore, DebugLogsEveryWrite) {
+    files->debug = true;
+    LogCapture log;
+    ASSERT_TRUE(files->PutIntoFile(FileType::Profile, ValueDict{}));
+    ASSERT_TRUE(files->PutIntoFile(ReferenceType::Units, ValueDict{}));
+    ASSERT_EQ(log.Entries().size(), 2u);
+    EXPECT_EQ(log.Entries()[0].level, LogLevel::Info);
+    EXPECT_EQ(log.Entries()[0].text,
+              "Save <color=cyan>Profile</color> tp <color=yellow>" + Full("profile.json") + "</color>");
+    EXPECT_EQ(log.Entries()[1].text,
+              "Save <color=cyan>Units</color> tp <color=yellow>" + Full("players/units.json") + "</color>");
+}
+
+TEST_F(FileStore, ClearDeletesTheFileOfEveryEntry) {
+    ASSERT_TRUE(files->PutIntoFile(ReferenceType::Units, ValueDict{}));
+    ASSERT_TRUE(files->PutIntoFile(FileType::Localization, ValueDict{}));
+    ASSERT_TRUE(Engine::Files::WriteTextAtomic("other.json", "{}"));
+    files->Clear();
+    EXPECT_FALSE(Engine::Files::Exists("players/units.json"));
+    EXPECT_FALSE(Engine::Files::Exists("localization.json"));
+    EXPECT_TRUE(Engine::Files::Exists("other.json"));
+}
+
+TEST(FileStoreDesignerData, ListIsReadFromTheDeclaredFields) {
+    auto parsed = Engine::Json::Parse(R"({"settings": [{"path": "players/units.json", "type": 0, "referenceType": 101},
+                                                       {"path": "loc.json", "type": 2}],
+                                           "debug": true})");
+    ASSERT_TRUE(parsed && parsed->IsDict());
+    Engine::World world;
+    Files* files = world.CreateObject("Storage")->AddComponent<Files>();
+    EXPECT_EQ(Engine::ReadFields(*files, *parsed->AsDict()), 0u);
+    ASSERT_EQ(files->settings.size(), 2u);
+    EXPECT_EQ(files->settings[0].Path(), "players/units.json");
+    EXPECT_EQ(files->settings[0].Reference(), ReferenceType::Units);
+    EXPECT_EQ(files->settings[1].Type(), FileType::Localization);
+    EXPECT_EQ(files->settings[1].Reference(), ReferenceType::None);
+    EXPECT_TRUE(files->debug);
+}
+
+} // namespace

@@ -1,0 +1,268 @@
+#include "DataFixture.h"
+
+#include "data/DataLongs.h"
+#include "data/DataResources.h"
+#include "data/ReferenceResources.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Qorv;
+using Engine::LogCapture;
+using Engine::LogLevel;
+using Engine::Value;
+using Engine::ValueDict;
+using QorvDataTest::Designer;
+using QorvDataTest::Dict;
+
+namespace {
+
+const char* const ResourcesFile = "players/resources.json";
+
+// The player's resources over designer gold (start 100) and gems (start 5).
+class PlayerCollection : public QorvDataTest::DataWorld {
+protected:
+    void SetUp() override {
+        DataWorld::SetUp();
+        SetDesigner(R"([{"id": "resources.gold", "type": 1, "defaultValue": 100},
+                        {"id": "resources.gems", "type": 1, "defaultValue": 5}])");
+        profile->collections[ReferenceType::Resources] = &resources;
+    }
+
+    void SetDesigner(const std::string& items, bool fullInitialize = true) {
+        container->resources = Designer<ReferenceResources>(Dict("{\"items\": " + items + "}"));
+        container->resources->SetFullInitialize(fullInitialize);
+    }
+
+    // "refId -> id: value" of every record, in list order.
+    std::vector<std::string> Records() const {
+        std::vector<std::string> out;
+        for (const auto& record : resources.Items()) {
+            auto* resource = dynamic_cast<DataResource*>(record.get());
+            out.push_back(record->ReferenceId() + " -> " + record->Id() + ": " +
+                          (resource ? std::to_string(static_cast<int>(resource->Value())) : "?"));
+        }
+        return out;
+    }
+
+    DataResources resources;
+};
+
+TEST_F(PlayerCollection, TwoRecordsOfOneIdMergeInPlace) {
+    Write(ResourcesFile, R"({"items": [{"id": "0", "refId": "resources.gold", "type": 1, "value": 10.0},
+                                      {"id": "0", "refId": "resources.gold", "type": 1, "value": 20.0}]})");
+    resources.Load();
+    EXPECT_EQ(Records(), (std::vector<std::string>{"resources.gold -> 0: 20", "resources.gems -> 1: 5"}));
+}
+
+TEST_F(PlayerCollection, RecordsOfAFileAreReadByTheirKeys) {
+    struct Case {
+        const char* name;
+        const char* record;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"an empty id is dropped", R"({"id": "", "refId": "resources.gold", "type": 1, "value": 7.0})",
+         {"resources.gold -> 0: 100", "resources.gems -> 1: 5"}},
+        {"referenceId stands in for refId", R"({"id": "4", "referenceId": "resources.gold", "type": 1, "value": 7.0})",
+         {"resources.gold -> 4: 7", "resources.gems -> 1: 5"}},
+        {"refId wins over referenceId",
+         R"({"id": "4", "refId": "resources.gems", "referenceId": "resources.gold", "type": 1, "value": 7.0})",
+         {"resources.gems -> 4: 7", "resources.gold -> 1: 100"}},
+        {"a whole number where a double is kept reads as 0", R"({"id": "4", "refId": "resources.gold", "type": 1, "value": 250})",
+         {"resources.gold -> 4: 0", "resources.gems -> 1: 5"}},
+    };
+    for (const Case& c : cases) {
+        DataResources fresh;
+        profile->collections[ReferenceType::Resources] = &fresh;
+        LogCapture log;
+        ValueDict file = Dict(std::string("{\"items\": [") + c.record + "]}");
+        fresh.Load(&file);
+        std::vector<std::string> got;
+        for (const auto& record : fresh.Items())
+            got.push_back(record->ReferenceId() + " -> " + record->Id() + ": " +
+                          std::to_string(static_cast<int>(dynamic_cast<DataResource&>(*record).Value())));
+        EXPECT_EQ(got, c.expected) << c.name;
+        for (const auto& record : fresh.Items()) EXPECT_EQ(record->Type(), ReferenceType::Resources) << c.name;
+        if (std::string(c.name).find("whole number") != std::string::npos) {
+            EXPECT_TRUE(log.Contains("Can't convert 'value' to format 'double', it 'long'", LogLevel::Error));
+        }
+    }
+}
+
+TEST_F(PlayerCollection, WithoutFullInitializeAMissingFileLoadsNothing) {
+    SetDesigner(R"([{"id": "resources.gold", "type": 1, "defaultValue": 100}])", false);
+    LogCapture log;
+    resources.Load();
+    EXPECT_TRUE(resources.Items().empty());
+    EXPECT_TRUE(log.Contains("is not found!", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("Dictionary is null! 'items'", LogLevel::Error));
+    EXPECT_TRUE(resources.Changed());
+}
+
+TEST_F(PlayerCollection, NewRecordsTakeTheFirstFreeNumberFromTheCountUp) {
+    SetDesigner(R"([{"id": "resources.gold", "type": 1}, {"id": "resources.gems", "type": 1},
+                    {"id": "resources.silver", "type": 1, "defaultValue": 3}])");
+    struct Case {
+        const char* file;
+        const char* expectedId;
+    };
+    // After "0" and "1" comes "2". A record dropped earlier (its designer record was deleted)
+    // leaves "0" and "2": the count is 2, but "2" is taken, so the new record gets "3".
+    for (const Case& c : {Case{R"([{"id": "0", "refId": "resources.gold", "type": 1, "value": 1.0},
+                                   {"id": "1", "refId": "resources.gems", "type": 1, "value": 1.0}])", "2"},
+                          Case{R"([{"id": "0", "refId": "resources.gold", "type": 1, "value": 1.0},
+                                   {"id": "2", "refId": "resources.gems", "type": 1, "value": 1.0}])", "3"}}) {
+        DataResources fresh;
+        ValueDict file = Dict(std::string("{\"items\": ") + c.file + "}");
+        fresh.Load(&file);
+        ASSERT_EQ(fresh.Items().size(), 3u);
+        EXPECT_EQ(fresh.Items().back()->Id(), c.expectedId);
+        EXPECT_EQ(fresh.Items().back()->ReferenceId(), "resources.silver");
+        EXPECT_EQ(fresh.DictionaryId().size(), 3u);
+    }
+}
+
+TEST_F(PlayerCollection, LoadingMarksChangedAndSaveWritesOnlyWhenChanged) {
+    Write(ResourcesFile, R"({"items": [{"id": "0", "refId": "resources.gold", "type": 1, "value": 10.0},
+                                      {"id": "1", "refId": "resources.gems", "type": 1, "value": 2.0}]})");
+    resources.Load();
+    EXPECT_TRUE(resources.Changed()) << "a complete file still counts as changed once loaded";
+    EXPECT_TRUE(resources.Save());
+    EXPECT_FALSE(resources.Changed());
+    EXPECT_EQ(Read(ResourcesFile),
+              "{\n    \"items\": [\n        {\n            \"id\": \"0\",\n            \"refId\": \"resources.gold\",\n"
+              "            \"type\": 1,\n            \"value\": 10.0\n        },\n        {\n            \"id\": \"1\",\n"
+              "            \"refId\": \"resources.gems\",\n            \"type\": 1,\n            \"value\": 2.0\n        }\n"
+              "    ]\n}");
+
+    // Nothing changed: the next save writes nothing.
+    ASSERT_TRUE(Engine::Files::Remove(ResourcesFile));
+    EXPECT_TRUE(resources.Save());
+    EXPECT_FALSE(Engine::Files::Exists(ResourcesFile));
+
+    // A change of one record marks the collection and reaches its listeners once.
+    int notified = 0;
+    resources.OnChangedCollection.Add([&] { ++notified; });
+    resources.GetItem<DataResource>("resources.gold")->Increment(5);
+    EXPECT_EQ(notified, 1);
+    EXPECT_TRUE(resources.Changed());
+    EXPECT_TRUE(resources.Save());
+    EXPECT_EQ(QorvDataTest::DataWorld::ItemsOf(ResourcesFile).size(), 2u);
+}
+
+TEST_F(PlayerCollection, RecordsOfDeletedDesignerRecordsAreLeftOutOfTheFile) {
+    Write(ResourcesFile, R"({"items": [{"id": "0", "refId": "resources.gold", "type": 1, "value": 10.0},
+                                      {"id": "1", "refId": "resources.deleted", "type": 1, "value": 2.0}]})");
+    resources.Load();
+    LogCapture log;
+    ASSERT_TRUE(resources.Save());
+    EXPECT_TRUE(log.Contains("Resources with id 'resources.deleted' was not found!", LogLevel::Error));
+    std::vector<std::string> written;
+    for (const Value& record : ItemsOf(ResourcesFile)) written.push_back(record.AsDict()->Find("refId")->TextOr(""));
+    EXPECT_EQ(written, (std::vector<std::string>{"resources.gold", "resources.gems"}));
+    // The record itself stays in memory for the run.
+    EXPECT_NE(resources.DictionaryId().count("1"), 0u);
+}
+
+TEST_F(PlayerCollection, WithoutTheDesignerCollectionEveryRecordIsWrittenAsRead) {
+    container->resources.reset();
+    Write(ResourcesFile, R"({"items": [{"id": "0", "refId": "resources.gold", "type": 1, "value": 10.0},
+                                      {"id": "7", "refId": "resources.other", "type": 1, "value": 2.5}]})");
+    resources.Load();
+    ASSERT_TRUE(resources.Save());
+    Engine::ValueList written = ItemsOf(ResourcesFile);
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(*written[1].AsDict(), Dict(R"({"id": "7", "refId": "resources.other", "type": 1, "value": 2.5})"));
+
+    // The same without any container service.
+    world.DestroyImmediate(container->Owner());
+    DataResources again;
+    again.Load();
+    ASSERT_TRUE(again.Save());
+    EXPECT_EQ(ItemsOf(ResourcesFile).size(), 2u);
+}
+
+TEST_F(PlayerCollection, AnUnreadableFileIsKeptAsideAndNeverOverwritten) {
+    const std::string broken = "{\"items\": [{\"id\": \"0\", ";
+    Write(ResourcesFile, broken);
+    LogCapture log;
+    resources.Load();
+    EXPECT_TRUE(log.Contains("moved aside", LogLevel::Error));
+    EXPECT_EQ(Records(), (std::vector<std::string>{"resources.gold -> 0: 100", "resources.gems -> 1: 5"}));
+    ASSERT_TRUE(resources.Save());
+    EXPECT_EQ(Read(std::string(ResourcesFile) + ".corrupt-1"), broken);
+    EXPECT_EQ(ItemsOf(ResourcesFile).size(), 2u);
+}
+
+TEST_F(PlayerCollection, AFailedWriteLeavesTheCollectionUnsaved) {
+    resources.Load();
+    Engine::Files::SetWriteFaultForTests(Engine::Files::WriteStage::Rename);
+    LogCapture log;
+    EXPECT_FALSE(resources.Save());
+    EXPECT_TRUE(resources.Changed());
+    Engine::Files::SetWriteFaultForTests(Engine::Files::WriteStage::None);
+    EXPECT_TRUE(resources.Save());
+    EXPECT_FALSE(resources.Changed());
+
+    // Without a file store nothing is written and nothing counts as saved.
+    resources.SetChanged(true);
+    world.DestroyImmediate(files->Owner());
+    EXPECT_FALSE(resources.Save());
+    EXPECT_TRUE(resources.Changed());
+}
+
+TEST_F(PlayerCollection, TypedLookupByDesignerId) {
+    resources.Load();
+    LogCapture log;
+    EXPECT_NE(resources.GetItem<DataResource>("resources.gold"), nullptr);
+    EXPECT_EQ(resources.GetItem<DataLong>("resources.gold"), nullptr);
+    EXPECT_EQ(log.Entries().size(), 0u) << "a record of another class is no error";
+    EXPECT_EQ(resources.GetItem<DataResource>("resources.none"), nullptr);
+    EXPECT_TRUE(log.Contains("'Resources' data 'resources.none' was not found!", LogLevel::Error));
+}
+
+TEST_F(PlayerCollection, AddingByDesignerIdNotifiesAndRemoveForgetsTheRecord) {
+    SetDesigner(R"([{"id": "resources.gold", "type": 1, "defaultValue": 100}])");
+    resources.Load();
+    resources.SetChanged(false);
+    SetDesigner(R"([{"id": "resources.gold", "type": 1, "defaultValue": 100},
+                    {"id": "resources.gems", "type": 1, "defaultValue": 5}])");
+    int notified = 0;
+    resources.OnChangedCollection.Add([&] { ++notified; });
+
+    LogCapture log;
+    resources.Add(std::string("resources.none"));
+    EXPECT_TRUE(log.Contains("Can't find resource: 'resources.none'", LogLevel::Error));
+    EXPECT_EQ(notified, 0);
+
+    resources.Add(std::string("resources.gems"));
+    EXPECT_EQ(notified, 1);
+    EXPECT_TRUE(resources.Changed());
+    EXPECT_EQ(Records(), (std::vector<std::string>{"resources.gold -> 0: 100", "resources.gems -> 1: 5"}));
+
+    // The removed record leaves the lookups too: nothing points at it any more.
+    resources.Remove();
+    EXPECT_FALSE(resources.Contains("resources.gems"));
+    EXPECT_EQ(resources.DictionaryId().count("1"), 0u);
+    EXPECT_EQ(Records(), (std::vector<std::string>{"resources.gold -> 0: 100"}));
+}
+
+TEST_F(PlayerCollection, LoadsFromAKeyOfAWholeProfileDictionary) {
+    ValueDict profileFile = Dict(R"({"resources": {"items": [{"id": "0", "refId": "resources.gems", "type": 1, "value": 9.0}]}})");
+    resources.Load("resources", &profileFile);
+    EXPECT_EQ(Records(), (std::vector<std::string>{"resources.gems -> 0: 9", "resources.gold -> 1: 100"}));
+
+    DataResources missing;
+    LogCapture log;
+    ValueDict withoutResources = Dict(R"({"longs": {"items": []}})");
+    missing.Load("resources", &withoutResources);
+    EXPECT_TRUE(log.Contains("Key was not found 'resources'", LogLevel::Warning));
+    EXPECT_EQ(missing.Items().size(), 2u);
+}
+
+} // namespace
