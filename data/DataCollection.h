@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -114,7 +116,11 @@ T* DataCollection::GetItem(const std::string& referenceId) {
         LogMissingItem(referenceId);
         return nullptr;
     }
-    return dynamic_cast<T*>(found->second);
+    Qorv::Data* record = found->second;
+    // Lookups are hot: the exact class is the usual case and needs no walk of the hierarchy.
+    if constexpr (std::is_base_of_v<Qorv::Data, T>)
+        if (typeid(*record) == typeid(T)) return static_cast<T*>(record);
+    return dynamic_cast<T*>(record);
 }
 
 /// A collection of records of class T for one kind: records from a dictionary are T's read from

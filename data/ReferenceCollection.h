@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -87,7 +89,11 @@ T* ReferenceCollection::GetRef(const std::string& id) {
         ReferenceCollectionDetail::LogMissing(id);
         return nullptr;
     }
-    return dynamic_cast<T*>(found->second.get());
+    IReference* record = found->second.get();
+    // Lookups are hot: the exact class is the usual case and needs no walk of the hierarchy.
+    if constexpr (std::is_base_of_v<IReference, T> && !std::is_abstract_v<T>)
+        if (typeid(*record) == typeid(T)) return static_cast<T*>(record);
+    return dynamic_cast<T*>(record);
 }
 
 /// A collection whose typed list holds records of class T; every one of them stores the records

@@ -115,7 +115,11 @@ struct WaitUnscaledSeconds {
 };
 
 /// Resume at the first frame-routine point at which the condition holds (tested once a frame,
-/// starting with the next frame).
+/// starting with the next frame). A capturing lambda must be a named local, not a temporary of the
+/// co_await expression: GCC 12 destroys such a temporary twice.
+///
+///   auto ready = [this] { return loaded; };
+///   co_await WaitUntil{ready};
 struct WaitUntil {
     /// The condition; it may capture (it is not a coroutine).
     WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}

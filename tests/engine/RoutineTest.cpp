@@ -362,6 +362,25 @@ TEST_F(Routines, WaitingForItselfIsRefusedAndGoesOnNextFrame) {
     EXPECT_THAT(Lines("resumed"), ElementsAre("P.resumed@2"));
 }
 
+Routine UntilFlag(Probe* p, std::shared_ptr<bool> flag) {
+    // A capture too big for std::function's inline buffer: a double destruction would show under
+    // ASan. The lambda is named, not a temporary of the co_await expression (see WaitUntil).
+    auto ready = [flag, padding = std::string(64, 'x')] { return *flag && padding.size() == 64; };
+    co_await WaitUntil{ready};
+    p->Note("flag");
+}
+
+TEST_F(Routines, ConditionMayCaptureState) {
+    Probe* p = MakeProbe();
+    auto flag = std::make_shared<bool>(false);
+    p->StartRoutine(UntilFlag(p, flag));
+    Step(2);
+    *flag = true;
+    Step(2);
+    EXPECT_THAT(Lines("flag"), ElementsAre("P.flag@3"));
+    EXPECT_EQ(flag.use_count(), 1);
+}
+
 Routine ThrowingCondition() {
     co_await WaitUntil{[]() -> bool { throw std::runtime_error("bad condition"); }};
 }

@@ -1,0 +1,76 @@
+// Cost of the frame step: behaviours with a per-frame hook, behaviours without one, and routines
+// that wait one frame. "per_item" is the time of one Step divided by the number of behaviours or
+// routines in the world.
+
+#include "engine/Component.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+namespace {
+
+constexpr double kDt = 1.0 / 60.0;
+
+class Ticker : public Engine::Behaviour {
+public:
+    uint64_t ticks = 0;
+
+protected:
+    void OnFrame() override { ++ticks; }
+};
+
+class Quiet : public Engine::Behaviour {};
+
+Engine::Routine EveryFrame(uint64_t* resumes) {
+    for (;;) {
+        co_await Engine::NextFrame{};
+        ++*resumes;
+    }
+}
+
+void PerItem(benchmark::State& state, int64_t items) {
+    if (items <= 0) return; // the empty world is the baseline: a whole Step, nothing to divide
+    state.counters["per_item"] = benchmark::Counter(static_cast<double>(state.iterations() * items),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_StepBehavioursWithOnFrame(benchmark::State& state) {
+    const int64_t count = state.range(0);
+    Engine::World world;
+    for (int64_t i = 0; i < count; ++i) world.CreateObject("T")->AddComponent<Ticker>();
+    world.Step(kDt); // starts them
+    for (auto _ : state) world.Step(kDt);
+    PerItem(state, count);
+}
+BENCHMARK(BM_StepBehavioursWithOnFrame)->Arg(10000);
+
+// Behaviours without per-frame hooks drop out of the frame lists after their first frame.
+void BM_StepBehavioursWithoutFrameHooks(benchmark::State& state) {
+    const int64_t count = state.range(0);
+    Engine::World world;
+    for (int64_t i = 0; i < count; ++i) world.CreateObject("Q")->AddComponent<Quiet>();
+    world.Step(kDt);
+    world.Step(kDt);
+    for (auto _ : state) world.Step(kDt);
+    PerItem(state, count);
+}
+BENCHMARK(BM_StepBehavioursWithoutFrameHooks)->Arg(0)->Arg(10000);
+
+void BM_StepRoutinesWaitingOneFrame(benchmark::State& state) {
+    const int64_t count = state.range(0);
+    Engine::World world;
+    auto* host = world.CreateObject("Host")->AddComponent<Quiet>();
+    uint64_t resumes = 0;
+    for (int64_t i = 0; i < count; ++i) host->StartRoutine(EveryFrame(&resumes));
+    world.Step(kDt);
+    for (auto _ : state) world.Step(kDt);
+    benchmark::DoNotOptimize(resumes);
+    PerItem(state, count);
+}
+BENCHMARK(BM_StepRoutinesWaitingOneFrame)->Arg(10000);
+
+} // namespace
