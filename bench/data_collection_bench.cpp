@@ -127,7 +127,7 @@ void LookupByRecordId(benchmark::State& state) {
     resources.Load();
     size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(resources.DictionaryId().find(setup.recordIds[i]));
+        benchmark::DoNotOptimize(resources.DictionaryId().Find(setup.recordIds[i]));
         if (++i == setup.recordIds.size()) i = 0;
     }
 }

@@ -27,15 +27,14 @@ IReference* Data::Reference() {
         Engine::Log::Error(ExtensionMethods::Format("Reference collection '{0}' was not found!", referenceType));
         return nullptr;
     }
-    const auto& items = collection->ItemsDict();
-    auto found = items.find(referenceId);
-    if (found == items.end()) {
+    const std::shared_ptr<IReference>* found = collection->ItemsDict().Find(referenceId);
+    if (!found) {
         reference.Reset();
         Engine::Log::Error(ExtensionMethods::Format("{0} with id '{1}' was not found!", referenceType, referenceId));
         return nullptr;
     }
-    reference.Reset(found->second.get());
-    return found->second.get();
+    reference.Reset(found->get());
+    return found->get();
 }
 
 Engine::ValueDict Data::Serialize() const {

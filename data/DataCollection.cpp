@@ -13,17 +13,17 @@
 namespace Qorv {
 
 void DataCollection::Enter(Qorv::Data* record) {
-    dictionary.insert_or_assign(record->ReferenceId(), record);
-    dictionaryId.insert_or_assign(record->Id(), record);
+    dictionary.Set(record->ReferenceId(), record);
+    dictionaryId.Set(record->Id(), record);
     record->OnChangedItem.Add([this] { Send(); });
 }
 
 void DataCollection::Add(const Engine::ValueDict& record) {
     const std::string id = ExtensionsBase::Extract<std::string>(record, "id");
-    if (auto found = dictionaryId.find(id); found != dictionaryId.end()) {
+    if (Qorv::Data* const* found = dictionaryId.Find(id)) {
         // A second dictionary of the same id (a hand-edited file) re-reads the first record.
-        found->second->Deserealize(&record);
-        found->second->SetType(ReferenceType());
+        (*found)->Deserealize(&record);
+        (*found)->SetType(ReferenceType());
         return;
     }
     std::unique_ptr<Qorv::Data> created = Create(record);
@@ -85,8 +85,8 @@ void DataCollection::Extract(const Engine::ValueDict* content) {
     const Engine::ValueList* records = ExtensionsBase::Extract<const Engine::ValueList*>(content, "items");
     if (!records) return;
     items.reserve(items.size() + records->size());
-    dictionary.reserve(dictionary.size() + records->size());
-    dictionaryId.reserve(dictionaryId.size() + records->size());
+    dictionary.Reserve(dictionary.Size() + records->size());
+    dictionaryId.Reserve(dictionaryId.Size() + records->size());
     for (size_t i = 0; i < records->size(); ++i) {
         const Engine::ValueDict* record = (*records)[i].AsDict();
         if (!record) {
@@ -145,10 +145,10 @@ void DataCollection::Remove() {
     if (items.empty()) return;
     Qorv::Data* last = items.back().get();
     // The maps point at the record, which goes with the list: leave no entry behind.
-    if (auto found = dictionary.find(last->ReferenceId()); found != dictionary.end() && found->second == last)
-        dictionary.erase(found);
-    if (auto found = dictionaryId.find(last->Id()); found != dictionaryId.end() && found->second == last)
-        dictionaryId.erase(found);
+    if (Qorv::Data* const* found = dictionary.Find(last->ReferenceId()); found && *found == last)
+        dictionary.Erase(last->ReferenceId());
+    if (Qorv::Data* const* found = dictionaryId.Find(last->Id()); found && *found == last)
+        dictionaryId.Erase(last->Id());
     items.pop_back();
 }
 
@@ -164,7 +164,7 @@ std::string DataCollection::NextId() const {
         char buffer[24];
         auto result = std::to_chars(buffer, buffer + sizeof buffer, n);
         std::string id(buffer, result.ptr);
-        if (!dictionaryId.count(id)) return id;
+        if (!dictionaryId.Contains(id)) return id;
     }
 }
 

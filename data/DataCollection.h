@@ -3,6 +3,7 @@
 #include "core/ReferenceType.h"
 #include "data/Data.h"
 #include "data/IReference.h"
+#include "data/RecordIndex.h"
 #include "engine/Callbacks.h"
 #include "engine/Object.h"
 #include "engine/Value.h"
@@ -12,7 +13,6 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 namespace Qorv {
@@ -28,7 +28,7 @@ class ReferenceCollection;
 class DataCollection : public Engine::Object {
 public:
     using ItemList = std::vector<std::unique_ptr<Qorv::Data>>;
-    using ItemMap = std::unordered_map<std::string, Qorv::Data*>;
+    using ItemMap = RecordIndex<Qorv::Data*>;
 
     /// Raised by Send: a record changed or one was added.
     Engine::Callbacks<> OnChangedCollection;
@@ -76,7 +76,7 @@ public:
     /// When Changed, writes the file and clears Changed; true when nothing is left unsaved.
     bool Save();
     /// Whether a record of that designer id is present.
-    bool Contains(const std::string& referenceId) const { return dictionary.count(referenceId) != 0; }
+    bool Contains(const std::string& referenceId) const { return dictionary.Contains(referenceId); }
     /// Adds the record made for the designer record of that id, then Send.
     void Add(const std::string& referenceId);
     /// Takes the last record off the list.
@@ -111,12 +111,12 @@ private:
 
 template <class T>
 T* DataCollection::GetItem(const std::string& referenceId) {
-    auto found = dictionary.find(referenceId);
-    if (found == dictionary.end()) {
+    Qorv::Data* const* found = dictionary.Find(referenceId);
+    if (!found) {
         LogMissingItem(referenceId);
         return nullptr;
     }
-    Qorv::Data* record = found->second;
+    Qorv::Data* record = *found;
     // Lookups are hot: the exact class is the usual case and needs no walk of the hierarchy.
     if constexpr (std::is_base_of_v<Qorv::Data, T>)
         if (typeid(*record) == typeid(T)) return static_cast<T*>(record);

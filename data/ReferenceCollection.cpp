@@ -37,8 +37,8 @@ const ReferenceCollection::ItemMap& ReferenceCollection::ItemsDict() {
     if (!itemsDict) {
         ItemMap map;
         ItemList list = Items();
-        map.reserve(list.size());
-        for (auto& item : list) map.insert_or_assign(item->Id(), item);
+        map.Reserve(list.size());
+        for (auto& item : list) map.Set(item->Id(), item);
         itemsDict = std::move(map);
     }
     return *itemsDict;
@@ -82,10 +82,8 @@ void ReferenceCollection::Save(ItemList list) { (void)list; }
 
 void ReferenceCollection::Update(const Engine::ValueDict& dictionary) {
     const std::string id = Extract<std::string>(dictionary, "id");
-    const ItemMap& map = ItemsDict();
-    auto found = map.find(id);
-    if (found != map.end()) {
-        found->second->Deserealize(&dictionary);
+    if (const std::shared_ptr<IReference>* found = ItemsDict().Find(id)) {
+        (*found)->Deserealize(&dictionary);
         return;
     }
     std::shared_ptr<IReference> record = CreateItem(&dictionary);

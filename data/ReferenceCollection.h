@@ -3,6 +3,7 @@
 #include "core/ReferenceType.h"
 #include "data/DesignerPointer.h"
 #include "data/IReference.h"
+#include "data/RecordIndex.h"
 #include "data/ReferenceBase.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
@@ -13,7 +14,6 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 namespace Qorv {
@@ -24,7 +24,7 @@ namespace Qorv {
 class ReferenceCollection : public Engine::Object {
 public:
     using ItemList = std::vector<std::shared_ptr<IReference>>;
-    using ItemMap = std::unordered_map<std::string, std::shared_ptr<IReference>>;
+    using ItemMap = RecordIndex<std::shared_ptr<IReference>>;
 
     ReferenceCollection() = default;
     ~ReferenceCollection() override = default;
@@ -83,13 +83,12 @@ void LogMissing(const std::string& id);
 
 template <class T>
 T* ReferenceCollection::GetRef(const std::string& id) {
-    const ItemMap& map = ItemsDict();
-    auto found = map.find(id);
-    if (found == map.end()) {
+    const std::shared_ptr<IReference>* found = ItemsDict().Find(id);
+    if (!found) {
         ReferenceCollectionDetail::LogMissing(id);
         return nullptr;
     }
-    IReference* record = found->second.get();
+    IReference* record = found->get();
     // Lookups are hot: the exact class is the usual case and needs no walk of the hierarchy.
     if constexpr (std::is_base_of_v<IReference, T> && !std::is_abstract_v<T>)
         if (typeid(*record) == typeid(T)) return static_cast<T*>(record);

@@ -123,7 +123,7 @@ TEST_F(PlayerCollection, NewRecordsTakeTheFirstFreeNumberFromTheCountUp) {
         ASSERT_EQ(fresh.Items().size(), 3u);
         EXPECT_EQ(fresh.Items().back()->Id(), c.expectedId);
         EXPECT_EQ(fresh.Items().back()->ReferenceId(), "resources.silver");
-        EXPECT_EQ(fresh.DictionaryId().size(), 3u);
+        EXPECT_EQ(fresh.DictionaryId().Size(), 3u);
     }
 }
 
@@ -166,7 +166,7 @@ TEST_F(PlayerCollection, RecordsOfDeletedDesignerRecordsAreLeftOutOfTheFile) {
     for (const Value& record : ItemsOf(ResourcesFile)) written.push_back(record.AsDict()->Find("refId")->TextOr(""));
     EXPECT_EQ(written, (std::vector<std::string>{"resources.gold", "resources.gems"}));
     // The record itself stays in memory for the run.
-    EXPECT_NE(resources.DictionaryId().count("1"), 0u);
+    EXPECT_TRUE(resources.DictionaryId().Contains("1"));
 }
 
 TEST_F(PlayerCollection, WithoutTheDesignerCollectionEveryRecordIsWrittenAsRead) {
@@ -248,7 +248,7 @@ TEST_F(PlayerCollection, AddingByDesignerIdNotifiesAndRemoveForgetsTheRecord) {
     // The removed record leaves the lookups too: nothing points at it any more.
     resources.Remove();
     EXPECT_FALSE(resources.Contains("resources.gems"));
-    EXPECT_EQ(resources.DictionaryId().count("1"), 0u);
+    EXPECT_FALSE(resources.DictionaryId().Contains("1"));
     EXPECT_EQ(Records(), (std::vector<std::string>{"resources.gold -> 0: 100"}));
 }
 

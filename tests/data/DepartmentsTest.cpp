@@ -6,7 +6,7 @@
 #include "data/ReferenceDepartments.h"
 #include "data/ReferenceRooms.h"
 #include "engine/Assets.h"
-#include "engine/ComponentRegistry.h"
+#include "data/DataComponents.h"
 #include "engine/Log.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ protected:
         DataWorld::SetUp();
         previousRoot = Engine::Assets::Root();
         Engine::Assets::SetRoot(std::string(QORV_SOURCE_DIR) + "/tests/data/assets");
-        Engine::ComponentRegistry::Register<DepartmentView>("DepartmentView");
+        RegisterDataComponents();
 
         container->departments = Designer<ReferenceDepartments>(Dict(R"({"items": [
             {"id": "departments.sales", "type": 2, "template": "templates/Department.json",

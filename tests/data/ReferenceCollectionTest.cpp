@@ -51,8 +51,8 @@ TEST(ReferenceCollection, SortsByOrderAndKeepsListOrderInItems) {
 
 TEST(ReferenceCollection, LookupByIdTakesTheLaterOfTwoEqualIds) {
     auto resources = Resources(R"([{"id": "x", "order": 1}, {"id": "y"}, {"id": "x", "order": 2}])");
-    ASSERT_EQ(resources->ItemsDict().size(), 2u);
-    EXPECT_EQ(resources->ItemsDict().at("x")->Order(), 2);
+    ASSERT_EQ(resources->ItemsDict().Size(), 2u);
+    EXPECT_EQ((*resources->ItemsDict().Find("x"))->Order(), 2);
     ReferenceResource* found = resources->GetRef<ReferenceResource>("x");
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->Order(), 2);

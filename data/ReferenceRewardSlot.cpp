@@ -1,0 +1,18 @@
+#include "data/ReferenceRewardSlot.h"
+
+#include "data/Data.h"
+#include "data/IBoardSlots.h"
+#include "engine/Log.h"
+
+namespace Qorv {
+
+void ReferenceRewardSlot::Do(IPayer* payer, Callback callback) {
+    (void)callback;
+    if (IBoardSlots* slots = Board(payer)) slots->IncrementSlots(TruncateToLong(GetAmount(payer)));
+}
+
+void ReferenceRewardSlot::Return(IPayer* payer) {
+    if (IBoardSlots* slots = Board(payer)) slots->IncrementSlots(-TruncateToLong(GetAmount(payer)));
+}
+
+} // namespace Qorv

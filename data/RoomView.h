@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/SceneBehaviourBase.h"
+#include "engine/Fields.h"
+#include "engine/Object.h"
+#include "engine/SceneObject.h"
+
+#include <vector>
+
+namespace Qorv {
+
+/// The scene object of one office room: the objects that show its states, doors, walls and work
+/// places. Designer fields: "states", "doors", "wallsFull", "wallsPart", "workSpaces".
+class RoomView : public SceneBehaviourBase {
+public:
+    /// A pointer was pressed on the room's collider: logs the warning "Down on: {0}" with the
+    /// object's name.
+    void OnPointerDown();
+
+    void DeclareFields(Engine::FieldVisitor& v);
+
+    std::vector<Engine::Ref<Engine::SceneObject>> states;
+    std::vector<Engine::Ref<Engine::SceneObject>> doors;
+    std::vector<Engine::Ref<Engine::SceneObject>> wallsFull;
+    std::vector<Engine::Ref<Engine::SceneObject>> wallsPart;
+    std::vector<Engine::Ref<Engine::SceneObject>> workSpaces;
+};
+
+} // namespace Qorv

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/StaticBehaviour.h"
+#include "engine/Fields.h"
+#include "services/ads/AdsFacebookPlacement.h"
+#include "services/ads/AdsCallbacks.h"
+#include "services/ads/IAdsService.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace Qorv {
+
+/// The Facebook provider (StaticType::AdsFacebook). No network is bound: no ad is ever available, and
+/// each show is answered false on the next frame. Designer field: "placementsList".
+class AdsFacebook : public StaticBehaviour, public IAdsService {
+public:
+    Qorv::StaticType StaticType() const override { return Qorv::StaticType::AdsFacebook; }
+
+    /// Run for every result before the caller's callback.
+    AdsCompleteHandler OnAdsComplete;
+    /// The designer's placements; a show of another id adds one.
+    std::vector<AdsFacebookPlacement> placementsList;
+
+    void Init() override {}
+    /// Logs the warning "Ads Facebook: SHOW", keeps the callback with the placement and answers it
+    /// false on the next frame.
+    void ShowAds(std::string_view placementId, std::function<void(bool)> callback) override;
+    bool AdAvailable(std::string_view placementId) override {
+        (void)placementId;
+        return false;
+    }
+    /// The placement of that id (the later of two with one id), or nullptr.
+    AdsFacebookPlacement* GetPlacement(std::string_view placementId);
+
+    void DeclareFields(Engine::FieldVisitor& v) { v.Field("placementsList", placementsList); }
+
+private:
+    std::unordered_map<std::string, size_t> index;
+    size_t indexed = 0;
+};
+
+} // namespace Qorv

@@ -1,0 +1,105 @@
+#include "services/ads/AdsMediationSettings.h"
+
+#include "core/ExtensionMethodsText.h"
+#include "core/ExtensionsBase.h"
+#include "data/DataLookups.h"
+#include "engine/Log.h"
+#include "services/ads/IAdsService.h"
+
+#include <utility>
+
+namespace Qorv {
+
+AdsMediationSettings::AdsMediationSettings(const AdsMediationSettings& other)
+    : name(other.name), staticType(other.staticType), count(other.count), dataLongId(other.dataLongId),
+      dataLongOrderId(other.dataLongOrderId) {}
+
+AdsMediationSettings& AdsMediationSettings::operator=(const AdsMediationSettings& other) {
+    if (this == &other) return *this;
+    Unbind();
+    name = other.name;
+    staticType = other.staticType;
+    count = other.count;
+    dataLongId = other.dataLongId;
+    dataLongOrderId = other.dataLongOrderId;
+    current = 0;
+    return *this;
+}
+
+AdsMediationSettings::~AdsMediationSettings() { Unbind(); }
+
+void AdsMediationSettings::DeclareFields(Engine::FieldVisitor& v) {
+    v.Field("name", name);
+    v.Field("staticType", staticType, StaticType::AdsEngine);
+    v.Field("count", count, int64_t{1});
+    v.Field("dataLongId", dataLongId, "longs.adsengine");
+    v.Field("dataLongOrderId", dataLongOrderId, "longs.adsengine.order");
+}
+
+void AdsMediationSettings::Unbind() {
+    // The records may have gone with the profile; then so have their callbacks.
+    if (DataLong* record = dataLong.Get()) record->OnChangedItem.Remove(longToken);
+    if (DataLong* record = dataLongOrder.Get()) record->OnChangedItem.Remove(orderToken);
+    dataLong.Reset();
+    dataLongOrder.Reset();
+    longToken = 0;
+    orderToken = 0;
+}
+
+int64_t AdsMediationSettings::Order() const {
+    const DataLong* record = dataLongOrder.Get();
+    return record ? record->Value() : 0;
+}
+
+void AdsMediationSettings::Init() {
+    Unbind();
+    dataLong.Reset(ExtensionsBase::GetData<DataLong>(ReferenceType::Longs, dataLongId));
+    if (DataLong* record = dataLong.Get()) {
+        longToken = record->OnChangedItem.Add([this] { OnChangeLong(); });
+        count = record->Value();
+    }
+    dataLongOrder.Reset(ExtensionsBase::GetData<DataLong>(ReferenceType::Longs, dataLongOrderId));
+    if (DataLong* record = dataLongOrder.Get())
+        orderToken = record->OnChangedItem.Add([this] { OnChangeOrderReaction(); });
+    current = count;
+
+    IAdsService* provider = Provider();
+    if (!provider) {
+        Engine::Log::Error(ExtensionMethods::Format("Ads provider {0} of the mediation row '{1}' is not registered",
+                                                    staticType, name));
+        return;
+    }
+    provider->Init();
+}
+
+void AdsMediationSettings::OnChangeLong() {
+    DataLong* record = dataLong.Get();
+    if (!record) return;
+    count = record->Value();
+    current = count;
+}
+
+void AdsMediationSettings::OnChangeOrderReaction() { OnChangeOrder.Invoke(); }
+
+IAdsService* AdsMediationSettings::Provider() const {
+    if (!ExtensionsBase::Exists(staticType)) return nullptr;
+    return ExtensionsBase::Instance<IAdsService>(staticType);
+}
+
+bool AdsMediationSettings::AdAvailable(std::string_view placementId) {
+    IAdsService* provider = Provider();
+    return provider && provider->AdAvailable(placementId);
+}
+
+void AdsMediationSettings::ShowAds(std::string_view placementId, std::function<void(bool)> callback) {
+    if (IAdsService* provider = Provider()) {
+        provider->ShowAds(placementId, std::move(callback));
+        return;
+    }
+    Engine::Log::Error(ExtensionMethods::Format("Ads provider {0} of the mediation row '{1}' is not registered: "
+                                                "ads placement '{2}' is not shown",
+                                                staticType, name, placementId));
+    if (callback) callback(false);
+}
+
+} // namespace Qorv

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/IStatic.h"
+
+namespace Qorv {
+
+/// The remote settings service (StaticType::RemoteSettings); it works on messages only.
+class IRemoteSettings : public virtual IStatic {
+public:
+    ~IRemoteSettings() override = default;
+};
+
+} // namespace Qorv
