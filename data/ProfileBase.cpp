@@ -24,11 +24,13 @@ void ProfileBase::Reaction(Qorv::Message message, const MessageParameters& param
 
 // ---- collections ----
 
-std::vector<ProfileBase::Entry> ProfileBase::Entries() {
-    std::vector<Entry> entries{{"resources", &resources}, {"strings", &strings}, {"bools", &bools}, {"longs", &longs}};
+const std::vector<ProfileBase::Entry>& ProfileBase::Entries() {
+    if (entries) return *entries;
+    entries.emplace(std::vector<Entry>{
+        {"resources", &resources}, {"strings", &strings}, {"bools", &bools}, {"longs", &longs}});
     for (Entry& entry : EditionCollections())
-        if (entry.collection) entries.push_back(std::move(entry));
-    return entries;
+        if (entry.collection) entries->push_back(std::move(entry));
+    return *entries;
 }
 
 const std::vector<DataCollection*>& ProfileBase::Collections() {
@@ -50,8 +52,9 @@ DataCollection* ProfileBase::GetDatas(ReferenceType type) {
     case ReferenceType::Longs: return &longs;
     default: break;
     }
-    for (const Entry& entry : EditionCollections())
-        if (entry.collection && entry.collection->ReferenceType() == type) return entry.collection;
+    // Lookups are frequent: the edition's few collections are walked, not a fresh list built.
+    for (const Entry& entry : Entries())
+        if (entry.collection->ReferenceType() == type) return entry.collection;
     return nullptr;
 }
 
@@ -122,7 +125,10 @@ void ProfileBase::LoadCollection(DataCollection& collection) {
         // unwritten; their content is still only in the legacy file.
         IFiles* files = FileStore();
         if (files && !files->Exists(collection.ReferenceType())) {
-            if (!legacy) legacy = files->GetFromFile(FileType::Profile);
+            if (!legacyRead) {
+                legacyRead = true;
+                legacy = files->GetFromFile(FileType::Profile);
+            }
             for (const Entry& entry : Entries()) {
                 if (entry.collection != &collection || !legacy || !legacy->Find(entry.key)) continue;
                 Engine::Log::Info(Format("'{0}' has no file of its own: read from the whole-profile file",
@@ -178,6 +184,7 @@ Engine::Routine ProfileBase::Waiter() {
         Engine::Routine loading = LoadingRoutine();
         co_await Engine::WaitRoutine(std::move(loading));
         legacyPresent = false;
+        legacyRead = false;
         legacy.reset();
     }
     Subscribe();

@@ -112,8 +112,8 @@ public:
 protected:
     /// The edition's own collections with their whole-profile keys, in load order; none here.
     virtual std::vector<Entry> EditionCollections() { return {}; }
-    /// The shared collections, then EditionCollections().
-    std::vector<Entry> Entries();
+    /// The shared collections, then EditionCollections(), built on first use and kept.
+    const std::vector<Entry>& Entries();
 
     /// Loads every collection from its key of the dictionary (no announcement).
     void ReadCollections(const Engine::ValueDict& dictionary);
@@ -153,11 +153,13 @@ private:
     static IFiles* FileStore();
     static void ReportProgress(const MessageParameters& parameters);
 
+    std::optional<std::vector<Entry>> entries;
     std::optional<std::vector<DataCollection*>> collections;
     std::vector<Hook> hooks;
     bool loaded = false;
     // While loading: the legacy whole-profile file exists, and its content once read.
     bool legacyPresent = false;
+    bool legacyRead = false;
     std::optional<Engine::ValueDict> legacy;
     Engine::RoutineHandle saver;
 };

@@ -163,7 +163,9 @@ void ReferenceRank::DeclareFields(Engine::FieldVisitor& v) {
 std::shared_ptr<ReferenceRank> operator+(const ReferenceRank& left, const ReferenceRank& right) {
     std::shared_ptr<ReferenceRank> rank = left.Clone();
     const int64_t level = right.Level() + 1;
-    const double product = right.Cost() * 1.45;
+    // The factor is the single-precision 1.45 (1.4500000476837158): the ladder's costs follow it
+    // (level 40 of a two-rank list costs 1,625,589,544 with it, 1,625,588,187 with the exact 1.45).
+    const double product = right.Cost() * static_cast<double>(1.45f);
     // The product is kept in a signed 32-bit number: from 2^31 on it stays at the largest one.
     constexpr double limit = 2147483648.0;
     const int32_t cost = std::isnan(product) ? 0

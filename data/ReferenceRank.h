@@ -77,8 +77,9 @@ protected:
 };
 
 /// The rank one level above right, made from left: a copy of left (its rewards included) of level
-/// right's level + 1, costing the whole part of right's cost x 1.45 (held in a signed 32-bit
-/// number, so it stops at 2,147,483,647), with the id "ranks.00" + that level.
+/// right's level + 1, costing the whole part of right's cost x 1.45 (the single-precision 1.45,
+/// the product held in a signed 32-bit number, so it stops at 2,147,483,647), with the id
+/// "ranks.00" + that level.
 std::shared_ptr<ReferenceRank> operator+(const ReferenceRank& left, const ReferenceRank& right);
 
 } // namespace Qorv

@@ -1,6 +1,14 @@
 #include "apps/tessarks/GameApp.h"
 
 #include "core/CoreComponents.h"
+#include "core/ExtensionsBase.h"
+#include "data/ProfileBase.h"
+#include "data/DataComponents.h"
+#include "services/ads/AdsComponents.h"
+#include "services/analytics/AnalyticsComponents.h"
+#include "services/notifications/NotificationComponents.h"
+#include "services/remote/RemoteSettingsComponents.h"
+#include "services/vibration/VibrationComponents.h"
 #include "engine/Assets.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -8,7 +16,9 @@
 #include "engine/Settings.h"
 #include "engine/World.h"
 
+#include <atomic>
 #include <charconv>
+#include <csignal>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -48,10 +58,31 @@ bool ParseCount(const char* text, int64_t& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// Set by SIGINT/SIGTERM: the run stops at the end of the frame and quits as usual, saving.
+std::atomic<bool> quitRequested{false};
+
+void RequestQuit(int) { quitRequested = true; }
+
+// What the application's quit means to the services: the profile writes its changed collections.
+void QuitServices() {
+    if (auto* profile = ExtensionsBase::Instance<ProfileBase>(StaticType::ProfileCommon)) profile->OnApplicationQuit();
+}
+
 size_t CountObjects(const std::vector<Engine::SceneObject*>& objects) {
     size_t n = 0;
     for (auto* o : objects) n += 1 + CountObjects(o->Children());
     return n;
+}
+
+// Every layer's scene behaviours, under the names the data files give them.
+void RegisterComponents() {
+    RegisterCoreComponents();
+    RegisterDataComponents();
+    RegisterAdsComponents();
+    RegisterAnalyticsComponents();
+    RegisterNotificationComponents();
+    RegisterRemoteSettingsComponents();
+    RegisterVibrationComponents();
 }
 
 } // namespace
@@ -136,7 +167,7 @@ int RunGame(const GameOptions& options) {
     // frame in which something changed, and at quit.
     auto previousStore = Engine::Settings::SetCurrent(std::make_unique<Engine::SqliteSettings>());
 
-    RegisterCoreComponents();
+    RegisterComponents();
 
     int exitCode = 0;
     int64_t frames = 0;
@@ -151,11 +182,17 @@ int RunGame(const GameOptions& options) {
             options.frames > 0 ? options.frames : static_cast<int64_t>(std::llround(options.seconds / options.step));
         // Loading takes a few frames of its own; a run never ends before its start scene is built.
         const int64_t loadLimit = 600;
-        while (frames < target || (!load->IsDone() && frames < loadLimit)) {
+        quitRequested = false;
+        auto previousInt = std::signal(SIGINT, RequestQuit);
+        auto previousTerm = std::signal(SIGTERM, RequestQuit);
+        while (!quitRequested && (frames < target || (!load->IsDone() && frames < loadLimit))) {
             world.Step(options.step);
             ++frames;
         }
-        if (!load->IsDone() || !load->Succeeded()) {
+        std::signal(SIGINT, previousInt);
+        std::signal(SIGTERM, previousTerm);
+        QuitServices();
+        if (!quitRequested && (!load->IsDone() || !load->Succeeded())) {
             Engine::Log::Error("tessarks: the start scene '" + options.scene + "' did not load");
             exitCode = 1;
         }

@@ -37,10 +37,6 @@ AdsCompleteHandler Completion(Provider* provider, std::function<void(bool)> call
 /// then; a host that cannot run routines (inactive, or being destroyed) runs it at once.
 void CallNextFrame(Engine::Behaviour& host, std::function<void()> call);
 
-} // namespace Qorv
-
-namespace Qorv {
-
 /// Answers the show of a placement of provider on the next frame with result, through the
 /// handler the placement holds then (Provider::GetPlacement(id) gives the placement or nullptr).
 /// For providers whose network never shows an ad: each show is answered, never inside the call.

@@ -35,8 +35,10 @@ public:
 
     /// Initialises every row in list order, follows their order changes and sorts them.
     void Init() override;
-    /// Shows through the row whose turn it is (see the rotation in the source); the callback hears
-    /// the result once, on a later frame.
+    /// Shows through the row whose turn it is: rows whose turn is used up are refilled and passed
+    /// over, then rows without the placement (with none, the row of the turn still gets the show).
+    /// The row keeps the turn while it has ads left in it. The callback hears the result once, on
+    /// a later frame.
     void ShowAds(std::string_view placementId, std::function<void(bool)> callback) override;
     /// True when some row can show the placement now; the turn moves to the first such row.
     bool AdAvailable(std::string_view placementId) override;

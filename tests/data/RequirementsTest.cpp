@@ -167,6 +167,7 @@ TEST(RequirementJson, EveryKindWritesTypeSixItsTagThenItsOwnKeys) {
     };
     const ValueDict stored{{"id", Value("requirements.a")}, {"order", Value(int64_t{4})},
                            {"type", Value(int64_t{1})}, {"icon", Value("UI/a")}, {"iconComplete", Value("")}};
+    LogCapture quiet; // the stored record holds none of the kinds' own keys
     for (Case& c : cases) {
         c.requirement->Deserealize(&stored);
         ValueDict json = c.requirement->Serialize();
@@ -218,9 +219,9 @@ class QuestRequirement : public RequirementWorld {
 protected:
     void SetUp() override {
         RequirementWorld::SetUp();
-        auto quest = std::make_shared<TestQuest>();
-        quest->SetId("quests.merge");
-        quest->SetName("quest.merge.name {0}");
+        const ValueDict json = Json(R"({"id": "quests.merge", "order": 0, "type": 112, "name": "quest.merge.name {0}"})");
+        LogCapture quiet; // the record's JSON leaves out the keys this test does not need
+        auto quest = MakeReference<TestQuest>(&json);
         quest->Grades().SetList({Grade(1, 5.0), Grade(2, 10.0), Grade(3, 20.0)});
         designer.SetList({quest});
         container->collections[ReferenceType::Quests] = &designer;
@@ -304,8 +305,11 @@ public:
     std::string iconHidden;
 };
 
-class DesignerShips : public ReferenceCollectionOf<TestQuest>, public IReferenceUnitLevels {
+class DesignerShips : public ReferenceCollection, public IReferenceUnitLevels {
 public:
+    ItemList Items() const override { return {}; }
+    std::shared_ptr<IReference> CreateItem(const Engine::ValueDict*) override { return nullptr; }
+
     IReferenceUnit* ReferenceByLevel(int64_t level) override {
         for (auto& ship : ships)
             if (ship->Level() == level) return ship.get();

@@ -2,6 +2,7 @@
 
 #include "core/ExtensionsBase.h"
 #include "core/IADS.h"
+#include "engine/Component.h"
 #include "services/ads/AdsContainer.h"
 #include "services/ads/AdsMediationSettings.h"
 
@@ -17,7 +18,7 @@ using Engine::LogLevel;
 
 namespace {
 
-struct RowSpec {
+struct RowSetup {
     char letter;
     int64_t count = 1;
     bool available = true;
@@ -35,18 +36,18 @@ StaticType KeyOf(char letter) {
 /// A mediation over recording providers named by letter: row i has the order record
 /// "longs.<letter>.order" = i + 1 (so the list order is the turn order) and no count record.
 struct Mediation {
-    explicit Mediation(AdsScene& scene, const std::vector<RowSpec>& specs, bool load = true) : scene(scene) {
+    explicit Mediation(AdsScene& scene, const std::vector<RowSetup>& setups, bool load = true) : scene(scene) {
         ads = scene.Create<AdsContainer>("Ads");
         std::vector<AdsMediationSettings> rows;
         int64_t order = 1;
-        for (const RowSpec& spec : specs) {
-            RecordingProvider* provider = scene.Create<RecordingProvider>(std::string(1, spec.letter), KeyOf(spec.letter));
-            provider->allAvailable = spec.available;
-            providers[spec.letter] = provider;
+        for (const RowSetup& setup : setups) {
+            RecordingProvider* provider = scene.Create<RecordingProvider>(std::string(1, setup.letter), KeyOf(setup.letter));
+            provider->allAvailable = setup.available;
+            providers[setup.letter] = provider;
             AdsMediationSettings row;
-            row.name = std::string(1, spec.letter);
-            row.staticType = KeyOf(spec.letter);
-            row.count = spec.count;
+            row.name = std::string(1, setup.letter);
+            row.staticType = KeyOf(setup.letter);
+            row.count = setup.count;
             row.dataLongId = "longs." + row.name;
             row.dataLongOrderId = "longs." + row.name + ".order";
             scene.profile->AddLong(row.dataLongOrderId, order++);
@@ -80,12 +81,26 @@ struct Mediation {
     std::map<char, RecordingProvider*> providers;
 };
 
+/// Runs a call once, from its OnFrame hook.
+class FrameCaller : public Engine::Behaviour {
+public:
+    std::function<void()> once;
+
+protected:
+    void OnFrame() override {
+        if (!once) return;
+        auto call = std::move(once);
+        once = nullptr;
+        call();
+    }
+};
+
 } // namespace
 
 TEST(AdsMediation, RotatesByCountAndOrderAndWraps) {
     struct Case {
         const char* name;
-        std::vector<RowSpec> rows;
+        std::vector<RowSetup> rows;
         int shows;
         std::string expected;
         const char* logged = nullptr;
@@ -281,6 +296,20 @@ TEST(AdsMediation, AnAnswerGivenInsideTheCallWaitsForTheNextFrame) {
     EXPECT_TRUE(scene.log.Contains("was answered again", LogLevel::Warning));
     scene.Step(2);
     EXPECT_EQ(answers.results.size(), 1u);
+}
+
+TEST(AdsMediation, AnAnswerInsideACallMadeDuringAFrameWaitsForTheNextFrame) {
+    Answers answers;
+    AdsScene scene;
+    // Created before the service, so its OnFrame runs before the service's in each frame.
+    auto* caller = scene.Create<FrameCaller>("Caller");
+    Mediation mediation(scene, {{'A', 1}});
+    mediation.providers['A']->answerAtOnce = true;
+    caller->once = [&] { mediation.ads->ShowAds("reward", answers.Callback()); };
+    scene.Step();
+    EXPECT_TRUE(answers.results.empty()) << "asked and answered in this frame";
+    scene.Step();
+    EXPECT_EQ(answers.results, std::vector<bool>{true});
 }
 
 TEST(AdsMediation, RowsAreReadFromDesignerData) {
