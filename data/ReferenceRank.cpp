@@ -166,12 +166,13 @@ std::shared_ptr<ReferenceRank> operator+(const ReferenceRank& left, const Refere
     // The factor is the single-precision 1.45 (1.4500000476837158): the ladder's costs follow it
     // (level 40 of a two-rank list costs 1,625,589,544 with it, 1,625,588,187 with the exact 1.45).
     const double product = right.Cost() * static_cast<double>(1.45f);
-    // The product is kept in a signed 32-bit number: from 2^31 on it stays at the largest one.
-    constexpr double limit = 2147483648.0;
-    const int32_t cost = std::isnan(product) ? 0
-                         : product >= limit ? std::numeric_limits<int32_t>::max()
-                         : product <= -limit ? std::numeric_limits<int32_t>::min()
-                                             : static_cast<int32_t>(product);
+    // Costs are whole 64-bit numbers: the ladder grows by 1.45 a rank and passes the 32-bit limit
+    // near level 46, where a 32-bit cost would stand still and every later rank would cost the same.
+    constexpr double limit = 9223372036854775808.0;
+    const int64_t cost = std::isnan(product) ? 0
+                         : product >= limit ? std::numeric_limits<int64_t>::max()
+                         : product <= -limit ? std::numeric_limits<int64_t>::min()
+                                             : static_cast<int64_t>(product);
     rank->SetLevel(level);
     rank->SetCost(static_cast<double>(cost));
     rank->SetId("ranks.00" + std::to_string(level));

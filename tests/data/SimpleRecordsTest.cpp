@@ -277,8 +277,8 @@ TEST(Ranks, TwoDefinedRanksGrowIntoALadderOfCopies) {
     for (int i = 2; i < 6; ++i) costs.push_back(ladder[i]->Cost());
     EXPECT_EQ(costs, (std::vector<double>{1740.0, 2523.0, 3658.0, 5304.0}));
     EXPECT_EQ(ladder[39]->Cost(), 1625589544.0);
-    EXPECT_EQ(ladder[40]->Cost(), 2147483647.0) << "the product is held in a signed 32-bit number";
-    EXPECT_EQ(ladder[99]->Cost(), 2147483647.0);
+    EXPECT_EQ(ladder[40]->Cost(), 2357104916.0) << "costs go on past the 32-bit limit";
+    EXPECT_EQ(ladder[99]->Cost(), 7817931985568986112.0);
     EXPECT_EQ(ladder[6]->Level(), 7);
     EXPECT_EQ(ladder[6]->Name(), "7");
     EXPECT_EQ(ladder[6]->Id(), "ranks.007");
