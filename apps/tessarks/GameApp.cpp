@@ -10,6 +10,7 @@
 #include "services/remote/RemoteSettingsComponents.h"
 #include "services/vibration/VibrationComponents.h"
 #include "engine/Assets.h"
+#include "flow/FlowComponents.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/SceneLoader.h"
@@ -83,6 +84,7 @@ void RegisterComponents() {
     RegisterNotificationComponents();
     RegisterRemoteSettingsComponents();
     RegisterVibrationComponents();
+    RegisterFlowComponents();
 }
 
 } // namespace

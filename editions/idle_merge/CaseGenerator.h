@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/StaticBehaviour.h"
+#include "editions/idle_merge/ICaseGenerator.h"
+#include "editions/idle_merge/ReferenceSettingsLevelHelper.h"
+#include "editions/idle_merge/ReferenceUnits.h"
+#include "engine/Fields.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Qorv {
+
+class DataSlots;
+class DataTutorial;
+
+/// The idle merge edition's box generator (StaticType::CaseGenerator). Once the profile has
+/// loaded it runs two routines on its own object for the rest of its life: a timer that queues a
+/// usual box every usualTimer seconds of the current level settings, once the main tutorial has
+/// reached minTutorialStep, and a tick that places the head of the queue on the first free slot
+/// every 0.667 s. At most one usual box waits at a time; golden boxes always queue and are all
+/// delivered. Golden boxes still waiting are kept in the stored settings, so a golden box already
+/// paid for survives the game being closed.
+/// Designer field: "minTutorialStep".
+class CaseGenerator : public StaticBehaviour, public ICaseGenerator {
+public:
+    /// Queue entries.
+    static constexpr int UsualBox = 0;
+    static constexpr int GoldenBox = 1;
+    /// Seconds between two placement attempts of the queue's head.
+    static constexpr double TickSeconds = 0.667;
+    /// Stored-settings key of the number of golden boxes waiting in the queue.
+    static constexpr const char* GoldenBoxesKey = "CaseGenerator_goldenBoxes";
+
+    Qorv::StaticType StaticType() const override { return Qorv::StaticType::CaseGenerator; }
+    /// "[StaticPattern] " + the object's name (setting it renames the object).
+    std::string Description() const override;
+
+    /// ProfileLoaded starts the generator (Init).
+    void Reaction(Qorv::Message message, const MessageParameters& parameters) override;
+
+    void AddToQueue(int unitType) override;
+    void Generate() override;
+    /// Places one box drawn from the current level settings (golden or usual table) on the first
+    /// free slot. True when the attempt is over: placed, or the table gave no row ("Case is
+    /// null!", the box is dropped). False when it must be tried again: generation is off, the
+    /// board is full, or the drawn level has no ship in unitsDictionary.
+    bool Generate(const ReferenceUnits::LevelMap& unitsDictionary, bool goldenBox);
+    /// Starts the generator once: the level-settings lookup, the main tutorial's record and the
+    /// two routines; logs "Case generator inited!".
+    void Init();
+
+    /// Step of the main tutorial from which usual boxes are generated.
+    int64_t MinTutorialStep() const { return minTutorialStep; }
+    void SetMinTutorialStep(int64_t value) { minTutorialStep = value; }
+    /// The boxes waiting, head first: UsualBox or GoldenBox.
+    const std::vector<int>& UnitsQueue();
+    bool Inited() const { return inited; }
+
+    void DeclareFields(Engine::FieldVisitor& v);
+
+protected:
+    void OnStarted() override;
+    void OnDestroyed() override;
+
+private:
+    Engine::Routine TimerRoutine();
+    Engine::Routine QueueRoutine();
+
+    // The queue, made at first use from the golden boxes a previous run left waiting.
+    std::vector<int>& Queue();
+    // Writes the number of golden boxes waiting to the stored settings.
+    void SaveGoldenBoxes();
+    ReferenceSettingsLevelHelper& Helper();
+    // Seconds until the next usual box, from the current level settings.
+    double UsualTimer();
+    // The main tutorial's step; -1 without its record.
+    int64_t TutorialStep();
+    // Cached lookups: looked up again while absent.
+    DataSlots* Slots();
+    ReferenceUnits* Units();
+
+    int64_t minTutorialStep = 6;
+    std::optional<ReferenceSettingsLevelHelper> settingsLevelHelper;
+    Engine::Ref<DataSlots> slots;
+    std::optional<std::vector<int>> unitsQueue;
+    Engine::Ref<ReferenceUnits> units;
+    Engine::Ref<DataTutorial> dataTutorial;
+    bool inited = false;
+    // The missing ship table is reported once, not at every tick.
+    bool reportedNoUnits = false;
+};
+
+} // namespace Qorv

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/ReferenceType.h"
+#include "data/SettingName.h"
+#include "engine/Callbacks.h"
+#include "engine/Fields.h"
+#include "engine/Object.h"
+
+#include <string>
+
+namespace Qorv {
+
+class Data;
+
+/// One factor of a bonus summary: the player record (type, id) whose GetBonus it reads. Set up in
+/// the scene as part of the summary service. Designer fields: "id", "type".
+class DataBonusInfo : public Engine::Object {
+public:
+    /// Raised when the player record announces a change.
+    Engine::Callbacks<> OnChanged;
+
+    DataBonusInfo() = default;
+    DataBonusInfo(std::string id, ReferenceType type) : id(std::move(id)), type(type) {}
+    ~DataBonusInfo() override;
+    // The record's change callback names this object: a copy would not be listed there.
+    DataBonusInfo(const DataBonusInfo&) = delete;
+    DataBonusInfo& operator=(const DataBonusInfo&) = delete;
+
+    /// The GetBonus of the player record; 0 while there is no such record.
+    float GetBonus(SettingName settingName);
+    /// Listens to the player record's change notice (when the record exists).
+    void Init();
+    /// Raises OnChanged.
+    void OnChangedData() { OnChanged.Invoke(); }
+
+    const std::string& Id() const { return id; }
+    ReferenceType Type() const { return type; }
+
+    void DeclareFields(Engine::FieldVisitor& v);
+
+private:
+    // The player record, looked up while none is cached (silently: a summary may well be read
+    // before the profile has loaded, and income reads it every frame). Found, it is listened to.
+    Qorv::Data* Record();
+    void Forget();
+
+    std::string id = "permanentBonuses.trackEarning";
+    ReferenceType type = ReferenceType::PermatentBonuses;
+    // Not designer data.
+    Engine::Ref<Qorv::Data> data;
+    Engine::CallbackToken token = 0;
+};
+
+} // namespace Qorv

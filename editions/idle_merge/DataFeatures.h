@@ -1,0 +1,11 @@
+#pragma once
+
+#include "data/DataCollection.h"
+#include "editions/idle_merge/DataFeature.h"
+
+namespace Qorv {
+
+/// The player's features (ReferenceType::Features), one record per feature.
+class DataFeatures : public DataCollectionOf<DataFeature, ReferenceType::Features> {};
+
+} // namespace Qorv

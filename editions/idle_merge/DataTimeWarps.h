@@ -1,0 +1,11 @@
+#pragma once
+
+#include "data/DataCollection.h"
+#include "editions/idle_merge/DataTimeWarp.h"
+
+namespace Qorv {
+
+/// The player's time warps (ReferenceType::TimeWarps), one record per warp.
+class DataTimeWarps : public DataCollectionOf<DataTimeWarp, ReferenceType::TimeWarps> {};
+
+} // namespace Qorv

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "data/ReferenceCollection.h"
+#include "editions/idle_merge/ReferenceFeature.h"
+
+namespace Qorv {
+
+/// The features of the idle merge edition (ReferenceType::Features).
+class ReferenceFeatures : public ReferenceCollectionOf<ReferenceFeature> {};
+
+} // namespace Qorv

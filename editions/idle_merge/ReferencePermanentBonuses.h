@@ -1,0 +1,11 @@
+#pragma once
+
+#include "data/ReferenceCollection.h"
+#include "editions/idle_merge/ReferencePermanentBonus.h"
+
+namespace Qorv {
+
+/// The upgrade lines of the idle merge edition (ReferenceType::PermatentBonuses).
+class ReferencePermanentBonuses : public ReferenceCollectionOf<ReferencePermanentBonus> {};
+
+} // namespace Qorv

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "data/Reference.h"
+
+namespace Qorv {
+
+/// The designer kind of a board slot ("slots.usual"); it has no fields of its own.
+class ReferenceSlot : public Reference {};
+
+} // namespace Qorv

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "data/ReferenceCollection.h"
+#include "editions/idle_merge/ReferenceTimeWarp.h"
+
+namespace Qorv {
+
+/// The time warps of the idle merge edition (ReferenceType::TimeWarps).
+class ReferenceTimeWarps : public ReferenceCollectionOf<ReferenceTimeWarp> {};
+
+} // namespace Qorv

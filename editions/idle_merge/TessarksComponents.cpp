@@ -1,0 +1,23 @@
+#include "editions/idle_merge/TessarksComponents.h"
+
+#include "editions/idle_merge/CaseGenerator.h"
+#include "editions/idle_merge/InGameShopTessarks.h"
+#include "editions/idle_merge/ProfileTessarks.h"
+#include "editions/idle_merge/ReferencesContainerTessarks.h"
+#include "editions/idle_merge/SummaryInfoTessarks.h"
+#include "editions/idle_merge/TutorialTessarks.h"
+#include "engine/ComponentRegistry.h"
+
+namespace Qorv {
+
+void RegisterTessarksComponents() {
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<ProfileTessarks>("ProfileTessarks");
+    ComponentRegistry::Register<ReferencesContainerTessarks>("ReferencesContainerTessarks");
+    ComponentRegistry::Register<TutorialTessarks>("TutorialTessarks");
+    ComponentRegistry::Register<SummaryInfoTessarks>("SummaryInfoTessarks");
+    ComponentRegistry::Register<CaseGenerator>("CaseGenerator");
+    ComponentRegistry::Register<InGameShopTessarks>("InGameShopTessarks");
+}
+
+} // namespace Qorv

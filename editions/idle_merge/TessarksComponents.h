@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Qorv {
+
+/// Registers the idle merge edition's scene behaviours under the names scene files give them
+/// ("ProfileTessarks", "ReferencesContainerTessarks", "TutorialTessarks", "SummaryInfoTessarks",
+/// "CaseGenerator", "InGameShopTessarks"). Safe to call again.
+void RegisterTessarksComponents();
+
+} // namespace Qorv

@@ -1,0 +1,44 @@
+#include "flow/ReferenceQuestLong.h"
+
+#include "core/JsonConversion.h"
+#include "data/DataLong.h"
+#include "data/DataLookups.h"
+
+namespace Qorv {
+
+void ReferenceQuestLong::Check() {
+    if (DataLong* counter = binding.Source<DataLong>())
+        if (DataQuest* data = Data()) data->SetAmount(static_cast<double>(counter->Value()));
+    ReferenceQuest::Check();
+}
+
+void ReferenceQuestLong::Init(IPayer* payer) {
+    if (DataLong* counter = ExtensionsBase::GetData<DataLong>(ReferenceType::Longs, longId)) {
+        Engine::Ref<ReferenceQuestLong> self(this);
+        binding.Bind(*counter, counter->OnChangedItem, [self] {
+            if (ReferenceQuestLong* quest = self.Get()) quest->Check();
+        });
+    }
+    Check();
+    PeriodTest(payer);
+}
+
+Engine::ValueDict ReferenceQuestLong::Serialize() const {
+    Engine::ValueDict dictionary = ReferenceQuest::Serialize();
+    dictionary.Set("longId", Engine::Value(longId));
+    return dictionary;
+}
+
+void ReferenceQuestLong::Deserealize(const Engine::ValueDict* dictionary) {
+    if (!dictionary) return;
+    ReferenceQuest::Deserealize(dictionary);
+    // A record without the key keeps the field's default.
+    if (dictionary->Contains("longId")) longId = ExtensionsBase::Extract<std::string>(dictionary, "longId");
+}
+
+void ReferenceQuestLong::DeclareFields(Engine::FieldVisitor& v) {
+    ReferenceQuest::DeclareFields(v);
+    v.Field("longId", longId, std::string());
+}
+
+} // namespace Qorv

@@ -1,0 +1,53 @@
+#include "flow/ReferenceQuestRating.h"
+
+#include "core/JsonConversion.h"
+#include "data/DataLookups.h"
+#include "data/DataTop.h"
+
+namespace Qorv {
+
+void ReferenceQuestRating::Check() {
+    DataTop* top = binding.Source<DataTop>();
+    DataQuest* data = Data();
+    if (top && data) {
+        double amount = top->Entered() ? static_cast<double>(top->Place() + 1) : data->Amount();
+        if (!top->Entered() || amount <= 0.0) amount = NotRanked;
+        // Announced only when it changes: every change of the leaderboard runs this.
+        if (amount != data->Amount()) data->SetAmount(amount);
+    }
+    ReferenceQuest::Check();
+}
+
+void ReferenceQuestRating::Init(IPayer* payer) {
+    PeriodTest(payer);
+    if (DataTop* top = ExtensionsBase::GetData<DataTop>(ReferenceType::Tops, topId)) {
+        Engine::Ref<ReferenceQuestRating> self(this);
+        binding.Bind(*top, top->OnChangedItem, [self] {
+            if (ReferenceQuestRating* quest = self.Get()) quest->Check();
+        });
+    }
+}
+
+bool ReferenceQuestRating::Reached(const ReferenceQuestGrade& grade, double amount) const {
+    return grade.Amount() >= amount;
+}
+
+Engine::ValueDict ReferenceQuestRating::Serialize() const {
+    Engine::ValueDict dictionary = ReferenceQuest::Serialize();
+    dictionary.Set("topId", Engine::Value(topId));
+    return dictionary;
+}
+
+void ReferenceQuestRating::Deserealize(const Engine::ValueDict* dictionary) {
+    if (!dictionary) return;
+    ReferenceQuest::Deserealize(dictionary);
+    // A record without the key keeps the field's default.
+    if (dictionary->Contains("topId")) topId = ExtensionsBase::Extract<std::string>(dictionary, "topId");
+}
+
+void ReferenceQuestRating::DeclareFields(Engine::FieldVisitor& v) {
+    ReferenceQuest::DeclareFields(v);
+    v.Field("topId", topId, std::string("tops.earnings"));
+}
+
+} // namespace Qorv

@@ -1,0 +1,58 @@
+#include "flow/ReferenceQuestUnit.h"
+
+#include "core/ExtensionMethodsText.h"
+#include "core/JsonConversion.h"
+#include "data/Data.h"
+#include "data/DataLookups.h"
+#include "data/IReferenceUnit.h"
+#include "data/IUnitRecord.h"
+
+namespace Qorv {
+
+void ReferenceQuestUnit::Check() {
+    if (IUnitRecord* ship = binding.Source<IUnitRecord>())
+        if (DataQuest* data = Data()) data->SetAmount(static_cast<double>(ship->OwnNumber()));
+    ReferenceQuest::Check();
+}
+
+void ReferenceQuestUnit::Init(IPayer* payer) {
+    if (Qorv::Data* ship = ExtensionsBase::GetData<Qorv::Data>(ReferenceType::Units, unitId)) {
+        Engine::Ref<ReferenceQuestUnit> self(this);
+        binding.Bind(*ship, ship->OnChangedItem, [self] {
+            if (ReferenceQuestUnit* quest = self.Get()) quest->Check();
+        });
+    }
+    Check();
+    PeriodTest(payer);
+}
+
+std::string ReferenceQuestUnit::Name() const {
+    // The lookups fill caches only; the designer record itself does not change.
+    ReferenceQuestGrade* grade = const_cast<ReferenceQuestUnit*>(this)->CurrentGrade();
+    if (!grade) return name;
+    const std::string text = Translate(name);
+    if (auto* ship = ExtensionsBase::GetRef<IReferenceUnit>(ReferenceType::Units, unitId))
+        return ExtensionMethods::Format(text, grade->Amount(), ship->Level());
+    // Without the ship's designer record {1} stays as written.
+    return ExtensionMethods::Format(text, grade->Amount());
+}
+
+Engine::ValueDict ReferenceQuestUnit::Serialize() const {
+    Engine::ValueDict dictionary = ReferenceQuest::Serialize();
+    dictionary.Set("unitId", Engine::Value(unitId));
+    return dictionary;
+}
+
+void ReferenceQuestUnit::Deserealize(const Engine::ValueDict* dictionary) {
+    if (!dictionary) return;
+    ReferenceQuest::Deserealize(dictionary);
+    // A record without the key keeps the field's default.
+    if (dictionary->Contains("unitId")) unitId = ExtensionsBase::Extract<std::string>(dictionary, "unitId");
+}
+
+void ReferenceQuestUnit::DeclareFields(Engine::FieldVisitor& v) {
+    ReferenceQuest::DeclareFields(v);
+    v.Field("unitId", unitId, std::string());
+}
+
+} // namespace Qorv
