@@ -72,8 +72,11 @@ void DataCollection::Load(const Engine::ValueDict* content) {
 void DataCollection::Load() {
     std::optional<Engine::ValueDict> content;
     if (ExtensionsBase::Exists(StaticType::Files))
-        if (IFiles* files = ExtensionsBase::Instance<IFiles>(StaticType::Files))
-            content = files->GetFromFile(ReferenceType());
+        if (IFiles* files = ExtensionsBase::Instance<IFiles>(StaticType::Files)) {
+            // A new player has no file yet: that is no fault, so the collection starts from its
+            // defaults without the missing-file and missing-dictionary error lines.
+            if (files->Exists(ReferenceType())) content = files->GetFromFile(ReferenceType());
+        }
     Load(content ? &*content : nullptr);
 }
 
@@ -82,6 +85,8 @@ void DataCollection::Load(std::string_view key, const Engine::ValueDict* content
 }
 
 void DataCollection::Extract(const Engine::ValueDict* content) {
+    // No content: no file yet (a new player) or one the file store already reported and kept aside.
+    if (!content) return;
     const Engine::ValueList* records = ExtensionsBase::Extract<const Engine::ValueList*>(content, "items");
     if (!records) return;
     items.reserve(items.size() + records->size());

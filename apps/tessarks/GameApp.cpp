@@ -9,6 +9,7 @@
 #include "services/notifications/NotificationComponents.h"
 #include "services/remote/RemoteSettingsComponents.h"
 #include "services/vibration/VibrationComponents.h"
+#include "editions/idle_merge/TessarksComponents.h"
 #include "engine/Assets.h"
 #include "flow/FlowComponents.h"
 #include "engine/Files.h"
@@ -85,6 +86,7 @@ void RegisterComponents() {
     RegisterRemoteSettingsComponents();
     RegisterVibrationComponents();
     RegisterFlowComponents();
+    RegisterTessarksComponents();
 }
 
 } // namespace

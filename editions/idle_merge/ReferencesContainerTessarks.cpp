@@ -1,11 +1,11 @@
 #include "editions/idle_merge/ReferencesContainerTessarks.h"
 
 #include "core/ExtensionMethodsText.h"
-#include "core/JsonConversion.h"
 #include "data/DesignerPointer.h"
 #include "engine/Assets.h"
 #include "engine/EnumNames.h"
 #include "engine/Log.h"
+#include "engine/SceneObject.h"
 
 #include <cstdint>
 #include <limits>
@@ -93,7 +93,8 @@ void ReferencesContainerTessarks::ReadDesignerFile(const std::string& path) {
     std::optional<Engine::ValueDict> content = Engine::Assets::LoadJson(path);
     if (!content) return;
     CollectionFields fields{this};
-    Engine::ReadFields(fields, *content, Engine::FieldSource{path, Name(), "ReferencesContainerTessarks"});
+    const std::string objectPath = Owner() ? Owner()->Path() : std::string();
+    Engine::ReadFields(fields, *content, Engine::FieldSource{path, objectPath, "ReferencesContainerTessarks"});
 }
 
 void ReferencesContainerTessarks::ReadJsonFile(const std::string& path) {

@@ -99,8 +99,8 @@ TEST_F(PlayerCollection, WithoutFullInitializeAMissingFileLoadsNothing) {
     LogCapture log;
     resources.Load();
     EXPECT_TRUE(resources.Items().empty());
-    EXPECT_TRUE(log.Contains("is not found!", LogLevel::Error));
-    EXPECT_TRUE(log.Contains("Dictionary is null! 'items'", LogLevel::Error));
+    // A new player has no file yet: no fault, so no error line.
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
     EXPECT_TRUE(resources.Changed());
 }
 

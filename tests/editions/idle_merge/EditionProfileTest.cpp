@@ -6,9 +6,11 @@
 #include "core/ReferenceType.h"
 #include "core/StaticType.h"
 #include "data/DataResource.h"
+#include "data/DataLookups.h"
 #include "data/DataResources.h"
 #include "data/DataTutorial.h"
 #include "data/IRank.h"
+#include "data/IRankSystem.h"
 #include "data/ReferencePrices.h"
 #include "data/ReferenceResource.h"
 #include "data/ReferenceString.h"
@@ -28,6 +30,7 @@
 #include "engine/SceneLoader.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "flow/FlowComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +64,14 @@ ValueDict Dict(const std::string& json) {
     return value && value->AsDict() ? *value->AsDict() : ValueDict();
 }
 
+// The UI service as far as the services see it: it passes every message it receives on to its
+// subscribers (the rank service hears ProfileLoaded this way).
+class RelayUI : public StaticBehaviour {
+public:
+    Qorv::StaticType StaticType() const override { return Qorv::StaticType::UI; }
+    void Reaction(Qorv::Message message, const MessageParameters& parameters) override { Event(message, parameters); }
+};
+
 // The shipped start scene over a fresh data folder, with the shipped assets: the edition's
 // services as the game builds them. The profile starts loading at the first Step.
 class StartSceneTest : public ::testing::Test {
@@ -69,6 +80,7 @@ protected:
         previousAssets = Engine::Assets::Root();
         Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
         RegisterCoreComponents();
+        RegisterFlowComponents();
         RegisterTessarksComponents();
         clock.Set(1'700'000'000.0);
         Start();
@@ -82,6 +94,7 @@ protected:
     void Start() {
         world.reset();
         world = std::make_unique<Engine::World>();
+        world->CreateObject("UI")->AddComponent<RelayUI>();
         roots = Engine::SceneLoader::LoadScene(*world, StartScene);
         profile = ExtensionsBase::Instance<ProfileTessarks>(StaticType::ProfileCommon);
         container = ExtensionsBase::Instance<ReferencesContainerTessarks>(StaticType::ReferencesContainer);
@@ -111,9 +124,10 @@ protected:
 
 TEST_F(StartSceneTest, TheStartSceneRegistersTheEditionsServicesAndItsDataLoadsSilently) {
     ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(roots[0]->Name(), "Services");
     for (StaticType type : {StaticType::Files, StaticType::EventsQueue, StaticType::ReferencesContainer,
                             StaticType::ProfileCommon, StaticType::Tutorial, StaticType::SummaryInfo,
-                            StaticType::CaseGenerator, StaticType::InGameShop})
+                            StaticType::CaseGenerator, StaticType::InGameShop, StaticType::RankSystem})
         EXPECT_TRUE(ExtensionsBase::Exists(type)) << ToString(type);
     auto* tutorial = ExtensionsBase::Instance<ITutorial>(StaticType::Tutorial);
     ASSERT_NE(tutorial, nullptr);
@@ -188,11 +202,15 @@ TEST_F(StartSceneTest, TheShipTableRunsFromLevelOneUpwardWithTheDefaultSpeedAndE
         const float speed = ship.Settings()->Item(SettingName::Speed)->current;
         const float earning = ship.Settings()->Item(SettingName::Earning)->current;
         EXPECT_FLOAT_EQ(speed, static_cast<float>(level) / 10.0f + 1.0f);
-        if (i < std::size(income)) EXPECT_NEAR(earning * speed, static_cast<float>(income[i]), 1e-3);
+        if (i < std::size(income)) {
+            EXPECT_NEAR(earning * speed, static_cast<float>(income[i]), 1e-3);
+        }
         // Ships get dearer with the level; the gold price grows with every ship of the kind bought.
         EXPECT_GT(ship.Price()->Amount(), 0.0);
         EXPECT_GT(ship.Price()->Q(), 1.0);
-        if (i > 0) EXPECT_GT(ship.Price()->Amount(), list[i - 1]->Price()->Amount());
+        if (i > 0) {
+            EXPECT_GT(ship.Price()->Amount(), list[i - 1]->Price()->Amount());
+        }
         EXPECT_EQ(ship.Price()->ResourceId(), "resources.gold");
         EXPECT_EQ(ship.PriceInGems()->ResourceId(), "resources.gems");
         EXPECT_EQ(ship.PriceAds()->ResourceId(), "resources.ads");
@@ -350,6 +368,31 @@ TEST_F(StartSceneTest, AWholeProfileFileIsMigratedIntoOneFilePerCollection) {
                              "permanentBonuses", "randomBonuses", "actions", "timeWarps", "roulettes", "tops",
                              "quests", "tutorials", "features"})
         EXPECT_TRUE(Engine::Files::Exists(std::string("players/") + name + ".json")) << name;
+}
+
+TEST_F(StartSceneTest, ExperienceFromMergesRaisesTheRankAndItsRewardsArePaid) {
+    Load();
+    Step();
+    auto* ranks = ExtensionsBase::Instance<IRankSystem>(StaticType::RankSystem);
+    ASSERT_NE(ranks, nullptr);
+    ASSERT_NE(ranks->Current(), nullptr);
+    EXPECT_EQ(ranks->Current()->Level(), 1);
+    auto& resources = *profile->GetDatas<DataResources>(ReferenceType::Resources);
+    DataResource& gems = *resources.GetItem<DataResource>("resources.gems");
+    const double gemsBefore = gems.Value();
+    const size_t slotsBefore = profile->Slots().Items().size();
+    const int64_t lanesBefore = profile->Slots().Spawns();
+
+    // Rank 2 pays 10 gems and a board slot; rank 3 10 gems, an upgrade point and a lane.
+    resources.GetItem<DataResource>("resources.experience")->Increment(1200.0);
+    EXPECT_EQ(ranks->Current()->Level(), 2);
+    EXPECT_EQ(gems.Value(), gemsBefore + 10.0);
+    EXPECT_EQ(profile->Slots().Items().size(), slotsBefore + 1);
+    resources.GetItem<DataResource>("resources.experience")->Increment(4000.0 - 1200.0);
+    EXPECT_EQ(ranks->Current()->Level(), 3);
+    EXPECT_EQ(gems.Value(), gemsBefore + 20.0);
+    EXPECT_EQ(resources.GetItem<DataResource>("resources.premium")->Value(), 1.0);
+    EXPECT_EQ(profile->Slots().Spawns(), lanesBefore + 1);
 }
 
 // ---- the designer container ----
