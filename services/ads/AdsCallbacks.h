@@ -5,7 +5,10 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace Qorv {
 
@@ -47,6 +50,33 @@ void AnswerNextFrame(Provider& provider, const std::string& placementId, bool re
         if (!live) return;
         if (auto* placement = live->GetPlacement(placementId)) RunOnce(placement->OnAdsComplete, placementId, result);
     });
+}
+
+/// The placement of that id in a provider's designer list (the later of two with one id), or
+/// nullptr. The index takes in what was added to the list since the last lookup.
+template <class Placement>
+Placement* FindPlacement(std::vector<Placement>& list, std::unordered_map<std::string, size_t>& index, size_t& indexed,
+                         std::string_view placementId) {
+    for (; indexed < list.size(); ++indexed) index[list[indexed].placementId] = indexed;
+    auto found = index.find(std::string(placementId));
+    if (found == index.end() || found->second >= list.size()) return nullptr;
+    return &list[found->second];
+}
+
+/// A show on a provider that has no network: the placement (added when the list lacks it) keeps the
+/// callback and is answered false on the next frame; an earlier show still waiting is answered
+/// false now, so every show gets exactly one answer.
+template <class Provider>
+void ShowWithoutNetwork(Provider& provider, std::string_view placementId, std::function<void(bool)> callback) {
+    const std::string id(placementId);
+    auto* placement = provider.GetPlacement(id);
+    if (!placement) {
+        provider.placementsList.emplace_back(id);
+        placement = provider.GetPlacement(id);
+    }
+    if (placement->OnAdsComplete) RunOnce(placement->OnAdsComplete, id, false);
+    placement->OnAdsComplete = Completion(&provider, std::move(callback));
+    AnswerNextFrame(provider, id, false);
 }
 
 } // namespace Qorv
