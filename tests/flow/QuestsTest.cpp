@@ -1,5 +1,6 @@
 #include "tests/core/CoreFixture.h"
 #include "tests/data/PriceDoubles.h"
+#include "tests/flow/FlowFixture.h"
 
 #include "core/IProfileCommon.h"
 #include "core/Message.h"
@@ -46,29 +47,11 @@
 namespace {
 
 using namespace Qorv;
+using QorvFlowTest::PlayerProfile;
 using QorvTest::TestService;
 
 constexpr double Now = 1'700'000'000.0;
 constexpr double Day = 86'400.0;
-
-// The profile service as the quests find it: the payer, and the owner of the player collections.
-class PlayerProfile : public StaticBehaviour, public IProfileCommon {
-public:
-    using IPayer::GetDatas;
-
-    Qorv::StaticType StaticType() const override { return Qorv::StaticType::ProfileCommon; }
-    int64_t GetDependence(ReferenceType, const std::string&) override { return 0; }
-    DataCollection* GetDatas(ReferenceType type) override {
-        auto found = collections.find(type);
-        return found == collections.end() ? nullptr : found->second;
-    }
-    void Deserealize(const Engine::ValueDict&) override {}
-    Engine::ValueDict Serialize() override { return {}; }
-    std::string GetJSON() override { return {}; }
-    Engine::ValueDict GetJSONValues() override { return {}; }
-
-    std::map<ReferenceType, DataCollection*> collections;
-};
 
 // The edition's ship record and ship collection as the quests see them.
 class Ship : public Data, public IUnitRecord {

@@ -1,5 +1,6 @@
 #include "tests/core/CoreFixture.h"
 #include "tests/data/PriceDoubles.h"
+#include "tests/flow/FlowFixture.h"
 
 #include "core/EventsQueue.h"
 #include "core/IProfileCommon.h"
@@ -30,26 +31,8 @@ namespace {
 
 using namespace Qorv;
 using QorvTest::BusWatcher;
+using QorvFlowTest::PlayerProfile;
 using QorvTest::TestService;
-
-// The profile service as the rank service finds it (IProfileCommon): the payer of the rewards.
-class PlayerProfile : public StaticBehaviour, public IProfileCommon {
-public:
-    using IPayer::GetDatas;
-
-    Qorv::StaticType StaticType() const override { return Qorv::StaticType::ProfileCommon; }
-    int64_t GetDependence(ReferenceType, const std::string&) override { return 0; }
-    DataCollection* GetDatas(ReferenceType type) override {
-        auto found = collections.find(type);
-        return found == collections.end() ? nullptr : found->second;
-    }
-    void Deserealize(const Engine::ValueDict&) override {}
-    Engine::ValueDict Serialize() override { return {}; }
-    std::string GetJSON() override { return {}; }
-    Engine::ValueDict GetJSONValues() override { return {}; }
-
-    std::map<ReferenceType, DataCollection*> collections;
-};
 
 // A designer rank; rewards are (resource id, amount) pairs of universal rewards.
 std::shared_ptr<ReferenceRank> DesignerRank(int64_t level, double cost,

@@ -1,3 +1,4 @@
+#include "tests/editions/idle_merge/EditionFixture.h"
 #include "tests/data/PriceDoubles.h"
 
 #include "data/DataResource.h"
@@ -21,39 +22,28 @@
 
 using namespace Qorv;
 using namespace QorvPriceTest;
+using namespace QorvEditionTest;
 using Engine::LogCapture;
 using Engine::LogLevel;
 using Engine::ValueDict;
 
 namespace {
 
-std::string ShipId(int64_t level) { return "units.ship00" + std::to_string(level); }
-
 // The profile: the player's collections by kind, and, as the edition's profile answers prices,
 // a record's own count as the dependence of a price on it.
 class Profile : public Payer {
 public:
     int64_t GetDependence(ReferenceType type, const std::string& id) override {
-        DataCollection* collection = GetDatas(type);
-        Qorv::Data* const* found = collection ? collection->Dictionary().Find(id) : nullptr;
-        return found ? (*found)->PriceDependenceValue() : 0;
+        return RecordDependence(GetDatas(type), id);
     }
 };
 
 // Five ship kinds for gold (100 x 1.15^bought), a video or 5 gems, each paying 10 x its level in
 // gold when a merge creates it; one slot kind; the player's gold, gems and video count.
-class BoardWorld : public ::testing::Test {
+class BoardWorld : public BoardFixture<Profile> {
 protected:
     void SetUp() override {
-        profile = world.CreateObject("Profile")->AddComponent<Profile>();
-        ads = world.CreateObject("Ads")->AddComponent<AdsService>();
-        container = world.CreateObject("Container")->AddComponent<Container>();
-        container->collections[ReferenceType::Units] = &designerUnits;
-        container->collections[ReferenceType::Slots] = &designerSlots;
-        profile->collections[ReferenceType::Resources] = &resources;
-        profile->collections[ReferenceType::Units] = &units;
-        profile->collections[ReferenceType::Slots] = &slots;
-        profile->collections[ReferenceType::PermatentBonuses] = &bonuses;
+        BoardFixture::SetUp();
         for (const char* id : {"resources.gold", "resources.gems", "resources.videos", "resources.timeUnitLevelUpAds"})
             AddRecord<DataResource>(resources, id);
         discount = AddRecord<PermanentBonus>(bonuses, "permanentBonuses.unitsDiscount");
@@ -70,10 +60,8 @@ protected:
         }
         ValueDict table = Json(R"({"items": [)" + items + "]}");
         designerUnits.Deserealize(&table);
-        ValueDict slotKinds = Json(R"({"items": [{"id": "slots.usual", "type": 102}]})");
-        designerSlots.Deserealize(&slotKinds);
-        ValueDict none = Json(R"({"items": []})");
-        units.Load(&none);
+        ReadUsualSlots(designerSlots);
+        LoadNoUnits(units);
     }
 
     // The board read from its file content (nullptr: a new player without a file).
@@ -82,28 +70,14 @@ protected:
         ValueDict content = Json(json);
         slots.Load(&content);
     }
-    DataSlot& Slot(size_t position) { return *slots.Slot(position); }
     DataUnit& Unit(int64_t level) { return *units.UnitOfLevel(level); }
     ReferenceUnit& Ship(int64_t level) { return *designerUnits.UnitOfLevel(level); }
-    DataResource& Resource(const char* id) { return *resources.GetItem<DataResource>(id); }
     void SetDiscount(float d) {
         discount->grade = std::make_shared<Settings>();
         discount->grade->Set(SettingName::Discount, std::make_shared<Clamper>(d));
     }
 
-    LogCapture log;
-    Engine::ManualClock clock;
-    Engine::World world;
-    ReferenceUnits designerUnits;
-    ReferenceSlots designerSlots;
-    DataResources resources;
-    PermanentBonuses bonuses;
-    DataUnits units;
-    DataSlots slots;
     PermanentBonus* discount = nullptr;
-    Profile* profile = nullptr;
-    AdsService* ads = nullptr;
-    Container* container = nullptr;
 };
 
 // ---- the board as loaded ----

@@ -1,6 +1,7 @@
 // The bonus summary service: one income multiplier per setting name, the product of (1 + bonus)
 // over the upgrade lines and timed boosts the scene lists for it.
 
+#include "tests/editions/idle_merge/EditionFixture.h"
 #include "tests/data/PriceDoubles.h"
 
 #include "core/CurrentTime.h"
@@ -26,17 +27,13 @@
 #include <vector>
 
 using namespace Qorv;
+using QorvEditionTest::ReadDesigner;
 using QorvPriceTest::Json;
 using QorvPriceTest::PriceWorld;
 using Engine::LogCapture;
 using Engine::LogLevel;
 
 namespace {
-
-template <class T>
-void ReadDesigner(T& target, std::string_view json) {
-    EXPECT_EQ(Engine::ReadFields(target, Json(json)), 0u) << json;
-}
 
 // The track earning line (+0 %, +25 %, +100 % by grade), the offline line (+0 %, +50 %), the
 // earning boost (+100 % for 300 s) and the speed boost (+50 %), with the summaries a scene sets up

@@ -2,6 +2,7 @@
 // player and designer records, with the profile, the designer container and the ads service as
 // stand-ins.
 
+#include "tests/editions/idle_merge/EditionFixture.h"
 #include "tests/data/PriceDoubles.h"
 
 #include "core/CurrentTime.h"
@@ -37,18 +38,13 @@
 #include <vector>
 
 using namespace Qorv;
+using QorvEditionTest::ReadDesigner;
 using QorvPriceTest::Json;
 using QorvPriceTest::PriceWorld;
 using Engine::LogCapture;
 using Engine::LogLevel;
 
 namespace {
-
-// A designer object read from its designer fields, as a scene file sets them.
-template <class T>
-void ReadDesigner(T& target, std::string_view json) {
-    EXPECT_EQ(Engine::ReadFields(target, Json(json)), 0u) << json;
-}
 
 // Two boosts: the earning boost (300 s a go, 900 s at most, +100 % earning, 10 gems or a video)
 // and the speed boost (60 s a go, 120 s at most, +50 % speed).

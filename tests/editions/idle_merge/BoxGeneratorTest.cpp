@@ -1,6 +1,7 @@
 // The box generator: usual boxes on a timer once the tutorial allows them, golden boxes on demand,
 // all placed from a queue on the first free slot.
 
+#include "tests/editions/idle_merge/EditionFixture.h"
 #include "tests/data/PriceDoubles.h"
 
 #include "core/ExtensionsBase.h"
@@ -32,12 +33,11 @@
 
 using namespace Qorv;
 using namespace QorvPriceTest;
+using namespace QorvEditionTest;
 using Engine::LogLevel;
 using Engine::ValueDict;
 
 namespace {
-
-std::string ShipId(int64_t level) { return "units.ship00" + std::to_string(level); }
 
 std::shared_ptr<CaseItemGenerationSettings> Row(int64_t level, int64_t weight) {
     auto row = std::make_shared<CaseItemGenerationSettings>();
@@ -65,14 +65,12 @@ protected:
         ValueDict ships = Json(R"({"items": [{"id": "units.ship001", "type": 101, "level": 1},
             {"id": "units.ship002", "type": 101, "level": 2}, {"id": "units.ship003", "type": 101, "level": 3}]})");
         designerUnits.Deserealize(&ships);
-        ValueDict slotKinds = Json(R"({"items": [{"id": "slots.usual", "type": 102}]})");
-        designerSlots.Deserealize(&slotKinds);
+        ReadUsualSlots(designerSlots);
         settings = std::make_shared<ReferenceSettingsUnitLevel>();
         ResetSettings();
         levels.SetList({settings});
 
-        ValueDict none = Json(R"({"items": []})");
-        units.Load(&none);
+        LoadNoUnits(units);
         slots.Load(nullptr);
         tutorial = AddRecord<DataTutorial>(tutorials, "tutorials.main");
         SetTutorialStep(6);

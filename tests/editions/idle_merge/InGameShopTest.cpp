@@ -3,6 +3,7 @@
 
 #include "tests/core/CoreFixture.h"
 #include "tests/data/PriceDoubles.h"
+#include "tests/editions/idle_merge/EditionFixture.h"
 
 #include "core/EventsQueue.h"
 #include "core/IProfileCommon.h"
@@ -38,13 +39,15 @@ using QorvPriceTest::AddRecord;
 using QorvPriceTest::AdsService;
 using QorvPriceTest::Container;
 using QorvPriceTest::Json;
+using QorvEditionTest::ReadUsualSlots;
+using QorvEditionTest::RecordDependence;
+using QorvEditionTest::ShipId;
 using QorvTest::TestService;
 using Engine::LogLevel;
 using Engine::ValueDict;
 
 namespace {
 
-std::string ShipId(int64_t level) { return "units.ship00" + std::to_string(level); }
 const std::string Track = "permanentBonuses.trackEarning";
 const std::string Discount = "permanentBonuses.unitsDiscount";
 const std::string Warp = "timeWarps.hours4";
@@ -56,9 +59,7 @@ public:
 
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::ProfileCommon; }
     int64_t GetDependence(ReferenceType type, const std::string& id) override {
-        DataCollection* collection = GetDatas(type);
-        Qorv::Data* const* found = collection ? collection->Dictionary().Find(id) : nullptr;
-        return found ? (*found)->PriceDependenceValue() : 0;
+        return RecordDependence(GetDatas(type), id);
     }
     DataCollection* GetDatas(ReferenceType type) override {
         auto found = collections.find(type);
@@ -127,8 +128,7 @@ public:
         }
         ValueDict ships = Json(R"({"items": [)" + items + "]}");
         designerUnits.Deserealize(&ships);
-        ValueDict slotKinds = Json(R"({"items": [{"id": "slots.usual", "type": 102}]})");
-        designerSlots.Deserealize(&slotKinds);
+        ReadUsualSlots(designerSlots);
         std::vector<std::shared_ptr<ReferenceSettingsUnitLevel>> list;
         for (int64_t level : {1, 7}) {
             auto record = std::make_shared<ReferenceSettingsUnitLevel>();

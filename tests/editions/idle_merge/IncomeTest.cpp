@@ -1,3 +1,4 @@
+#include "tests/editions/idle_merge/EditionFixture.h"
 #include "tests/data/PriceDoubles.h"
 
 #include "core/StaticBehaviour.h"
@@ -23,6 +24,7 @@
 
 using namespace Qorv;
 using namespace QorvPriceTest;
+using namespace QorvEditionTest;
 using Engine::LogCapture;
 using Engine::LogLevel;
 using Engine::ValueDict;
@@ -55,19 +57,11 @@ public:
 
 // Two ship kinds: Slow earns 2 a second at speed 2, Fast 10 at speed 1. The offline income is
 // doubled for a video and tripled for 10 gems.
-class IncomeWorld : public ::testing::Test {
+class IncomeWorld : public BoardFixture<> {
 protected:
     void SetUp() override {
-        profile = world.CreateObject("Profile")->AddComponent<Payer>();
-        ads = world.CreateObject("Ads")->AddComponent<AdsService>();
-        container = world.CreateObject("Container")->AddComponent<Container>();
+        BoardFixture::SetUp();
         summaries = world.CreateObject("Summaries")->AddComponent<Summaries>();
-        container->collections[ReferenceType::Units] = &designerUnits;
-        container->collections[ReferenceType::Slots] = &designerSlots;
-        profile->collections[ReferenceType::Resources] = &resources;
-        profile->collections[ReferenceType::Units] = &units;
-        profile->collections[ReferenceType::Slots] = &slots;
-        profile->collections[ReferenceType::PermatentBonuses] = &bonuses;
         for (const char* id : {"resources.gold", "resources.gems", "resources.videos"})
             AddRecord<DataResource>(resources, id);
         for (SettingName name : {SettingName::Earning, SettingName::Speed, SettingName::OfflineEarning}) {
@@ -86,8 +80,7 @@ protected:
                 {"id": "settings.Speed", "settingName": 6, "value": {"min": 0.0, "current": 1.0, "max": 6.0}},
                 {"id": "settings.Earning", "settingName": 31, "value": {"min": 0.0, "current": 10.0, "max": 90.0}}]}}]})");
         designerUnits.Deserealize(&ships);
-        ValueDict slotKinds = Json(R"({"items": [{"id": "slots.usual", "type": 102}]})");
-        designerSlots.Deserealize(&slotKinds);
+        ReadUsualSlots(designerSlots);
         ValueDict adsPrice = Json(R"({"id": "slots.offlineAds", "resourceType": 1, "resourceId": "resources.videos",
                                       "amount": -1.0, "placementId": "offline"})");
         designerSlots.SetOffLineEarningAdsPrice(MakeReference<ReferencePriceAds>(&adsPrice));
@@ -95,14 +88,11 @@ protected:
                                        "amount": 10.0, "category": "offline"})");
         designerSlots.SetOffLineEarningGemsPrice(MakeReference<ReferencePriceResource>(&gemsPrice));
 
-        ValueDict none = Json(R"({"items": []})");
-        units.Load(&none);
+        LoadNoUnits(units);
         slots.Load(nullptr);
     }
 
-    DataSlot& Slot(size_t position) { return *slots.Slot(position); }
     DataUnit& Unit(const std::string& id) { return *units.GetItem<DataUnit>(id); }
-    DataResource& Resource(const char* id) { return *resources.GetItem<DataResource>(id); }
     double Gold() { return Resource("resources.gold").Value(); }
     // A ship sent sailing now.
     void Sail(size_t position, const std::string& ship) {
@@ -115,19 +105,7 @@ protected:
         world.Step(1.0 / 60.0);
     }
 
-    LogCapture log;
-    Engine::ManualClock clock;
-    Engine::World world;
-    ReferenceUnits designerUnits;
-    ReferenceSlots designerSlots;
-    DataResources resources;
-    PermanentBonuses bonuses;
-    DataUnits units;
-    DataSlots slots;
     std::map<SettingName, BonusRecord*> bonus;
-    Payer* profile = nullptr;
-    AdsService* ads = nullptr;
-    Container* container = nullptr;
     Summaries* summaries = nullptr;
 };
 

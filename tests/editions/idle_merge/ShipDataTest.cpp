@@ -1,3 +1,4 @@
+#include "tests/editions/idle_merge/EditionFixture.h"
 #include "tests/data/PriceDoubles.h"
 
 #include "data/DataResource.h"
@@ -23,6 +24,8 @@
 
 using namespace Qorv;
 using namespace QorvPriceTest;
+using QorvEditionTest::CreateServices;
+using QorvEditionTest::LoadNoUnits;
 using Engine::LogCapture;
 using Engine::LogLevel;
 using Engine::ValueDict;
@@ -41,9 +44,7 @@ std::shared_ptr<ReferenceUnit> ReadShip(std::string_view json) {
 class ShipWorld : public ::testing::Test {
 protected:
     void SetUp() override {
-        payer = world.CreateObject("Profile")->AddComponent<Payer>();
-        ads = world.CreateObject("Ads")->AddComponent<AdsService>();
-        container = world.CreateObject("Container")->AddComponent<Container>();
+        CreateServices(world, payer, ads, container);
         container->collections[ReferenceType::Units] = &designer;
         container->collections[ReferenceType::LevelSettings] = &levels;
         payer->collections[ReferenceType::Units] = &units;
@@ -62,8 +63,7 @@ protected:
         }
         ValueDict table = Json(R"({"items": [)" + items + R"(], "type": 101})");
         designer.Deserealize(&table);
-        ValueDict none = Json(R"({"items": []})");
-        units.Load(&none);
+        LoadNoUnits(units);
     }
     void Own(std::initializer_list<int64_t> levels) {
         for (int64_t level : levels) units.UnitOfLevel(level)->IncrementOwnNumber(false);
@@ -339,8 +339,7 @@ TEST_F(LevelSettingsWorld, TheUnbrokenRunOfOwnedLevelsChoosesTheSettings) {
                           Case{{2, 3}, 1}, Case{{1, 2, 3, 4, 5}, 5}}) {
         DataUnits player;
         payer->collections[ReferenceType::Units] = &player;
-        ValueDict none = Json(R"({"items": []})");
-        player.Load(&none);
+        LoadNoUnits(player);
         for (int64_t level : c.owned) player.UnitOfLevel(level)->IncrementOwnNumber(false);
         ReferenceSettingsLevelHelper helper;
         ReferenceSettingsUnitLevel* current = helper.CurrentSettings();

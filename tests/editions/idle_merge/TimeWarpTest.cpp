@@ -1,6 +1,7 @@
 // Time warps (a lump of the board's future income) and the gold-to-premium exchange action of the
 // idle merge edition.
 
+#include "tests/editions/idle_merge/EditionFixture.h"
 #include "tests/data/PriceDoubles.h"
 
 #include "data/ReferenceActions.h"
@@ -21,17 +22,13 @@
 
 using namespace Qorv;
 using QorvPriceTest::Board;
+using QorvEditionTest::ReadDesigner;
 using QorvPriceTest::Json;
 using QorvPriceTest::PriceWorld;
 using Engine::LogCapture;
 using Engine::LogLevel;
 
 namespace {
-
-template <class T>
-void ReadDesigner(T& target, std::string_view json) {
-    EXPECT_EQ(Engine::ReadFields(target, Json(json)), 0u) << json;
-}
 
 // Two warps for 20 gems: four hours of income and one minute of it; and a board whose income per
 // second the test sets.
