@@ -6,5 +6,12 @@ QORV_ROOT=$(cd "$(dirname "$0")" && pwd)
 source "$QORV_ROOT/tools/deps.sh"
 qorv_ensure_packages
 build="$QORV_ROOT/build/release"
-qorv_build "$build" -DCMAKE_BUILD_TYPE=Release -DQORV_BENCH=OFF >/dev/null
+log="$QORV_ROOT/build/release-build.log"
+mkdir -p "$QORV_ROOT/build"
+echo "Building tessarks (log: build/release-build.log)..."
+if ! qorv_build "$build" -DCMAKE_BUILD_TYPE=Release -DQORV_BENCH=OFF >"$log" 2>&1; then
+  tail -n 40 "$log" >&2
+  echo "error: the build failed; see build/release-build.log" >&2
+  exit 1
+fi
 exec "$build/apps/tessarks/tessarks" "$@"
