@@ -73,13 +73,19 @@ public:
         std::shared_ptr<bool> guard = alive;
         const size_t count = entries.size();
         ++depth;
-        for (size_t i = 0; i < count; ++i) {
-            std::shared_ptr<Handler> handler = entries[i].handler;
-            if (!handler) continue;
-            (*handler)(args...);
-            if (!*guard) return; // the list went with its owner
+        try {
+            for (size_t i = 0; i < count; ++i) {
+                std::shared_ptr<Handler> handler = entries[i].handler;
+                if (!handler) continue;
+                (*handler)(args...);
+                if (!*guard) return; // the list went with its owner
+            }
+        } catch (...) {
+            // A throwing handler ends this invoke; the list must not stay marked as walked.
+            if (*guard) EndInvoke();
+            throw;
         }
-        if (--depth == 0 && pendingErase) Compact();
+        EndInvoke();
     }
 
     /// Number of handlers listed.
@@ -97,6 +103,10 @@ private:
         CallbackToken token = 0;
         std::shared_ptr<Handler> handler;
     };
+
+    void EndInvoke() {
+        if (--depth == 0 && pendingErase) Compact();
+    }
 
     void Compact() {
         pendingErase = false;

@@ -365,11 +365,7 @@ Value FieldVisitor::Write(const T& in) {
         return Value(in);
     } else if constexpr (std::is_enum_v<T>) {
         static_assert(NamedEnum<T>, "enum fields must be declared with QORV_ENUM");
-        using U = std::underlying_type_t<T>;
-        if constexpr (sizeof(U) <= sizeof(int32_t) && !(std::is_unsigned_v<U> && sizeof(U) == sizeof(int32_t)))
-            return Value(static_cast<int32_t>(in));
-        else
-            return Value(static_cast<int64_t>(in));
+        return Write(static_cast<std::underlying_type_t<T>>(in));
     } else if constexpr (std::is_integral_v<T>) {
         if constexpr (sizeof(T) <= sizeof(int32_t) && !(std::is_unsigned_v<T> && sizeof(T) == sizeof(int32_t)))
             return Value(static_cast<int32_t>(in));

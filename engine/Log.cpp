@@ -116,6 +116,16 @@ std::string Log::ToTerminal(std::string_view text, bool colours) {
     return out;
 }
 
+std::string DescribeException(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
 LogCapture::LogCapture() { previous = Log::SetSink(this); }
 
 LogCapture::~LogCapture() { Log::SetSink(previous); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,9 @@ public:
     /// The console sink's rendering of rich-text colour tags as terminal colours (tags dropped when plain).
     static std::string ToTerminal(std::string_view text, bool colours);
 };
+
+/// The message of a caught exception for a log line ("unknown exception" when it is no std::exception).
+std::string DescribeException(std::exception_ptr error);
 
 /// Collects every line while it lives (tests read them back); restores the previous sink on destruction.
 class LogCapture final : public ILogSink {

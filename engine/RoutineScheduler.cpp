@@ -12,9 +12,6 @@ namespace Engine {
 
 namespace {
 
-// Time comparisons forgive rounding: sixty steps of 1/60 s must count as one second.
-constexpr double kTimeEpsilon = 1e-9;
-
 using Wait = RoutineState::Wait;
 
 } // namespace
@@ -192,9 +189,9 @@ bool RoutineScheduler::IsDue(RoutineState& s) {
     case Wait::Frame:
         return s.frame < t.frameCount;
     case Wait::Seconds:
-        return s.frame < t.frameCount && t.time >= s.due - kTimeEpsilon;
+        return s.frame < t.frameCount && t.time >= s.due - TimeEpsilon;
     case Wait::UnscaledSeconds:
-        return s.frame < t.frameCount && t.unscaledTime >= s.due - kTimeEpsilon;
+        return s.frame < t.frameCount && t.unscaledTime >= s.due - TimeEpsilon;
     case Wait::Until: {
         if (s.frame >= t.frameCount) return false;
         Behaviour* owner = s.owner;
@@ -202,14 +199,9 @@ bool RoutineScheduler::IsDue(RoutineState& s) {
             World::DispatchGuard guard(world);
             return s.condition();
         } catch (...) {
-            std::string what = "unknown exception";
-            try {
-                throw;
-            } catch (const std::exception& e) {
-                what = e.what();
-            } catch (...) {
-            }
-            Log::Error("WaitUntil condition threw: " + what + "; the routine ends", s.finished ? nullptr : owner);
+            Log::Error("WaitUntil condition threw: " + DescribeException(std::current_exception()) +
+                           "; the routine ends",
+                       s.finished ? nullptr : owner);
             Stop(s.shared_from_this());
             return false;
         }

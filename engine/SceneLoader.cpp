@@ -348,12 +348,13 @@ struct SceneLoadRunner {
         }
     }
 
-    void Finish(bool succeeded) {
-        operation->progress = 1.0f;
-        operation->succeeded = succeeded;
-        operation->done = true;
-        operation->world = nullptr;
+    static void End(SceneLoadOperation& op, bool succeeded) {
+        op.progress = 1.0f;
+        op.succeeded = succeeded;
+        op.done = true;
+        op.world = nullptr;
     }
+    void Finish(bool succeeded) { End(*operation, succeeded); }
 
     // Gives true when the load has ended.
     bool Advance() {
@@ -416,9 +417,7 @@ std::shared_ptr<SceneLoadOperation> SceneLoader::LoadSceneByName(World& world, s
     auto refuse = [&](const std::string& why) {
         ++operation->errors;
         Log::Error("Scene '" + operation->sceneName + "' was not loaded: " + why);
-        operation->progress = 1.0f;
-        operation->done = true;
-        operation->world = nullptr;
+        SceneLoadRunner::End(*operation, false);
         return operation;
     };
     if (name.empty()) return refuse("no scene name");

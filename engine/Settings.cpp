@@ -369,10 +369,13 @@ bool SqliteSettings::Flush() {
         Log::Error("Settings: the database '" + filePath + "' is corrupt (" + reason +
                    "); it is kept aside and a new one is written");
         Close();
-        if (!KeepAside() || !Open(false)) break;
+        if (!KeepAside()) break;
+        // The old file is gone from its place: everything held is now unwritten, also when the fresh
+        // database cannot be opened until a later flush.
         wipe = true;
         pending.clear();
         for (const auto& [key, entry] : All()) pending[key] = entry;
+        if (!Open(false)) break;
     }
     NoteFlushAttempt(false);
     return false;

@@ -5,6 +5,9 @@
 
 namespace Engine {
 
+/// Time comparisons forgive this much rounding: sixty steps of 1/60 s must count as one second.
+inline constexpr double TimeEpsilon = 1e-9;
+
 /// Frame time of the running world. Values change only at the start of World::Step.
 struct TimeState {
     /// Scaled seconds since the world started.

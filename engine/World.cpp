@@ -20,22 +20,10 @@ std::vector<World*>& LiveWorlds() {
     return worlds;
 }
 
-// Time comparisons forgive rounding: sixty steps of 1/60 s must count as one second.
-constexpr double kTimeEpsilon = 1e-9;
 // Rounds of destruction a frame runs when OnDestroyed hooks ask for more; the rest waits a frame.
 constexpr int kMaxDestroyRounds = 16;
 // Rounds of teardown while destruction hooks keep creating objects; the rest goes without hooks.
 constexpr int kMaxTeardownRounds = 16;
-
-std::string DescribeException(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
 
 } // namespace
 
@@ -55,14 +43,19 @@ struct World::Impl {
 
     World& world;
     std::vector<std::unique_ptr<SceneObject>> ownedRoots;
-    // Dense lists of behaviours with per-frame hooks; a leaving behaviour leaves a hole (nullptr)
+    // Dense list of behaviours with one per-frame hook; a leaving behaviour leaves a hole (nullptr)
     // that is closed after the next walk, so leaving during a walk is O(1) and safe.
-    std::vector<Behaviour*> frameList;
-    std::vector<Behaviour*> lateList;
-    size_t frameHoles = 0;
-    size_t lateHoles = 0;
-    bool walkingFrame = false;
-    bool walkingLate = false;
+    struct FrameList {
+        // The behaviour's position in this list, -1 when not listed.
+        int Behaviour::*slot;
+        // Set by the base version of the hook: the behaviour has nothing to call.
+        bool Behaviour::*noHook;
+        std::vector<Behaviour*> items;
+        size_t holes = 0;
+        bool walking = false;
+    };
+    FrameList frameList{&Behaviour::frameSlot, &Behaviour::noFrameHook, {}, 0, false};
+    FrameList lateList{&Behaviour::lateFrameSlot, &Behaviour::noLateFrameHook, {}, 0, false};
     std::vector<Ref<Behaviour>> startQueue;
     std::vector<Ref<Object>> destroyQueue;
     std::vector<Delayed> delayed;
@@ -130,41 +123,39 @@ struct World::Impl {
             Unlist(b);
             return;
         }
-        if (!b.noFrameHook && b.frameSlot < 0) {
-            b.frameSlot = static_cast<int>(frameList.size());
-            frameList.push_back(&b);
-        }
-        if (!b.noLateFrameHook && b.lateFrameSlot < 0) {
-            b.lateFrameSlot = static_cast<int>(lateList.size());
-            lateList.push_back(&b);
-        }
+        List(frameList, b);
+        List(lateList, b);
+    }
+
+    static void List(FrameList& list, Behaviour& b) {
+        if (b.*list.noHook || b.*list.slot >= 0) return;
+        b.*list.slot = static_cast<int>(list.items.size());
+        list.items.push_back(&b);
     }
 
     void Unlist(Behaviour& b) {
-        if (b.frameSlot >= 0) {
-            frameList[static_cast<size_t>(b.frameSlot)] = nullptr;
-            b.frameSlot = -1;
-            ++frameHoles;
-            if (!walkingFrame && frameHoles > frameList.size() / 2) Compact(frameList, &Behaviour::frameSlot, frameHoles);
-        }
-        if (b.lateFrameSlot >= 0) {
-            lateList[static_cast<size_t>(b.lateFrameSlot)] = nullptr;
-            b.lateFrameSlot = -1;
-            ++lateHoles;
-            if (!walkingLate && lateHoles > lateList.size() / 2) Compact(lateList, &Behaviour::lateFrameSlot, lateHoles);
-        }
+        Unlist(frameList, b);
+        Unlist(lateList, b);
     }
 
-    static void Compact(std::vector<Behaviour*>& list, int Behaviour::*slot, size_t& holes) {
-        if (holes == 0) return;
+    static void Unlist(FrameList& list, Behaviour& b) {
+        if (b.*list.slot < 0) return;
+        list.items[static_cast<size_t>(b.*list.slot)] = nullptr;
+        b.*list.slot = -1;
+        ++list.holes;
+        if (!list.walking && list.holes > list.items.size() / 2) Compact(list);
+    }
+
+    static void Compact(FrameList& list) {
+        if (list.holes == 0) return;
         size_t kept = 0;
-        for (Behaviour* b : list) {
+        for (Behaviour* b : list.items) {
             if (!b) continue;
-            b->*slot = static_cast<int>(kept);
-            list[kept++] = b;
+            b->*list.slot = static_cast<int>(kept);
+            list.items[kept++] = b;
         }
-        list.resize(kept);
-        holes = 0;
+        list.items.resize(kept);
+        list.holes = 0;
     }
 
     // ---- the frame ----
@@ -184,48 +175,28 @@ struct World::Impl {
         }
     }
 
-    void RunFramePass() {
-        walkingFrame = true;
-        // Behaviours listed during the walk get their first call next frame.
-        const size_t count = frameList.size();
+    // Calls one per-frame hook of every listed behaviour. Behaviours listed during the walk get
+    // their first call next frame.
+    static void RunFrameList(FrameList& list, void (Behaviour::*hook)(), const char* hookName) {
+        list.walking = true;
+        const size_t count = list.items.size();
         for (size_t i = 0; i < count; ++i) {
-            Behaviour* b = frameList[i];
+            Behaviour* b = list.items[i];
             if (!b) continue;
             try {
-                b->OnFrame();
+                (b->*hook)();
             } catch (...) {
-                ReportHookException(*b, "OnFrame", std::current_exception());
+                ReportHookException(*b, hookName, std::current_exception());
             }
             // The base version ran: nothing to call per frame, drop it for good.
-            if (b->noFrameHook && b->frameSlot == static_cast<int>(i)) {
-                frameList[i] = nullptr;
-                b->frameSlot = -1;
-                ++frameHoles;
+            if (b->*list.noHook && b->*list.slot == static_cast<int>(i)) {
+                list.items[i] = nullptr;
+                b->*list.slot = -1;
+                ++list.holes;
             }
         }
-        walkingFrame = false;
-        Compact(frameList, &Behaviour::frameSlot, frameHoles);
-    }
-
-    void RunLatePass() {
-        walkingLate = true;
-        const size_t count = lateList.size();
-        for (size_t i = 0; i < count; ++i) {
-            Behaviour* b = lateList[i];
-            if (!b) continue;
-            try {
-                b->OnLateFrame();
-            } catch (...) {
-                ReportHookException(*b, "OnLateFrame", std::current_exception());
-            }
-            if (b->noLateFrameHook && b->lateFrameSlot == static_cast<int>(i)) {
-                lateList[i] = nullptr;
-                b->lateFrameSlot = -1;
-                ++lateHoles;
-            }
-        }
-        walkingLate = false;
-        Compact(lateList, &Behaviour::lateFrameSlot, lateHoles);
+        list.walking = false;
+        Compact(list);
     }
 
     void RunHooks(Phase phase) {
@@ -332,7 +303,7 @@ struct World::Impl {
         for (auto& d : delayed) {
             Object* target = d.target.Get();
             if (!target) continue;
-            if (now >= d.due - kTimeEpsilon) RequestDestroyNow(*target);
+            if (now >= d.due - TimeEpsilon) RequestDestroyNow(*target);
             else waiting.push_back(std::move(d));
         }
         delayed.swap(waiting);
@@ -358,33 +329,28 @@ struct World::Impl {
         std::vector<SceneObject*> objects;
         // Parts whose own destruction already runs (a nested request from a hook) are left to it.
         CollectSubtree(top, objects, true);
+        // Components cannot be added to or removed from a deleting object, so this list holds.
+        std::vector<Behaviour*> behaviours;
         for (SceneObject* o : objects) {
             o->deleting = true;
             o->destroying = true;
-            for (const auto& c : o->components)
-                if (auto* b = dynamic_cast<Behaviour*>(c.get())) Unlist(*b);
-        }
-        // Components cannot be added to or removed from a deleting object, so indices hold.
-        for (SceneObject* o : objects) {
-            for (size_t i = 0; i < o->components.size(); ++i) {
-                auto* b = dynamic_cast<Behaviour*>(o->components[i].get());
-                if (!b || b->deleting || !b->effectivelyEnabled) continue;
-                b->effectivelyEnabled = false;
-                if (runHooks) CallHook(*b, &Behaviour::OnDisabled, "OnDisabled");
-            }
-        }
-        for (SceneObject* o : objects) {
-            for (size_t i = 0; i < o->components.size(); ++i)
-                if (auto* b = dynamic_cast<Behaviour*>(o->components[i].get()); b && !b->deleting)
-                    routines.StopAll(*b);
-        }
-        if (runHooks) {
-            for (SceneObject* o : objects) {
-                for (size_t i = 0; i < o->components.size(); ++i) {
-                    auto* b = dynamic_cast<Behaviour*>(o->components[i].get());
-                    if (b && !b->deleting && b->created) CallHook(*b, &Behaviour::OnDestroyed, "OnDestroyed");
+            for (const auto& c : o->components) {
+                if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                    Unlist(*b);
+                    behaviours.push_back(b);
                 }
             }
+        }
+        for (Behaviour* b : behaviours) {
+            if (b->deleting || !b->effectivelyEnabled) continue;
+            b->effectivelyEnabled = false;
+            if (runHooks) CallHook(*b, &Behaviour::OnDisabled, "OnDisabled");
+        }
+        for (Behaviour* b : behaviours)
+            if (!b->deleting) routines.StopAll(*b);
+        if (runHooks) {
+            for (Behaviour* b : behaviours)
+                if (!b->deleting && b->created) CallHook(*b, &Behaviour::OnDestroyed, "OnDestroyed");
         }
         std::unique_ptr<SceneObject> owned = Detach(top);
         for (SceneObject* o : objects) {
@@ -477,9 +443,9 @@ void World::Step(double dt) {
 
         impl->RunStarts();
         impl->RunHooks(Phase::Input);
-        impl->RunFramePass();
+        impl->RunFrameList(impl->frameList, &Behaviour::OnFrame, "OnFrame");
         impl->routines.RunFrame();
-        impl->RunLatePass();
+        impl->RunFrameList(impl->lateList, &Behaviour::OnLateFrame, "OnLateFrame");
         impl->RunHooks(Phase::Draw);
         impl->routines.RunEndOfFrame();
         impl->RunHooks(Phase::EndOfFrame);
