@@ -6,24 +6,29 @@
 
 namespace Qorv::ExtensionsBase {
 
-bool Exists(StaticType type) {
+namespace {
+
+// The registered service of type unless it is an empty placeholder: one registry lookup.
+IStatic* Existing(StaticType type) {
     IStatic* service = Instance(type);
-    return service && !service->IsEmpty();
+    return service && !service->IsEmpty() ? service : nullptr;
 }
 
+} // namespace
+
+bool Exists(StaticType type) { return Existing(type) != nullptr; }
+
 void AddSubscriber(StaticType type, ISubscriber* subscriber) {
-    if (!Exists(type)) return;
-    Instance(type)->AddSubscriber(subscriber);
+    if (IStatic* service = Existing(type)) service->AddSubscriber(subscriber);
 }
 
 void RemoveSubscriber(StaticType type, ISubscriber* subscriber) {
-    if (!Exists(type)) return;
-    Instance(type)->RemoveSubscriber(subscriber);
+    if (IStatic* service = Existing(type)) service->RemoveSubscriber(subscriber);
 }
 
 void Reaction(StaticType type, Message message, const MessageParameters& parameters) {
-    if (!Exists(type)) return;
-    IStatic* service = Instance(type);
+    IStatic* service = Existing(type);
+    if (!service) return;
     // A failing receiver must not take the caller's frame down with it.
     try {
         service->Reaction(message, parameters);

@@ -25,9 +25,8 @@ bool FileSettings::Load() {
     if (!content) return false;
 
     std::string error;
-    std::optional<Engine::Value> parsed = Engine::Json::Parse(*content, &error);
-    if (parsed && !parsed->IsDict()) error = std::string("the top level is a ") + Engine::ToString(parsed->Kind());
-    if (!parsed || !parsed->IsDict()) {
+    std::optional<Engine::ValueDict> parsed = JsonHelper::ParseObject(*content, &error);
+    if (!parsed) {
         // Kept aside rather than left in place: the caller falls back to defaults, and its next
         // save must not replace what may still be the player's only copy.
         if (std::optional<std::string> aside = Engine::Files::MoveAside(path)) {
@@ -39,7 +38,7 @@ bool FileSettings::Load() {
         return false;
     }
     text = std::move(*content);
-    dictionary = std::move(*parsed->AsDict());
+    dictionary = std::move(*parsed);
     return true;
 }
 
@@ -77,25 +76,20 @@ void Files::BuildIndexes() {
     }
 }
 
-FileSettings* Files::Find(ReferenceType type) {
+template <class Key>
+FileSettings* Files::Find(const std::map<Key, size_t>& index, Key key, std::string_view missingFormat) {
     if (!indexed) BuildIndexes();
-    auto it = byReference.find(type);
-    if (it == byReference.end() || it->second >= settings.size()) {
-        Engine::Log::Error(Format("File ref type '{0}' does not exist!", type), this);
+    auto it = index.find(key);
+    if (it == index.end() || it->second >= settings.size()) {
+        Engine::Log::Error(Format(missingFormat, key), this);
         return nullptr;
     }
     return &settings[it->second];
 }
 
-FileSettings* Files::Find(FileType type) {
-    if (!indexed) BuildIndexes();
-    auto it = byType.find(type);
-    if (it == byType.end() || it->second >= settings.size()) {
-        Engine::Log::Error(Format("File '{0}' does not exist!", type), this);
-        return nullptr;
-    }
-    return &settings[it->second];
-}
+FileSettings* Files::Find(ReferenceType type) { return Find(byReference, type, "File ref type '{0}' does not exist!"); }
+
+FileSettings* Files::Find(FileType type) { return Find(byType, type, "File '{0}' does not exist!"); }
 
 template <class Key>
 bool Files::Put(FileSettings* entry, Key key, Engine::ValueDict data) {
@@ -112,31 +106,22 @@ bool Files::PutIntoFile(ReferenceType type, Engine::ValueDict data) { return Put
 
 bool Files::PutIntoFile(FileType type, Engine::ValueDict data) { return Put(Find(type), type, std::move(data)); }
 
-bool Files::Exists(ReferenceType type) {
-    FileSettings* entry = Find(type);
-    return entry && Engine::Files::Exists(entry->path);
-}
+bool Files::Present(const FileSettings* entry) { return entry && Engine::Files::Exists(entry->path); }
 
-bool Files::Exists(FileType type) {
-    FileSettings* entry = Find(type);
-    return entry && Engine::Files::Exists(entry->path);
-}
-
-std::optional<Engine::ValueDict> Files::GetFromFile(ReferenceType type) {
-    FileSettings* entry = Find(type);
+std::optional<Engine::ValueDict> Files::Read(FileSettings* entry) {
     if (!entry) return std::nullopt;
     entry->Load();
     if (const Engine::ValueDict* content = entry->Dictionary()) return *content;
     return std::nullopt;
 }
 
-std::optional<Engine::ValueDict> Files::GetFromFile(FileType type) {
-    FileSettings* entry = Find(type);
-    if (!entry) return std::nullopt;
-    entry->Load();
-    if (const Engine::ValueDict* content = entry->Dictionary()) return *content;
-    return std::nullopt;
-}
+bool Files::Exists(ReferenceType type) { return Present(Find(type)); }
+
+bool Files::Exists(FileType type) { return Present(Find(type)); }
+
+std::optional<Engine::ValueDict> Files::GetFromFile(ReferenceType type) { return Read(Find(type)); }
+
+std::optional<Engine::ValueDict> Files::GetFromFile(FileType type) { return Read(Find(type)); }
 
 std::optional<Engine::ValueDict> Files::FromJSON(std::string_view json) { return JsonHelper::FromJSON(json); }
 

@@ -50,6 +50,10 @@ public:
 private:
     FileSettings* Find(ReferenceType type);
     FileSettings* Find(FileType type);
+    template <class Key>
+    FileSettings* Find(const std::map<Key, size_t>& index, Key key, std::string_view missingFormat);
+    static bool Present(const FileSettings* entry);
+    static std::optional<Engine::ValueDict> Read(FileSettings* entry);
     void BuildIndexes();
     template <class Key>
     bool Put(FileSettings* entry, Key key, Engine::ValueDict data);

@@ -35,6 +35,14 @@ std::optional<ValueDict> FromJSON(std::string_view text) {
     return std::move(*dictionary);
 }
 
+std::optional<ValueDict> ParseObject(std::string_view text, std::string* error) {
+    std::optional<Value> parsed = Engine::Json::Parse(text, error);
+    if (!parsed) return std::nullopt;
+    if (ValueDict* dictionary = parsed->AsDict()) return std::move(*dictionary);
+    if (error) *error = std::string("the top level is a ") + Engine::ToString(parsed->Kind());
+    return std::nullopt;
+}
+
 const ValueDict* GetByKeys(const ValueDict& dictionary, const std::vector<std::string>& keys) {
     const ValueDict* current = &dictionary;
     std::string path;

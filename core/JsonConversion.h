@@ -24,6 +24,10 @@ std::string ToJSON(const Engine::ValueDict& dictionary);
 /// plain value, is logged and gives nullopt.
 std::optional<Engine::ValueDict> FromJSON(std::string_view text);
 
+/// FromJSON without the log line: nullopt with the reason in *error (the parser's message, or "the
+/// top level is a <kind>") for malformed text or a top level that is not an object.
+std::optional<Engine::ValueDict> ParseObject(std::string_view text, std::string* error);
+
 /// Walks down nested dictionaries by keys. A missing key logs "Key not found: '{0}'" with the path
 /// walked so far ("a -> b -> ") and gives the dictionary reached before it; a key whose value is
 /// not a dictionary is logged the same way with its own line. Otherwise the dictionary under the

@@ -2,6 +2,7 @@
 
 #include "core/ExtensionMethodsText.h"
 #include "core/ExtensionsBase.h"
+#include "core/JsonConversion.h"
 #include "core/StaticContainer.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
@@ -106,15 +107,14 @@ std::optional<Engine::ValueDict> JsonParcer::LoadFields(AssetBundleType type, st
     if (text.empty()) return Engine::ValueDict{};
 
     std::string error;
-    std::optional<Engine::Value> parsed = Engine::Json::Parse(text, &error);
-    if (parsed && !parsed->IsDict()) error = std::string("the top level is a ") + Engine::ToString(parsed->Kind());
-    if (!parsed || !parsed->IsDict()) {
+    std::optional<Engine::ValueDict> parsed = JsonHelper::ParseObject(text, &error);
+    if (!parsed) {
         // Kept aside so that saving the defaults does not replace it.
         Engine::Files::MoveAside(*relative);
         Engine::Log::Error(Format("File '{0}' is not a JSON object ({1})", fullPath, error), this);
         return Engine::ValueDict{};
     }
-    return std::move(*parsed->AsDict());
+    return parsed;
 }
 
 } // namespace Qorv

@@ -41,17 +41,24 @@ Engine::SceneObject* FindRecursively(const Engine::SceneObject* transform, std::
     return nullptr;
 }
 
-std::vector<Engine::SceneObject*> FindRecursivelyArray(const Engine::SceneObject* transform, std::string_view name) {
-    std::vector<Engine::SceneObject*> out;
-    if (!transform) return out;
+namespace {
+
+// Appends to out rather than building a list per visited object.
+void CollectRecursively(const Engine::SceneObject* transform, std::string_view name,
+                        std::vector<Engine::SceneObject*>& out) {
+    if (!transform) return;
     if (Engine::SceneObject* direct = transform->Find(name)) {
         out.push_back(direct);
-        return out;
+        return;
     }
-    for (Engine::SceneObject* child : transform->Children()) {
-        std::vector<Engine::SceneObject*> found = FindRecursivelyArray(child, name);
-        out.insert(out.end(), found.begin(), found.end());
-    }
+    for (Engine::SceneObject* child : transform->Children()) CollectRecursively(child, name, out);
+}
+
+} // namespace
+
+std::vector<Engine::SceneObject*> FindRecursivelyArray(const Engine::SceneObject* transform, std::string_view name) {
+    std::vector<Engine::SceneObject*> out;
+    CollectRecursively(transform, name, out);
     return out;
 }
 
