@@ -56,7 +56,7 @@ std::unique_ptr<Qorv::Data> DataCollection::Create(IReference& designerRecord) {
 }
 
 std::unique_ptr<Qorv::Data> DataCollection::Create(const std::string& referenceId) {
-    ReferenceCollection* designer = ExtensionsBase::GetRefs<ReferenceCollection>(ReferenceType());
+    ReferenceCollection* designer = Reference();
     if (!designer) return nullptr;
     IReference* designerRecord = designer->GetRef<IReference>(referenceId);
     if (!designerRecord) return nullptr;

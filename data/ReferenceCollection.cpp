@@ -84,6 +84,8 @@ void ReferenceCollection::Update(const Engine::ValueDict& dictionary) {
     const std::string id = Extract<std::string>(dictionary, "id");
     if (const std::shared_ptr<IReference>* found = ItemsDict().Find(id)) {
         (*found)->Deserealize(&dictionary);
+        // The merge may change what the lookups are keyed or sorted by (an order, a place).
+        ResetCaches();
         return;
     }
     std::shared_ptr<IReference> record = CreateItem(&dictionary);

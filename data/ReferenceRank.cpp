@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace Qorv {
 
@@ -168,11 +167,7 @@ std::shared_ptr<ReferenceRank> operator+(const ReferenceRank& left, const Refere
     const double product = right.Cost() * static_cast<double>(1.45f);
     // Costs are whole 64-bit numbers: the ladder grows by 1.45 a rank and passes the 32-bit limit
     // near level 46, where a 32-bit cost would stand still and every later rank would cost the same.
-    constexpr double limit = 9223372036854775808.0;
-    const int64_t cost = std::isnan(product) ? 0
-                         : product >= limit ? std::numeric_limits<int64_t>::max()
-                         : product <= -limit ? std::numeric_limits<int64_t>::min()
-                                             : static_cast<int64_t>(product);
+    const int64_t cost = TruncateToLong(product);
     rank->SetLevel(level);
     rank->SetCost(static_cast<double>(cost));
     rank->SetId("ranks.00" + std::to_string(level));

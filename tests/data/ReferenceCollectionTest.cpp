@@ -109,6 +109,14 @@ TEST(ReferenceCollection, UpdateMergesAKnownIdInPlaceAndAppendsANewOne) {
     EXPECT_EQ(resources->GetRef<ReferenceResource>("d")->Order(), 9);
 }
 
+TEST(ReferenceCollection, AnInPlaceMergeThatChangesTheOrderResortsTheList) {
+    auto resources = Resources(R"([{"id": "a", "order": 1}, {"id": "b", "order": 2}])");
+    ASSERT_EQ(Ids(resources->ItemsSorted()), (std::vector<std::string>{"a", "b"}));
+    LogCapture log; // the partial dictionary logs its missing keys
+    resources->Update(Dict(R"({"id": "a", "order": 9})"));
+    EXPECT_EQ(Ids(resources->ItemsSorted()), (std::vector<std::string>{"b", "a"}));
+}
+
 TEST(ReferenceCollection, RemoveTakesTheLastRecordOfThatId) {
     auto resources = Resources(R"([{"id": "a", "order": 1}, {"id": "b"}, {"id": "a", "order": 3}])");
     resources->Remove("a");
