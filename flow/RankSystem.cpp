@@ -202,9 +202,9 @@ void RankSystem::OnStarted() {
 }
 
 void RankSystem::OnDestroyed() {
+    // The base also leaves the UI service's subscribers.
     StaticBehaviour::OnDestroyed();
     Unbind();
-    ExtensionsBase::RemoveSubscriber(Qorv::StaticType::UI, this);
 }
 
 } // namespace Qorv

@@ -23,6 +23,12 @@ constexpr int64_t DefaultMaxSpawns = 10;
 
 bool HasShip(const DataSlot& slot) { return !slot.UnitId().empty(); }
 
+// Earning x speed of the ship in the slot; 0 for a free slot or a kind without a player record.
+double IncomeInSecond(const DataSlot& slot) {
+    DataUnit* unit = slot.DataUnit();
+    return unit ? static_cast<double>(unit->CurrentEarning() * unit->CurrentSpeed()) : 0.0;
+}
+
 // a + b held to the range of int64_t.
 int64_t SaturatingAdd(int64_t a, int64_t b) {
     int64_t sum = 0;
@@ -36,19 +42,14 @@ double DataSlots::EarningInSecond() const {
     double sum = 0.0;
     for (const auto& item : Items()) {
         const auto& slot = static_cast<const DataSlot&>(*item);
-        if (slot.State() != UnitState::Busy || !HasShip(slot)) continue;
-        if (DataUnit* unit = slot.DataUnit()) sum += static_cast<double>(unit->CurrentEarning() * unit->CurrentSpeed());
+        if (slot.State() == UnitState::Busy) sum += IncomeInSecond(slot);
     }
     return sum;
 }
 
 double DataSlots::EarningFullInSecond() const {
     double sum = 0.0;
-    for (const auto& item : Items()) {
-        const auto& slot = static_cast<const DataSlot&>(*item);
-        if (!HasShip(slot)) continue;
-        if (DataUnit* unit = slot.DataUnit()) sum += static_cast<double>(unit->CurrentEarning() * unit->CurrentSpeed());
-    }
+    for (const auto& item : Items()) sum += IncomeInSecond(static_cast<const DataSlot&>(*item));
     return sum;
 }
 

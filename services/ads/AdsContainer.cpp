@@ -115,15 +115,19 @@ bool AdsContainer::AdAvailable(std::string_view placementId) {
         return false;
     }
     if (current < 0 || current >= Count()) current = 0;
+    return TurnToAvailable(placementId);
+}
+
+bool AdsContainer::TurnToAvailable(std::string_view placementId) {
     const int32_t start = current;
-    while (true) {
-        if (At(current).AdAvailable(placementId)) return true;
+    while (!At(current).AdAvailable(placementId)) {
         Advance();
         if (current == start) {
             Engine::Log::Error("All ads is not AVAILABLE");
             return false;
         }
     }
+    return true;
 }
 
 void AdsContainer::ShowAds(std::string_view placementId, std::function<void(bool)> callback) {
@@ -148,16 +152,8 @@ void AdsContainer::ShowAds(std::string_view placementId, std::function<void(bool
     }
 
     // Find a row that has the placement; with none, the turn stays where the search began.
-    const int32_t start2 = current;
-    while (!At(current).AdAvailable(placementId)) {
-        Advance();
-        if (current == start2) {
-            Engine::Log::Error("All ads is not AVAILABLE");
-            break;
-        }
-    }
+    TurnToAvailable(placementId);
 
-    if (current >= Count()) current = 0;
     AdsMediationSettings& row = At(current);
     // Even without an available row the show goes to that provider, which then answers false.
     row.ShowAds(placementId, Guard(placementId, std::move(callback), row.Provider()));

@@ -71,6 +71,9 @@ private:
     AdsMediationSettings& At(int32_t position) { return advertisements[order[static_cast<size_t>(position)]]; }
     int32_t Count() const { return static_cast<int32_t>(order.size()); }
     void Advance();
+    // Moves the turn to the first row from it on that can show the placement; false, with the
+    // turn back where it was, when none can.
+    bool TurnToAvailable(std::string_view placementId);
     void ResetOrder();
     // Wraps the caller's callback so that its one answer waits for a later frame.
     std::function<void(bool)> Guard(std::string_view placementId, std::function<void(bool)> callback,
