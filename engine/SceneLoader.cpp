@@ -160,13 +160,19 @@ void BuildComponents(const Value& list, SceneObject& object, const std::string& 
             build.session.Error(place + ": unknown component type '" + *type + "'");
             continue;
         }
-        Component* component = object.AddComponent(ComponentRegistry::Create(*type));
-        if (!component) continue;
-        FieldVisitor::ReadState state{FieldSource{build.file, path, *type}, &build.references, 0};
-        FieldVisitor visitor(*entry, state);
-        ComponentRegistry::VisitFields(*component, visitor);
-        visitor.ReportUnknownKeys({"type"});
-        build.session.errors += state.errors;
+        // A component whose constructor or field declaration throws is reported and skipped: a
+        // load never throws to its caller, and the rest of the file is still built.
+        try {
+            Component* component = object.AddComponent(ComponentRegistry::Create(*type));
+            if (!component) continue;
+            FieldVisitor::ReadState state{FieldSource{build.file, path, *type}, &build.references, 0};
+            FieldVisitor visitor(*entry, state);
+            ComponentRegistry::VisitFields(*component, visitor);
+            visitor.ReportUnknownKeys({"type"});
+            build.session.errors += state.errors;
+        } catch (...) {
+            build.session.Error(place + ": component '" + *type + "' failed to build: " + DescribeException(std::current_exception()));
+        }
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -54,6 +56,12 @@ public:
 
 class TestPlain : public Engine::Component {};
 
+// A component type whose field declaration fails while it is read.
+class TestThrowing : public Engine::Component {
+public:
+    void DeclareFields(Engine::FieldVisitor&) { throw std::runtime_error("declaration broke"); }
+};
+
 class SceneLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -62,6 +70,7 @@ protected:
         Engine::ComponentRegistry::Register<TestTimer>("TestTimer");
         Engine::ComponentRegistry::Register<TestPicker>("TestPicker");
         Engine::ComponentRegistry::Register<TestPlain>("TestPlain");
+        Engine::ComponentRegistry::Register<TestThrowing>("TestThrowing");
         createdOrder.clear();
     }
     void TearDown() override { Engine::Assets::SetRoot(previousRoot); }
@@ -179,6 +188,18 @@ TEST_F(SceneLoaderTest, BrokenSceneIsReportedAndStillBuilt) {
     EXPECT_NE(root->FindChild("Twin"), nullptr);
     ASSERT_NE(root->FindChild("Drifter"), nullptr);
     EXPECT_EQ(root->FindChild("Drifter")->LocalScale(), glm::vec3(3.0f)) << "a bad override keeps the template's value";
+}
+
+TEST_F(SceneLoaderTest, AComponentThatThrowsIsReportedAndTheRestIsBuilt) {
+    Engine::LogCapture log;
+    std::vector<SceneObject*> roots;
+    EXPECT_NO_THROW(roots = SceneLoader::LoadScene(world, "scenes/Throwing.json"));
+    EXPECT_TRUE(log.Contains("scenes/Throwing.json: object 'Root', component #0: component 'TestThrowing' failed to "
+                             "build: declaration broke",
+                             LogLevel::Error));
+    ASSERT_EQ(roots.size(), 1u);
+    ASSERT_NE(roots[0]->GetComponent<TestTimer>(), nullptr);
+    EXPECT_FLOAT_EQ(roots[0]->GetComponent<TestTimer>()->timer, 2.0f);
 }
 
 TEST_F(SceneLoaderTest, UnreadableFilesBuildNothingAndNameTheFile) {
