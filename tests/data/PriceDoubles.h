@@ -17,6 +17,7 @@
 #include "data/IUnitRecord.h"
 #include "data/ReferenceCollection.h"
 #include "data/Settings.h"
+#include "engine/Fields.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -206,6 +207,21 @@ inline Engine::ValueDict Json(std::string_view text) {
     EXPECT_TRUE(parsed && parsed->IsDict()) << text;
     if (!parsed || !parsed->AsDict()) return {};
     return *parsed->AsDict();
+}
+
+/// Keys of a dictionary in order.
+inline std::vector<std::string> Keys(const Engine::ValueDict& dictionary) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : dictionary) keys.push_back(key);
+    return keys;
+}
+
+/// A designer object read from its designer fields (the fixture's fields must all be known).
+template <class T>
+std::shared_ptr<T> FromFields(std::string_view json) {
+    auto object = std::make_shared<T>();
+    EXPECT_EQ(Engine::ReadFields(*object, Json(json)), 0u) << json;
+    return object;
 }
 
 /// A world with the payer, the analytics and ads services, a designer container and the player's

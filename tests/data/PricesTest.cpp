@@ -41,12 +41,6 @@ std::shared_ptr<T> Price(const std::string& id, const std::string& resourceId, d
     return price;
 }
 
-std::vector<std::string> Keys(const ValueDict& dictionary) {
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : dictionary) keys.push_back(key);
-    return keys;
-}
-
 // ---- amounts ----
 
 class PriceAmounts : public PriceWorld {

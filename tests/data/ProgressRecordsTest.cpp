@@ -37,21 +37,6 @@ namespace {
 
 constexpr double Frame = 1.0 / 60.0;
 
-/// Keys of a dictionary in order.
-std::vector<std::string> Keys(const ValueDict& dictionary) {
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : dictionary) keys.push_back(key);
-    return keys;
-}
-
-/// A designer object read from its designer fields (the fixture's fields must all be known).
-template <class T>
-std::shared_ptr<T> FromFields(std::string_view json) {
-    auto object = std::make_shared<T>();
-    EXPECT_EQ(Engine::ReadFields(*object, Json(json)), 0u) << json;
-    return object;
-}
-
 /// Counts the announcements of a record.
 struct Announcements {
     explicit Announcements(Data& record) { record.OnChangedItem.Add([this] { ++count; }); }

@@ -41,19 +41,6 @@ using Engine::ValueDict;
 
 namespace {
 
-std::vector<std::string> Keys(const ValueDict& dictionary) {
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : dictionary) keys.push_back(key);
-    return keys;
-}
-
-template <class T>
-std::shared_ptr<T> FromFields(std::string_view json) {
-    auto object = std::make_shared<T>();
-    EXPECT_EQ(Engine::ReadFields(*object, Json(json)), 0u) << json;
-    return object;
-}
-
 template <class T>
 std::shared_ptr<T> FromJson(std::string_view json) {
     const ValueDict dictionary = Json(json);
