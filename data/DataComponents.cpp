@@ -1,9 +1,9 @@
 #include "data/DataComponents.h"
 
-#include "data/DepartmentView.h"
-#include "data/DepartmentsView.h"
-#include "data/ReferencesContainer.h"
-#include "data/ReferencesContainerBase.h"
+#include "data/departments/DepartmentView.h"
+#include "data/departments/DepartmentsView.h"
+#include "data/reference/ReferencesContainer.h"
+#include "data/reference/ReferencesContainerBase.h"
 #include "engine/ComponentRegistry.h"
 
 namespace Qorv {

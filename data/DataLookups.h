@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/ReferenceType.h"
-#include "data/DataCollection.h"
-#include "data/IReferencesContainer.h"
-#include "data/ReferenceCollection.h"
+#include "data/player/DataCollection.h"
+#include "data/reference/IReferencesContainer.h"
+#include "data/reference/ReferenceCollection.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "flow/ReferenceQuestAds.h"
 
 #include "data/DataLookups.h"
-#include "data/DataResource.h"
+#include "data/player/DataResource.h"
 
 namespace Qorv {
 

@@ -1,7 +1,7 @@
 #include "flow/ReferenceQuestLong.h"
 
 #include "core/JsonConversion.h"
-#include "data/DataLong.h"
+#include "data/player/DataLong.h"
 #include "data/DataLookups.h"
 
 namespace Qorv {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ReferenceQuest.h"
+#include "data/reference/ReferenceQuest.h"
 #include "engine/Fields.h"
 #include "engine/Value.h"
 #include "flow/QuestBinding.h"

@@ -2,9 +2,9 @@
 
 #include "core/ExtensionsBase.h"
 #include "data/DataLookups.h"
-#include "data/DataResource.h"
-#include "data/IRank.h"
-#include "data/IRankSystem.h"
+#include "data/player/DataResource.h"
+#include "data/contracts/IRank.h"
+#include "data/contracts/IRankSystem.h"
 
 namespace Qorv {
 

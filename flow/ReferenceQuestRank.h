@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ReferenceQuest.h"
+#include "data/reference/ReferenceQuest.h"
 #include "flow/QuestBinding.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "core/JsonConversion.h"
 #include "data/DataLookups.h"
-#include "data/DataTop.h"
+#include "data/player/DataTop.h"
 
 namespace Qorv {
 

@@ -2,10 +2,10 @@
 
 #include "core/ExtensionMethodsText.h"
 #include "core/JsonConversion.h"
-#include "data/Data.h"
+#include "data/player/Data.h"
 #include "data/DataLookups.h"
-#include "data/IReferenceUnit.h"
-#include "data/IUnitRecord.h"
+#include "data/contracts/IReferenceUnit.h"
+#include "data/contracts/IUnitRecord.h"
 
 namespace Qorv {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ReferenceCollection.h"
+#include "data/reference/ReferenceCollection.h"
 #include "engine/Fields.h"
 #include "engine/Value.h"
 #include "flow/ReferenceQuestAds.h"

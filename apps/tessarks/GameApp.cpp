@@ -2,7 +2,7 @@
 
 #include "core/CoreComponents.h"
 #include "core/ExtensionsBase.h"
-#include "data/ProfileBase.h"
+#include "data/profile/ProfileBase.h"
 #include "data/DataComponents.h"
 #include "services/ads/AdsComponents.h"
 #include "services/analytics/AnalyticsComponents.h"

@@ -2,7 +2,7 @@
 
 #include "core/ExtensionsBase.h"
 #include "data/DataLookups.h"
-#include "data/DataTutorial.h"
+#include "data/player/DataTutorial.h"
 #include "editions/idle_merge/CaseItemGenerationSettings.h"
 #include "editions/idle_merge/DataSlot.h"
 #include "editions/idle_merge/DataSlots.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/Data.h"
-#include "data/ReferenceAction.h"
+#include "data/player/Data.h"
+#include "data/reference/ReferenceAction.h"
 #include "engine/Object.h"
 
 #include <cstdint>

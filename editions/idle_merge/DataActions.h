@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/DataCollection.h"
+#include "data/player/DataCollection.h"
 #include "editions/idle_merge/DataAction.h"
 
 namespace Qorv {

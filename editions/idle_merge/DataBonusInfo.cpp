@@ -1,7 +1,7 @@
 #include "editions/idle_merge/DataBonusInfo.h"
 
-#include "data/Data.h"
-#include "data/DataCollection.h"
+#include "data/player/Data.h"
+#include "data/player/DataCollection.h"
 #include "data/DataLookups.h"
 
 namespace Qorv {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ReferenceType.h"
-#include "data/SettingName.h"
+#include "data/settings/SettingName.h"
 #include "engine/Callbacks.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"

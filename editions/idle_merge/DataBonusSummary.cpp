@@ -1,6 +1,6 @@
 #include "editions/idle_merge/DataBonusSummary.h"
 
-#include "data/DesignerPointer.h"
+#include "data/reference/DesignerPointer.h"
 
 namespace Qorv {
 

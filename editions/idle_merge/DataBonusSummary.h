@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/SettingName.h"
+#include "data/settings/SettingName.h"
 #include "editions/idle_merge/DataBonusInfo.h"
 #include "engine/Callbacks.h"
 #include "engine/Fields.h"

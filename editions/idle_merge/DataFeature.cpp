@@ -2,8 +2,8 @@
 
 #include "core/JsonConversion.h"
 #include "data/DataLookups.h"
-#include "data/IUnitLevels.h"
-#include "data/IUnitRecord.h"
+#include "data/contracts/IUnitLevels.h"
+#include "data/contracts/IUnitRecord.h"
 
 namespace Qorv {
 

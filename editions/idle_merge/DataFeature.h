@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Data.h"
+#include "data/player/Data.h"
 #include "editions/idle_merge/ReferenceFeature.h"
 #include "engine/Callbacks.h"
 #include "engine/Object.h"

@@ -1,8 +1,8 @@
 #include "editions/idle_merge/DataPermanentBonus.h"
 
 #include "core/JsonConversion.h"
-#include "data/IPrice.h"
-#include "data/Settings.h"
+#include "data/prices/IPrice.h"
+#include "data/settings/Settings.h"
 #include "engine/Log.h"
 
 namespace Qorv {

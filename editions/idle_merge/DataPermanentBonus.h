@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/Data.h"
-#include "data/IPermanentBonus.h"
+#include "data/player/Data.h"
+#include "data/contracts/IPermanentBonus.h"
 #include "editions/idle_merge/ReferenceBonusGrade.h"
 #include "editions/idle_merge/ReferencePermanentBonus.h"
 #include "engine/Object.h"

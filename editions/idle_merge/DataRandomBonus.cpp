@@ -2,7 +2,7 @@
 
 #include "core/IPayer.h"
 #include "core/JsonConversion.h"
-#include "data/DataCollection.h"
+#include "data/player/DataCollection.h"
 #include "editions/idle_merge/DataTimeBonus.h"
 #include "engine/Log.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Data.h"
+#include "data/player/Data.h"
 #include "editions/idle_merge/ReferenceRandomBonus.h"
 #include "engine/Object.h"
 

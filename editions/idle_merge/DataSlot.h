@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Data.h"
+#include "data/player/Data.h"
 #include "editions/idle_merge/UnitAction.h"
 #include "editions/idle_merge/UnitBoxType.h"
 #include "editions/idle_merge/UnitState.h"

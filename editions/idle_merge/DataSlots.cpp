@@ -2,7 +2,7 @@
 
 #include "core/JsonConversion.h"
 #include "data/DataLookups.h"
-#include "data/DataResource.h"
+#include "data/player/DataResource.h"
 #include "editions/idle_merge/DataUnit.h"
 #include "engine/Log.h"
 

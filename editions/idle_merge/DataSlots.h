@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/DataCollection.h"
-#include "data/IBoardSlots.h"
+#include "data/player/DataCollection.h"
+#include "data/contracts/IBoardSlots.h"
 #include "editions/idle_merge/DataSlot.h"
 #include "editions/idle_merge/OfflineEarningGettingType.h"
 #include "editions/idle_merge/ReferenceSlots.h"

@@ -3,7 +3,7 @@
 #include "core/CurrentTime.h"
 #include "core/ExtensionMethodsText.h"
 #include "core/JsonConversion.h"
-#include "data/IPrice.h"
+#include "data/prices/IPrice.h"
 #include "engine/Log.h"
 
 #include <algorithm>

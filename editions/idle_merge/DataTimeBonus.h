@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/Clamper.h"
-#include "data/Data.h"
+#include "data/settings/Clamper.h"
+#include "data/player/Data.h"
 #include "editions/idle_merge/ReferenceTimeBonus.h"
 #include "engine/Object.h"
 

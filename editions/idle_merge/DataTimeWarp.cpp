@@ -2,7 +2,7 @@
 
 #include "core/ExtensionMethodsText.h"
 #include "core/JsonConversion.h"
-#include "data/IPrice.h"
+#include "data/prices/IPrice.h"
 #include "engine/Log.h"
 
 namespace Qorv {

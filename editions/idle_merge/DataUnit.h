@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/Data.h"
-#include "data/IUnitRecord.h"
+#include "data/player/Data.h"
+#include "data/contracts/IUnitRecord.h"
 #include "editions/idle_merge/ReferenceUnit.h"
 #include "engine/Callbacks.h"
 #include "engine/Object.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/DataCollection.h"
-#include "data/IUnitLevels.h"
+#include "data/player/DataCollection.h"
+#include "data/contracts/IUnitLevels.h"
 #include "editions/idle_merge/DataUnit.h"
 #include "flow/IUnitMerges.h"
 #include "engine/Callbacks.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/SettingName.h"
+#include "data/settings/SettingName.h"
 
 namespace Qorv {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/StaticBehaviour.h"
-#include "data/ReferencePriceResource.h"
+#include "data/prices/ReferencePriceResource.h"
 #include "editions/idle_merge/DataPermanentBonuses.h"
 #include "editions/idle_merge/DataSlots.h"
 #include "editions/idle_merge/DataTimeWarps.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/DataQuests.h"
-#include "data/DataRoulettes.h"
-#include "data/DataTops.h"
-#include "data/DataTutorials.h"
-#include "data/ProfileBase.h"
+#include "data/player/DataQuests.h"
+#include "data/player/DataRoulettes.h"
+#include "data/player/DataTops.h"
+#include "data/player/DataTutorials.h"
+#include "data/profile/ProfileBase.h"
 #include "editions/idle_merge/DataActions.h"
 #include "editions/idle_merge/DataFeatures.h"
 #include "editions/idle_merge/DataPermanentBonuses.h"

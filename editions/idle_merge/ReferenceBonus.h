@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Reference.h"
+#include "data/reference/Reference.h"
 
 namespace Qorv {
 

@@ -2,7 +2,7 @@
 
 #include "core/ExtensionMethodsText.h"
 #include "core/JsonConversion.h"
-#include "data/DesignerPointer.h"
+#include "data/reference/DesignerPointer.h"
 
 #include <algorithm>
 

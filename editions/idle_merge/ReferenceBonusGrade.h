@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/Reference.h"
-#include "data/ReferencePriceResource.h"
-#include "data/Settings.h"
+#include "data/reference/Reference.h"
+#include "data/prices/ReferencePriceResource.h"
+#include "data/settings/Settings.h"
 #include "engine/Fields.h"
 
 #include <cstdint>

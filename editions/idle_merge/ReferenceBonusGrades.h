@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ReferenceCollection.h"
+#include "data/reference/ReferenceCollection.h"
 #include "editions/idle_merge/ReferenceBonusGrade.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/Reference.h"
-#include "data/RequirementUnitLevel.h"
+#include "data/reference/Reference.h"
+#include "data/requirements/RequirementUnitLevel.h"
 #include "engine/Fields.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ReferenceBase.h"
+#include "data/reference/ReferenceBase.h"
 
 namespace Qorv {
 

@@ -1,7 +1,7 @@
 #include "editions/idle_merge/ReferencePermanentBonus.h"
 
 #include "core/JsonConversion.h"
-#include "data/DesignerPointer.h"
+#include "data/reference/DesignerPointer.h"
 
 namespace Qorv {
 

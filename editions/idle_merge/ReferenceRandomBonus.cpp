@@ -1,8 +1,8 @@
 #include "editions/idle_merge/ReferenceRandomBonus.h"
 
 #include "core/ExtensionsBase.h"
-#include "data/Data.h"
-#include "data/DesignerPointer.h"
+#include "data/player/Data.h"
+#include "data/reference/DesignerPointer.h"
 #include "editions/idle_merge/ICaseGenerator.h"
 #include "engine/Log.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/Reference.h"
-#include "data/ReferencePriceAds.h"
-#include "data/ReferencePriceResource.h"
-#include "data/RequirementUserLevel.h"
-#include "data/Settings.h"
+#include "data/reference/Reference.h"
+#include "data/prices/ReferencePriceAds.h"
+#include "data/prices/ReferencePriceResource.h"
+#include "data/requirements/RequirementUserLevel.h"
+#include "data/settings/Settings.h"
 #include "editions/idle_merge/RandomBonusType.h"
 #include "engine/Fields.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/Clamper.h"
-#include "data/ReferenceCollection.h"
+#include "data/settings/Clamper.h"
+#include "data/reference/ReferenceCollection.h"
 #include "editions/idle_merge/ReferenceRandomBonus.h"
 #include "engine/Fields.h"
 

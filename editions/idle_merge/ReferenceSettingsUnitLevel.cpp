@@ -1,7 +1,7 @@
 #include "editions/idle_merge/ReferenceSettingsUnitLevel.h"
 
 #include "core/JsonConversion.h"
-#include "data/DesignerPointer.h"
+#include "data/reference/DesignerPointer.h"
 #include "engine/Time.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/ReferenceCollection.h"
-#include "data/ReferencePriceAds.h"
-#include "data/ReferencePriceResource.h"
+#include "data/reference/ReferenceCollection.h"
+#include "data/prices/ReferencePriceAds.h"
+#include "data/prices/ReferencePriceResource.h"
 #include "editions/idle_merge/ReferenceSlot.h"
 
 #include <cstdint>

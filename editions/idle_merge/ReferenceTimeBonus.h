@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/ReferencePriceAds.h"
-#include "data/ReferencePriceResource.h"
-#include "data/Settings.h"
+#include "data/prices/ReferencePriceAds.h"
+#include "data/prices/ReferencePriceResource.h"
+#include "data/settings/Settings.h"
 #include "editions/idle_merge/ReferenceBonus.h"
 #include "engine/Fields.h"
 

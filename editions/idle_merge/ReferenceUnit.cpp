@@ -3,7 +3,7 @@
 #include "core/ExtensionMethodsText.h"
 #include "core/JsonConversion.h"
 #include "data/DataLookups.h"
-#include "data/DesignerPointer.h"
+#include "data/reference/DesignerPointer.h"
 #include "editions/idle_merge/ReferenceUnits.h"
 #include "engine/Log.h"
 

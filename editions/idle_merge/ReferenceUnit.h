@@ -1,15 +1,15 @@
 #pragma once
 
-#include "data/IPrice.h"
-#include "data/IReferenceUnit.h"
-#include "data/Reference.h"
-#include "data/ReferencePriceAds.h"
-#include "data/ReferencePriceGeometryProgression.h"
-#include "data/ReferencePriceResource.h"
-#include "data/ReferenceRewardResource.h"
-#include "data/RequirementUnitLevel.h"
-#include "data/RequirementUnitLevelEqual.h"
-#include "data/Settings.h"
+#include "data/prices/IPrice.h"
+#include "data/contracts/IReferenceUnit.h"
+#include "data/reference/Reference.h"
+#include "data/prices/ReferencePriceAds.h"
+#include "data/prices/ReferencePriceGeometryProgression.h"
+#include "data/prices/ReferencePriceResource.h"
+#include "data/rewards/ReferenceRewardResource.h"
+#include "data/requirements/RequirementUnitLevel.h"
+#include "data/requirements/RequirementUnitLevelEqual.h"
+#include "data/settings/Settings.h"
 #include "engine/Object.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/IReferenceUnitLevels.h"
-#include "data/ReferenceCollection.h"
+#include "data/contracts/IReferenceUnitLevels.h"
+#include "data/reference/ReferenceCollection.h"
 #include "editions/idle_merge/ReferenceUnit.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "editions/idle_merge/ReferencesContainerTessarks.h"
 
 #include "core/ExtensionMethodsText.h"
-#include "data/DesignerPointer.h"
+#include "data/reference/DesignerPointer.h"
 #include "engine/Assets.h"
 #include "engine/EnumNames.h"
 #include "engine/Log.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/ReferenceActions.h"
-#include "data/ReferenceRanks.h"
-#include "data/ReferenceRoulettes.h"
-#include "data/ReferenceTops.h"
-#include "data/ReferenceTutorials.h"
-#include "data/ReferencesContainerBase.h"
+#include "data/reference/ReferenceActions.h"
+#include "data/reference/ReferenceRanks.h"
+#include "data/reference/ReferenceRoulettes.h"
+#include "data/reference/ReferenceTops.h"
+#include "data/reference/ReferenceTutorials.h"
+#include "data/reference/ReferencesContainerBase.h"
 #include "editions/idle_merge/ReferenceFeatures.h"
 #include "editions/idle_merge/ReferenceMembers.h"
 #include "editions/idle_merge/ReferencePermanentBonuses.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/IRank.h"
+#include "data/contracts/IRank.h"
 #include "engine/Object.h"
 
 #include <glm/glm.hpp>

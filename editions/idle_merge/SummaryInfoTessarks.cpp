@@ -1,7 +1,7 @@
 #include "editions/idle_merge/SummaryInfoTessarks.h"
 
 #include "core/ExtensionMethodsText.h"
-#include "data/DesignerPointer.h"
+#include "data/reference/DesignerPointer.h"
 #include "engine/Log.h"
 
 namespace Qorv {

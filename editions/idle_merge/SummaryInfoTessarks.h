@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/StaticBehaviour.h"
-#include "data/SettingName.h"
+#include "data/settings/SettingName.h"
 #include "editions/idle_merge/DataBonusSummary.h"
 #include "editions/idle_merge/ISummaryInfo.h"
 #include "engine/Fields.h"

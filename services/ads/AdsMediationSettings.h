@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/StaticType.h"
-#include "data/DataLong.h"
+#include "data/player/DataLong.h"
 #include "engine/Callbacks.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"

@@ -1,8 +1,8 @@
 #include "services/ads/InterstitialAdsHelper.h"
 
 #include "core/ExtensionsBase.h"
-#include "data/DataLong.h"
-#include "data/IPrice.h"
+#include "data/player/DataLong.h"
+#include "data/prices/IPrice.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 

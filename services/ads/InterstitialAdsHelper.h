@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/IPayer.h"
-#include "data/ReferenceGetter.h"
+#include "data/reference/ReferenceGetter.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 

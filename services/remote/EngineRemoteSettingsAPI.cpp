@@ -2,8 +2,8 @@
 
 #include "core/ExtensionMethodsText.h"
 #include "core/ExtensionsBase.h"
-#include "data/DataCollection.h"
-#include "data/DataLong.h"
+#include "data/player/DataCollection.h"
+#include "data/player/DataLong.h"
 #include "data/DataLookups.h"
 #include "engine/Log.h"
 #include "engine/Object.h"

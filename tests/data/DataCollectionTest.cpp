@@ -1,8 +1,8 @@
 #include "DataFixture.h"
 
-#include "data/DataLongs.h"
-#include "data/DataResources.h"
-#include "data/ReferenceResources.h"
+#include "data/player/DataLongs.h"
+#include "data/player/DataResources.h"
+#include "data/reference/ReferenceResources.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 

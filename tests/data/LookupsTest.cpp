@@ -1,11 +1,11 @@
 #include "DataFixture.h"
 
-#include "data/DataLongs.h"
+#include "data/player/DataLongs.h"
 #include "data/DataLookups.h"
-#include "data/DataResources.h"
-#include "data/ReferenceGetter.h"
-#include "data/ReferenceLongs.h"
-#include "data/ReferenceResources.h"
+#include "data/player/DataResources.h"
+#include "data/reference/ReferenceGetter.h"
+#include "data/reference/ReferenceLongs.h"
+#include "data/reference/ReferenceResources.h"
 #include "engine/Log.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "DataFixture.h"
 
-#include "data/ReferenceLongs.h"
-#include "data/ReferenceResources.h"
-#include "data/ReferenceUpgrade.h"
-#include "data/ReferencesContainer.h"
+#include "data/reference/ReferenceLongs.h"
+#include "data/reference/ReferenceResources.h"
+#include "data/reference/ReferenceUpgrade.h"
+#include "data/reference/ReferencesContainer.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 

@@ -1,6 +1,6 @@
 #include "DataFixture.h"
 
-#include "data/ReferenceTutorials.h"
+#include "data/reference/ReferenceTutorials.h"
 #include "engine/Log.h"
 
 #include <gtest/gtest.h>

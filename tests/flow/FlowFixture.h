@@ -5,7 +5,7 @@
 #include "core/IProfileCommon.h"
 #include "core/StaticBehaviour.h"
 #include "core/StaticType.h"
-#include "data/DataCollection.h"
+#include "data/player/DataCollection.h"
 #include "engine/Value.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "tests/editions/idle_merge/EditionFixture.h"
 #include "tests/data/PriceDoubles.h"
 
-#include "data/DataResource.h"
-#include "data/DataResources.h"
-#include "data/ReferencePriceResource.h"
+#include "data/player/DataResource.h"
+#include "data/player/DataResources.h"
+#include "data/prices/ReferencePriceResource.h"
 #include "editions/idle_merge/DataSlot.h"
 #include "editions/idle_merge/DataSlots.h"
 #include "editions/idle_merge/DataUnit.h"

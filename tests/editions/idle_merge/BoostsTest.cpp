@@ -7,8 +7,8 @@
 
 #include "core/CurrentTime.h"
 #include "core/StaticBehaviour.h"
-#include "data/ReferencePriceResource.h"
-#include "data/ReferenceRewardUniversal.h"
+#include "data/prices/ReferencePriceResource.h"
+#include "data/rewards/ReferenceRewardUniversal.h"
 #include "editions/idle_merge/DataFeature.h"
 #include "editions/idle_merge/DataFeatures.h"
 #include "editions/idle_merge/DataPermanentBonus.h"

@@ -5,9 +5,9 @@
 #include "tests/data/PriceDoubles.h"
 
 #include "core/ExtensionsBase.h"
-#include "data/Clamper.h"
-#include "data/DataTutorial.h"
-#include "data/DataTutorials.h"
+#include "data/settings/Clamper.h"
+#include "data/player/DataTutorial.h"
+#include "data/player/DataTutorials.h"
 #include "editions/idle_merge/CaseGenerator.h"
 #include "editions/idle_merge/CaseItemGenerationSettings.h"
 #include "editions/idle_merge/DataSlots.h"

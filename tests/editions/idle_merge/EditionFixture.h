@@ -5,10 +5,10 @@
 
 #include "tests/data/PriceDoubles.h"
 
-#include "data/Data.h"
-#include "data/DataCollection.h"
-#include "data/DataResource.h"
-#include "data/DataResources.h"
+#include "data/player/Data.h"
+#include "data/player/DataCollection.h"
+#include "data/player/DataResource.h"
+#include "data/player/DataResources.h"
 #include "editions/idle_merge/DataSlot.h"
 #include "editions/idle_merge/DataSlots.h"
 #include "editions/idle_merge/DataUnits.h"

@@ -2,8 +2,8 @@
 #include "tests/data/PriceDoubles.h"
 
 #include "core/StaticBehaviour.h"
-#include "data/DataResource.h"
-#include "data/DataResources.h"
+#include "data/player/DataResource.h"
+#include "data/player/DataResources.h"
 #include "editions/idle_merge/DataBonusInfo.h"
 #include "editions/idle_merge/DataBonusSummary.h"
 #include "editions/idle_merge/DataSlot.h"

@@ -1,8 +1,8 @@
 #include "tests/editions/idle_merge/EditionFixture.h"
 #include "tests/data/PriceDoubles.h"
 
-#include "data/DataResource.h"
-#include "data/DataResources.h"
+#include "data/player/DataResource.h"
+#include "data/player/DataResources.h"
 #include "editions/idle_merge/CaseItemGenerationSettings.h"
 #include "editions/idle_merge/DataUnits.h"
 #include "editions/idle_merge/ReferenceSettingsLevelHelper.h"

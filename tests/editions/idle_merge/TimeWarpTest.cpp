@@ -4,9 +4,9 @@
 #include "tests/editions/idle_merge/EditionFixture.h"
 #include "tests/data/PriceDoubles.h"
 
-#include "data/ReferenceActions.h"
-#include "data/ReferencePriceResource.h"
-#include "data/ReferenceRewardUniversal.h"
+#include "data/reference/ReferenceActions.h"
+#include "data/prices/ReferencePriceResource.h"
+#include "data/rewards/ReferenceRewardUniversal.h"
 #include "editions/idle_merge/DataAction.h"
 #include "editions/idle_merge/DataActions.h"
 #include "editions/idle_merge/DataTimeWarp.h"

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/ReferenceType.h"
+#include "data/player/IData.h"
+#include "data/reference/IReference.h"
+#include "data/settings/SettingName.h"
+#include "engine/Callbacks.h"
+#include "engine/Object.h"
+#include "engine/Value.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Qorv {
+
+class IPayer;
+class IPrice;
+
+/// A player record: the player's state of one designer record (same kind, named by the designer
+/// record's id). Owned by its collection, which hears every change through OnChangedItem.
+/// JSON keys: "id", "refId", "type", then the keys of the record's class.
+class Data : public Engine::Object, public IData {
+public:
+    /// Raised whenever the record changes; the owning collection listens here.
+    Engine::Callbacks<> OnChangedItem;
+    /// Set by a designer-record lookup in debug mode; nothing reads it and it is not saved.
+    bool DebugEnabled = false;
+
+    /// The dictionary form is MakeData<T>(dictionary): construct, then Deserealize.
+    Data() = default;
+    /// A record of the designer record: its id and kind; the record's own id is given.
+    Data(std::string id, const IReference& reference);
+    ~Data() override = default;
+    Data(const Data&) = delete;
+    Data& operator=(const Data&) = delete;
+
+    const std::string& Id() const { return id; }
+    void SetId(std::string value) { id = std::move(value); }
+    const std::string& ReferenceId() const { return referenceId; }
+    void SetReferenceId(std::string value) { referenceId = std::move(value); }
+    Qorv::ReferenceType Type() const { return referenceType; }
+    void SetType(Qorv::ReferenceType value) { referenceType = value; }
+
+    virtual double AmountValue() const { return 0.0; }
+    virtual float GetBonus(SettingName name) const;
+    /// Score for leaderboards; the base neither saves nor changes it.
+    virtual double Score() const { return score; }
+    virtual void SetScore(double value) { score = value; }
+    /// The count that progressive prices depend on.
+    virtual int64_t PriceDependenceValue() const { return 0; }
+    /// The designer record: the cached one while its id still matches, else looked up in the
+    /// designer collection of the record's kind (logged when missing).
+    virtual IReference* Reference();
+    virtual Engine::ValueDict Serialize() const;
+    virtual void Deserealize(const Engine::ValueDict* dictionary);
+    /// Whether the price can be paid from this record.
+    virtual bool CheckPay(IPrice& price, IPayer* payer);
+    /// Takes the price from this record; whether it did its part.
+    virtual bool Pay(IPrice& price, IPayer* payer);
+    /// Gives the price (a reward) to this record; whether it did its part.
+    virtual bool Reward(IPrice& price, IPayer* payer);
+
+    /// Raises OnChangedItem.
+    void Send() { OnChangedItem.Invoke(); }
+
+protected:
+    std::string id;
+    std::string referenceId;
+    Qorv::ReferenceType referenceType = ReferenceType::None;
+    // Cache of the designer record; not saved.
+    Engine::Ref<IReference> reference;
+    double score = 0.0;
+};
+
+/// The dictionary form of a player record: construct, then the Deserealize of the class.
+template <class T>
+std::unique_ptr<T> MakeData(const Engine::ValueDict& dictionary) {
+    auto record = std::make_unique<T>();
+    record->Deserealize(&dictionary);
+    return record;
+}
+
+/// A double truncated toward zero into a 64-bit integer; NaN gives 0 and numbers beyond the range
+/// give its ends (a plain cast is undefined there).
+int64_t TruncateToLong(double value);
+
+} // namespace Qorv

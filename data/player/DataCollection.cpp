@@ -1,0 +1,182 @@
+#include "data/player/DataCollection.h"
+
+#include "core/ExtensionMethodsText.h"
+#include "core/ExtensionsBase.h"
+#include "core/IFiles.h"
+#include "core/JsonConversion.h"
+#include "data/DataLookups.h"
+#include "data/reference/ReferenceCollection.h"
+#include "engine/Log.h"
+
+#include <charconv>
+
+namespace Qorv {
+
+void DataCollection::Enter(Qorv::Data* record) {
+    dictionary.Set(record->ReferenceId(), record);
+    dictionaryId.Set(record->Id(), record);
+    record->OnChangedItem.Add([this] { Send(); });
+}
+
+void DataCollection::Add(const Engine::ValueDict& record) {
+    const std::string id = ExtensionsBase::Extract<std::string>(record, "id");
+    if (Qorv::Data* const* found = dictionaryId.Find(id)) {
+        // A second dictionary of the same id (a hand-edited file) re-reads the first record.
+        (*found)->Deserealize(&record);
+        (*found)->SetType(ReferenceType());
+        return;
+    }
+    std::unique_ptr<Qorv::Data> created = Create(record);
+    if (!created) return;
+    created->SetType(ReferenceType());
+    if (created->Id().empty()) return;
+    Add(std::move(created));
+}
+
+void DataCollection::Add(std::unique_ptr<Qorv::Data> record) {
+    if (!record) return;
+    Qorv::Data* raw = record.get();
+    items.push_back(std::move(record));
+    Enter(raw);
+}
+
+void DataCollection::Send() {
+    changed = true;
+    OnChangedCollection.Invoke();
+}
+
+std::unique_ptr<Qorv::Data> DataCollection::Create(const Engine::ValueDict& record) {
+    (void)record;
+    return nullptr;
+}
+
+std::unique_ptr<Qorv::Data> DataCollection::Create(IReference& designerRecord) {
+    (void)designerRecord;
+    return nullptr;
+}
+
+std::unique_ptr<Qorv::Data> DataCollection::Create(const std::string& referenceId) {
+    ReferenceCollection* designer = Reference();
+    if (!designer) return nullptr;
+    IReference* designerRecord = designer->GetRef<IReference>(referenceId);
+    if (!designerRecord) return nullptr;
+    return Create(*designerRecord);
+}
+
+void DataCollection::Load(const Engine::ValueDict* content) {
+    Extract(content);
+    Init();
+    changed = true;
+}
+
+void DataCollection::Load() {
+    std::optional<Engine::ValueDict> content;
+    if (ExtensionsBase::Exists(StaticType::Files))
+        if (IFiles* files = ExtensionsBase::Instance<IFiles>(StaticType::Files)) {
+            // A new player has no file yet: that is no fault, so the collection starts from its
+            // defaults without the missing-file and missing-dictionary error lines.
+            if (files->Exists(ReferenceType())) content = files->GetFromFile(ReferenceType());
+        }
+    Load(content ? &*content : nullptr);
+}
+
+void DataCollection::Load(std::string_view key, const Engine::ValueDict* content) {
+    Load(ExtensionsBase::Extract<const Engine::ValueDict*>(content, key));
+}
+
+void DataCollection::Extract(const Engine::ValueDict* content) {
+    // No content: no file yet (a new player) or one the file store already reported and kept aside.
+    if (!content) return;
+    const Engine::ValueList* records = ExtensionsBase::Extract<const Engine::ValueList*>(content, "items");
+    if (!records) return;
+    items.reserve(items.size() + records->size());
+    dictionary.Reserve(dictionary.Size() + records->size());
+    dictionaryId.Reserve(dictionaryId.Size() + records->size());
+    for (size_t i = 0; i < records->size(); ++i) {
+        const Engine::ValueDict* record = (*records)[i].AsDict();
+        if (!record) {
+            Engine::Log::Error(ExtensionMethods::Format("'{0}' item {1} is not a dictionary: it is {2}",
+                                                        ReferenceType(), static_cast<int64_t>(i),
+                                                        Engine::ToString((*records)[i].Kind())));
+            continue;
+        }
+        Add(*record);
+    }
+}
+
+void DataCollection::Init() {
+    ReferenceCollection* designer = Reference();
+    if (!designer || !designer->FullInitialize()) return;
+    for (const auto& designerRecord : designer->Items()) {
+        if (Contains(designerRecord->Id())) continue;
+        if (std::unique_ptr<Qorv::Data> created = Create(*designerRecord)) Add(std::move(created));
+    }
+}
+
+Engine::ValueDict DataCollection::Serialize() {
+    // Without the designer collection there is no telling which records are stale: keep them all
+    // rather than empty the player's file.
+    const bool keepAll = Reference() == nullptr;
+    Engine::ValueList records;
+    records.reserve(items.size());
+    for (const auto& record : items) {
+        if (!keepAll && !record->Reference()) continue;
+        records.emplace_back(record->Serialize());
+    }
+    Engine::ValueDict content;
+    content.Set("items", Engine::Value(std::move(records)));
+    return content;
+}
+
+bool DataCollection::Save() {
+    if (!changed) return true;
+    if (!ExtensionsBase::Exists(StaticType::Files)) return false;
+    IFiles* files = ExtensionsBase::Instance<IFiles>(StaticType::Files);
+    if (!files) return false;
+    // A failed write keeps Changed, so the next save tries again.
+    if (!files->PutIntoFile(ReferenceType(), Serialize())) return false;
+    changed = false;
+    return true;
+}
+
+void DataCollection::Add(const std::string& referenceId) {
+    std::unique_ptr<Qorv::Data> created = Create(referenceId);
+    if (!created) return;
+    Add(std::move(created));
+    Send();
+}
+
+void DataCollection::Remove() {
+    if (items.empty()) return;
+    Qorv::Data* last = items.back().get();
+    // The maps point at the record, which goes with the list: leave no entry behind.
+    if (Qorv::Data* const* found = dictionary.Find(last->ReferenceId()); found && *found == last)
+        dictionary.Erase(last->ReferenceId());
+    if (Qorv::Data* const* found = dictionaryId.Find(last->Id()); found && *found == last)
+        dictionaryId.Erase(last->Id());
+    items.pop_back();
+}
+
+ReferenceCollection* DataCollection::Reference() {
+    if (ReferenceCollection* cached = reference.Get()) return cached;
+    ReferenceCollection* found = ExtensionsBase::GetRefs<ReferenceCollection>(ReferenceType());
+    reference.Reset(found);
+    return found;
+}
+
+std::string DataCollection::NextId() const {
+    for (size_t n = items.size();; ++n) {
+        char buffer[24];
+        auto result = std::to_chars(buffer, buffer + sizeof buffer, n);
+        std::string id(buffer, result.ptr);
+        if (!dictionaryId.Contains(id)) return id;
+    }
+}
+
+void DataCollection::LogMissingItem(const std::string& referenceId) {
+    ReferenceCollection* designer = Reference();
+    Engine::Log::Error(ExtensionMethods::Format("'{0}' data '{1}' was not found!",
+                                                designer ? designer->Type() : ReferenceType(), referenceId));
+}
+
+} // namespace Qorv

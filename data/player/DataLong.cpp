@@ -1,0 +1,42 @@
+#include "data/player/DataLong.h"
+
+#include "core/JsonConversion.h"
+#include "data/prices/IPrice.h"
+
+namespace Qorv {
+
+DataLong::DataLong(std::string id, const IReference& reference) : Data(std::move(id), reference) {
+    if (auto* counter = dynamic_cast<const ReferenceLong*>(&reference)) value = counter->DefaultValue();
+}
+
+void DataLong::Set(int64_t v) {
+    value = v;
+    Send();
+}
+
+void DataLong::Increment(int64_t delta) {
+    value += delta;
+    Send();
+}
+
+ReferenceLong* DataLong::Reference() { return dynamic_cast<ReferenceLong*>(Data::Reference()); }
+
+Engine::ValueDict DataLong::Serialize() const {
+    Engine::ValueDict dictionary = Data::Serialize();
+    dictionary.Set("value", Engine::Value(value));
+    return dictionary;
+}
+
+void DataLong::Deserealize(const Engine::ValueDict* dictionary) {
+    if (!dictionary) return;
+    Data::Deserealize(dictionary);
+    value = ExtensionsBase::Extract<int64_t>(dictionary, "value");
+}
+
+bool DataLong::Reward(IPrice& price, IPayer* payer) {
+    value += TruncateToLong(price.GetAmount(payer));
+    Send();
+    return true;
+}
+
+} // namespace Qorv

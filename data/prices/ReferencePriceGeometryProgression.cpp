@@ -1,0 +1,33 @@
+#include "data/prices/ReferencePriceGeometryProgression.h"
+
+#include "core/ExtensionMethodsText.h"
+#include "core/JsonConversion.h"
+
+#include <cmath>
+
+namespace Qorv {
+
+double ReferencePriceGeometryProgression::GetAmount(IPayer* payer) {
+    const double base = ReferencePrice::GetAmount(payer);
+    const double n = static_cast<double>(Dependence(payer));
+    return ExtensionMethods::Round(base * std::pow(q, n), 0);
+}
+
+Engine::ValueDict ReferencePriceGeometryProgression::Serialize() const {
+    Engine::ValueDict dictionary = ReferencePriceDependence::Serialize();
+    dictionary.Set("q", Engine::Value(q));
+    return dictionary;
+}
+
+void ReferencePriceGeometryProgression::Deserealize(const Engine::ValueDict* dictionary) {
+    if (!dictionary) return;
+    ReferencePriceDependence::Deserealize(dictionary);
+    q = ExtensionsBase::Extract<double>(dictionary, "q");
+}
+
+void ReferencePriceGeometryProgression::DeclareFields(Engine::FieldVisitor& v) {
+    ReferencePriceDependence::DeclareFields(v);
+    v.Field("q", q, 0.0);
+}
+
+} // namespace Qorv

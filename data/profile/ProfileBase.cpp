@@ -1,0 +1,265 @@
+#include "data/profile/ProfileBase.h"
+
+#include "core/ExtensionMethodsText.h"
+#include "core/ExtensionsBase.h"
+#include "core/FileType.h"
+#include "core/IFiles.h"
+#include "core/JsonConversion.h"
+#include "engine/Log.h"
+
+#include <utility>
+
+namespace Qorv {
+
+using ExtensionMethods::Format;
+
+ProfileBase::ProfileBase() = default;
+
+// ---- the bus ----
+
+void ProfileBase::Reaction(Qorv::Message message, const MessageParameters& parameters) {
+    if (message != Qorv::Message::DestroyStatic) return;
+    if (ExtensionMethods::Get<Qorv::StaticType>(parameters, 0) == Qorv::StaticType::Files) changed = true;
+}
+
+// ---- collections ----
+
+const std::vector<ProfileBase::Entry>& ProfileBase::Entries() {
+    if (entries) return *entries;
+    entries.emplace(std::vector<Entry>{
+        {"resources", &resources}, {"strings", &strings}, {"bools", &bools}, {"longs", &longs}});
+    for (Entry& entry : EditionCollections())
+        if (entry.collection) entries->push_back(std::move(entry));
+    return *entries;
+}
+
+const std::vector<DataCollection*>& ProfileBase::Collections() {
+    if (!collections) collections = GetCollections();
+    return *collections;
+}
+
+std::vector<DataCollection*> ProfileBase::GetCollections() {
+    std::vector<DataCollection*> list;
+    for (const Entry& entry : Entries()) list.push_back(entry.collection);
+    return list;
+}
+
+DataCollection* ProfileBase::GetDatas(ReferenceType type) {
+    switch (type) {
+    case ReferenceType::Resources: return &resources;
+    case ReferenceType::Strings: return &strings;
+    case ReferenceType::Bools: return &bools;
+    case ReferenceType::Longs: return &longs;
+    default: break;
+    }
+    // Lookups are frequent: the edition's few collections are walked, not a fresh list built.
+    for (const Entry& entry : Entries())
+        if (entry.collection->ReferenceType() == type) return entry.collection;
+    return nullptr;
+}
+
+int64_t ProfileBase::GetDependence(ReferenceType type, const std::string& id) {
+    DataCollection* collection = GetDatas(type);
+    if (!collection) {
+        Engine::Log::Error(Format("Data collection of '{0}' is null", type), this);
+        return 0;
+    }
+    // A missing record is logged by the collection.
+    Data* record = collection->GetItem<Data>(id);
+    return record ? record->PriceDependenceValue() : 0;
+}
+
+// ---- whole-profile dictionary ----
+
+void ProfileBase::ReadCollections(const Engine::ValueDict& dictionary) {
+    for (const Entry& entry : Entries()) entry.collection->Load(entry.key, &dictionary);
+}
+
+void ProfileBase::Load(DataCollection& collection, const Engine::ValueDict& dictionary) {
+    collection.Load(&dictionary);
+    Watch(collection, [this] { OnChanged(); });
+}
+
+void ProfileBase::Deserealize(const Engine::ValueDict& dictionary) {
+    ReadCollections(dictionary);
+    // Announced here rather than left to each edition, so that a migrating profile always ends
+    // its loading screen.
+    Loaded();
+}
+
+Engine::ValueDict ProfileBase::Serialize() {
+    Engine::ValueDict dictionary;
+    for (const Entry& entry : Entries()) dictionary.Set(entry.key, Engine::Value(entry.collection->Serialize()));
+    return dictionary;
+}
+
+std::string ProfileBase::GetJSON() { return JsonHelper::ToJSON(Serialize()); }
+
+Engine::ValueDict ProfileBase::GetJSONValues() {
+    Engine::ValueDict values;
+    Engine::ValueDict all = Serialize();
+    for (const auto& [key, value] : all) {
+        bool ignored = false;
+        for (const std::string& ignore : ignoreKeys) ignored = ignored || ignore == key;
+        if (ignored) continue;
+        const Engine::ValueDict* collection = value.AsDict();
+        values.Set(key, Engine::Value(collection ? JsonHelper::ToJSON(*collection) : std::string()));
+    }
+    return values;
+}
+
+// ---- loading ----
+
+IFiles* ProfileBase::FileStore() {
+    if (!ExtensionsBase::Exists(Qorv::StaticType::Files)) return nullptr;
+    return ExtensionsBase::Instance<IFiles>(Qorv::StaticType::Files);
+}
+
+void ProfileBase::ReportProgress(const MessageParameters& parameters) {
+    ExtensionsBase::Reaction(Qorv::StaticType::UI, Qorv::Message::LoadingProgress, parameters);
+}
+
+void ProfileBase::LoadCollection(DataCollection& collection) {
+    if (legacyPresent) {
+        // A migration whose first save was cut short (a crash, a full disk) leaves some files
+        // unwritten; their content is still only in the legacy file.
+        IFiles* files = FileStore();
+        if (files && !files->Exists(collection.ReferenceType())) {
+            if (!legacyRead) {
+                legacyRead = true;
+                legacy = files->GetFromFile(FileType::Profile);
+            }
+            for (const Entry& entry : Entries()) {
+                if (entry.collection != &collection || !legacy || !legacy->Find(entry.key)) continue;
+                Engine::Log::Info(Format("'{0}' has no file of its own: read from the whole-profile file",
+                                         collection.ReferenceType()),
+                                  this);
+                collection.Load(entry.key, &*legacy);
+                return;
+            }
+        }
+    }
+    collection.Load();
+}
+
+void ProfileBase::Load() {
+    for (DataCollection* collection : Collections()) LoadCollection(*collection);
+    Loaded();
+}
+
+void ProfileBase::Loaded() { Event(Qorv::Message::ProfileLoaded, MessageParameters{}); }
+
+Engine::Routine ProfileBase::LoadingRoutine() {
+    ReportProgress({int32_t{0}});
+    const std::vector<DataCollection*> list = Collections();
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        LoadCollection(*list[i]);
+        ReportProgress({static_cast<float>(i + 1) / static_cast<float>(count)});
+        co_await Engine::EndOfFrame{};
+    }
+    ReportProgress({1.0f});
+    co_await Engine::EndOfFrame{};
+    Loaded();
+}
+
+Engine::Routine ProfileBase::Waiter() {
+    co_await Engine::EndOfFrame{};
+    IFiles* files = FileStore();
+    const bool legacyFile = files && files->Exists(FileType::Profile);
+    const bool resourcesFile = legacyFile && files->Exists(ReferenceType::Resources);
+    std::optional<Engine::ValueDict> whole;
+    if (legacyFile && !resourcesFile) {
+        whole = files->GetFromFile(FileType::Profile);
+        // An unreadable legacy file has been moved aside by the store: load what files there are.
+        if (!whole)
+            Engine::Log::Error("The whole-profile file could not be read: the collections load from their own files",
+                               this);
+    }
+    if (whole) {
+        Deserealize(*whole);
+        whole.reset();
+    } else {
+        legacyPresent = legacyFile && resourcesFile;
+        Engine::Routine loading = LoadingRoutine();
+        co_await Engine::WaitRoutine(std::move(loading));
+        legacyPresent = false;
+        legacyRead = false;
+        legacy.reset();
+    }
+    Subscribe();
+    changed = true;
+    loaded = true;
+    waiter = {};
+}
+
+void ProfileBase::Subscribe() {
+    for (DataCollection* collection : Collections()) Watch(*collection, [this] { OnChanged(); });
+}
+
+bool ProfileBase::Watched(const DataCollection& collection) const {
+    for (const Hook& hook : hooks)
+        if (hook.collection.Get() == &collection) return true;
+    return false;
+}
+
+void ProfileBase::Watch(DataCollection& collection, std::function<void()> onChange) {
+    // Collections that went (a department's rooms read anew) leave their entries behind.
+    std::erase_if(hooks, [](const Hook& hook) { return !hook.collection.Get(); });
+    if (Watched(collection)) return;
+    Hook hook;
+    hook.collection.Reset(&collection);
+    hook.token = collection.OnChangedCollection.Add(std::move(onChange));
+    hooks.push_back(std::move(hook));
+}
+
+// ---- saving ----
+
+void ProfileBase::SaveImmediate() {
+    changed = false;
+    for (DataCollection* collection : Collections())
+        if (!collection->Save()) changed = true;
+}
+
+Engine::Routine ProfileBase::SaveRoutine() {
+    for (;;) {
+        co_await Engine::WaitUnscaledSeconds(AutosaveSeconds);
+        if (changed && loaded) SaveImmediate();
+    }
+}
+
+void ProfileBase::SaveChanges(const char* reason) {
+    if (!loaded) {
+        // Half-loaded collections must not replace the player's files.
+        Engine::Log::Info(Format("{0}: nothing is saved while the profile is loading", reason), this);
+        return;
+    }
+    SaveImmediate();
+}
+
+void ProfileBase::OnApplicationPause(bool paused) {
+    if (paused) SaveChanges("Application paused");
+}
+
+void ProfileBase::OnApplicationQuit() { SaveChanges("Application quits"); }
+
+// ---- life ----
+
+void ProfileBase::OnStarted() {
+    ExtensionsBase::AddSubscriber(Qorv::StaticType::Files, this);
+    // Nullptr when there is no UI service: AddSubscriber logs it.
+    IStatic* ui = ExtensionsBase::Instance(Qorv::StaticType::UI);
+    AddSubscriber(ui);
+    ReportProgress({int32_t{0}});
+    waiter = StartRoutine(Waiter());
+    saver = StartRoutine(SaveRoutine());
+}
+
+void ProfileBase::OnDestroyed() {
+    for (const Hook& hook : hooks)
+        if (DataCollection* collection = hook.collection.Get()) collection->OnChangedCollection.Remove(hook.token);
+    hooks.clear();
+    StaticBehaviour::OnDestroyed();
+}
+
+} // namespace Qorv

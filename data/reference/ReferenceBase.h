@@ -1,0 +1,51 @@
+#pragma once
+
+#include "data/reference/IReference.h"
+#include "engine/Fields.h"
+#include "engine/Object.h"
+#include "engine/Value.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Qorv {
+
+class Data;
+
+/// Root of every designer record: id, kind and sort key, and the cached player record.
+/// Designer fields: "id", "type", "order". JSON keys: "id", "order", "type".
+class ReferenceBase : public Engine::Object, public IReference {
+public:
+    ReferenceBase() = default;
+    ~ReferenceBase() override = default;
+
+    const std::string& Id() const override { return id; }
+    void SetId(std::string value) final { id = std::move(value); }
+    int64_t Order() const override { return order; }
+    Qorv::ReferenceType Type() const override { return type; }
+    /// The cached player record, else the one the player-data lookup finds (then cached).
+    Qorv::Data* Data() override;
+    Engine::ValueDict Serialize() const override;
+    void Deserealize(const Engine::ValueDict* dictionary) override;
+
+    void DeclareFields(Engine::FieldVisitor& v);
+
+protected:
+    std::string id;
+    Qorv::ReferenceType type = ReferenceType::None;
+    int64_t order = -1;
+    // Not designer data: filled at the first read of Data().
+    Engine::Ref<Qorv::Data> data;
+};
+
+/// The JSON construction form of a designer record: field defaults, then the Deserealize of the
+/// most derived class with the dictionary (which may be null).
+template <class T>
+std::shared_ptr<T> MakeReference(const Engine::ValueDict* dictionary) {
+    auto record = std::make_shared<T>();
+    record->Deserealize(dictionary);
+    return record;
+}
+
+} // namespace Qorv

@@ -1,0 +1,26 @@
+#include "data/reference/ReferenceLong.h"
+
+#include "core/JsonConversion.h"
+
+namespace Qorv {
+
+Engine::ValueDict ReferenceLong::Serialize() const {
+    Engine::ValueDict dictionary = ReferenceBase::Serialize();
+    dictionary.Set("defaultValue", Engine::Value(defaultValue));
+    return dictionary;
+}
+
+void ReferenceLong::Deserealize(const Engine::ValueDict* dictionary) {
+    if (!dictionary) return;
+    ReferenceBase::Deserealize(dictionary);
+    defaultValue = ExtensionsBase::Extract<int64_t>(dictionary, "defaultValue");
+}
+
+void ReferenceLong::DeclareFields(Engine::FieldVisitor& v) {
+    ReferenceBase::DeclareFields(v);
+    v.Field("defaultValue", defaultValue, int64_t{0});
+    v.Field("description", description, std::string());
+    v.Field("maxValue", maxValue, int64_t{-1});
+}
+
+} // namespace Qorv

@@ -1,0 +1,35 @@
+#include "data/reference/ReferenceResource.h"
+
+#include "core/JsonConversion.h"
+
+namespace Qorv {
+
+using ExtensionsBase::Extract;
+
+Engine::ValueDict ReferenceResource::Serialize() const {
+    Engine::ValueDict dictionary = Reference::Serialize();
+    dictionary.Set("defaultValue", Engine::Value(defaultValue));
+    dictionary.Set("isVisible", Engine::Value(isVisible));
+    dictionary.Set("pageOnClick", Engine::Value(static_cast<int64_t>(pageOnClick)));
+    dictionary.Set("itemType", Engine::Value(static_cast<int64_t>(itemType)));
+    return dictionary;
+}
+
+void ReferenceResource::Deserealize(const Engine::ValueDict* dictionary) {
+    if (!dictionary) return;
+    Reference::Deserealize(dictionary);
+    defaultValue = Extract<int64_t>(dictionary, "defaultValue");
+    isVisible = Extract<bool>(dictionary, "isVisible");
+    pageOnClick = static_cast<Page>(static_cast<int32_t>(Extract<int64_t>(dictionary, "pageOnClick")));
+    itemType = static_cast<UIItemType>(static_cast<int32_t>(Extract<int64_t>(dictionary, "itemType")));
+}
+
+void ReferenceResource::DeclareFields(Engine::FieldVisitor& v) {
+    Reference::DeclareFields(v);
+    v.Field("defaultValue", defaultValue, int64_t{0});
+    v.Field("isVisible", isVisible, true);
+    v.Field("pageOnClick", pageOnClick, Page::None);
+    v.Field("itemType", itemType, UIItemType::ItemResource);
+}
+
+} // namespace Qorv

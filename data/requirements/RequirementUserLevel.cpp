@@ -1,0 +1,35 @@
+#include "data/requirements/RequirementUserLevel.h"
+
+#include "core/ExtensionsBase.h"
+#include "core/JsonConversion.h"
+#include "data/contracts/IRank.h"
+#include "data/contracts/IRankSystem.h"
+
+namespace Qorv {
+
+bool RequirementUserLevel::Check(IPayer* payer) {
+    (void)payer;
+    if (!ExtensionsBase::Exists(StaticType::RankSystem)) return false;
+    auto* ranks = ExtensionsBase::Instance<IRankSystem>(StaticType::RankSystem);
+    IRank* current = ranks ? ranks->Current() : nullptr;
+    return current && current->Level() >= level;
+}
+
+Engine::ValueDict RequirementUserLevel::Serialize() const {
+    Engine::ValueDict dictionary = Requirement::Serialize();
+    dictionary.Set("level", Engine::Value(level));
+    return dictionary;
+}
+
+void RequirementUserLevel::Deserealize(const Engine::ValueDict* dictionary) {
+    if (!dictionary) return;
+    Requirement::Deserealize(dictionary);
+    level = ExtensionsBase::Extract<int64_t>(dictionary, "level");
+}
+
+void RequirementUserLevel::DeclareFields(Engine::FieldVisitor& v) {
+    Requirement::DeclareFields(v);
+    v.Field("level", level, int64_t{1});
+}
+
+} // namespace Qorv

@@ -1,0 +1,21 @@
+#include "data/settings/ParameterValue.h"
+
+#include "core/JsonConversion.h"
+#include "engine/Fields.h"
+
+namespace Qorv {
+
+ParameterValue::ParameterValue(const Engine::ValueDict* dictionary)
+    : key(ExtensionsBase::Extract<std::string>(dictionary, "key")),
+      value(ExtensionsBase::Extract<double>(dictionary, "value")) {}
+
+Engine::ValueDict ParameterValue::Serialize() const {
+    return Engine::ValueDict{{"key", Engine::Value(key)}, {"value", Engine::Value(value)}};
+}
+
+void ParameterValue::DeclareFields(Engine::FieldVisitor& v) {
+    v.Field("key", key, std::string());
+    v.Field("value", value, 0.0);
+}
+
+} // namespace Qorv
