@@ -215,10 +215,11 @@ void ProfileBase::Watch(DataCollection& collection, std::function<void()> onChan
 
 // ---- saving ----
 
-void ProfileBase::SaveImmediate() {
+bool ProfileBase::SaveImmediate() {
     changed = false;
     for (DataCollection* collection : Collections())
         if (!collection->Save()) changed = true;
+    return !changed;
 }
 
 Engine::Routine ProfileBase::SaveRoutine() {
@@ -228,20 +229,20 @@ Engine::Routine ProfileBase::SaveRoutine() {
     }
 }
 
-void ProfileBase::SaveChanges(const char* reason) {
+bool ProfileBase::SaveChanges(const char* reason) {
     if (!loaded) {
-        // Half-loaded collections must not replace the player's files.
+        // Half-loaded collections must not replace the player's files; nothing was changed yet.
         Engine::Log::Info(Format("{0}: nothing is saved while the profile is loading", reason), this);
-        return;
+        return true;
     }
-    SaveImmediate();
+    return SaveImmediate();
 }
 
 void ProfileBase::OnApplicationPause(bool paused) {
     if (paused) SaveChanges("Application paused");
 }
 
-void ProfileBase::OnApplicationQuit() { SaveChanges("Application quits"); }
+bool ProfileBase::OnApplicationQuit() { return SaveChanges("Application quits"); }
 
 // ---- life ----
 

@@ -87,8 +87,9 @@ public:
     /// Every collection loads its file at once, then Loaded().
     virtual void Load();
     /// Writes every collection whose Changed is set. A collection that could not be written keeps
-    /// the profile changed, so the next autosave tries again.
-    virtual void SaveImmediate();
+    /// the profile changed, so the next autosave tries again. True when every changed collection
+    /// was written.
+    virtual bool SaveImmediate();
     /// One key per collection holding that collection's Serialize().
     Engine::ValueDict Serialize() override;
 
@@ -106,8 +107,9 @@ public:
     /// The program calls this when the application is paused (true) or resumed (false): pausing
     /// writes the changed collections, since a paused application may be killed without notice.
     void OnApplicationPause(bool paused);
-    /// The program calls this when the application quits: writes the changed collections.
-    void OnApplicationQuit();
+    /// The program calls this when the application quits: writes the changed collections. False
+    /// when something could not be written.
+    bool OnApplicationQuit();
 
 protected:
     /// The edition's own collections with their whole-profile keys, in load order; none here.
@@ -149,7 +151,7 @@ private:
     /// file is missing takes its key of the legacy file instead.
     void LoadCollection(DataCollection& collection);
     /// Writes the changed collections unless the start-up load is still running.
-    void SaveChanges(const char* reason);
+    bool SaveChanges(const char* reason);
     static IFiles* FileStore();
     static void ReportProgress(const MessageParameters& parameters);
 
