@@ -161,9 +161,13 @@ void BuildComponents(const Value& list, SceneObject& object, const std::string& 
             continue;
         }
         // A component whose constructor or field declaration throws is reported and skipped: a
-        // load never throws to its caller, and the rest of the file is still built.
+        // load never throws to its caller, and the rest of the file is still built. A half-read
+        // one is taken off its object again before anything of it ran (the object is inactive
+        // until the whole load is built), and the references it asked for are dropped with it.
+        const size_t referencesBefore = build.references.size();
+        Component* component = nullptr;
         try {
-            Component* component = object.AddComponent(ComponentRegistry::Create(*type));
+            component = object.AddComponent(ComponentRegistry::Create(*type));
             if (!component) continue;
             FieldVisitor::ReadState state{FieldSource{build.file, path, *type}, &build.references, 0};
             FieldVisitor visitor(*entry, state);
@@ -172,6 +176,8 @@ void BuildComponents(const Value& list, SceneObject& object, const std::string& 
             build.session.errors += state.errors;
         } catch (...) {
             build.session.Error(place + ": component '" + *type + "' failed to build: " + DescribeException(std::current_exception()));
+            build.references.resize(referencesBefore);
+            if (component) build.session.world.DestroyImmediate(component);
         }
     }
 }

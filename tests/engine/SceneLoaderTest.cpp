@@ -56,10 +56,22 @@ public:
 
 class TestPlain : public Engine::Component {};
 
-// A component type whose field declaration fails while it is read.
-class TestThrowing : public Engine::Component {
+// A behaviour whose field declaration fails half way, after it asked for a reference.
+class TestThrowing : public Engine::Behaviour {
 public:
-    void DeclareFields(Engine::FieldVisitor&) { throw std::runtime_error("declaration broke"); }
+    Ref<SceneObject> home;
+    void DeclareFields(Engine::FieldVisitor& v) {
+        v.Field("home", home);
+        throw std::runtime_error("declaration broke");
+    }
+    void OnCreated() override { createdOrder.push_back("TestThrowing"); }
+    void OnFrame() override { createdOrder.push_back("TestThrowing.OnFrame"); }
+};
+
+// A component type that cannot be constructed.
+class TestThrowingConstructor : public Engine::Component {
+public:
+    TestThrowingConstructor() { throw std::runtime_error("constructor broke"); }
 };
 
 class SceneLoaderTest : public ::testing::Test {
@@ -71,6 +83,7 @@ protected:
         Engine::ComponentRegistry::Register<TestPicker>("TestPicker");
         Engine::ComponentRegistry::Register<TestPlain>("TestPlain");
         Engine::ComponentRegistry::Register<TestThrowing>("TestThrowing");
+        Engine::ComponentRegistry::Register<TestThrowingConstructor>("TestThrowingConstructor");
         createdOrder.clear();
     }
     void TearDown() override { Engine::Assets::SetRoot(previousRoot); }
@@ -190,16 +203,25 @@ TEST_F(SceneLoaderTest, BrokenSceneIsReportedAndStillBuilt) {
     EXPECT_EQ(root->FindChild("Drifter")->LocalScale(), glm::vec3(3.0f)) << "a bad override keeps the template's value";
 }
 
-TEST_F(SceneLoaderTest, AComponentThatThrowsIsReportedAndTheRestIsBuilt) {
+TEST_F(SceneLoaderTest, AComponentThatThrowsIsReportedAndLeftOutAndTheRestIsBuilt) {
     Engine::LogCapture log;
     std::vector<SceneObject*> roots;
     EXPECT_NO_THROW(roots = SceneLoader::LoadScene(world, "scenes/Throwing.json"));
     EXPECT_TRUE(log.Contains("scenes/Throwing.json: object 'Root', component #0: component 'TestThrowing' failed to "
                              "build: declaration broke",
                              LogLevel::Error));
+    EXPECT_TRUE(log.Contains("scenes/Throwing.json: object 'Root', component #2: component 'TestThrowingConstructor' "
+                             "failed to build: constructor broke",
+                             LogLevel::Error));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2u) << "the reference the half-read component asked for is dropped with it";
     ASSERT_EQ(roots.size(), 1u);
-    ASSERT_NE(roots[0]->GetComponent<TestTimer>(), nullptr);
-    EXPECT_FLOAT_EQ(roots[0]->GetComponent<TestTimer>()->timer, 2.0f);
+    SceneObject* root = roots[0];
+    ASSERT_EQ(root->Components().size(), 1u) << "only the component that was built stays";
+    ASSERT_NE(root->GetComponent<TestTimer>(), nullptr);
+    EXPECT_FLOAT_EQ(root->GetComponent<TestTimer>()->timer, 2.0f);
+    EXPECT_NE(root->FindChild("Kid"), nullptr);
+    world.Step(1.0 / 60.0);
+    EXPECT_EQ(createdOrder, std::vector<std::string>{"Root"}) << "the half-read behaviour never gets a hook";
 }
 
 TEST_F(SceneLoaderTest, UnreadableFilesBuildNothingAndNameTheFile) {
