@@ -287,14 +287,29 @@ TEST_F(SceneLoaderTest, TemplatesInstantiateUnderAParentAndNest) {
 }
 
 TEST_F(SceneLoaderTest, TemplateCyclesAndWrongFilesAreRefused) {
+    struct Case {
+        const char* path;
+        const char* line;
+        const char* usingEntry;
+    };
+    const Case cases[] = {
+        {"templates/LoopA.json",
+         "templates/LoopB.json: object 'B/Again': template 'templates/./LoopA.json' includes itself", "B/Again"},
+        {"templates/Self.json",
+         "templates/Self.json: object 'Self/Inner': template 'templates/Self.json' includes itself", "Inner"},
+    };
     Engine::LogCapture log;
-    SceneObject* a = SceneLoader::Instantiate(world, "templates/LoopA.json");
-    ASSERT_NE(a, nullptr);
-    EXPECT_TRUE(log.Contains("templates/LoopB.json: object 'B/Again': template 'templates/./LoopA.json' includes itself",
-                             LogLevel::Error));
-    SceneObject* again = a->Find("B/Again");
-    ASSERT_NE(again, nullptr) << "the entry is built without its template";
-    EXPECT_EQ(again->ChildCount(), 0u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        log.Clear();
+        SceneObject* built = SceneLoader::Instantiate(world, c.path);
+        ASSERT_NE(built, nullptr);
+        EXPECT_TRUE(log.Contains(c.line, LogLevel::Error));
+        EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+        SceneObject* entry = built->Find(c.usingEntry);
+        ASSERT_NE(entry, nullptr) << "the entry is built without its template";
+        EXPECT_EQ(entry->ChildCount(), 0u);
+    }
 
     log.Clear();
     EXPECT_EQ(SceneLoader::Instantiate(world, "scenes/Nested.json"), nullptr);
