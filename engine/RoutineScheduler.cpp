@@ -192,20 +192,8 @@ bool RoutineScheduler::IsDue(RoutineState& s) {
         return s.frame < t.frameCount && t.time >= s.due - TimeEpsilon;
     case Wait::UnscaledSeconds:
         return s.frame < t.frameCount && t.unscaledTime >= s.due - TimeEpsilon;
-    case Wait::Until: {
-        if (s.frame >= t.frameCount) return false;
-        Behaviour* owner = s.owner;
-        try {
-            World::DispatchGuard guard(world);
-            return s.condition();
-        } catch (...) {
-            Log::Error("WaitUntil condition threw: " + DescribeException(std::current_exception()) +
-                           "; the routine ends",
-                       s.finished ? nullptr : owner);
-            Stop(s.shared_from_this());
-            return false;
-        }
-    }
+    case Wait::Until:
+        return s.frame < t.frameCount && TestCondition(s);
     case Wait::Ready:
         return true;
     default:
@@ -213,11 +201,43 @@ bool RoutineScheduler::IsDue(RoutineState& s) {
     }
 }
 
+bool RoutineScheduler::TestCondition(RoutineState& s) {
+    // The condition may stop its own routine, deactivate or destroy its owner: that clears the
+    // state's condition and would free its frame while the call runs. The call holds the state,
+    // the condition moved out to a local, and the frame (marked as running, so a Stop leaves it).
+    std::shared_ptr<RoutineState> keep = s.shared_from_this();
+    std::function<bool()> condition = std::move(s.condition);
+    s.condition = nullptr;
+    Behaviour* owner = s.owner;
+    bool holds = false;
+    s.running = true;
+    try {
+        World::DispatchGuard guard(world);
+        holds = condition();
+    } catch (...) {
+        Log::Error("WaitUntil condition threw: " + DescribeException(std::current_exception()) +
+                       "; the routine ends",
+                   s.finished ? nullptr : owner);
+        Stop(keep);
+    }
+    s.running = false;
+    if (s.finished) {
+        // Stopped from inside its condition: the frame goes now that the call has returned.
+        DestroyFrame(s);
+        return false;
+    }
+    if (!holds) s.condition = std::move(condition);
+    return holds;
+}
+
 void RoutineScheduler::RunFrame() {
     // Waits filed during this walk land in the fresh queue and are due in a later frame at the earliest.
+    // Each entry is moved to a local before its condition or resume runs, and the walk goes by
+    // index, so whatever that code does to the scheduler cannot pull the entry away mid-call.
     frameWork.swap(frameQueue);
-    for (auto& s : frameWork) {
-        if (s->finished) continue;
+    for (size_t i = 0; i < frameWork.size(); ++i) {
+        std::shared_ptr<RoutineState> s = std::move(frameWork[i]);
+        if (!s || s->finished) continue;
         if (!IsDue(*s)) {
             if (!s->finished) frameQueue.push_back(std::move(s));
             continue;
@@ -230,8 +250,9 @@ void RoutineScheduler::RunFrame() {
 void RoutineScheduler::RunEndOfFrame() {
     // An end-of-frame wait asked for during this walk is for the next frame's end.
     endWork.swap(endQueue);
-    for (auto& s : endWork) {
-        if (s->finished) continue;
+    for (size_t i = 0; i < endWork.size(); ++i) {
+        std::shared_ptr<RoutineState> s = std::move(endWork[i]);
+        if (!s || s->finished) continue;
         Resume(std::move(s));
     }
     endWork.clear();

@@ -45,7 +45,7 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     int64_t frame = 0;
     /// Current wait.
     Wait wait = Wait::None;
-    /// Inside a resume: its frame must not be destroyed until it suspends again.
+    /// Inside a resume or a call of its condition: its frame must not be destroyed until that returns.
     bool running = false;
     /// Ended or stopped: never resumed again.
     bool finished = false;
@@ -87,6 +87,8 @@ private:
     void DestroyFrame(RoutineState& state);
     void DropFromOwner(RoutineState& state);
     bool IsDue(RoutineState& state);
+    // WaitUntil: calls the condition; true when it holds and the routine is still running.
+    bool TestCondition(RoutineState& state);
     // WaitRoutine: runs the child to its first wait; true when the parent must stay suspended.
     bool StartChild(RoutineState& parent, Routine child);
     // WaitFor: files the waiter with the awaited routine.

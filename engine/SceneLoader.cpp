@@ -46,11 +46,22 @@ struct ObjectKeys {
 // Layers are numbered 0..31, as the object's layer mask allows.
 constexpr int MaxLayer = 31;
 
+SceneLoader::LoadLimits& LimitsCell() {
+    static SceneLoader::LoadLimits limits;
+    return limits;
+}
+
 // One load: everything built, across the file and the templates it uses.
 struct Session {
-    explicit Session(World& w) : world(w) {}
+    Session(World& w, std::string path) : world(w), file(std::move(path)), limits(LimitsCell()) {}
     World& world;
+    // The file the load was asked for.
+    std::string file;
+    // Taken when the load starts, so that a change made by a creation hook applies to later loads.
+    SceneLoader::LoadLimits limits;
     size_t errors = 0;
+    // A limit was passed: nothing more is built, and what was built is destroyed at the end.
+    bool refused = false;
     // Files being built, outermost first: a template met again here would include itself.
     std::vector<std::string> files;
     struct Built {
@@ -59,10 +70,22 @@ struct Session {
         bool top = false;
     };
     std::vector<Built> built;
+    // Template files read during this load, by file key (nullopt: could not be read); map nodes
+    // stay put, so the objects being built may point into them while more files are added.
+    std::map<std::string, std::optional<ValueDict>> parsed;
+    // File keys by the path text that named them.
+    std::map<std::string, std::string, std::less<>> keys;
 
     void Error(const std::string& text) {
         ++errors;
         Log::Error(text);
+    }
+
+    // Stops the load for good: one error line for the first limit passed, naming where and which.
+    void Refuse(const std::string& where, const std::string& limit) {
+        if (refused) return;
+        refused = true;
+        Error(where + ": " + limit + "; the load of '" + file + "' is refused and nothing of it is kept");
     }
 };
 
@@ -89,7 +112,29 @@ std::string FileKey(std::string_view path) {
 }
 
 SceneObject* BuildObject(const Value& entryValue, SceneObject* parent, const std::string& parentPath,
-                         size_t index, FileBuild& build, bool top);
+                         size_t index, FileBuild& build, bool top, size_t depth);
+
+// FileKey once per path text of a load.
+const std::string& CachedFileKey(Session& session, const std::string& path) {
+    auto found = session.keys.find(path);
+    if (found == session.keys.end()) found = session.keys.emplace(path, FileKey(path)).first;
+    return found->second;
+}
+
+// The parsed template file, read on its first use in this load; nullptr when it cannot be read
+// (reported by the reader on that first use).
+const ValueDict* ParsedTemplate(Session& session, const std::string& path, const std::string& key) {
+    auto found = session.parsed.find(key);
+    if (found == session.parsed.end()) {
+        found = session.parsed.emplace(key, Assets::LoadJson(path)).first;
+        if (found->second)
+            for (const auto& [name, value] : *found->second) {
+                (void)value;
+                if (name != "name" && name != "object") session.Error(path + ": unknown key '" + name + "'");
+            }
+    }
+    return found->second ? &*found->second : nullptr;
+}
 
 void ResolveReferences(FileBuild& build) {
     for (PendingReference& pending : build.references) {
@@ -106,22 +151,19 @@ void ResolveReferences(FileBuild& build) {
     build.references.clear();
 }
 
-// Builds the object of a template file under parent; nullptr when it cannot (reported).
+// Builds the object of a template file under parent, one level below the using entry; nullptr
+// when it cannot (reported) or the load was refused.
 SceneObject* BuildTemplate(Session& session, const std::string& templatePath, SceneObject* parent,
-                           const std::string& usedAt, bool top) {
-    const std::string key = FileKey(templatePath);
+                           const std::string& usedAt, bool top, size_t depth) {
+    const std::string key = CachedFileKey(session, templatePath);
     if (std::find(session.files.begin(), session.files.end(), key) != session.files.end()) {
         session.Error(usedAt + ": template '" + templatePath + "' includes itself; built without it");
         return nullptr;
     }
-    auto doc = key.empty() ? std::nullopt : Assets::LoadJson(templatePath);
+    const ValueDict* doc = key.empty() ? nullptr : ParsedTemplate(session, templatePath, key);
     if (!doc) {
         session.Error(usedAt + ": template '" + templatePath + "' could not be loaded; built without it");
         return nullptr;
-    }
-    for (const auto& [key, value] : *doc) {
-        (void)value;
-        if (key != "name" && key != "object") session.Error(templatePath + ": unknown key '" + key + "'");
     }
     const Value* root = doc->Find("object");
     if (!root) {
@@ -130,8 +172,8 @@ SceneObject* BuildTemplate(Session& session, const std::string& templatePath, Sc
     }
     session.files.push_back(key);
     FileBuild sub{session, templatePath, {}, {}};
-    SceneObject* object = BuildObject(*root, parent, std::string(), 0, sub, top);
-    ResolveReferences(sub);
+    SceneObject* object = BuildObject(*root, parent, std::string(), 0, sub, top, depth + 1);
+    if (!session.refused) ResolveReferences(sub);
     session.files.pop_back();
     return object;
 }
@@ -161,9 +203,13 @@ void BuildComponents(const Value& list, SceneObject& object, const std::string& 
             continue;
         }
         // A component whose constructor or field declaration throws is reported and skipped: a
-        // load never throws to its caller, and the rest of the file is still built.
+        // load never throws to its caller, and the rest of the file is still built. A half-read
+        // one is taken off its object again before anything of it ran (the object is inactive
+        // until the whole load is built), and the references it asked for are dropped with it.
+        const size_t referencesBefore = build.references.size();
+        Component* component = nullptr;
         try {
-            Component* component = object.AddComponent(ComponentRegistry::Create(*type));
+            component = object.AddComponent(ComponentRegistry::Create(*type));
             if (!component) continue;
             FieldVisitor::ReadState state{FieldSource{build.file, path, *type}, &build.references, 0};
             FieldVisitor visitor(*entry, state);
@@ -172,13 +218,16 @@ void BuildComponents(const Value& list, SceneObject& object, const std::string& 
             build.session.errors += state.errors;
         } catch (...) {
             build.session.Error(place + ": component '" + *type + "' failed to build: " + DescribeException(std::current_exception()));
+            build.references.resize(referencesBefore);
+            if (component) build.session.world.DestroyImmediate(component);
         }
     }
 }
 
 SceneObject* BuildObject(const Value& entryValue, SceneObject* parent, const std::string& parentPath,
-                         size_t index, FileBuild& build, bool top) {
+                         size_t index, FileBuild& build, bool top, size_t depth) {
     Session& session = build.session;
+    if (session.refused) return nullptr;
     const ValueDict* entry = entryValue.AsDict();
     if (!entry) {
         std::string where = parentPath.empty() ? std::string("objects") : "'" + parentPath + "' children";
@@ -192,13 +241,24 @@ SceneObject* BuildObject(const Value& entryValue, SceneObject* parent, const std
     if (const Value* nameValue = entry->Find("name"))
         if (const std::string* text = nameValue->AsText()) name = *text;
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+    if (depth > session.limits.maxDepth) {
+        session.Refuse(ObjectPlace(build.file, path), "nesting deeper than " + std::to_string(session.limits.maxDepth) +
+                                                          " levels (the loader's depth limit)");
+        return nullptr;
+    }
 
     SceneObject* object = nullptr;
     size_t record = session.built.size();
     const Value* templateValue = entry->Find("template");
     if (templateValue && templateValue->IsText())
-        object = BuildTemplate(session, *templateValue->AsText(), parent, ObjectPlace(build.file, path), top);
+        object = BuildTemplate(session, *templateValue->AsText(), parent, ObjectPlace(build.file, path), top, depth);
+    if (session.refused) return nullptr;
     if (!object) {
+        if (session.built.size() >= session.limits.maxObjects) {
+            session.Refuse(ObjectPlace(build.file, path), "more than " + std::to_string(session.limits.maxObjects) +
+                                                              " objects (the loader's object limit)");
+            return nullptr;
+        }
         object = session.world.CreateObject(name, parent);
         if (!object) {
             session.Error(ObjectPlace(build.file, path) + ": could not be created here");
@@ -255,13 +315,22 @@ SceneObject* BuildObject(const Value& entryValue, SceneObject* parent, const std
 
     if (const Value* children = entry->Find("children")) {
         if (const ValueList* list = children->AsList()) {
-            for (size_t i = 0; i < list->size(); ++i) BuildObject((*list)[i], object, path, i, build, false);
+            for (size_t i = 0; i < list->size() && !session.refused; ++i)
+                BuildObject((*list)[i], object, path, i, build, false, depth + 1);
         } else {
             session.Error(ObjectPlace(build.file, path) + ", field 'children': expected a list, found " +
                           ToString(children->Kind()));
         }
     }
     return object;
+}
+
+// Destroys what a refused load built. Nothing of it ran yet: every object is still inactive.
+void Discard(Session& session) {
+    for (const Session::Built& built : session.built)
+        if (SceneObject* object = built.object.Get(); object && !object->IsDestroying())
+            session.world.DestroyImmediate(object);
+    session.built.clear();
 }
 
 // Sets the active flags the file asks for: every inner object first (their roots are still
@@ -295,17 +364,21 @@ std::vector<SceneObject*> BuildDocument(Session& session, const ValueDict& doc, 
     FileBuild build{session, file, {}, {}};
     if (objects) {
         if (const ValueList* list = objects->AsList()) {
-            for (size_t i = 0; i < list->size(); ++i)
-                if (SceneObject* built = BuildObject((*list)[i], parent, std::string(), i, build, true))
+            for (size_t i = 0; i < list->size() && !session.refused; ++i)
+                if (SceneObject* built = BuildObject((*list)[i], parent, std::string(), i, build, true, 1))
                     roots.push_back(built);
         } else {
             session.Error(file + ": \"objects\" must be a list, found " + ToString(objects->Kind()));
         }
-    } else if (SceneObject* built = BuildObject(*object, parent, std::string(), 0, build, true)) {
+    } else if (SceneObject* built = BuildObject(*object, parent, std::string(), 0, build, true, 1)) {
         roots.push_back(built);
     }
-    ResolveReferences(build);
     session.files.pop_back();
+    if (session.refused) {
+        Discard(session);
+        return {};
+    }
+    ResolveReferences(build);
     Activate(session);
     return roots;
 }
@@ -321,17 +394,30 @@ bool ParentUsable(World& world, SceneObject* parent, std::string_view file) {
 std::vector<SceneObject*> SceneLoader::LoadScene(World& world, std::string_view path) {
     auto doc = Assets::LoadJson(path);
     if (!doc) return {};
-    Session session{world};
-    return BuildDocument(session, *doc, std::string(path), nullptr, false);
+    Session session{world, std::string(path)};
+    return BuildDocument(session, *doc, session.file, nullptr, false);
 }
 
 SceneObject* SceneLoader::Instantiate(World& world, std::string_view templatePath, SceneObject* parent) {
     if (!ParentUsable(world, parent, templatePath)) return nullptr;
     auto doc = Assets::LoadJson(templatePath);
     if (!doc) return nullptr;
-    Session session{world};
-    auto roots = BuildDocument(session, *doc, std::string(templatePath), parent, true);
+    Session session{world, std::string(templatePath)};
+    auto roots = BuildDocument(session, *doc, session.file, parent, true);
     return roots.empty() ? nullptr : roots.front();
+}
+
+const SceneLoader::LoadLimits& SceneLoader::Limits() { return LimitsCell(); }
+
+bool SceneLoader::SetLimits(LoadLimits limits) {
+    if (limits.maxDepth == 0 || limits.maxObjects == 0 || limits.maxDepth > MaxDepthCeiling) {
+        Log::Error("SceneLoader limits refused (depth " + std::to_string(limits.maxDepth) + ", objects " +
+                   std::to_string(limits.maxObjects) + "): both must be at least 1 and the depth at most " +
+                   std::to_string(MaxDepthCeiling) + "; the limits stay as they were");
+        return false;
+    }
+    LimitsCell() = limits;
+    return true;
 }
 
 std::string SceneLoader::ScenePath(std::string_view name) { return "scenes/" + std::string(name) + ".json"; }
@@ -380,12 +466,13 @@ struct SceneLoadRunner {
             operation->progress = 2.0f / 3.0f;
             return false;
         default: {
-            Session session{*world};
+            Session session{*world, operation->path};
             for (SceneObject* root : BuildDocument(session, *doc, operation->path, nullptr, false))
                 operation->roots.emplace_back(root);
             operation->errors += session.errors;
             doc.reset();
-            Finish(true);
+            // Refused for its limits: the old scene is already cleared, the new one not kept.
+            Finish(!session.refused);
             return true;
         }
         }

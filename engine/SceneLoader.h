@@ -22,7 +22,8 @@ public:
     /// True once the operation has ended, well or not.
     bool IsDone() const { return done; }
     /// True when the scene file was read and the new scene built (problems inside the file, such
-    /// as an unknown component type, are counted in ErrorCount but do not fail the load).
+    /// as an unknown component type, are counted in ErrorCount but do not fail the load). A load
+    /// refused for the loader's limits fails; the scene it replaced was already cleared by then.
     bool Succeeded() const { return succeeded; }
     /// Problems reported while loading (each one an error line).
     size_t ErrorCount() const { return errors; }
@@ -66,24 +67,50 @@ private:
 /// applies to objects that end up as roots of the world. An object may be built from another
 /// template: {"template": "templates/Ship.json", "name": "Ship2", "position": [...]} builds that
 /// template's object and then applies the keys given here over it, adding the components and
-/// children listed here; ids inside the template are its own, and "id" here names its root.
+/// children listed here; ids inside the template are its own, and "id" here names its root. A
+/// template that uses itself, directly or through others, is refused at that use with an error
+/// line, and the using entry is built without it.
 ///
 /// The whole tree is built inactive, fields are read and references set, then the objects are
 /// activated in tree order, so that creation hooks see their fields and references in place.
 /// Bad input never stops a load: each problem is an error line naming the file, the object path
-/// and the field, and everything that can be built is built. Nothing throws.
+/// and the field, and everything that can be built is built. Nothing throws. The one exception is
+/// a load that goes past its limits (see LoadLimits): it is refused as a whole, with one error
+/// line naming the file and the limit, and every object it had built is destroyed before any of
+/// them ran a hook. Each template file is read and parsed once per load, however often it is used.
 class SceneLoader {
 public:
+    /// Bounds on what one load (LoadScene, Instantiate, LoadSceneByName) builds, across every
+    /// template it uses, so that a file of a few bytes cannot expand without end or exhaust the stack.
+    struct LoadLimits {
+        /// Deepest nesting of object entries: a root is level 1, and each level of children and
+        /// each template used on the way (its object is built one level below the using entry)
+        /// counts one more.
+        size_t maxDepth = 64;
+        /// Most objects one load may create.
+        size_t maxObjects = 100000;
+    };
+    /// The highest depth limit accepted: building recurses once a level, and 256 levels stay well
+    /// under a megabyte of stack.
+    static constexpr size_t MaxDepthCeiling = 256;
+
+    /// The limits loads started from now on use.
+    static const LoadLimits& Limits();
+    /// Replaces the limits. A zero limit or a depth above MaxDepthCeiling is refused with an error
+    /// line (false) and the limits stay as they were.
+    static bool SetLimits(LoadLimits limits);
+
     /// Adds the objects of a scene (or template) file to the world; gives the new roots in file
-    /// order (empty when the file could not be read).
+    /// order (empty when the file could not be read or the load was refused for its limits).
     static std::vector<SceneObject*> LoadScene(World& world, std::string_view path);
     /// Builds the object of a template file under parent (nullptr: a root of the world); gives it,
-    /// or nullptr when the file could not be read or holds no object.
+    /// or nullptr when the file could not be read, holds no object or was refused for its limits.
     static SceneObject* Instantiate(World& world, std::string_view templatePath, SceneObject* parent = nullptr);
     /// Replaces the current scene by "scenes/<name>.json" over the next frames of the world: reads
     /// the file, clears the scene (objects that survive scene loads stay), then builds the new one.
-    /// A file that cannot be read leaves the current scene as it is. A load asked for while another
-    /// one of the same world is under way is refused (the operation fails at once).
+    /// A file that cannot be read leaves the current scene as it is; a file past the loader's limits
+    /// is refused once the current scene is cleared, and none of it is kept. A load asked for while
+    /// another one of the same world is under way is refused (the operation fails at once).
     static std::shared_ptr<SceneLoadOperation> LoadSceneByName(World& world, std::string_view name);
     /// The asset path of a scene name: "scenes/<name>.json".
     static std::string ScenePath(std::string_view name);

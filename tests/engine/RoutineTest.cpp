@@ -393,6 +393,53 @@ TEST_F(Routines, ConditionThatThrowsEndsTheRoutine) {
     EXPECT_TRUE(log.Contains("WaitUntil condition threw: bad condition", Engine::LogLevel::Error));
 }
 
+// The condition ends its own routine, then still reads its captures and a local of the routine's
+// frame: both must outlive the call. The capture is too big for std::function's inline buffer,
+// so freeing it early shows under ASan.
+Routine UntilItEndsItself(Probe* p, int* alive, std::shared_ptr<RoutineHandle> self, int how) {
+    Sentinel local(alive);
+    int checks = 0;
+    auto ends = [p, self, how, &checks, padding = std::string(64, 'x')] {
+        if (how == 0) self->Stop();
+        else if (how == 1) p->StopAllRoutines();
+        else if (how == 2) p->Owner()->SetActive(false);
+        else p->GetWorld()->DestroyImmediate(p->Owner());
+        ++checks;
+        return padding.size() == 64 && checks > 0;
+    };
+    co_await WaitUntil{ends};
+    p->Note("never");
+}
+
+TEST_F(Routines, ConditionThatEndsItsOwnRoutineIsSafe) {
+    const char* names[] = {"stops its handle", "StopAllRoutines", "deactivates its object",
+                           "DestroyImmediate of its object"};
+    for (int how = 0; how < 4; ++how) {
+        SCOPED_TRACE(names[how]);
+        Journal lines;
+        int alive = 0;
+        int bystanderAlive = 0;
+        World local;
+        Probe* p = local.CreateObject("Object")->AddComponent<Probe>(&lines, "P");
+        Probe* other = local.CreateObject("Other")->AddComponent<Probe>(&lines, "Q");
+        auto self = std::make_shared<RoutineHandle>();
+        *self = p->StartRoutine(UntilItEndsItself(p, &alive, self, how));
+        // Filed after it in the same walk: it must still be reached.
+        RoutineHandle bystander = other->StartRoutine(Forever(other, &bystanderAlive));
+        local.Step(kDt);
+        EXPECT_EQ(alive, 0);
+        EXPECT_FALSE(self->IsRunning());
+        EXPECT_TRUE(bystander.IsRunning());
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "Q.tick@1"), 1);
+        local.Step(kDt);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "P.never@1") +
+                      std::count(lines.begin(), lines.end(), "P.never@2"),
+                  0);
+        EXPECT_EQ(local.Routines().RunningCount(), 1u);
+        bystander.Stop();
+    }
+}
+
 TEST_F(Routines, EmptyRoutineIsRefused) {
     Probe* p = MakeProbe();
     Routine r = Frames(1);

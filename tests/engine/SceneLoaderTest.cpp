@@ -56,10 +56,22 @@ public:
 
 class TestPlain : public Engine::Component {};
 
-// A component type whose field declaration fails while it is read.
-class TestThrowing : public Engine::Component {
+// A behaviour whose field declaration fails half way, after it asked for a reference.
+class TestThrowing : public Engine::Behaviour {
 public:
-    void DeclareFields(Engine::FieldVisitor&) { throw std::runtime_error("declaration broke"); }
+    Ref<SceneObject> home;
+    void DeclareFields(Engine::FieldVisitor& v) {
+        v.Field("home", home);
+        throw std::runtime_error("declaration broke");
+    }
+    void OnCreated() override { createdOrder.push_back("TestThrowing"); }
+    void OnFrame() override { createdOrder.push_back("TestThrowing.OnFrame"); }
+};
+
+// A component type that cannot be constructed.
+class TestThrowingConstructor : public Engine::Component {
+public:
+    TestThrowingConstructor() { throw std::runtime_error("constructor broke"); }
 };
 
 class SceneLoaderTest : public ::testing::Test {
@@ -71,6 +83,7 @@ protected:
         Engine::ComponentRegistry::Register<TestPicker>("TestPicker");
         Engine::ComponentRegistry::Register<TestPlain>("TestPlain");
         Engine::ComponentRegistry::Register<TestThrowing>("TestThrowing");
+        Engine::ComponentRegistry::Register<TestThrowingConstructor>("TestThrowingConstructor");
         createdOrder.clear();
     }
     void TearDown() override { Engine::Assets::SetRoot(previousRoot); }
@@ -190,16 +203,25 @@ TEST_F(SceneLoaderTest, BrokenSceneIsReportedAndStillBuilt) {
     EXPECT_EQ(root->FindChild("Drifter")->LocalScale(), glm::vec3(3.0f)) << "a bad override keeps the template's value";
 }
 
-TEST_F(SceneLoaderTest, AComponentThatThrowsIsReportedAndTheRestIsBuilt) {
+TEST_F(SceneLoaderTest, AComponentThatThrowsIsReportedAndLeftOutAndTheRestIsBuilt) {
     Engine::LogCapture log;
     std::vector<SceneObject*> roots;
     EXPECT_NO_THROW(roots = SceneLoader::LoadScene(world, "scenes/Throwing.json"));
     EXPECT_TRUE(log.Contains("scenes/Throwing.json: object 'Root', component #0: component 'TestThrowing' failed to "
                              "build: declaration broke",
                              LogLevel::Error));
+    EXPECT_TRUE(log.Contains("scenes/Throwing.json: object 'Root', component #2: component 'TestThrowingConstructor' "
+                             "failed to build: constructor broke",
+                             LogLevel::Error));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2u) << "the reference the half-read component asked for is dropped with it";
     ASSERT_EQ(roots.size(), 1u);
-    ASSERT_NE(roots[0]->GetComponent<TestTimer>(), nullptr);
-    EXPECT_FLOAT_EQ(roots[0]->GetComponent<TestTimer>()->timer, 2.0f);
+    SceneObject* root = roots[0];
+    ASSERT_EQ(root->Components().size(), 1u) << "only the component that was built stays";
+    ASSERT_NE(root->GetComponent<TestTimer>(), nullptr);
+    EXPECT_FLOAT_EQ(root->GetComponent<TestTimer>()->timer, 2.0f);
+    EXPECT_NE(root->FindChild("Kid"), nullptr);
+    world.Step(1.0 / 60.0);
+    EXPECT_EQ(createdOrder, std::vector<std::string>{"Root"}) << "the half-read behaviour never gets a hook";
 }
 
 TEST_F(SceneLoaderTest, UnreadableFilesBuildNothingAndNameTheFile) {
@@ -265,14 +287,29 @@ TEST_F(SceneLoaderTest, TemplatesInstantiateUnderAParentAndNest) {
 }
 
 TEST_F(SceneLoaderTest, TemplateCyclesAndWrongFilesAreRefused) {
+    struct Case {
+        const char* path;
+        const char* line;
+        const char* usingEntry;
+    };
+    const Case cases[] = {
+        {"templates/LoopA.json",
+         "templates/LoopB.json: object 'B/Again': template 'templates/./LoopA.json' includes itself", "B/Again"},
+        {"templates/Self.json",
+         "templates/Self.json: object 'Self/Inner': template 'templates/Self.json' includes itself", "Inner"},
+    };
     Engine::LogCapture log;
-    SceneObject* a = SceneLoader::Instantiate(world, "templates/LoopA.json");
-    ASSERT_NE(a, nullptr);
-    EXPECT_TRUE(log.Contains("templates/LoopB.json: object 'B/Again': template 'templates/./LoopA.json' includes itself",
-                             LogLevel::Error));
-    SceneObject* again = a->Find("B/Again");
-    ASSERT_NE(again, nullptr) << "the entry is built without its template";
-    EXPECT_EQ(again->ChildCount(), 0u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        log.Clear();
+        SceneObject* built = SceneLoader::Instantiate(world, c.path);
+        ASSERT_NE(built, nullptr);
+        EXPECT_TRUE(log.Contains(c.line, LogLevel::Error));
+        EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+        SceneObject* entry = built->Find(c.usingEntry);
+        ASSERT_NE(entry, nullptr) << "the entry is built without its template";
+        EXPECT_EQ(entry->ChildCount(), 0u);
+    }
 
     log.Clear();
     EXPECT_EQ(SceneLoader::Instantiate(world, "scenes/Nested.json"), nullptr);
