@@ -4,8 +4,12 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 
-#include <fstream>
+#include <cerrno>
 #include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Qorv {
 
@@ -35,12 +39,22 @@ void LocalAnalyticsLog::Append(std::string_view service, std::string_view eventN
     if (!Engine::Files::Root().empty()) path = Engine::Files::FullPath(FileName);
     // An event log grows by appending: rewriting the whole file per event would cost ever more.
     // The line goes out in one write, so a crash can at worst leave the last line unfinished.
-    std::ofstream out;
-    if (path) out.open(*path, std::ios::binary | std::ios::app);
-    if (out) {
-        const std::string record = *text + "\n";
-        out.write(record.data(), static_cast<std::streamsize>(record.size()));
-        out.flush();
+    // The log sits directly in the data folder; a link or a FIFO at its name is refused, as every
+    // other file of the data folder refuses them, so events never land outside it or block.
+    bool out = false;
+    if (path) {
+        const int fd = ::open(path->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            struct stat st {};
+            if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+                const std::string record = *text + "\n";
+                ssize_t written;
+                do written = ::write(fd, record.data(), record.size());
+                while (written < 0 && errno == EINTR);
+                out = written == static_cast<ssize_t>(record.size());
+            }
+            ::close(fd);
+        }
     }
     if (!path || !out) {
         if (!failureReported)

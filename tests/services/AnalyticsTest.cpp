@@ -15,6 +15,8 @@
 #include "services/analytics/FacebookAPI.h"
 #include "services/analytics/LocalAnalyticsLog.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -355,6 +357,24 @@ TEST_F(AnalyticsAdapters, TheLocalLogReportsAnUnwritableEventOrFileOnce) {
     local.ReportEvent("a", {});
     local.ReportEvent("b", {});
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+}
+
+TEST_F(AnalyticsAdapters, TheLocalLogNeverFollowsALinkOrBlocksOnAFifo) {
+    // Outside the data folder, where a link at the log's name would lead.
+    Engine::TempDataFolder outsideFolder;
+    const std::filesystem::path outside = outsideFolder.Path() / "elsewhere.jsonl";
+    Engine::Files::SetRoot(folder.Path());
+    std::filesystem::create_symlink(outside, folder.Path() / LocalAnalyticsLog::FileName);
+    LocalAnalyticsLog local;
+    local.ReportEvent("a", {});
+    EXPECT_FALSE(std::filesystem::exists(outside));
+    EXPECT_TRUE(log.Contains("Analytics events cannot be appended", LogLevel::Error));
+
+    std::filesystem::remove(folder.Path() / LocalAnalyticsLog::FileName);
+    ASSERT_EQ(::mkfifo((folder.Path() / LocalAnalyticsLog::FileName).c_str(), 0600), 0);
+    LocalAnalyticsLog other;
+    other.ReportEvent("b", {});  // returns instead of waiting for a reader
+    EXPECT_EQ(log.Count(LogLevel::Error), 2u);
 }
 
 namespace {
