@@ -16,6 +16,7 @@
 #include "data/reference/ReferenceRank.h"
 #include "data/reference/ReferenceRanks.h"
 #include "data/reference/ReferenceResources.h"
+#include "data/reference/ReferenceString.h"
 #include "data/reference/ReferenceStrings.h"
 #include "data/reference/ReferenceTops.h"
 #include "data/reference/ReferenceTutorials.h"
@@ -185,6 +186,11 @@ private:
         for (const NamedRecord& named : NamedRecords)
             if (Collection(named.type) && !Has(named.type, named.id))
                 Fail(named.type, Quoted(named.id), "the record is missing; the game's code names it");
+        // The loading window asks for consent while this is empty: a new player must see it.
+        if (auto* consent = c.strings ? c.strings->GetRef<ReferenceString>("strings.privatePolicy") : nullptr;
+            consent && !consent->DefaultValue().empty())
+            Fail(ReferenceType::Strings, "'strings.privatePolicy'",
+                 "a new player's value is not empty, so the privacy page is never shown");
     }
 
     // What the player can come to own: the resources a new player starts with, gold (the ships
