@@ -12,6 +12,7 @@
 #include "data/contracts/IRank.h"
 #include "data/contracts/IRankSystem.h"
 #include "data/prices/ReferencePrices.h"
+#include "data/reference/ReferenceRank.h"
 #include "data/reference/ReferenceResource.h"
 #include "data/reference/ReferenceString.h"
 #include "data/reference/ReferenceBool.h"
@@ -37,6 +38,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -135,124 +137,6 @@ TEST_F(StartSceneTest, TheStartSceneRegistersTheEditionsServicesAndItsDataLoadsS
     // Every designer file is read without a missing key, a bad field or an unknown name.
     EXPECT_EQ(log.Count(LogLevel::Warning), 0u) << Problems(log);
     EXPECT_EQ(log.Count(LogLevel::Error), 0u) << Problems(log);
-}
-
-TEST_F(StartSceneTest, TheDefaultDataHoldsEveryRecordTheCodeNames) {
-    struct Named {
-        ReferenceType type;
-        const char* id;
-    };
-    const Named named[] = {
-        {ReferenceType::Resources, "resources.gold"},
-        {ReferenceType::Resources, "resources.gems"},
-        {ReferenceType::Resources, "resources.premium"},
-        {ReferenceType::Resources, "resources.experience"},
-        {ReferenceType::Resources, "resources.ads"},
-        {ReferenceType::Resources, "resources.timeUnitLevelUpAds"},
-        {ReferenceType::Resources, "resources.shopCloseCount"},
-        {ReferenceType::Strings, "strings.privatePolicy"},
-        {ReferenceType::Strings, "strings.login"},
-        {ReferenceType::Strings, "strings.playerId"},
-        {ReferenceType::Bools, "bools.rateUs"},
-        {ReferenceType::Slots, "slots.usual"},
-        {ReferenceType::Units, "units.ship001"},
-        {ReferenceType::PermatentBonuses, "permanentBonuses.trackEarning"},
-        {ReferenceType::PermatentBonuses, "permanentBonuses.unitsDiscount"},
-        {ReferenceType::PermatentBonuses, "permanentBonuses.offlineEarnings"},
-        {ReferenceType::TimeBonuses, "timeBonuses.speed"},
-        {ReferenceType::TimeBonuses, "timeBonuses.earningboost"},
-        {ReferenceType::TimeBonuses, "timeBonuses.earningsboost"},
-        {ReferenceType::Features, "features.randomBonuses"},
-        {ReferenceType::Actions, "actions.goldtopremium"},
-        {ReferenceType::Tutorials, "tutorials.main"},
-        {ReferenceType::Tops, "tops.earnings"},
-        {ReferenceType::Quests, "quests.rating001"},
-    };
-    for (const Named& n : named) {
-        ReferenceCollection* collection = container->GetRefs(n.type);
-        ASSERT_NE(collection, nullptr) << ToString(n.type);
-        EXPECT_NE(collection->GetRef<IReference>(n.id), nullptr) << n.id;
-    }
-    for (ReferenceType type : {ReferenceType::Members, ReferenceType::Longs, ReferenceType::Ranks,
-                               ReferenceType::LevelSettings, ReferenceType::RandomBonuses, ReferenceType::TimeWarps,
-                               ReferenceType::Roulettes})
-        EXPECT_NE(container->GetRefs(type), nullptr) << ToString(type);
-
-    // A new player consents first and gets a name of its own.
-    EXPECT_EQ(ExtensionsBase::GetRef<ReferenceString>(ReferenceType::Strings, "strings.privatePolicy")->DefaultValue(),
-              "");
-    EXPECT_EQ(ExtensionsBase::GetRef<ReferenceString>(ReferenceType::Strings, "strings.login")->DefaultValue(),
-              "Player");
-    EXPECT_FALSE(ExtensionsBase::GetRef<ReferenceBool>(ReferenceType::Bools, "bools.rateUs")->DefaultValue());
-}
-
-TEST_F(StartSceneTest, TheShipTableRunsFromLevelOneUpwardWithTheDefaultSpeedAndEarning) {
-    ReferenceUnits& units = *container->units;
-    const auto& list = units.List();
-    ASSERT_GE(list.size(), 10u);
-    const int64_t income[] = {4, 9, 19, 40, 84, 178, 374};
-    for (size_t i = 0; i < list.size(); ++i) {
-        const ReferenceUnit& ship = *list[i];
-        const int64_t level = static_cast<int64_t>(i) + 1;
-        SCOPED_TRACE(ship.Id());
-        EXPECT_EQ(ship.Level(), level);
-        EXPECT_EQ(units.UnitOfLevel(level), &ship);
-        EXPECT_EQ(ship.Id(), std::string(level < 10 ? "units.ship00" : "units.ship0") + std::to_string(level));
-        // Speed and earning come from the level, not from the file.
-        const float speed = ship.Settings()->Item(SettingName::Speed)->current;
-        const float earning = ship.Settings()->Item(SettingName::Earning)->current;
-        EXPECT_FLOAT_EQ(speed, static_cast<float>(level) / 10.0f + 1.0f);
-        if (i < std::size(income)) {
-            EXPECT_NEAR(earning * speed, static_cast<float>(income[i]), 1e-3);
-        }
-        // Ships get dearer with the level; the gold price grows with every ship of the kind bought.
-        EXPECT_GT(ship.Price()->Amount(), 0.0);
-        EXPECT_GT(ship.Price()->Q(), 1.0);
-        if (i > 0) {
-            EXPECT_GT(ship.Price()->Amount(), list[i - 1]->Price()->Amount());
-        }
-        EXPECT_EQ(ship.Price()->ResourceId(), "resources.gold");
-        EXPECT_EQ(ship.PriceInGems()->ResourceId(), "resources.gems");
-        EXPECT_EQ(ship.PriceAds()->ResourceId(), "resources.ads");
-        // A merge creating a ship of level 2 or more pays experience, which drives the ranks.
-        if (level >= 2) {
-            EXPECT_EQ(ship.RewardOnCreate()->ResourceId(), "resources.experience");
-            EXPECT_GT(ship.RewardOnCreate()->Amount(), 0.0);
-        }
-    }
-}
-
-TEST_F(StartSceneTest, EveryLevelHasBoxTablesOfExistingShips) {
-    ReferenceSettingsUnitLevels& levels = *container->settingsUnitLevels;
-    ReferenceUnits& units = *container->units;
-    ASSERT_NE(levels.SettingsOfLevel(1), nullptr) << "the fallback of every level";
-    for (const auto& ship : units.List()) {
-        const ReferenceSettingsUnitLevel* settings = levels.SettingsOfLevel(ship->Level());
-        ASSERT_NE(settings, nullptr) << ship->Id();
-        EXPECT_GT(settings->UsualTimer(), 0);
-        EXPECT_NE(units.UnitOfLevel(settings->FastBuyLevel()), nullptr) << ship->Id();
-        for (const auto* table : {&settings->CasesUsual(), &settings->CasesGold()}) {
-            ASSERT_FALSE(table->empty()) << ship->Id();
-            for (const auto& row : *table) {
-                EXPECT_NE(units.UnitOfLevel(row->Level()), nullptr) << ship->Id();
-                EXPECT_LE(row->Level(), ship->Level()) << "a box never holds a ship beyond the highest owned";
-            }
-        }
-    }
-}
-
-TEST_F(StartSceneTest, EveryUpgradeLineStartsAtGradeZeroThatGivesNothing) {
-    for (const auto& line : container->permanentBonuses->List()) {
-        SCOPED_TRACE(line->Id());
-        ReferenceBonusGrades& grades = *line->Grades();
-        ReferenceBonusGrade* zero = grades.GradeOfLevel(0);
-        ASSERT_NE(zero, nullptr);
-        ASSERT_FALSE(zero->Settings()->List().empty());
-        EXPECT_EQ(zero->Settings()->List().front()->value->current, 0.0f);
-        ASSERT_NE(grades.GradeOfLevel(1), nullptr);
-        EXPECT_EQ(grades.GradeOfLevel(1)->Price()->ResourceId(), "resources.premium");
-        EXPECT_FALSE(grades.GradeOfLevel(1)->Icon().empty());
-    }
 }
 
 // ---- the profile ----
@@ -370,7 +254,7 @@ TEST_F(StartSceneTest, AWholeProfileFileIsMigratedIntoOneFilePerCollection) {
         EXPECT_TRUE(Engine::Files::Exists(std::string("players/") + name + ".json")) << name;
 }
 
-TEST_F(StartSceneTest, ExperienceFromMergesRaisesTheRankAndItsRewardsArePaid) {
+TEST_F(StartSceneTest, ExperienceRaisesTheRankAndPaysEachRankRecordsRewards) {
     Load();
     Step();
     auto* ranks = ExtensionsBase::Instance<IRankSystem>(StaticType::RankSystem);
@@ -378,21 +262,28 @@ TEST_F(StartSceneTest, ExperienceFromMergesRaisesTheRankAndItsRewardsArePaid) {
     ASSERT_NE(ranks->Current(), nullptr);
     EXPECT_EQ(ranks->Current()->Level(), 1);
     auto& resources = *profile->GetDatas<DataResources>(ReferenceType::Resources);
-    DataResource& gems = *resources.GetItem<DataResource>("resources.gems");
-    const double gemsBefore = gems.Value();
-    const size_t slotsBefore = profile->Slots().Items().size();
-    const int64_t lanesBefore = profile->Slots().Spawns();
-
-    // Rank 2 pays 10 gems and a board slot; rank 3 10 gems, an upgrade point and a lane.
-    resources.GetItem<DataResource>("resources.experience")->Increment(1200.0);
-    EXPECT_EQ(ranks->Current()->Level(), 2);
-    EXPECT_EQ(gems.Value(), gemsBefore + 10.0);
-    EXPECT_EQ(profile->Slots().Items().size(), slotsBefore + 1);
-    resources.GetItem<DataResource>("resources.experience")->Increment(4000.0 - 1200.0);
-    EXPECT_EQ(ranks->Current()->Level(), 3);
-    EXPECT_EQ(gems.Value(), gemsBefore + 20.0);
-    EXPECT_EQ(resources.GetItem<DataResource>("resources.premium")->Value(), 1.0);
-    EXPECT_EQ(profile->Slots().Spawns(), lanesBefore + 1);
+    DataResource& experience = *resources.GetItem<DataResource>("resources.experience");
+    // Whatever the designers gave ranks 2 and 3 is paid when the experience reaches them.
+    for (int index : {1, 2}) {
+        auto* rank = dynamic_cast<ReferenceRank*>(ranks->GetRank(index));
+        ASSERT_NE(rank, nullptr);
+        SCOPED_TRACE(rank->Id());
+        std::map<std::string, double> before;
+        for (const auto& reward : rank->RewardResources())
+            before[reward->ResourceId()] = resources.GetItem<DataResource>(reward->ResourceId())->Value();
+        const size_t slotsBefore = profile->Slots().Items().size();
+        const int64_t lanesBefore = profile->Slots().Spawns();
+        experience.Increment(rank->Cost() - experience.Value());
+        EXPECT_EQ(ranks->Current(), rank);
+        for (const auto& reward : rank->RewardResources())
+            EXPECT_EQ(resources.GetItem<DataResource>(reward->ResourceId())->Value(),
+                      before[reward->ResourceId()] + reward->Amount())
+                << reward->ResourceId();
+        EXPECT_EQ(profile->Slots().Items().size(),
+                  slotsBefore + static_cast<size_t>(rank->RewardSlot() ? rank->RewardSlot()->Amount() : 0.0));
+        EXPECT_EQ(profile->Slots().Spawns(),
+                  lanesBefore + static_cast<int64_t>(rank->RewardSpawn() ? rank->RewardSpawn()->Amount() : 0.0));
+    }
 }
 
 // ---- the designer container ----

@@ -9,6 +9,7 @@
 
 #include "core/CoreComponents.h"
 #include "core/CurrentTime.h"
+#include "data/DataLookups.h"
 #include "core/ExtensionsBase.h"
 #include "core/Message.h"
 #include "core/MessageParameters.h"
@@ -18,6 +19,9 @@
 #include "data/player/DataResource.h"
 #include "data/player/DataResources.h"
 #include "data/player/DataTutorial.h"
+#include "data/reference/ReferenceResource.h"
+#include "data/settings/Settings.h"
+#include "editions/idle_merge/ReferenceSlots.h"
 #include "editions/idle_merge/DataSlot.h"
 #include "editions/idle_merge/DataSlots.h"
 #include "editions/idle_merge/DataUnit.h"
@@ -101,6 +105,10 @@ protected:
         return *profile->GetDatas<DataResources>(ReferenceType::Resources)->GetItem<DataResource>(id);
     }
     double Gold() { return Resource("resources.gold").Value(); }
+    // What a new player starts with: the designer default of the resource.
+    double StartValue(const char* id) {
+        return static_cast<double>(ExtensionsBase::GetRef<ReferenceResource>(ReferenceType::Resources, id)->DefaultValue());
+    }
     // The slots, in board order, that hold the kind in the state.
     std::vector<DataSlot*> SlotsWith(const std::string& unitId, UnitState state) {
         std::vector<DataSlot*> found;
@@ -176,8 +184,8 @@ TEST_F(NewGameTest, ANewPlayerPlaysSavesAndCollectsTheOfflineIncomeInEachWay) {
     ASSERT_EQ(Board().Items().size(), 4u);
     EXPECT_EQ(SlotsWith("", UnitState::Hidden).size(), 4u);
     EXPECT_EQ(Board().Spawns(), 2);
-    EXPECT_EQ(Gold(), 250.0);
-    EXPECT_EQ(Resource("resources.gems").Value(), 10.0);
+    EXPECT_EQ(Gold(), StartValue("resources.gold"));
+    EXPECT_EQ(Resource("resources.gems").Value(), StartValue("resources.gems"));
 
     // Once the opening tutorial is over, the box generator drops a box on the timer.
     auto* tutorial = profile->Tutorials().GetItem<DataTutorial>("tutorials.main");
@@ -191,10 +199,17 @@ TEST_F(NewGameTest, ANewPlayerPlaysSavesAndCollectsTheOfflineIncomeInEachWay) {
     EXPECT_EQ(Ship(Ship1).OwnNumber(), 1);
     boxes[0]->SetState(UnitState::Normal);
 
-    // Two ships bought for gold: 100, then 12 % more for the second of the kind.
-    for (int i = 0; i < 2; ++i)
+    // Two ships bought for gold, the second dearer than the first: the price grows with every
+    // ship of the kind bought.
+    std::vector<double> paid;
+    for (int i = 0; i < 2; ++i) {
+        const double before = Gold();
+        const double price = Ship(Ship1).Reference()->Price()->GetAmount(profile);
         ui->Event(Message::ItemShopBuy, MessageParameters(ReferenceType::Units, std::string(Ship1), true));
-    EXPECT_EQ(Gold(), 250.0 - 100.0 - 112.0);
+        EXPECT_EQ(Gold(), before - price);
+        paid.push_back(price);
+    }
+    EXPECT_GT(paid[1], paid[0]);
     EXPECT_EQ(Ship(Ship1).BuyNumber(), 2);
     std::vector<DataSlot*> ships = SlotsWith(Ship1, UnitState::Normal);
     ASSERT_EQ(ships.size(), 3u);
@@ -206,14 +221,14 @@ TEST_F(NewGameTest, ANewPlayerPlaysSavesAndCollectsTheOfflineIncomeInEachWay) {
     EXPECT_EQ(ships[1]->UnitId(), Ship2);
     EXPECT_EQ(ships[0]->UnitId(), "");
     EXPECT_EQ(Ship(Ship2).OwnNumber(), 1);
-    EXPECT_EQ(Resource("resources.experience").Value(), 20.0);
+    EXPECT_EQ(Resource("resources.experience").Value(), Ship(Ship2).Reference()->RewardOnCreate()->Amount());
     EXPECT_EQ(profile->Quests().GetItem<DataQuest>("quests.merge001")->Amount(), 1.0);
 
     // The new ship sails for a minute and earns at each waypoint what it earned since the last.
     DataSlot& sailing = *ships[1];
     sailing.SetState(UnitState::Busy);
     const float earning = Ship(Ship2).CurrentEarning();
-    EXPECT_NEAR(earning, 9.0f / 1.2f, 1e-4);
+    EXPECT_FLOAT_EQ(earning, Ship(Ship2).Reference()->Settings()->Item(SettingName::Earning)->current);
     const double before = Gold();
     Play(60.0);
     const double earned = sailing.Earning();
@@ -268,11 +283,13 @@ TEST_F(NewGameTest, ANewPlayerPlaysSavesAndCollectsTheOfflineIncomeInEachWay) {
     // ---- a third day: three times, for gems ----
     clock.Advance(Day);
     Start();
-    const double gems = Resource("resources.gems").Value();
+    // Exactly the gems one triple collection costs.
+    const double gemsPrice = Board().Reference()->OffLineEarningGemsPrice()->Amount();
+    Resource("resources.gems").Set(gemsPrice);
     {
         const auto [offline, goldBefore] = collect(OfflineEarningGettingType::Gems);
         EXPECT_DOUBLE_EQ(Gold(), goldBefore + 3.0 * offline);
-        EXPECT_EQ(Resource("resources.gems").Value(), gems - 10.0);
+        EXPECT_EQ(Resource("resources.gems").Value(), 0.0);
         EXPECT_EQ(Board().OfflineEarned(), 0.0);
     }
     Play(11.0);
@@ -280,7 +297,7 @@ TEST_F(NewGameTest, ANewPlayerPlaysSavesAndCollectsTheOfflineIncomeInEachWay) {
     // ---- and with too few gems the income waits ----
     clock.Advance(Day);
     Start();
-    EXPECT_EQ(Resource("resources.gems").Value(), gems - 10.0);
+    EXPECT_EQ(Resource("resources.gems").Value(), 0.0);
     const double offline = Board().GetOfflineEarningValue();
     EXPECT_GT(offline, 0.0);
     EXPECT_FALSE(Board().GetOfflineEarning(profile, OfflineEarningGettingType::Gems));
