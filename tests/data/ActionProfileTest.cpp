@@ -54,16 +54,16 @@ public:
 };
 
 // Every case starts on a fresh device in a fresh process: empty stored settings, an empty save
-// registry, a development build.
+// registry, and the build kind the tests were compiled as (a case that changes it puts it back).
 class ActionProfileTest : public QorvTest::CoreFixture {
 protected:
     void SetUp() override {
         previousStore = Engine::Settings::SetCurrent(nullptr);
         Saves::ResetInstance();
-        SetDevelopmentBuild(true);
+        wasDevelopmentBuild = IsDevelopmentBuild();
     }
     void TearDown() override {
-        SetDevelopmentBuild(false);
+        SetDevelopmentBuild(wasDevelopmentBuild);
         Saves::ResetInstance();
         Engine::Settings::SetCurrent(std::move(previousStore));
     }
@@ -89,6 +89,7 @@ protected:
 
     std::unique_ptr<Engine::ISettingsStore> previousStore;
     Profile* profile = nullptr;
+    bool wasDevelopmentBuild = false;
 };
 
 TEST_F(ActionProfileTest, ValuesAreReadOnceFromTheirKeysWithTheirDefaults) {
@@ -255,6 +256,18 @@ TEST_F(ActionProfileTest, ConsoleCheatsChangeCreditsAndExperienceInADevelopmentB
         }
         profile->RemoveSubscriber(&watcher);
     }
+}
+
+TEST_F(ActionProfileTest, TheTestBuildIsADevelopmentBuildWhereConsoleCheatsAct) {
+    EXPECT_TRUE(DevelopmentBuildDetail::Default) << "QORV_DEVELOPMENT_BUILD is not defined for the tests";
+    EXPECT_TRUE(IsDevelopmentBuild());
+    auto* console = Create<TestService>("Console", Qorv::StaticType::Console);
+    StartProfile();
+
+    console->Event(Qorv::Message::Cheat, {Cheat::Credits, 250.0f, std::string("")});
+
+    EXPECT_EQ(profile->Credits(), 250);
+    EXPECT_FALSE(log.Contains("ignored outside a development build", LogLevel::Warning));
 }
 
 TEST_F(ActionProfileTest, WeaponOfASlotComesFromMemoryThenStoreThenEntityDatabase) {
