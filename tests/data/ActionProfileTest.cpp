@@ -160,6 +160,25 @@ TEST_F(ActionProfileTest, AddExpaReadsTheStoredValueFirst) {
     EXPECT_EQ(Store().GetInt("_Experience"), 15);
 }
 
+TEST_F(ActionProfileTest, AddExpaIsHeldAtTheEndsOfItsRange) {
+    constexpr int32_t intMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t intMin = std::numeric_limits<int32_t>::min();
+    struct Case {
+        int32_t stored;
+        int32_t delta;
+        int32_t expected;
+    };
+    for (const Case& c : {Case{intMax - 10, 100, intMax}, Case{intMax, intMax, intMax}, Case{intMin + 5, -100, intMin},
+                          Case{intMax - 10, 10, intMax}, Case{-20, 30, 10}}) {
+        SCOPED_TRACE(testing::Message() << c.stored << " + " << c.delta);
+        Store().SetInt("_Experience", c.stored);
+        Restart();
+        profile->AddExpa(c.delta);
+        EXPECT_EQ(profile->Expa(), c.expected);
+        EXPECT_EQ(Store().GetInt("_Experience"), c.expected);
+    }
+}
+
 TEST_F(ActionProfileTest, VersionCheckClearsTheStoredSettingsOnlyOnARealVersionChange) {
     struct Case {
         const char* name;
