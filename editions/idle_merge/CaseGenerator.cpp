@@ -103,12 +103,7 @@ ReferenceSettingsLevelHelper& CaseGenerator::Helper() {
     return *settingsLevelHelper;
 }
 
-DataSlots* CaseGenerator::Slots() {
-    if (DataSlots* cached = slots.Get()) return cached;
-    DataSlots* found = ExtensionsBase::GetDatas<DataSlots>(ReferenceType::Slots);
-    slots.Reset(found);
-    return found;
-}
+DataSlots* CaseGenerator::Slots() { return ExtensionsBase::CachedDatas(slots, ReferenceType::Slots); }
 
 ReferenceUnits* CaseGenerator::Units() {
     if (ReferenceUnits* cached = units.Get()) return cached;
