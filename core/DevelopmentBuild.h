@@ -18,7 +18,8 @@ inline bool& Flag() {
 } // namespace DevelopmentBuildDetail
 
 /// Whether this is a development build: console cheats that change the player's values act only
-/// then. Set at compile time by defining QORV_DEVELOPMENT_BUILD; tools and tests may change it.
+/// then. Set at compile time by defining QORV_DEVELOPMENT_BUILD (the CMake option of that name: on
+/// in every build but a release build); tools and tests may change it.
 inline bool IsDevelopmentBuild() { return DevelopmentBuildDetail::Flag(); }
 
 /// Makes the process a development build (true) or a release build (false) from now on.

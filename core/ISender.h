@@ -7,6 +7,7 @@
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
 
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
@@ -62,7 +63,7 @@ public:
     bool Add(ISubscriber* subscriber) {
         if (!subscriber || Contains(subscriber)) return false;
         if (!frames) Prune();
-        Entry entry{subscriber, {}};
+        Entry entry{subscriber, {}, 0};
         if (const auto* object = dynamic_cast<const Engine::Object*>(subscriber)) entry.life = object->LifeCell();
         entries.push_back(std::move(entry));
         return true;
@@ -75,8 +76,9 @@ public:
             if (entries[i].Live() != subscriber) continue;
             if (walk == Walk::Snapshot && frames) {
                 // A broadcast is walking the list by position: leave a hole, close it afterwards.
-                entries[i].subscriber = nullptr;
-                entries[i].life.reset();
+                // The hole remembers who stood there, so that one added back before its turn
+                // still hears the broadcast.
+                entries[i].removedAt = ++removals;
                 dirty = true;
             } else {
                 entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
@@ -112,11 +114,16 @@ public:
 
     /// Calls Reaction of each subscriber in order (see Walk). sender names the list in error lines.
     void Broadcast(Qorv::Message message, const MessageParameters& parameters, const ISender& sender) {
-        Frame frame{frames};
+        Frame frame{frames, removals};
         frames = &frame;
         const size_t snapshotSize = entries.size();
         for (size_t i = 0; i < (walk == Walk::Index ? entries.size() : snapshotSize); ++i) {
             ISubscriber* subscriber = entries[i].Live();
+            // Removed since this broadcast began: this is still its turn when it was added back
+            // (at the end, where this broadcast does not reach).
+            if (!subscriber && entries[i].removedAt > frame.startedAt && entries[i].Alive() &&
+                Contains(entries[i].subscriber))
+                subscriber = entries[i].subscriber;
             if (!subscriber) continue;
             try {
                 subscriber->Reaction(message, parameters);
@@ -137,13 +144,19 @@ private:
         ISubscriber* subscriber;
         // Life cell of a subscriber that is an engine object; empty for any other subscriber.
         std::shared_ptr<Engine::Object*> life;
+        // When it left the list during a broadcast (a count of such removals; 0: still in it).
+        // The entry goes once no broadcast runs.
+        uint64_t removedAt = 0;
 
-        ISubscriber* Live() const { return (!life || *life) ? subscriber : nullptr; }
+        bool Alive() const { return !life || *life; }
+        ISubscriber* Live() const { return (removedAt == 0 && Alive()) ? subscriber : nullptr; }
     };
 
     // One running broadcast; the list's destructor marks every running one.
     struct Frame {
         Frame* outer;
+        // The removal count when the broadcast began: holes made later were present at its start.
+        uint64_t startedAt = 0;
         bool listGone = false;
     };
 
@@ -160,6 +173,7 @@ private:
     Walk walk;
     std::vector<Entry> entries;
     Frame* frames = nullptr;
+    uint64_t removals = 0;
     bool dirty = false;
 };
 

@@ -9,6 +9,28 @@ namespace Qorv::ExtensionMethods {
 
 namespace Detail {
 
+uint64_t RandomBelow(uint64_t bound) {
+    if (bound <= 1) return 0;
+    // One draw of the engine's source, as every pick has always been, while the bound fits it.
+    if (bound <= static_cast<uint64_t>(std::numeric_limits<int>::max()))
+        return static_cast<uint64_t>(Engine::Random::Range(0, static_cast<int>(bound)));
+    constexpr int chunkBits = 16;
+    auto draw64 = [] {
+        uint64_t bits = 0;
+        for (int i = 0; i < 64 / chunkBits; ++i)
+            bits = (bits << chunkBits) | static_cast<uint64_t>(Engine::Random::Range(0, 1 << chunkBits));
+        return bits;
+    };
+    // The lowest 2^64 mod bound values would come once more often than the others: they are
+    // drawn again. Each retry happens with a chance below 1/4; a source that keeps giving them
+    // (a scripted one) gets the plain remainder after a bounded number of tries.
+    const uint64_t skewed = (0 - bound) % bound;
+    constexpr int maxTries = 64;
+    uint64_t bits = draw64();
+    for (int tries = 1; bits < skewed && tries < maxTries; ++tries) bits = draw64();
+    return bits % bound;
+}
+
 int PickWeightedIndex(size_t count, const std::vector<int>* weights) {
     if (count == 0) return -1;
     static const std::vector<int> defaultWeights{200, 100, 50};
@@ -21,8 +43,9 @@ int PickWeightedIndex(size_t count, const std::vector<int>* weights) {
     // The sum is kept wide so that large designer weights cannot overflow it.
     int64_t sum = 0;
     for (size_t i = 0; i < n; ++i) sum += weightOf(i);
-    const int bound = static_cast<int>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max()));
-    const int64_t r = Engine::Random::Range(0, bound);
+    // The draw spans the whole sum: held to the 32-bit range, sums past 2^31 would leave the top
+    // of the range, and with it the first elements, almost never drawn.
+    const int64_t r = sum > 0 ? static_cast<int64_t>(RandomBelow(static_cast<uint64_t>(sum))) : 0;
     for (size_t i = 0; i < n; ++i) {
         sum -= weightOf(i);
         if (sum <= r) return static_cast<int>(i);

@@ -21,6 +21,10 @@ namespace Qorv::ExtensionMethods {
 
 namespace Detail {
 
+/// A uniform whole number in [0, bound) over the whole 64-bit range, made of the engine's random
+/// integers without a remainder bias; 0 for a bound of 0 or 1.
+uint64_t RandomBelow(uint64_t bound);
+
 /// Index of a weighted pick over count elements (see RandomWeightElement); -1 for no elements.
 int PickWeightedIndex(size_t count, const std::vector<int>* weights);
 

@@ -4,12 +4,14 @@
 #include "data/player/DataCollection.h"
 #include "data/reference/IReferencesContainer.h"
 #include "data/reference/ReferenceCollection.h"
+#include "engine/Object.h"
 
 #include <string>
 
 // Player data is reached through the profile service (StaticType::ProfileCommon, as IPayer),
 // designer data through the designer-data container (StaticType::ReferencesContainer); both by
-// collection kind and record id. Nothing holds these across frames.
+// collection kind and record id. Nothing holds them across frames but through a weak handle
+// (CachedDatas).
 namespace Qorv::ExtensionsBase {
 
 /// The player collection of type from the profile service, or nullptr (silently when there is no
@@ -27,6 +29,17 @@ void LogMissingCollection(ReferenceType type);
 template <class T>
 T* GetDatas(ReferenceType type) {
     return dynamic_cast<T*>(FindDatas(type));
+}
+
+/// The player collection of type as a T, kept in cache between calls: the cached collection
+/// while it lives, else the lookup again (kept when found, so an absent one is asked for again at
+/// the next call).
+template <class T>
+T* CachedDatas(Engine::Ref<T>& cache, ReferenceType type) {
+    if (T* cached = cache.Get()) return cached;
+    T* found = GetDatas<T>(type);
+    cache.Reset(found);
+    return found;
 }
 
 /// The player record of designer id `id` in the collection of type as a T, or nullptr. A missing

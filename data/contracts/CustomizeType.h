@@ -39,4 +39,21 @@ inline WeaponSlot ToSlot(CustomizeType type) {
     }
 }
 
+/// The customization type of an equipment slot, the way back from ToSlot for the equipment kinds
+/// (a body part gives the equipment worn there). Any other slot gives CustomizeType::None.
+inline CustomizeType ToType(WeaponSlot slot) {
+    switch (slot) {
+    case WeaponSlot::Helmet: return CustomizeType::Helmet;
+    case WeaponSlot::Bags: return CustomizeType::Bags;
+    case WeaponSlot::Vest: return CustomizeType::Vest;
+    case WeaponSlot::Jacket: return CustomizeType::Jacket;
+    case WeaponSlot::Gloves: return CustomizeType::Gloves;
+    case WeaponSlot::Glasses: return CustomizeType::Glasses;
+    case WeaponSlot::Neck: return CustomizeType::Neck;
+    case WeaponSlot::Boots: return CustomizeType::Boots;
+    case WeaponSlot::Pants: return CustomizeType::Pants;
+    default: return CustomizeType::None;
+    }
+}
+
 } // namespace Qorv::ExtensionMethods

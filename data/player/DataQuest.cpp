@@ -25,6 +25,13 @@ void DataQuest::SetState(QuestState value) {
     Send();
 }
 
+void DataQuest::Restart(int64_t firstLevel) {
+    level = firstLevel;
+    amount = 0.0;
+    state = QuestState::Started;
+    Send();
+}
+
 ReferenceQuest* DataQuest::Quest() { return dynamic_cast<ReferenceQuest*>(Reference()); }
 
 ReferenceQuestGrade* DataQuest::CurrentGrade() {
@@ -45,7 +52,9 @@ bool DataQuest::Collect(IPayer* payer) {
     if (!quest) return false;
     ReferenceQuestGrade* current = quest->CurrentGrade();
     if (!current) return false;
-    quest->GetReward(payer);
+    // A reward that was not paid (its goal no longer reached, its resource missing) is not
+    // collected: the quest stays as it is.
+    if (!quest->GetReward(payer)) return false;
     if (quest->NextGrade()) {
         state = QuestState::Started;
         level += 1;

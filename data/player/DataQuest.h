@@ -36,6 +36,8 @@ public:
     void SetAmount(double value);
     void IncrementAmount(double delta);
     void SetState(QuestState value);
+    /// Starts the quest afresh at the grade of that level: Started, amount 0; announces once.
+    void Restart(int64_t firstLevel);
 
     /// The quest's designer record, or nullptr (logged) when it is gone.
     ReferenceQuest* Quest();
@@ -45,8 +47,8 @@ public:
     ReferenceQuestGrade* NextGrade();
 
     /// Pays the completed grade's reward and moves on: to the next grade (Started, which the quest
-    /// then checks at once) or, after the last one, to Collected. Only a Completed quest can be
-    /// collected: false, with nothing paid or changed, otherwise.
+    /// then checks at once) or, after the last one, to Collected. Only a Completed quest whose
+    /// reward is paid is collected: false, with nothing changed, otherwise.
     virtual bool Collect(IPayer* payer);
     /// The designer quest's binding and period test; nothing without a designer record.
     void Init(IPayer* payer);

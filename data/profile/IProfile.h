@@ -30,7 +30,7 @@ public:
     virtual std::string Login() = 0;
     /// Sets the player's name and stores it at once.
     virtual void SetLogin(const std::string& value) = 0;
-    /// Adds delta to the experience (stored at once).
+    /// Adds delta to the experience (stored at once), held at the ends of the 32-bit range.
     virtual void AddExpa(int32_t delta) = 0;
     /// The weapon id of the slot: the one known this run, else the stored one, else the entity
     /// database's default weapon of the slot (0 without the database).

@@ -17,6 +17,7 @@
 
 #include <glm/vec4.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -202,8 +203,11 @@ void Profile::SetLogin(const std::string& value) {
 }
 
 void Profile::AddExpa(int32_t delta) {
-    // Wraps like the 32-bit counter it is instead of overflowing (undefined in C++).
-    SetExpa(static_cast<int32_t>(static_cast<uint32_t>(Expa()) + static_cast<uint32_t>(delta)));
+    // Held at the ends of the 32-bit range: wrapping would turn a great deal of experience into
+    // a negative amount.
+    const int64_t sum = static_cast<int64_t>(Expa()) + delta;
+    SetExpa(static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                                                     std::numeric_limits<int32_t>::max())));
 }
 
 int32_t Profile::UnitID() {

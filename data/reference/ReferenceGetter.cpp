@@ -25,10 +25,7 @@ ReferenceBase* ReferenceGetter::Reference() {
 }
 
 DataCollection* ReferenceGetter::DataCollectionOfType() {
-    if (DataCollection* cached = dataCollection.Get()) return cached;
-    DataCollection* found = ExtensionsBase::GetDatas<DataCollection>(ReferenceType());
-    if (found) dataCollection.Reset(found);
-    return found;
+    return ExtensionsBase::CachedDatas(dataCollection, ReferenceType());
 }
 
 ReferenceCollection* ReferenceGetter::ReferenceCollectionOfType() {

@@ -28,11 +28,12 @@ void ReferenceQuest::Complete() {
     }
 }
 
-void ReferenceQuest::GetReward(IPayer* payer) {
+bool ReferenceQuest::GetReward(IPayer* payer) {
     DataQuest* data = Data();
     ReferenceQuestGrade* grade = CurrentGrade();
-    if (!data || !grade || !Reached(*grade, data->Amount())) return;
-    if (IPrice* reward = grade->Reward()) reward->Pay(payer, nullptr);
+    if (!data || !grade || !Reached(*grade, data->Amount())) return false;
+    IPrice* reward = grade->Reward();
+    return reward && reward->Pay(payer, nullptr);
 }
 
 void ReferenceQuest::Init(IPayer* payer) { PeriodTest(payer); }
@@ -42,7 +43,18 @@ void ReferenceQuest::PeriodTest(IPayer* payer) {
     if (requirement.TimeResource().empty()) return;
     if (!requirement.Check(payer)) return;
     requirement.Update(payer);
-    if (DataQuest* data = Data()) data->SetAmount(0.0);
+    DataQuest* data = Data();
+    if (!data) return;
+    // A new period is a new quest: clearing the amount alone would leave a collected quest
+    // collected for good, and a completed one unpaid with nothing left to collect.
+    bool any = false;
+    int64_t first = 0;
+    for (const auto& grade : grades.List()) {
+        if (!grade) continue;
+        if (!any || grade->Level() < first) first = grade->Level();
+        any = true;
+    }
+    data->Restart(first);
 }
 
 bool ReferenceQuest::Reached(const ReferenceQuestGrade& grade, double amount) const {

@@ -29,8 +29,8 @@ public:
     /// Completed; with nextGradeOnComplete it goes straight on to the next grade (Started).
     /// Announces the change.
     virtual void Complete();
-    /// Pays the current grade's reward when the grade is reached.
-    virtual void GetReward(IPayer* payer);
+    /// Pays the current grade's reward when the grade is reached; whether it was paid.
+    virtual bool GetReward(IPayer* payer);
     /// The kind's tag ("quest.unit", "quest.rating", ...).
     virtual std::string QuestType() const = 0;
     /// Run once for every quest when the quest records load: the kind binds itself to what it
@@ -60,8 +60,9 @@ public:
 
 protected:
     /// The period test: once the requirement's period has run out since its time stamp, the stamp
-    /// is set to now and the progress starts again from 0. While the period runs, or when the
-    /// requirement names no time resource (or its record is missing), the progress is kept.
+    /// is set to now and the quest starts afresh: Started, amount 0, at its first grade (the
+    /// lowest level among its grades). While the period runs, or when the requirement names no
+    /// time resource (or its record is missing), the progress is kept.
     void PeriodTest(IPayer* payer);
     /// Whether the grade's goal is reached by the amount (the kinds where lower is better turn it
     /// round).

@@ -3,6 +3,7 @@
 #include "engine/EnumNames.h"
 
 #include <cstdint>
+#include <string>
 
 namespace Qorv {
 
@@ -17,3 +18,10 @@ QORV_ENUM(SettingName, int32_t,
     Turn = 30, Earning = 31, OfflineEarning = 32, Discount = 33, ExchangeCourse = 34)
 
 } // namespace Qorv
+
+namespace Qorv::ExtensionMethods {
+
+/// The unit shown after a setting's value: "%" for HP, nothing for the others.
+inline std::string Suffix(SettingName name) { return name == SettingName::HP ? "%" : std::string(); }
+
+} // namespace Qorv::ExtensionMethods

@@ -60,7 +60,13 @@ std::vector<int>& CaseGenerator::Queue() {
         unitsQueue.emplace();
         // Golden boxes are paid for (coins, videos, bonuses); those a previous run could not
         // place come first.
-        const int32_t saved = Engine::Settings::Current().GetInt(GoldenBoxesKey, 0);
+        int32_t saved = Engine::Settings::Current().GetInt(GoldenBoxesKey, 0);
+        if (saved > MaxRestoredGoldenBoxes) {
+            Engine::Log::Warning("Case generator: " + std::to_string(saved) + " golden boxes stored; " +
+                                     std::to_string(MaxRestoredGoldenBoxes) + " restored",
+                                 this);
+            saved = MaxRestoredGoldenBoxes;
+        }
         if (saved > 0) {
             unitsQueue->assign(static_cast<size_t>(saved), GoldenBox);
             Engine::Log::Info("Case generator: " + std::to_string(saved) + " golden boxes restored", this);
@@ -97,12 +103,7 @@ ReferenceSettingsLevelHelper& CaseGenerator::Helper() {
     return *settingsLevelHelper;
 }
 
-DataSlots* CaseGenerator::Slots() {
-    if (DataSlots* cached = slots.Get()) return cached;
-    DataSlots* found = ExtensionsBase::GetDatas<DataSlots>(ReferenceType::Slots);
-    slots.Reset(found);
-    return found;
-}
+DataSlots* CaseGenerator::Slots() { return ExtensionsBase::CachedDatas(slots, ReferenceType::Slots); }
 
 ReferenceUnits* CaseGenerator::Units() {
     if (ReferenceUnits* cached = units.Get()) return cached;

@@ -35,6 +35,9 @@ public:
     static constexpr double TickSeconds = 0.667;
     /// Stored-settings key of the number of golden boxes waiting in the queue.
     static constexpr const char* GoldenBoxesKey = "CaseGenerator_goldenBoxes";
+    /// The most golden boxes restored from the stored settings: far more than play hands out, and
+    /// a damaged value does not fill memory with a queue of billions.
+    static constexpr int32_t MaxRestoredGoldenBoxes = 1000;
 
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::CaseGenerator; }
     /// "[StaticPattern] " + the object's name (setting it renames the object).

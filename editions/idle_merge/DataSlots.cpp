@@ -214,6 +214,14 @@ void DataSlots::Extract(const Engine::ValueDict* dictionary) {
     // A missing file was reported by the items already.
     if (!dictionary) return;
     spawns = ExtensionsBase::Extract<int64_t>(dictionary, "spawns");
+    if (spawns < 0) {
+        // No lane can ever be earned back from below zero: read as none set, which gives the
+        // start lanes.
+        Engine::Log::Warning("Slots: a lane count of " + std::to_string(spawns) +
+                                 " cannot be; the board starts again with its first lanes",
+                             this);
+        spawns = 0;
+    }
     offlineEarned = ExtensionsBase::Extract<double>(dictionary, "offlineEarned");
 }
 

@@ -67,7 +67,8 @@ public:
 
     /// Takes slot records only (another record is logged and dropped).
     void Add(std::unique_ptr<Qorv::Data> record) override;
-    /// The items, then "spawns" and "offlineEarned".
+    /// The items, then "spawns" and "offlineEarned". A negative lane count (a damaged file) is
+    /// logged and read as none set.
     void Extract(const Engine::ValueDict* dictionary) override;
     Engine::ValueDict Serialize() override;
 

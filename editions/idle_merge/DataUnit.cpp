@@ -76,12 +76,7 @@ double DataUnit::Earning(double lastEarnedTS) {
     return amount;
 }
 
-DataSlots* DataUnit::Board() const {
-    if (DataSlots* cached = dataSlots.Get()) return cached;
-    DataSlots* found = ExtensionsBase::GetDatas<DataSlots>(ReferenceType::Slots);
-    dataSlots.Reset(found);
-    return found;
-}
+DataSlots* DataUnit::Board() const { return ExtensionsBase::CachedDatas(dataSlots, ReferenceType::Slots); }
 
 int DataUnit::Amount() const {
     DataSlots* board = Board();

@@ -69,24 +69,14 @@ void InGameShopTessarks::CacheCollections() {
     dataTimeWarps.Reset(ExtensionsBase::GetDatas<DataTimeWarps>(ReferenceType::TimeWarps));
 }
 
-namespace {
-
-template <class T>
-T* CachedDatas(Engine::Ref<T>& cache, ReferenceType type) {
-    if (T* cached = cache.Get()) return cached;
-    T* found = ExtensionsBase::GetDatas<T>(type);
-    cache.Reset(found);
-    return found;
-}
-
-} // namespace
-
-DataUnits* InGameShopTessarks::Units() { return CachedDatas(dataUnits, ReferenceType::Units); }
-DataSlots* InGameShopTessarks::Slots() { return CachedDatas(dataSlots, ReferenceType::Slots); }
+DataUnits* InGameShopTessarks::Units() { return ExtensionsBase::CachedDatas(dataUnits, ReferenceType::Units); }
+DataSlots* InGameShopTessarks::Slots() { return ExtensionsBase::CachedDatas(dataSlots, ReferenceType::Slots); }
 DataPermanentBonuses* InGameShopTessarks::PermanentBonuses() {
-    return CachedDatas(dataPermanentBonuses, ReferenceType::PermatentBonuses);
+    return ExtensionsBase::CachedDatas(dataPermanentBonuses, ReferenceType::PermatentBonuses);
 }
-DataTimeWarps* InGameShopTessarks::TimeWarps() { return CachedDatas(dataTimeWarps, ReferenceType::TimeWarps); }
+DataTimeWarps* InGameShopTessarks::TimeWarps() {
+    return ExtensionsBase::CachedDatas(dataTimeWarps, ReferenceType::TimeWarps);
+}
 
 ReferenceSettingsLevelHelper& InGameShopTessarks::Helper() {
     if (!settingsLevelHelper) settingsLevelHelper.emplace();

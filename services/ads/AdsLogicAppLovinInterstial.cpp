@@ -31,13 +31,11 @@ void AdsLogicAppLovinInterstial::OnInterstitialFailedEvent(const std::string& un
 void AdsLogicAppLovinInterstial::InterstitialFailedToDisplayEvent(const std::string& unitId, int errorCode) {
     (void)unitId;
     (void)errorCode;
-    Answer(false);
     Load({});
 }
 
 void AdsLogicAppLovinInterstial::OnInterstitialDismissedEvent(const std::string& unitId) {
     (void)unitId;
-    Answer(true);
     Load({});
 }
 
@@ -49,12 +47,17 @@ void AdsLogicAppLovinInterstial::RewardedVideoAdStartedEvent() {}
 void AdsLogicAppLovinInterstial::RewardedVideoAdEndedEvent() {}
 void AdsLogicAppLovinInterstial::RewardedVideoAvailabilityChangedEvent(bool available) { (void)available; }
 
-void AdsLogicAppLovinInterstial::ReportShowFailed(int errorCode) { InterstitialFailedToDisplayEvent(platformId, errorCode); }
+// Only the closed event answers; every show ends with it, so each show is answered once.
+void AdsLogicAppLovinInterstial::ReportShowFailed(int errorCode) {
+    InterstitialFailedToDisplayEvent(platformId, errorCode);
+    RewardedVideoAdClosedEvent();
+}
 
 void AdsLogicAppLovinInterstial::ReportShowEnded(bool completed) {
     // An interstitial that did not complete is one the network could not show.
     if (completed) OnInterstitialDismissedEvent(platformId);
     else InterstitialFailedToDisplayEvent(platformId, 0);
+    RewardedVideoAdClosedEvent();
 }
 
 } // namespace Qorv

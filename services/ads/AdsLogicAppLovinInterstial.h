@@ -6,8 +6,9 @@
 
 namespace Qorv {
 
-/// Interstitial ads of AppLovin. A show ends in one result: true when the ad is dismissed after it
-/// showed, false when it fails to show.
+/// Interstitial ads of AppLovin. A show ends in one result, false, given by the closed event; being
+/// dismissed or failing to show only loads the next ad. The network's end of a show, shown or not,
+/// is followed by the closed event.
 class AdsLogicAppLovinInterstial : public AdsLogicIronSource {
 public:
     /// Logs the error-level line: the placement id followed by " Subscribe".
@@ -20,11 +21,11 @@ public:
 
     /// Loads again 3 s later.
     void OnInterstitialFailedEvent(const std::string& unitId, int errorCode);
-    /// The show counts as not watched; then loads the next ad.
+    /// Loads the next ad.
     void InterstitialFailedToDisplayEvent(const std::string& unitId, int errorCode);
-    /// The show counts as watched; then loads the next ad.
+    /// Loads the next ad.
     void OnInterstitialDismissedEvent(const std::string& unitId);
-    /// The show counts as not watched.
+    /// Answers the show under way false (once).
     void RewardedVideoAdClosedEvent();
     void OnInterstitialLoadedEvent(const std::string& unitId);
     void RewardedVideoAdOpenedEvent();

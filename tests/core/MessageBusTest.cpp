@@ -159,12 +159,26 @@ INSTANTIATE_TEST_SUITE_P(
                    {"a", "b", "c"}, {"b", "c"}},
         ChangeCase{"removes the one after", [](ISender& s, BusWatcher&, BusWatcher& c, BusWatcher&) { s.RemoveSubscriber(&c); },
                    {"a", "b"}, {"a", "b"}},
+        // Back in the list at its turn: it hears this message, and stands last from now on.
         ChangeCase{"removes and re-adds the one after",
                    [](ISender& s, BusWatcher&, BusWatcher& c, BusWatcher&) {
                        s.RemoveSubscriber(&c);
                        s.AddSubscriber(&c);
                    },
-                   {"a", "b"}, {"a", "b", "c"}},
+                   {"a", "b", "c"}, {"a", "b", "c"}},
+        ChangeCase{"removes and re-adds the one before",
+                   [](ISender& s, BusWatcher& a, BusWatcher&, BusWatcher&) {
+                       s.RemoveSubscriber(&a);
+                       s.AddSubscriber(&a);
+                   },
+                   {"a", "b", "c"}, {"b", "c", "a"}},
+        ChangeCase{"re-adds the one after and removes it again",
+                   [](ISender& s, BusWatcher&, BusWatcher& c, BusWatcher&) {
+                       s.RemoveSubscriber(&c);
+                       s.AddSubscriber(&c);
+                       s.RemoveSubscriber(&c);
+                   },
+                   {"a", "b"}, {"a", "b"}},
         ChangeCase{"re-adds one already there", [](ISender& s, BusWatcher& a, BusWatcher&, BusWatcher&) { s.AddSubscriber(&a); },
                    {"a", "b", "c"}, {"a", "b", "c"}}),
     [](const ::testing::TestParamInfo<ChangeCase>& info) {
@@ -201,6 +215,23 @@ TEST_F(MessageBusTest, NewcomerOfAnInnerBroadcastHearsOnlyLaterMessages) {
     bus->Event(Message::SetPage, {});
     // The inner broadcast began after the subscription: it reaches the newcomer; the outer does not.
     EXPECT_EQ(late.Messages(), (std::vector<Message>{Message::WindowOpened}));
+}
+
+TEST_F(MessageBusTest, OneReAddedBeforeAnInnerBroadcastHearsEachMessageOnce) {
+    BusWatcher a("a"), c("c");
+    bool once = false;
+    a.onReaction = [&](Message m, const MessageParameters&) {
+        if (m != Message::SetPage || once) return;
+        once = true;
+        bus->RemoveSubscriber(&c);
+        bus->AddSubscriber(&c);
+        bus->Event(Message::WindowOpened, {});
+    };
+    bus->AddSubscriber(&a);
+    bus->AddSubscriber(&c);
+    bus->Event(Message::SetPage, {});
+    EXPECT_EQ(c.Messages(), (std::vector<Message>{Message::WindowOpened, Message::SetPage}));
+    EXPECT_EQ(bus->Subscribers(), (std::vector<ISubscriber*>{&a, &c}));
 }
 
 TEST_F(MessageBusTest, FailingSubscriberIsLoggedAndTheBroadcastGoesOn) {

@@ -10,6 +10,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <deque>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -79,6 +80,41 @@ TEST(RandomWeightElement, DrawsOverTheSumAndTheFirstElementOwnsTheTop) {
         ASSERT_EQ(random.ranges.size(), 1u);
         EXPECT_EQ(random.ranges[0], std::make_pair(0, c.expectedBound));
     }
+}
+
+// Weights whose sum passes 2^31: each element still comes up in proportion to its weight (the
+// engine's own generator, seeded, so the shares are the same on every run).
+TEST(RandomWeightElement, LargeWeightsKeepTheirShares) {
+    struct Case {
+        const char* what;
+        std::vector<int> weights;
+        std::vector<double> shares;
+    };
+    constexpr int intMax = std::numeric_limits<int>::max();
+    const Case cases[] = {
+        {"three of 1e9", {1'000'000'000, 1'000'000'000, 1'000'000'000}, {1.0 / 3, 1.0 / 3, 1.0 / 3}},
+        {"two of the largest", {intMax, intMax}, {0.5, 0.5}},
+        {"unequal", {1'500'000'000, 500'000'000, 1'000'000'000}, {0.5, 1.0 / 6, 1.0 / 3}},
+        {"a tiny one among giants", {intMax, 1, intMax}, {0.5, 0.0, 0.5}},
+    };
+    constexpr int draws = 30'000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine::Random::Seed(20240601);
+        std::vector<size_t> list(c.weights.size());
+        for (size_t i = 0; i < list.size(); ++i) list[i] = i;
+        std::vector<int> counts(list.size(), 0);
+        for (int i = 0; i < draws; ++i) ++counts[ExtensionMethods::RandomWeightElement(list, c.weights)];
+        for (size_t i = 0; i < list.size(); ++i)
+            EXPECT_NEAR(static_cast<double>(counts[i]) / draws, c.shares[i], 0.015) << "element " << i;
+    }
+}
+
+TEST(RandomBelow, ABoundPastTheIntRangeEndsEvenWithASourceThatAlwaysGivesZero) {
+    ScriptedRandom random;
+    EXPECT_EQ(ExtensionMethods::Detail::RandomBelow(3'000'000'000ull), 0u);
+    EXPECT_FALSE(random.ranges.empty());
+    for (const auto& range : random.ranges) EXPECT_EQ(range, std::make_pair(0, 1 << 16));
 }
 
 TEST(RandomWeightElement, EmptyOrMissingListGivesNullWithoutADraw) {

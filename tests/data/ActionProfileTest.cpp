@@ -54,16 +54,16 @@ public:
 };
 
 // Every case starts on a fresh device in a fresh process: empty stored settings, an empty save
-// registry, a development build.
+// registry, and the build kind the tests were compiled as (a case that changes it puts it back).
 class ActionProfileTest : public QorvTest::CoreFixture {
 protected:
     void SetUp() override {
         previousStore = Engine::Settings::SetCurrent(nullptr);
         Saves::ResetInstance();
-        SetDevelopmentBuild(true);
+        wasDevelopmentBuild = IsDevelopmentBuild();
     }
     void TearDown() override {
-        SetDevelopmentBuild(false);
+        SetDevelopmentBuild(wasDevelopmentBuild);
         Saves::ResetInstance();
         Engine::Settings::SetCurrent(std::move(previousStore));
     }
@@ -89,6 +89,7 @@ protected:
 
     std::unique_ptr<Engine::ISettingsStore> previousStore;
     Profile* profile = nullptr;
+    bool wasDevelopmentBuild = false;
 };
 
 TEST_F(ActionProfileTest, ValuesAreReadOnceFromTheirKeysWithTheirDefaults) {
@@ -157,6 +158,25 @@ TEST_F(ActionProfileTest, AddExpaReadsTheStoredValueFirst) {
     profile->AddExpa(5);
     EXPECT_EQ(profile->Expa(), 15);
     EXPECT_EQ(Store().GetInt("_Experience"), 15);
+}
+
+TEST_F(ActionProfileTest, AddExpaIsHeldAtTheEndsOfItsRange) {
+    constexpr int32_t intMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t intMin = std::numeric_limits<int32_t>::min();
+    struct Case {
+        int32_t stored;
+        int32_t delta;
+        int32_t expected;
+    };
+    for (const Case& c : {Case{intMax - 10, 100, intMax}, Case{intMax, intMax, intMax}, Case{intMin + 5, -100, intMin},
+                          Case{intMax - 10, 10, intMax}, Case{-20, 30, 10}}) {
+        SCOPED_TRACE(testing::Message() << c.stored << " + " << c.delta);
+        Store().SetInt("_Experience", c.stored);
+        Restart();
+        profile->AddExpa(c.delta);
+        EXPECT_EQ(profile->Expa(), c.expected);
+        EXPECT_EQ(Store().GetInt("_Experience"), c.expected);
+    }
 }
 
 TEST_F(ActionProfileTest, VersionCheckClearsTheStoredSettingsOnlyOnARealVersionChange) {
@@ -255,6 +275,18 @@ TEST_F(ActionProfileTest, ConsoleCheatsChangeCreditsAndExperienceInADevelopmentB
         }
         profile->RemoveSubscriber(&watcher);
     }
+}
+
+TEST_F(ActionProfileTest, TheTestBuildIsADevelopmentBuildWhereConsoleCheatsAct) {
+    EXPECT_TRUE(DevelopmentBuildDetail::Default) << "QORV_DEVELOPMENT_BUILD is not defined for the tests";
+    EXPECT_TRUE(IsDevelopmentBuild());
+    auto* console = Create<TestService>("Console", Qorv::StaticType::Console);
+    StartProfile();
+
+    console->Event(Qorv::Message::Cheat, {Cheat::Credits, 250.0f, std::string("")});
+
+    EXPECT_EQ(profile->Credits(), 250);
+    EXPECT_FALSE(log.Contains("ignored outside a development build", LogLevel::Warning));
 }
 
 TEST_F(ActionProfileTest, WeaponOfASlotComesFromMemoryThenStoreThenEntityDatabase) {

@@ -52,6 +52,30 @@ TEST_F(Lookups, TypedLookupsOfPresentServices) {
     EXPECT_EQ(log.Entries().size(), 0u);
 }
 
+TEST_F(Lookups, ACachedCollectionIsKeptWhileItLivesAndLookedUpAgainOtherwise) {
+    LogCapture log;
+    Engine::Ref<DataResources> cache;
+    Engine::Ref<DataLongs> wrongKind;
+    EXPECT_EQ(ExtensionsBase::CachedDatas(wrongKind, ReferenceType::Resources), nullptr);
+    EXPECT_EQ(ExtensionsBase::CachedDatas(cache, ReferenceType::Resources), &resources);
+    // Kept: the profile no longer lists it, the cache still gives it.
+    profile->collections.erase(ReferenceType::Resources);
+    EXPECT_EQ(ExtensionsBase::CachedDatas(cache, ReferenceType::Resources), &resources);
+
+    // Gone: looked up again, and found again once a collection is there.
+    {
+        DataResources other;
+        profile->collections[ReferenceType::Resources] = &other;
+        cache.Reset();
+        EXPECT_EQ(ExtensionsBase::CachedDatas(cache, ReferenceType::Resources), &other);
+        profile->collections.erase(ReferenceType::Resources);
+    }
+    EXPECT_EQ(ExtensionsBase::CachedDatas(cache, ReferenceType::Resources), nullptr);
+    profile->collections[ReferenceType::Resources] = &resources;
+    EXPECT_EQ(ExtensionsBase::CachedDatas(cache, ReferenceType::Resources), &resources);
+    EXPECT_EQ(log.Entries().size(), 0u);
+}
+
 TEST_F(Lookups, MissingCollectionsAndServices) {
     LogCapture log;
     // A kind the profile does not hold: GetData says so at every call, the others stay silent.

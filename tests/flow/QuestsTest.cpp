@@ -151,15 +151,16 @@ Engine::ValueDict Keys(std::initializer_list<std::pair<const char*, const char*>
 }
 
 // A player quest record as the quests file holds it.
-Engine::ValueDict RecordJson(const std::string& questId, double amount, double lastAmount = 0.0) {
+Engine::ValueDict RecordJson(const std::string& questId, double amount, double lastAmount = 0.0, int64_t level = 0,
+                             QuestState state = QuestState::Started) {
     Engine::ValueDict record;
     record.Set("id", Text(questId + ".record"));
     record.Set("refId", Text(questId));
     record.Set("type", Engine::Value(static_cast<int64_t>(ReferenceType::Quests)));
     record.Set("amount", Engine::Value(amount));
     record.Set("lastAmount", Engine::Value(lastAmount));
-    record.Set("level", Engine::Value(int64_t{0}));
-    record.Set("state", Engine::Value(int64_t{0}));
+    record.Set("level", Engine::Value(level));
+    record.Set("state", Engine::Value(static_cast<int64_t>(state)));
     return record;
 }
 
@@ -513,6 +514,56 @@ INSTANTIATE_TEST_SUITE_P(Kinds, QuestPeriod,
                                            PeriodCase{"quest.ads", 2 * Day, 0.0, Now},
                                            PeriodCase{"quest.ads", Day / 24, 4.0, Now - Day / 24},
                                            PeriodCase{"quest.merge", -1.0, 4.0, Now - Day}));
+
+// A daily quest found at load after its period: whatever it reached the day before, it starts
+// afresh at its first grade, and collecting pays only what the new day completes.
+TEST_F(QuestWorld, ADailyQuestStartsAfreshEveryPeriod) {
+    struct Case {
+        const char* name;
+        std::vector<Grade> grades;
+        int64_t level;
+        QuestState state;
+        double amount;
+        int64_t firstLevel;
+    };
+    const std::vector<Case> cases{
+        {"collected", {{0, 2.0, 5.0}}, 0, QuestState::Collected, 2.0, 0},
+        {"completed, not collected", {{0, 2.0, 5.0}}, 0, QuestState::Completed, 3.0, 0},
+        {"at its second grade", {{0, 2.0, 5.0}, {1, 4.0, 9.0}}, 1, QuestState::Started, 3.0, 0},
+        {"grades from level 1", {{1, 2.0, 5.0}, {2, 4.0, 9.0}}, 2, QuestState::Collected, 4.0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string id = std::string("quests.daily.") + c.name;
+        Resource("resources.questTime").SetValue(Now - 2 * Day);
+        Resource("resources.gold").SetValue(0.0);
+        Load({QuestJson("quest.merge", id, c.grades, {}, "resources.questTime")},
+             {RecordJson(id, c.amount, 0.0, c.level, c.state)});
+        DataQuest& record = Record(id);
+        EXPECT_EQ(record.State(), QuestState::Started);
+        EXPECT_EQ(record.Amount(), 0.0);
+        EXPECT_EQ(record.Level(), c.firstLevel);
+        EXPECT_EQ(Resource("resources.questTime").Value(), Now);
+
+        EXPECT_FALSE(record.Collect(profile)) << "nothing done yet today";
+        ships.merges.Invoke();
+        ships.merges.Invoke();
+        ASSERT_EQ(record.State(), QuestState::Completed);
+        EXPECT_TRUE(record.Collect(profile));
+        EXPECT_EQ(Resource("resources.gold").Value(), 5.0);
+        designer->Save({});
+    }
+}
+
+TEST_F(QuestWorld, ACompletedQuestWhoseGoalIsNoLongerReachedIsNotCollected) {
+    Load({QuestJson("quest.merge", "quests.merge", {{0, 2.0, 5.0}, {1, 4.0, 9.0}})},
+         {RecordJson("quests.merge", 1.0, 0.0, 0, QuestState::Completed)});
+    DataQuest& record = Record("quests.merge");
+    EXPECT_FALSE(record.Collect(profile));
+    EXPECT_EQ(Resource("resources.gold").Value(), 0.0);
+    EXPECT_EQ(record.State(), QuestState::Completed);
+    EXPECT_EQ(record.Level(), 0);
+}
 
 // ---- the rank quest and the rank service ----
 
