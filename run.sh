@@ -9,7 +9,9 @@ build="$QORV_ROOT/build/release"
 log="$QORV_ROOT/build/release-build.log"
 mkdir -p "$QORV_ROOT/build"
 echo "Building tessarks (log: build/release-build.log)..."
-if ! qorv_build "$build" -DCMAKE_BUILD_TYPE=Release -DQORV_BENCH=OFF >"$log" 2>&1; then
+# Only the game: the tests and benchmarks are neither configured nor built here (./test.sh builds them).
+if ! qorv_build "$build" --target tessarks -DCMAKE_BUILD_TYPE=Release -DQORV_TESTS=OFF -DQORV_BENCH=OFF \
+    >"$log" 2>&1; then
   tail -n 40 "$log" >&2
   echo "error: the build failed; see build/release-build.log" >&2
   exit 1

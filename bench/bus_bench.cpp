@@ -1,6 +1,10 @@
-// The message bus on its hot paths: a broadcast to ten subscribers with a two-value parameter
-// array built per call, and a typed read among mixed parameters. The "allocs" counters count heap
-// allocations per iteration (global operator new is replaced in this program to count them).
+// The message bus on its hot paths: a broadcast with a two-value parameter array built per call,
+// and a typed read among mixed parameters. A broadcast costs the array once plus a share per
+// subscriber, so the two are measured apart: BM_BuildParameters is the array alone, and the cost of
+// one more subscriber is (time with 11 subscribers - time with 1) / 10. The bare references beside
+// them: a plain loop of virtual calls over the same subscribers with an array built once, and the
+// n-th int among std::variant values. The "allocs" counters count heap allocations per iteration
+// (global operator new is replaced in this program to count them).
 
 #include "core/ISubscriber.h"
 #include "core/Message.h"
@@ -15,10 +19,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -40,8 +46,6 @@ namespace {
 
 using namespace Qorv;
 
-constexpr int SubscriberCount = 10;
-
 class Listener : public Engine::Object, public ISubscriber {
 public:
     std::string Description() const override { return "listener"; }
@@ -62,47 +66,70 @@ public:
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::Statistics; }
 };
 
+std::vector<std::unique_ptr<Listener>> MakeListeners(int64_t count) {
+    std::vector<std::unique_ptr<Listener>> listeners;
+    for (int64_t i = 0; i < count; ++i) listeners.push_back(std::make_unique<Listener>());
+    return listeners;
+}
+
 void ReportAllocations(benchmark::State& state, uint64_t before) {
     state.counters["allocs"] =
         benchmark::Counter(static_cast<double>(allocations - before), benchmark::Counter::kAvgIterations);
-    state.counters["per_call"] = benchmark::Counter(static_cast<double>(state.iterations() * SubscriberCount),
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_EventTenSubscribers(benchmark::State& state) {
+// The two-value array every broadcast below builds, alone.
+void BM_BuildParameters(benchmark::State& state) {
+    int value = 0;
+    const uint64_t before = allocations;
+    for (auto _ : state) {
+        MessageParameters parameters{Page::Main, ++value};
+        benchmark::DoNotOptimize(&parameters);
+    }
+    ReportAllocations(state, before);
+}
+BENCHMARK(BM_BuildParameters);
+
+// StaticBehaviour::Event: a snapshot walk over weakly held subscribers.
+void BM_Event(benchmark::State& state) {
     Engine::World world;
     auto* service = world.CreateObject("Bus")->AddComponent<BenchService>();
-    std::vector<std::unique_ptr<Listener>> listeners;
-    for (int i = 0; i < SubscriberCount; ++i) {
-        listeners.push_back(std::make_unique<Listener>());
-        service->AddSubscriber(listeners.back().get());
-    }
+    auto listeners = MakeListeners(state.range(0));
+    for (auto& listener : listeners) service->AddSubscriber(listener.get());
     int value = 0;
     const uint64_t before = allocations;
-    for (auto _ : state) {
-        service->Event(Message::SetPage, {Page::Main, ++value});
-    }
+    for (auto _ : state) service->Event(Message::SetPage, {Page::Main, ++value});
     ReportAllocations(state, before);
     benchmark::DoNotOptimize(listeners.front()->sum);
 }
-BENCHMARK(BM_EventTenSubscribers);
+BENCHMARK(BM_Event)->Arg(1)->Arg(11);
 
-void BM_IndexWalkEventTenSubscribers(benchmark::State& state) {
+// StaticPattern::Event: the index walk.
+void BM_IndexWalkEvent(benchmark::State& state) {
     BenchPattern sender;
-    std::vector<std::unique_ptr<Listener>> listeners;
-    for (int i = 0; i < SubscriberCount; ++i) {
-        listeners.push_back(std::make_unique<Listener>());
-        sender.AddSubscriber(listeners.back().get());
-    }
+    auto listeners = MakeListeners(state.range(0));
+    for (auto& listener : listeners) sender.AddSubscriber(listener.get());
     int value = 0;
     const uint64_t before = allocations;
-    for (auto _ : state) {
-        sender.Event(Message::SetPage, {Page::Main, ++value});
-    }
+    for (auto _ : state) sender.Event(Message::SetPage, {Page::Main, ++value});
     ReportAllocations(state, before);
     benchmark::DoNotOptimize(listeners.front()->sum);
 }
-BENCHMARK(BM_IndexWalkEventTenSubscribers);
+BENCHMARK(BM_IndexWalkEvent)->Arg(1)->Arg(11);
+
+// Bare reference of a broadcast: the same Reaction called through a plain list of interface
+// pointers, with an array built once.
+void BM_PlainVirtualCalls(benchmark::State& state) {
+    auto listeners = MakeListeners(state.range(0));
+    std::vector<ISubscriber*> plain;
+    for (auto& listener : listeners) plain.push_back(listener.get());
+    const MessageParameters parameters{Page::Main, 1};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(plain.data());
+        for (ISubscriber* subscriber : plain) subscriber->Reaction(Message::SetPage, parameters);
+    }
+    benchmark::DoNotOptimize(listeners.front()->sum);
+}
+BENCHMARK(BM_PlainVirtualCalls)->Arg(1)->Arg(11);
 
 void BM_GetIntAmongFourMixed(benchmark::State& state) {
     const MessageParameters parameters{Page::Main, 5, 2.5f, 7};
@@ -112,9 +139,27 @@ void BM_GetIntAmongFourMixed(benchmark::State& state) {
         int v = ExtensionMethods::Get<int>(parameters, 1);
         benchmark::DoNotOptimize(v);
     }
-    state.counters["allocs"] =
-        benchmark::Counter(static_cast<double>(allocations - before), benchmark::Counter::kAvgIterations);
+    ReportAllocations(state, before);
 }
 BENCHMARK(BM_GetIntAmongFourMixed);
+
+// Bare reference of the typed read: the second int among four std::variant values.
+void BM_VariantIntAmongFourMixed(benchmark::State& state) {
+    const std::array<std::variant<Page, int, float>, 4> values{Page::Main, 5, 2.5f, 7};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(&values);
+        int v = 0;
+        int counter = -1;
+        for (const auto& value : values) {
+            const int* found = std::get_if<int>(&value);
+            if (found && ++counter == 1) {
+                v = *found;
+                break;
+            }
+        }
+        benchmark::DoNotOptimize(v);
+    }
+}
+BENCHMARK(BM_VariantIntAmongFourMixed);
 
 } // namespace

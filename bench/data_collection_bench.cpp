@@ -1,9 +1,18 @@
-// A player collection of 10,000 resource records: loading it from its file (parse, merge, default
-// records), saving it back, and the hashed lookups by designer id and record id.
+// A player collection of 10,000 resource records: loading it from its file (read, parse, merge,
+// default records), saving it back, and the hashed lookups by designer id and record id.
+//
+// The load is timed by hand around Load() alone: making the empty collection and destroying the
+// loaded one (about 1 ms of freeing records) stay outside. The save is the whole Save(): the records
+// to a dictionary, the dictionary to indented JSON text, and the atomic write of the file (a
+// temporary file, fsync, rename, fsync of the folder), so it follows the disk; BM_SerializeResources
+// is its part in memory. The bare references beside them: nlohmann-json parsing and dumping the same
+// text, the same bytes written durably with plain system calls, and std::unordered_map lookups of
+// the same ids.
 
 #include "core/FileSettings.h"
 #include "core/Files.h"
 #include "core/IPayer.h"
+#include "core/JsonConversion.h"
 #include "core/StaticBehaviour.h"
 #include "data/DataLookups.h"
 #include "data/player/DataResources.h"
@@ -15,9 +24,15 @@
 #include "engine/World.h"
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -84,17 +99,25 @@ Setup& Shared() {
 void LoadResources(benchmark::State& state) {
     Setup& setup = Shared();
     for (auto _ : state) {
-        Qorv::DataResources resources;
-        setup.profile->resources = &resources;
-        resources.Load();
-        benchmark::DoNotOptimize(resources.Items().size());
-        state.PauseTiming();
+        auto resources = std::make_unique<Qorv::DataResources>();
+        setup.profile->resources = resources.get();
+        const auto start = std::chrono::steady_clock::now();
+        resources->Load();
+        const auto end = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(resources->Items().size());
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         setup.profile->resources = nullptr;
-        // The collection goes out of scope here, outside the measured time.
-        state.ResumeTiming();
     }
 }
-BENCHMARK(LoadResources)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadResources)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// Bare reference of the load: nlohmann-json parsing the file's text in memory.
+void RawParse(benchmark::State& state) {
+    Shared();
+    const std::string text = *Engine::Files::ReadText("players/resources.json");
+    for (auto _ : state) benchmark::DoNotOptimize(nlohmann::ordered_json::parse(text));
+}
+BENCHMARK(RawParse)->Unit(benchmark::kMillisecond);
 
 void SaveResources(benchmark::State& state) {
     Setup& setup = Shared();
@@ -108,6 +131,51 @@ void SaveResources(benchmark::State& state) {
     setup.profile->resources = nullptr;
 }
 BENCHMARK(SaveResources)->Unit(benchmark::kMillisecond);
+
+// The save's part in memory: records to a dictionary, the dictionary to indented text.
+void SerializeResources(benchmark::State& state) {
+    Setup& setup = Shared();
+    Qorv::DataResources resources;
+    setup.profile->resources = &resources;
+    resources.Load();
+    for (auto _ : state) benchmark::DoNotOptimize(Qorv::JsonHelper::ToJSON(resources.Serialize()));
+    setup.profile->resources = nullptr;
+}
+BENCHMARK(SerializeResources)->Unit(benchmark::kMillisecond);
+
+// Bare reference of the save's text: nlohmann-json dumping the parsed file indented as we write it.
+void RawDump(benchmark::State& state) {
+    Shared();
+    const auto document = nlohmann::ordered_json::parse(*Engine::Files::ReadText("players/resources.json"));
+    for (auto _ : state) benchmark::DoNotOptimize(document.dump(4));
+}
+BENCHMARK(RawDump)->Unit(benchmark::kMillisecond);
+
+// Bare reference of the save's disk part: the file's bytes to a temporary file, fsync, rename over
+// the file, fsync of the folder, with plain system calls.
+void RawDurableWrite(benchmark::State& state) {
+    Shared();
+    const std::string text = *Engine::Files::ReadText("players/resources.json");
+    const std::string folder = Engine::Files::Root().string() + "/players";
+    const std::string temp = folder + "/raw.json.tmp";
+    const std::string file = folder + "/raw.json";
+    for (auto _ : state) {
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) || ::fsync(fd) != 0) {
+            if (fd >= 0) ::close(fd);
+            state.SkipWithError("cannot write the file");
+            break;
+        }
+        ::close(fd);
+        ::rename(temp.c_str(), file.c_str());
+        const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+    }
+}
+BENCHMARK(RawDurableWrite)->Unit(benchmark::kMillisecond);
 
 void LookupByDesignerId(benchmark::State& state) {
     Setup& setup = Shared();
@@ -143,5 +211,18 @@ void DesignerRecordById(benchmark::State& state) {
     }
 }
 BENCHMARK(DesignerRecordById);
+
+// Bare reference of the lookups: std::unordered_map of the same designer ids.
+void UnorderedMapFind(benchmark::State& state) {
+    Setup& setup = Shared();
+    std::unordered_map<std::string, size_t> map;
+    for (size_t i = 0; i < setup.designerIds.size(); ++i) map.emplace(setup.designerIds[i], i);
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(map.find(setup.designerIds[i]));
+        if (++i == setup.designerIds.size()) i = 0;
+    }
+}
+BENCHMARK(UnorderedMapFind);
 
 } // namespace

@@ -1,6 +1,7 @@
 // Cost of the frame step: behaviours with a per-frame hook, behaviours without one, and routines
 // that wait one frame. "per_item" is the time of one Step divided by the number of behaviours or
-// routines in the world.
+// routines in the world. The bare references beside them: a plain loop of virtual calls over as
+// many heap objects, and as many bare C++ coroutines resumed in a loop.
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
@@ -9,7 +10,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <coroutine>
 #include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -72,5 +77,67 @@ void BM_StepRoutinesWaitingOneFrame(benchmark::State& state) {
     PerItem(state, count);
 }
 BENCHMARK(BM_StepRoutinesWaitingOneFrame)->Arg(10000);
+
+// Bare reference of the behaviours' frame: one virtual call per object, nothing else.
+class PlainTicker {
+public:
+    virtual ~PlainTicker() = default;
+    virtual void Tick() { ++ticks; }
+    uint64_t ticks = 0;
+};
+
+void BM_PlainVirtualLoop(benchmark::State& state) {
+    const int64_t count = state.range(0);
+    std::vector<std::unique_ptr<PlainTicker>> objects;
+    for (int64_t i = 0; i < count; ++i) objects.push_back(std::make_unique<PlainTicker>());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(objects.data());
+        for (auto& object : objects) object->Tick();
+    }
+    PerItem(state, count);
+}
+BENCHMARK(BM_PlainVirtualLoop)->Arg(10000);
+
+// Bare reference of the routines: a coroutine that suspends forever in a loop, resumed by hand.
+struct PlainCoroutine {
+    struct promise_type {
+        PlainCoroutine get_return_object() {
+            return PlainCoroutine{std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() {}
+    };
+    explicit PlainCoroutine(std::coroutine_handle<promise_type> h) : handle(h) {}
+    PlainCoroutine(PlainCoroutine&& other) noexcept : handle(std::exchange(other.handle, {})) {}
+    PlainCoroutine(const PlainCoroutine&) = delete;
+    PlainCoroutine& operator=(const PlainCoroutine&) = delete;
+    PlainCoroutine& operator=(PlainCoroutine&&) = delete;
+    ~PlainCoroutine() {
+        if (handle) handle.destroy();
+    }
+    std::coroutine_handle<promise_type> handle;
+};
+
+PlainCoroutine PlainEveryFrame(uint64_t* resumes) {
+    for (;;) {
+        co_await std::suspend_always{};
+        ++*resumes;
+    }
+}
+
+void BM_PlainCoroutineResume(benchmark::State& state) {
+    const int64_t count = state.range(0);
+    uint64_t resumes = 0;
+    std::vector<PlainCoroutine> routines;
+    routines.reserve(static_cast<size_t>(count));
+    for (int64_t i = 0; i < count; ++i) routines.push_back(PlainEveryFrame(&resumes));
+    for (auto _ : state)
+        for (auto& routine : routines) routine.handle.resume();
+    benchmark::DoNotOptimize(resumes);
+    PerItem(state, count);
+}
+BENCHMARK(BM_PlainCoroutineResume)->Arg(10000);
 
 } // namespace

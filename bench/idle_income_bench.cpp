@@ -1,7 +1,10 @@
-// The idle merge board's income over a full board: 15 slots of ships of levels 1 to 15, 10 of them
-// sailing on the 10 lanes. Income per second (what the HUD shows every change of the board) and
-// the offline income of a time away, which must not cost more for a longer absence. The bonus
-// summaries are the real service with two factors each, fed by plain player records.
+// The idle merge board's income, over the number of slots, which is what its cost grows with: a
+// new player's 4 slots, the full shipped board of 15, and 60 to show the growth per slot. Every slot
+// holds a ship (levels 1 to 15 in turn) and every ship sails. Income per second is what the HUD shows
+// at every change of the board; the offline income is collected when the player comes back. The
+// length of the time away costs nothing (one multiplication a slot, whatever the seconds), so it is
+// fixed at a day. The bonus summaries are the real service with two factors each, fed by plain
+// player records. The bare reference beside them: the same sums over a plain array of numbers.
 
 #include "core/IPayer.h"
 #include "core/StaticBehaviour.h"
@@ -31,9 +34,6 @@
 namespace {
 
 using namespace Qorv;
-
-constexpr int SlotCount = 15;
-constexpr int Lanes = 10;
 
 class BenchProfile : public StaticBehaviour, public IPayer {
 public:
@@ -69,8 +69,9 @@ public:
     Qorv::ReferenceType ReferenceType() const override { return Qorv::ReferenceType::PermatentBonuses; }
 };
 
+// A board of `count` slots, all sailing; the designer limits are raised to fit.
 struct Board {
-    Board() {
+    explicit Board(int64_t count) {
         profile = world.CreateObject("Profile")->AddComponent<BenchProfile>();
         container = world.CreateObject("Container")->AddComponent<BenchContainer>();
         summaries = world.CreateObject("Summaries")->AddComponent<SummaryInfoTessarks>();
@@ -97,7 +98,7 @@ struct Board {
         summaries->SetSummary(list);
 
         std::vector<std::shared_ptr<ReferenceUnit>> ships;
-        for (int level = 1; level <= SlotCount; ++level) {
+        for (int level = 1; level <= ShipLevels; ++level) {
             const std::string id = std::string("units.ship0") + (level < 10 ? "0" : "") + std::to_string(level);
             Engine::ValueDict json{{"id", Engine::Value(id)},
                                    {"type", Engine::Value(int64_t{101})},
@@ -111,17 +112,22 @@ struct Board {
                                    {"type", Engine::Value(int64_t{102})}};
         usual->Deserealize(&slotJson);
         designerSlots.SetList({usual});
+        designerSlots.SetMaxSlots(count);
+        designerSlots.SetMaxSpawns(count);
 
         Engine::ValueDict none{{"items", Engine::Value(Engine::ValueList{})}};
         units.Load(&none);
         slots.Load(&none);
-        slots.IncrementSlots(SlotCount);
-        slots.IncrementSpawns(Lanes);
-        for (int i = 0; i < SlotCount; ++i) {
-            slots.Slot(i)->SetUnit(shipIds[i], UnitAction::BoughtFast);
-            if (i < Lanes) slots.Slot(i)->SetState(UnitState::Busy);
+        slots.IncrementSlots(count - static_cast<int64_t>(slots.Items().size()));
+        slots.IncrementSpawns(count - slots.Spawns());
+        for (size_t i = 0; i < slots.Items().size(); ++i) {
+            slots.Slot(i)->SetUnit(shipIds[i % shipIds.size()], UnitAction::BoughtFast);
+            slots.Slot(i)->SetState(UnitState::Busy);
         }
+        world.Step(1.0 / 60.0);
     }
+
+    static constexpr int ShipLevels = 15;
 
     Engine::LogCapture quiet;
     Engine::ManualClock clock;
@@ -138,38 +144,89 @@ struct Board {
     SummaryInfoTessarks* summaries = nullptr;
 };
 
-Board& TheBoard() {
-    static Board board;
+// Bare reference: what a slot holds for the sums, as plain numbers.
+struct PlainSlot {
+    double earning;
+    double speed;
+    double lastEarned;
+    bool sailing;
+};
+
+std::vector<PlainSlot> PlainBoard(int64_t count) {
+    std::vector<PlainSlot> board;
+    for (int64_t i = 0; i < count; ++i)
+        board.push_back({1.0 + static_cast<double>(i % 15), 1.25, 1'700'000'000.0, true});
     return board;
 }
 
-void IncomePerSecond(benchmark::State& state) {
-    Board& board = TheBoard();
-    for (auto _ : state) benchmark::DoNotOptimize(board.slots.EarningInSecond());
+void CountSlots(benchmark::State& state) {
+    state.counters["slots"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(IncomePerSecond);
+
+void IncomePerSecond(benchmark::State& state) {
+    Board board(state.range(0));
+    if (static_cast<int64_t>(board.slots.Items().size()) != state.range(0)) state.SkipWithError("board not built");
+    for (auto _ : state) benchmark::DoNotOptimize(board.slots.EarningInSecond());
+    CountSlots(state);
+}
+BENCHMARK(IncomePerSecond)->Arg(4)->Arg(15)->Arg(60);
 
 void FullIncomePerSecond(benchmark::State& state) {
-    Board& board = TheBoard();
+    Board board(state.range(0));
     for (auto _ : state) benchmark::DoNotOptimize(board.slots.EarningFullInSecond());
+    CountSlots(state);
 }
-BENCHMARK(FullIncomePerSecond);
+BENCHMARK(FullIncomePerSecond)->Arg(4)->Arg(15)->Arg(60);
 
-// Each iteration the player comes back after the given seconds away; only the collection of the
-// offline value is timed (the clock moves and a frame passes outside the timed part).
-void OfflineIncome(benchmark::State& state) {
-    Board& board = TheBoard();
-    const double away = static_cast<double>(state.range(0));
+void PlainIncomePerSecond(benchmark::State& state) {
+    const std::vector<PlainSlot> board = PlainBoard(state.range(0));
     for (auto _ : state) {
-        board.clock.Advance(away);
+        benchmark::DoNotOptimize(board.data());
+        double sum = 0.0;
+        for (const PlainSlot& slot : board)
+            if (slot.sailing) sum += slot.earning * slot.speed;
+        benchmark::DoNotOptimize(sum);
+    }
+    CountSlots(state);
+}
+BENCHMARK(PlainIncomePerSecond)->Arg(4)->Arg(15)->Arg(60);
+
+// Each iteration the player comes back after a day away; only the collection of the offline value
+// is timed (the clock moves and a frame passes outside the timed part).
+void OfflineIncome(benchmark::State& state) {
+    Board board(state.range(0));
+    for (auto _ : state) {
+        board.clock.Advance(86400.0);
         board.world.Step(1.0 / 60.0);
         const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(board.slots.GetOfflineEarningValue());
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
+    CountSlots(state);
 }
-// One second, an hour, a day, a month, ten years.
-BENCHMARK(OfflineIncome)->Arg(1)->Arg(3600)->Arg(86400)->Arg(2592000)->Arg(315360000)->UseManualTime();
+BENCHMARK(OfflineIncome)->Arg(4)->Arg(15)->Arg(60)->UseManualTime();
+
+// Timed by hand like OfflineIncome, so that both carry the same cost of reading the timer.
+void PlainOfflineIncome(benchmark::State& state) {
+    std::vector<PlainSlot> board = PlainBoard(state.range(0));
+    double now = 1'700'000'000.0;
+    for (auto _ : state) {
+        now += 86400.0;
+        benchmark::DoNotOptimize(board.data());
+        const auto start = std::chrono::steady_clock::now();
+        double sum = 0.0;
+        for (PlainSlot& slot : board) {
+            if (!slot.sailing) continue;
+            sum += (now - slot.lastEarned) * slot.earning * 1.25;
+            slot.lastEarned = now;
+        }
+        benchmark::DoNotOptimize(sum);
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    CountSlots(state);
+}
+BENCHMARK(PlainOfflineIncome)->Arg(4)->Arg(15)->Arg(60)->UseManualTime();
 
 } // namespace

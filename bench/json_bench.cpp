@@ -1,11 +1,15 @@
+// A save-sized document: {"items": [...]} of 10,000 small player records, about 1 MB of indented text,
+// parsed into our values and written back. The bare references beside them: nlohmann-json parsing
+// the same text into its own ordered document, and dumping that document indented as we write.
+
 #include "engine/Json.h"
 #include "engine/Value.h"
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 
-// A save-sized document: {"items": [...]} of 10,000 small player records, about 1 MB of indented text.
 namespace {
 
 Engine::Value MakeDocument() {
@@ -51,5 +55,24 @@ void BM_ConvertAndWrite(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(size);
 }
 BENCHMARK(BM_ConvertAndWrite)->Unit(benchmark::kMillisecond);
+
+void BM_RawParse(benchmark::State& state) {
+    const std::string& text = DocumentText();
+    for (auto _ : state) benchmark::DoNotOptimize(nlohmann::ordered_json::parse(text));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_RawParse)->Unit(benchmark::kMillisecond);
+
+void BM_RawDump(benchmark::State& state) {
+    const auto document = nlohmann::ordered_json::parse(DocumentText());
+    size_t size = 0;
+    for (auto _ : state) {
+        std::string text = document.dump(4);
+        size = text.size();
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
+}
+BENCHMARK(BM_RawDump)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -22,10 +22,15 @@ qorv_ensure_packages() {
   fi
 }
 
-# Configures and builds one build folder: qorv_build DIR [cmake args...]
+# Configures and builds one build folder: qorv_build DIR [--target NAME] [cmake args...]
+# With --target only that program and what it links are built; without, everything configured.
 qorv_build() {
   local dir=$1; shift
+  local target=()
+  if [ "${1:-}" = "--target" ]; then
+    target=(--target "$2"); shift 2
+  fi
   local jobs; jobs=$(nproc 2>/dev/null || echo 4)
   cmake -S "$QORV_ROOT" -B "$dir" -G Ninja "$@" >/dev/null || return 1
-  cmake --build "$dir" -j "$jobs"
+  cmake --build "$dir" -j "$jobs" "${target[@]}"
 }

@@ -2,29 +2,31 @@
 
 #include "core/CoreComponents.h"
 #include "core/ExtensionsBase.h"
-#include "data/profile/ProfileBase.h"
+#include "core/Files.h"
 #include "data/DataComponents.h"
-#include "services/ads/AdsComponents.h"
-#include "services/analytics/AnalyticsComponents.h"
-#include "services/notifications/NotificationComponents.h"
-#include "services/remote/RemoteSettingsComponents.h"
-#include "services/vibration/VibrationComponents.h"
+#include "data/profile/ProfileBase.h"
 #include "editions/idle_merge/TessarksComponents.h"
 #include "engine/Assets.h"
-#include "flow/FlowComponents.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/SceneLoader.h"
 #include "engine/Settings.h"
 #include "engine/World.h"
+#include "flow/FlowComponents.h"
+#include "services/ads/AdsComponents.h"
+#include "services/analytics/AnalyticsComponents.h"
+#include "services/notifications/NotificationComponents.h"
+#include "services/remote/RemoteSettingsComponents.h"
+#include "services/vibration/VibrationComponents.h"
 
 #include <atomic>
 #include <charconv>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #ifndef QORV_ASSET_DIR
 #define QORV_ASSET_DIR "assets"
@@ -32,10 +34,8 @@
 
 namespace Qorv {
 
-namespace {
-
-// Counts warnings and errors for the summary and passes every line on to the console.
-class CountingSink final : public Engine::ILogSink {
+// Counts warnings and errors for the summary and passes every line on.
+class GameSession::CountingSink final : public Engine::ILogSink {
 public:
     explicit CountingSink(Engine::ILogSink* next) : next(next) {}
     void Write(const Engine::LogEntry& entry) override {
@@ -47,6 +47,31 @@ public:
     int warnings = 0;
     int errors = 0;
 };
+
+namespace {
+
+// Set by SIGINT/SIGTERM: the run stops before its next frame and quits as usual, saving.
+std::atomic<bool> quitRequested{false};
+
+void RequestQuit(int) { quitRequested = true; }
+
+using SignalHandler = void (*)(int);
+SignalHandler previousInt = SIG_DFL;
+SignalHandler previousTerm = SIG_DFL;
+int signalUsers = 0;
+
+void CatchSignals() {
+    if (signalUsers++ > 0) return;
+    quitRequested = false;
+    previousInt = std::signal(SIGINT, RequestQuit);
+    previousTerm = std::signal(SIGTERM, RequestQuit);
+}
+
+void ReleaseSignals() {
+    if (signalUsers == 0 || --signalUsers > 0) return;
+    std::signal(SIGINT, previousInt);
+    std::signal(SIGTERM, previousTerm);
+}
 
 bool ParseNumber(const char* text, double& out) {
     const char* end = text + std::strlen(text);
@@ -60,20 +85,12 @@ bool ParseCount(const char* text, int64_t& out) {
     return ec == std::errc() && ptr == end;
 }
 
-// Set by SIGINT/SIGTERM: the run stops at the end of the frame and quits as usual, saving.
-std::atomic<bool> quitRequested{false};
+std::string Quoted(const char* text) { return "'" + std::string(text) + "'"; }
 
-void RequestQuit(int) { quitRequested = true; }
-
-// What the application's quit means to the services: the profile writes its changed collections.
-void QuitServices() {
-    if (auto* profile = ExtensionsBase::Instance<ProfileBase>(StaticType::ProfileCommon)) profile->OnApplicationQuit();
-}
-
-size_t CountObjects(const std::vector<Engine::SceneObject*>& objects) {
-    size_t n = 0;
-    for (auto* o : objects) n += 1 + CountObjects(o->Children());
-    return n;
+std::string Number(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
 }
 
 // Every layer's scene behaviours, under the names the data files give them.
@@ -89,16 +106,50 @@ void RegisterComponents() {
     RegisterTessarksComponents();
 }
 
+ProfileBase* Profile() {
+    if (!ExtensionsBase::Exists(StaticType::ProfileCommon)) return nullptr;
+    return ExtensionsBase::Instance<ProfileBase>(StaticType::ProfileCommon);
+}
+
 } // namespace
 
-const char* GameUsage() {
-    return "usage: tessarks [--frames N | --seconds S] [--step DT] [--data-dir DIR] [--assets DIR] "
-           "[--scene NAME]\n";
+// ---- the command line ----
+
+int64_t GameOptions::TargetFrames() const {
+    if (frames > 0) return frames;
+    return static_cast<int64_t>(std::llround(seconds / step));
+}
+
+std::string GameUsage() {
+    const GameOptions defaults;
+    std::string text;
+    text += "usage: tessarks [--frames N | --seconds S] [--step DT] [--data-dir DIR] [--assets DIR] [--scene NAME]\n";
+    text += "\n";
+    text += "Runs the shipped game headless: loads the start scene and the player's profile, steps frames\n";
+    text += "at a fixed step, saves at quit and prints what the player has. Headless time is game time:\n";
+    text += "frames are stepped one after another as fast as the machine can, not in real time, so\n";
+    text += "--seconds 3600 plays an hour of the game in far less than an hour.\n";
+    text += "\n";
+    text += "  --frames N      frames to step, 0 to " + std::to_string(GameOptions::MaxFrames) +
+            " (default: as many as --seconds asks)\n";
+    text += "  --seconds S     seconds of game time to step (default: " + Number(defaults.seconds) + ")\n";
+    text += "  --step DT       game seconds of one frame, " + Number(GameOptions::MinStep) + " to " +
+            Number(GameOptions::MaxStep) + " (default: 1/60, 60 frames a second)\n";
+    text += "  --data-dir DIR  the player's data folder (default: " +
+            Engine::Files::DefaultRoot("tessarks").string() + ")\n";
+    text += "  --assets DIR    the designer data folder (default: " + std::string(QORV_ASSET_DIR) + ")\n";
+    text += "  --scene NAME    the start scene, scenes/NAME.json in the assets (default: " + defaults.scene + ")\n";
+    text += "  -h, --help      this text\n";
+    text += "\n";
+    text += "SIGINT and SIGTERM end the run early; it still saves. Exit status: 0 when the run ended and\n";
+    text += "everything was saved, 1 when the data folder or the start scene could not be used or something\n";
+    text += "was not saved, 2 for a bad command line.\n";
+    return text;
 }
 
 bool ParseGameOptions(int argc, char** argv, GameOptions& options, std::string& error) {
     for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
+        const std::string arg = argv[i];
         auto value = [&]() -> const char* {
             if (i + 1 >= argc) {
                 error = arg + " needs a value";
@@ -106,13 +157,25 @@ bool ParseGameOptions(int argc, char** argv, GameOptions& options, std::string& 
             }
             return argv[++i];
         };
+        // A folder or scene name: an empty one would silently mean the default.
+        auto text = [&](std::string& out, const char* what) {
+            const char* v = value();
+            if (!v) return false;
+            if (!*v) {
+                error = arg + " needs " + what + ", not an empty text";
+                return false;
+            }
+            out = v;
+            return true;
+        };
         if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--frames") {
             const char* v = value();
             if (!v) return false;
-            if (!ParseCount(v, options.frames) || options.frames < 0) {
-                error = "--frames takes a whole number of frames, not '" + std::string(v) + "'";
+            if (!ParseCount(v, options.frames) || options.frames < 0 || options.frames > GameOptions::MaxFrames) {
+                error = "--frames takes a whole number of frames from 0 to " + std::to_string(GameOptions::MaxFrames) +
+                        ", not " + Quoted(v);
                 return false;
             }
             options.seconds = 0.0;
@@ -120,96 +183,216 @@ bool ParseGameOptions(int argc, char** argv, GameOptions& options, std::string& 
             const char* v = value();
             if (!v) return false;
             if (!ParseNumber(v, options.seconds) || options.seconds < 0.0) {
-                error = "--seconds takes a number of seconds, not '" + std::string(v) + "'";
+                error = "--seconds takes a finite number of game seconds from 0 on, not " + Quoted(v);
                 return false;
             }
             options.frames = 0;
         } else if (arg == "--step") {
             const char* v = value();
             if (!v) return false;
-            if (!ParseNumber(v, options.step) || options.step <= 0.0 || options.step > 1.0) {
-                error = "--step takes a frame step between 0 and 1 second, not '" + std::string(v) + "'";
+            if (!ParseNumber(v, options.step) || options.step < GameOptions::MinStep ||
+                options.step > GameOptions::MaxStep) {
+                error = "--step takes a frame step from " + Number(GameOptions::MinStep) + " to " +
+                        Number(GameOptions::MaxStep) + " second, not " + Quoted(v);
                 return false;
             }
         } else if (arg == "--data-dir") {
-            const char* v = value();
-            if (!v) return false;
-            options.dataDir = v;
+            if (!text(options.dataDir, "a folder")) return false;
         } else if (arg == "--assets") {
-            const char* v = value();
-            if (!v) return false;
-            options.assetDir = v;
+            if (!text(options.assetDir, "a folder")) return false;
         } else if (arg == "--scene") {
-            const char* v = value();
-            if (!v) return false;
-            options.scene = v;
+            if (!text(options.scene, "a scene name")) return false;
         } else {
             error = "unknown argument '" + arg + "'";
+            return false;
+        }
+    }
+    // Checked once every flag is read: the frame count of a length in seconds depends on the step.
+    if (options.frames == 0) {
+        const double frames = options.seconds / options.step;
+        if (frames > static_cast<double>(GameOptions::MaxFrames)) {
+            error = "--seconds " + Number(options.seconds) + " at a step of " + Number(options.step) + " makes " +
+                    Number(frames) + " frames; a run has at most " + std::to_string(GameOptions::MaxFrames);
             return false;
         }
     }
     return true;
 }
 
-int RunGame(const GameOptions& options) {
-    CountingSink sink(Engine::Log::SetSink(nullptr));
-    Engine::Log::SetSink(&sink);
-    struct RestoreSink {
-        Engine::ILogSink* previous;
-        ~RestoreSink() { Engine::Log::SetSink(previous); }
-    } restoreSink{sink.next};
+// ---- the session ----
+
+GameSession::GameSession(GameOptions options) : options(std::move(options)) {}
+
+GameSession::~GameSession() {
+    if (started && !quit) Quit();
+}
+
+bool GameSession::Start() {
+    if (started) return !quit;
+    started = true;
+    sink = std::make_unique<CountingSink>(Engine::Log::SetSink(nullptr));
+    previousSink = sink->next;
+    Engine::Log::SetSink(sink.get());
 
     Engine::Assets::SetRoot(options.assetDir.empty() ? std::string(QORV_ASSET_DIR) : options.assetDir);
-    std::filesystem::path dataDir =
+    const std::filesystem::path dataDir =
         options.dataDir.empty() ? Engine::Files::DefaultRoot("tessarks") : std::filesystem::path(options.dataDir);
     if (!Engine::Files::SetRoot(dataDir)) {
         Engine::Log::Error("tessarks: the data folder '" + dataDir.string() + "' cannot be used");
-        return 1;
+        result.status = ExitFailed;
+        Quit();
+        return false;
     }
 
     // Stored settings live in the data folder for the whole run and are flushed at the end of every
     // frame in which something changed, and at quit.
-    auto previousStore = Engine::Settings::SetCurrent(std::make_unique<Engine::SqliteSettings>());
+    previousStore = Engine::Settings::SetCurrent(std::make_unique<Engine::SqliteSettings>());
+    storeInstalled = true;
 
     RegisterComponents();
+    world = std::make_unique<Engine::World>();
+    world->AddHook(Engine::World::Phase::EndOfFrame, [] { Engine::Settings::FlushIfDirty(); });
+    load = Engine::SceneLoader::LoadSceneByName(*world, options.scene);
+    target = options.TargetFrames();
+    CatchSignals();
+    return true;
+}
 
-    int exitCode = 0;
-    int64_t frames = 0;
-    double gameSeconds = 0.0;
-    size_t objects = 0;
-    {
-        Engine::World world;
-        world.AddHook(Engine::World::Phase::EndOfFrame, [] { Engine::Settings::FlushIfDirty(); });
-        auto load = Engine::SceneLoader::LoadSceneByName(world, options.scene);
+void GameSession::NotePlayer() {
+    if (playerNoted || !ExtensionsBase::Exists(StaticType::Files)) return;
+    auto* files = ExtensionsBase::Instance<Qorv::Files>(StaticType::Files);
+    if (!files) return;
+    // Nothing is saved before the profile has loaded, and it loads after the file store is up: what
+    // is on disk now is what the player had before this run.
+    playerNoted = true;
+    for (const FileSettings& entry : files->settings)
+        if (!entry.path.empty() && Engine::Files::Exists(entry.path)) newPlayer = false;
+}
 
-        const int64_t target =
-            options.frames > 0 ? options.frames : static_cast<int64_t>(std::llround(options.seconds / options.step));
-        // Loading takes a few frames of its own; a run never ends before its start scene is built.
-        const int64_t loadLimit = 600;
-        quitRequested = false;
-        auto previousInt = std::signal(SIGINT, RequestQuit);
-        auto previousTerm = std::signal(SIGTERM, RequestQuit);
-        while (!quitRequested && (frames < target || (!load->IsDone() && frames < loadLimit))) {
-            world.Step(options.step);
-            ++frames;
-        }
-        std::signal(SIGINT, previousInt);
-        std::signal(SIGTERM, previousTerm);
-        QuitServices();
-        if (!quitRequested && (!load->IsDone() || !load->Succeeded())) {
-            Engine::Log::Error("tessarks: the start scene '" + options.scene + "' did not load");
-            exitCode = 1;
-        }
-        gameSeconds = world.GetTime().time;
-        objects = CountObjects(world.Roots());
+bool GameSession::Step() {
+    if (!world || quit) return false;
+    if (quitRequested) {
+        interrupted = true;
+        return false;
     }
-    if (!Engine::Settings::Flush()) exitCode = exitCode ? exitCode : 1;
-    Engine::Settings::SetCurrent(std::move(previousStore));
+    // Loading takes a few frames of its own; a run never ends before its start scene is built.
+    if (result.frames >= target && (load->IsDone() || result.frames >= SceneLoadFrames)) return false;
+    world->Step(options.step);
+    ++result.frames;
+    NotePlayer();
+    return true;
+}
 
-    std::printf("tessarks: %lld frames, %.2f s of game time, %zu objects, %d warnings, %d errors; data in %s\n",
-                static_cast<long long>(frames), gameSeconds, objects, sink.warnings, sink.errors,
-                Engine::Files::Root().string().c_str());
-    return exitCode;
+void GameSession::SaveProfile(std::vector<std::string>& unsaved) {
+    // The profile saves nothing while it loads (half-loaded collections must not replace the
+    // player's files), so a short or interrupted run lets the load finish first.
+    for (int64_t extra = 0; extra < QuitLoadFrames; ++extra) {
+        ProfileBase* profile = Profile();
+        if (!profile || profile->IsLoaded()) break;
+        world->Step(options.step);
+        ++result.frames;
+        NotePlayer();
+    }
+    ProfileBase* profile = Profile();
+    if (!profile) return;
+    if (!profile->IsLoaded()) {
+        Engine::Log::Error("tessarks: the profile did not finish loading within " + std::to_string(QuitLoadFrames) +
+                           " frames; nothing of this run is saved");
+        unsaved.push_back("the player's progress (the profile did not finish loading)");
+        return;
+    }
+    if (profile->OnApplicationQuit()) return;
+    // Named by their files where the file store knows them, so that a person can look for them.
+    auto* files = ExtensionsBase::Exists(StaticType::Files) ? ExtensionsBase::Instance<Qorv::Files>(StaticType::Files)
+                                                            : nullptr;
+    auto name = [files](ReferenceType type) {
+        if (files)
+            for (const FileSettings& entry : files->settings)
+                if (entry.referenceType == type && !entry.path.empty()) return entry.path;
+        return ToString(type);
+    };
+    std::string names;
+    size_t count = 0;
+    for (DataCollection* collection : profile->Collections()) {
+        if (!collection->Changed()) continue;
+        names += (count++ ? ", " : "") + name(collection->ReferenceType());
+    }
+    unsaved.push_back(Plural(static_cast<int64_t>(count), "player file", "player files") + " (" + names + ")");
+}
+
+const GameResult& GameSession::Quit() {
+    if (quit) return result;
+    quit = true;
+    std::vector<std::string> unsaved;
+    if (world) {
+        SaveProfile(unsaved);
+        if (!interrupted && (!load->IsDone() || !load->Succeeded())) {
+            Engine::Log::Error("tessarks: the start scene '" + options.scene + "' did not load");
+            result.status = ExitFailed;
+        }
+        // CheckTessarksData() goes here once it exists: the broken invariants of the shipped data are
+        // reported after the run, while the scene's designer data is still loaded.
+        result.figures = ReadGameFigures(newPlayer);
+        result.gameSeconds = world->GetTime().time;
+        load.reset();
+        world.reset();
+        // Kept until here: a signal during the quit save must not end the process half way.
+        ReleaseSignals();
+    } else {
+        result.figures.dataFolder = Engine::Files::Root().string();
+    }
+    if (storeInstalled) {
+        if (!Engine::Settings::Flush()) unsaved.push_back("the stored settings (settings.db)");
+        // The database store goes here (it tries what is still pending once more).
+        Engine::Settings::SetCurrent(std::move(previousStore));
+        storeInstalled = false;
+    }
+    if (!unsaved.empty()) {
+        result.status = ExitFailed;
+        result.notSaved = "tessarks: NOT SAVED to " + Engine::Files::Root().string() + ": ";
+        for (size_t i = 0; i < unsaved.size(); ++i) result.notSaved += (i ? "; " : "") + unsaved[i];
+    }
+    if (sink) {
+        result.warnings = sink->warnings;
+        result.errors = sink->errors;
+        Engine::Log::SetSink(previousSink);
+        sink.reset();
+    }
+
+    char head[96];
+    std::snprintf(head, sizeof head, "tessarks: %lld frames, %.2f s of game time; ",
+                  static_cast<long long>(result.frames), result.gameSeconds);
+    result.summary.clear();
+    result.summary.push_back(head + Plural(result.warnings, "warning", "warnings") + ", " +
+                             Plural(result.errors, "error", "errors"));
+    for (std::string& line : DescribeGameFigures(result.figures)) result.summary.push_back("  " + std::move(line));
+    return result;
+}
+
+int RunGame(const GameOptions& options) {
+    GameSession session(options);
+    if (session.Start())
+        while (session.Step()) {
+        }
+    const GameResult& result = session.Quit();
+    for (const std::string& line : result.summary) std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    if (!result.notSaved.empty()) std::fprintf(stderr, "%s\n", result.notSaved.c_str());
+    return result.status;
+}
+
+int GameMain(int argc, char** argv) {
+    GameOptions options;
+    std::string error;
+    if (!ParseGameOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "tessarks: %s\n(tessarks --help lists the flags)\n", error.c_str());
+        return ExitUsage;
+    }
+    if (options.help) {
+        std::fputs(GameUsage().c_str(), stdout);
+        return ExitOk;
+    }
+    return RunGame(options);
 }
 
 } // namespace Qorv

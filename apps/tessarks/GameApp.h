@@ -1,32 +1,139 @@
 #pragma once
 
+#include "apps/tessarks/GameFigures.h"
+
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
+
+namespace Engine {
+class ILogSink;
+class ISettingsStore;
+class SceneLoadOperation;
+class World;
+} // namespace Engine
 
 namespace Qorv {
 
+/// Exit statuses of the program.
+enum GameExit : int {
+    /// The run ended and everything was saved.
+    ExitOk = 0,
+    /// The data folder or the start scene could not be used, or something could not be saved.
+    ExitFailed = 1,
+    /// A bad command line.
+    ExitUsage = 2,
+};
+
 /// How one headless run goes.
 struct GameOptions {
+    /// Most frames one run may step (over 190 days of game time at 60 frames a second).
+    static constexpr int64_t MaxFrames = 1'000'000'000;
+    /// Shortest and longest frame step in seconds.
+    static constexpr double MinStep = 0.001;
+    static constexpr double MaxStep = 1.0;
+    /// Default length of a run in game seconds.
+    static constexpr double DefaultSeconds = 5.0;
+
     /// Frames to step; used when no seconds are given.
     int64_t frames = 0;
-    /// Game seconds to step at the fixed step (default run: 5 seconds).
-    double seconds = 5.0;
+    /// Game seconds to step at the fixed step.
+    double seconds = DefaultSeconds;
     /// Fixed frame step in seconds.
     double step = 1.0 / 60.0;
-    /// Data folder; empty takes the user's data directory.
+    /// Data folder; empty takes the user's data folder (Engine::Files::DefaultRoot).
     std::string dataDir;
     /// Asset folder; empty takes the one the program was built with.
     std::string assetDir;
     /// Start scene by name ("scenes/<name>.json").
     std::string scene = "Tessarks";
     bool help = false;
+
+    /// Frames the run steps before it quits (the start scene may need more to load).
+    int64_t TargetFrames() const;
 };
 
-/// Reads the command line; false with a reason on a bad argument.
+/// Reads the command line; false with a reason naming the flag on a bad argument. An empty folder or
+/// scene name, and a non-finite, negative or oversized length or step, are refused.
 bool ParseGameOptions(int argc, char** argv, GameOptions& options, std::string& error);
-/// The usage text.
-const char* GameUsage();
-/// Runs the game; the process exit code (0 when the start scene loaded and the run ended cleanly).
+/// The usage text: every flag with its default.
+std::string GameUsage();
+
+/// What one run ended with.
+struct GameResult {
+    /// The process exit status (GameExit).
+    int status = ExitOk;
+    /// Frames stepped, those the profile needed to finish loading at quit included.
+    int64_t frames = 0;
+    /// Game seconds stepped.
+    double gameSeconds = 0.0;
+    int warnings = 0;
+    int errors = 0;
+    /// The player at quit, after the quit save.
+    GameFigures figures;
+    /// The summary for a person, one line each.
+    std::vector<std::string> summary;
+    /// Empty when everything was written; otherwise what was not, in one line.
+    std::string notSaved;
+};
+
+/// One headless run in its phases: Start sets up the data folder, the stored settings and the
+/// start scene; Step steps one frame; Quit lets the profile finish loading, saves it, flushes the
+/// stored settings and reads the summary. The program runs them in a row (RunGame); tests step in
+/// between.
+class GameSession {
+public:
+    /// Frames the profile is given at quit to finish its start-up load before it is saved.
+    static constexpr int64_t QuitLoadFrames = 600;
+    /// Frames the start scene is given to load, whatever the length of the run.
+    static constexpr int64_t SceneLoadFrames = 600;
+
+    explicit GameSession(GameOptions options);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    /// False (logged) when the data folder cannot be used; the run is then over.
+    bool Start();
+    /// Steps one frame; false, without stepping, once the run has its length or a quit was asked
+    /// for (SIGINT, SIGTERM).
+    bool Step();
+    /// Ends the run (once; later calls give the same result). Nothing is printed.
+    const GameResult& Quit();
+
+    /// The world while the run goes, else nullptr.
+    Engine::World* World() const { return world.get(); }
+
+private:
+    class CountingSink;
+
+    // Notes whether the player had saved data, once the file store is up and before anything saved.
+    void NotePlayer();
+    // Saves the profile at quit; what could not be written goes to result.notSaved.
+    void SaveProfile(std::vector<std::string>& unsaved);
+
+    GameOptions options;
+    std::unique_ptr<CountingSink> sink;
+    Engine::ILogSink* previousSink = nullptr;
+    std::unique_ptr<Engine::ISettingsStore> previousStore;
+    bool storeInstalled = false;
+    std::unique_ptr<Engine::World> world;
+    std::shared_ptr<Engine::SceneLoadOperation> load;
+    int64_t target = 0;
+    bool started = false;
+    bool quit = false;
+    bool interrupted = false;
+    bool playerNoted = false;
+    bool newPlayer = true;
+    GameResult result;
+};
+
+/// Runs the game headless, prints the summary (and last, on stderr, what was not saved); the process
+/// exit status.
 int RunGame(const GameOptions& options);
+/// The program: reads the command line (a bad one is reported on stderr, ExitUsage), prints the
+/// usage for --help, else runs the game; the process exit status.
+int GameMain(int argc, char** argv);
 
 } // namespace Qorv

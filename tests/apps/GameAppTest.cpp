@@ -1,59 +1,162 @@
 #include "apps/tessarks/GameApp.h"
 
+#include "core/ExtensionsBase.h"
+#include "data/DataLookups.h"
+#include "data/player/DataResource.h"
+#include "data/profile/ProfileBase.h"
+#include "editions/idle_merge/DataSlots.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Settings.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
 #include <vector>
 
 using Qorv::GameOptions;
+using Qorv::GameResult;
+using Qorv::GameSession;
 
 namespace {
+
+namespace fs = std::filesystem;
 
 bool Parse(std::vector<const char*> args, GameOptions& options, std::string& error) {
     args.insert(args.begin(), "tessarks");
     return Qorv::ParseGameOptions(static_cast<int>(args.size()), const_cast<char**>(args.data()), options, error);
 }
 
-TEST(GameApp, CommandLine) {
-    struct Case {
-        std::vector<const char*> args;
-        bool ok;
-        int64_t frames;
-        double seconds;
-    };
-    const Case cases[] = {
-        {{}, true, 0, 5.0},
-        {{"--frames", "120"}, true, 120, 0.0},
-        {{"--seconds", "2.5"}, true, 0, 2.5},
-        {{"--frames", "-3"}, false, 0, 0},
-        {{"--frames", "ten"}, false, 0, 0},
-        {{"--seconds"}, false, 0, 0},
-        {{"--step", "0"}, false, 0, 0},
-        {{"--bogus"}, false, 0, 0},
-    };
-    for (const auto& c : cases) {
-        GameOptions options;
-        std::string error;
-        EXPECT_EQ(Parse(c.args, options, error), c.ok) << error;
-        if (c.ok) {
-            EXPECT_EQ(options.frames, c.frames);
-            EXPECT_DOUBLE_EQ(options.seconds, c.seconds);
-        } else {
-            EXPECT_FALSE(error.empty());
+int Main(std::vector<const char*> args) {
+    args.insert(args.begin(), "tessarks");
+    return Qorv::GameMain(static_cast<int>(args.size()), const_cast<char**>(args.data()));
+}
+
+// A run of the shipped scene in the test's data folder.
+GameOptions Shipped(const Engine::TempDataFolder& folder, int64_t frames) {
+    GameOptions options;
+    options.frames = frames;
+    options.dataDir = folder.Path().string();
+    options.assetDir = std::string(QORV_SOURCE_DIR) + "/assets";
+    return options;
+}
+
+// Starts a session, runs `during` once the profile has loaded (when given), then runs to the end.
+GameResult RunSession(const GameOptions& options, const std::function<void()>& during = {}) {
+    GameSession session(options);
+    if (!session.Start()) return session.Quit();
+    bool done = !during;
+    while (session.Step()) {
+        if (done) continue;
+        auto* resources = Qorv::ExtensionsBase::FindDatas(Qorv::ReferenceType::Resources);
+        auto* profile = Qorv::ExtensionsBase::Instance<Qorv::ProfileBase>(Qorv::StaticType::ProfileCommon);
+        if (resources && profile && profile->IsLoaded()) {
+            during();
+            done = true;
         }
     }
+    EXPECT_TRUE(done) << "the profile never loaded";
+    return session.Quit();
+}
+
+TEST(GameApp, CommandLineAccepts) {
+    struct Case {
+        std::vector<const char*> args;
+        int64_t targetFrames;
+    };
+    const Case cases[] = {
+        {{}, 300},
+        {{"--frames", "120"}, 120},
+        {{"--frames", "0"}, 0},
+        {{"--seconds", "2.5"}, 150},
+        {{"--seconds", "10", "--step", "0.5"}, 20},
+        {{"--step", "0.5", "--seconds", "10"}, 20},
+        {{"--frames", "1000000000"}, 1'000'000'000},
+        {{"--seconds", "1e6", "--step", "0.001"}, 1'000'000'000},
+        {{"--data-dir", "/tmp/x", "--assets", "a", "--scene", "S"}, 300},
+    };
+    for (const Case& c : cases) {
+        GameOptions options;
+        std::string error;
+        ASSERT_TRUE(Parse(c.args, options, error)) << error;
+        EXPECT_EQ(options.TargetFrames(), c.targetFrames) << (c.args.empty() ? "(none)" : c.args[0]);
+    }
+}
+
+// Every refusal names the flag at fault, and the program exits with status 2.
+TEST(GameApp, CommandLineRefusesWithTheFlagNamed) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* flag;
+    };
+    const Case cases[] = {
+        {{"--seconds", "1e300"}, "--seconds"},
+        {{"--seconds", "1e9"}, "--seconds"},
+        {{"--seconds", "nan"}, "--seconds"},
+        {{"--seconds", "inf"}, "--seconds"},
+        {{"--seconds", "-1"}, "--seconds"},
+        {{"--seconds", ""}, "--seconds"},
+        {{"--seconds"}, "--seconds"},
+        {{"--frames", "-3"}, "--frames"},
+        {{"--frames", "ten"}, "--frames"},
+        {{"--frames", "2.5"}, "--frames"},
+        {{"--frames", "1000000001"}, "--frames"},
+        {{"--frames", "99999999999999999999"}, "--frames"},
+        {{"--step", "0"}, "--step"},
+        {{"--step", "-0.1"}, "--step"},
+        {{"--step", "1e-300"}, "--step"},
+        {{"--step", "2"}, "--step"},
+        {{"--step", "inf"}, "--step"},
+        {{"--data-dir", ""}, "--data-dir"},
+        {{"--assets", ""}, "--assets"},
+        {{"--scene", ""}, "--scene"},
+        {{"--bogus"}, "--bogus"},
+    };
+    for (const Case& c : cases) {
+        GameOptions options;
+        std::string error;
+        EXPECT_FALSE(Parse(c.args, options, error)) << c.args[0];
+        EXPECT_NE(error.find(c.flag), std::string::npos) << error;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Main(c.args), Qorv::ExitUsage) << c.args[0];
+        const std::string printed = testing::internal::GetCapturedStderr();
+        EXPECT_NE(printed.find(c.flag), std::string::npos) << printed;
+    }
+}
+
+TEST(GameApp, HelpListsEveryFlagWithItsDefault) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Main({"--help"}), Qorv::ExitOk);
+    const std::string help = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(help, Qorv::GameUsage());
+    const std::string defaults[][2] = {
+        {"--frames", "default"},
+        {"--seconds", "default: 5)"},
+        {"--step", "default: 1/60"},
+        {"--data-dir", "default: " + Engine::Files::DefaultRoot("tessarks").string()},
+        {"--assets", "default: "},
+        {"--scene", "default: Tessarks"},
+    };
+    for (const auto& [flag, text] : defaults) {
+        const size_t at = help.find("  " + flag + " ");
+        ASSERT_NE(at, std::string::npos) << flag;
+        const std::string line = help.substr(at, help.find('\n', at) - at);
+        EXPECT_NE(line.find(text), std::string::npos) << line;
+    }
+    EXPECT_NE(help.find("game time"), std::string::npos);
+    EXPECT_NE(help.find("as fast as"), std::string::npos);
 }
 
 TEST(GameApp, RunsTheStartSceneAndQuitsCleanly) {
     Engine::TempDataFolder folder;
     Engine::LogCapture log;
-    GameOptions options;
-    options.frames = 30;
-    options.dataDir = Engine::Files::Root().string();
-    options.assetDir = std::string(QORV_SOURCE_DIR) + "/assets";
-    EXPECT_EQ(Qorv::RunGame(options), 0);
+    const GameResult result = RunSession(Shipped(folder, 30));
+    EXPECT_EQ(result.status, Qorv::ExitOk);
+    EXPECT_TRUE(result.notSaved.empty()) << result.notSaved;
     // A first start reports nothing but the missing screen layer: the profile adds the UI service
     // as its subscriber, and the headless program has no UI router.
     for (const Engine::LogEntry& entry : log.Entries()) {
@@ -67,13 +170,133 @@ TEST(GameApp, RunsTheStartSceneAndQuitsCleanly) {
 TEST(GameApp, AMissingStartSceneFailsTheRun) {
     Engine::TempDataFolder folder;
     Engine::LogCapture log;
-    GameOptions options;
-    options.frames = 5;
+    GameOptions options = Shipped(folder, 5);
     options.scene = "NoSuchScene";
-    options.dataDir = Engine::Files::Root().string();
-    options.assetDir = std::string(QORV_SOURCE_DIR) + "/assets";
-    EXPECT_EQ(Qorv::RunGame(options), 1);
+    EXPECT_EQ(RunSession(options).status, Qorv::ExitFailed);
     EXPECT_TRUE(log.Contains("NoSuchScene", Engine::LogLevel::Error));
+}
+
+// The profile loads one collection a frame and saves nothing meanwhile: a run shorter than that,
+// or one ended by a signal, still saves the player at quit.
+TEST(GameApp, AShortOrInterruptedRunStillSaves) {
+    struct Case {
+        const char* name;
+        int64_t frames;
+        bool interrupt;
+    };
+    const Case cases[] = {
+        {"one frame", 1, false},
+        {"ten frames", 10, false},
+        {"no frames", 0, false},
+        {"SIGINT while the profile loads", 600, true},
+    };
+    for (const Case& c : cases) {
+        Engine::TempDataFolder folder;
+        Engine::LogCapture log;
+        GameSession session(Shipped(folder, c.frames));
+        ASSERT_TRUE(session.Start());
+        bool interrupted = false;
+        while (session.Step()) {
+            if (!c.interrupt || interrupted || !Qorv::ExtensionsBase::Exists(Qorv::StaticType::ProfileCommon)) continue;
+            auto* profile = Qorv::ExtensionsBase::Instance<Qorv::ProfileBase>(Qorv::StaticType::ProfileCommon);
+            ASSERT_FALSE(profile->IsLoaded());
+            std::raise(SIGINT);
+            interrupted = true;
+        }
+        const GameResult& result = session.Quit();
+        EXPECT_EQ(result.status, Qorv::ExitOk) << c.name;
+        EXPECT_TRUE(result.figures.loaded) << c.name;
+        EXPECT_FALSE(log.Contains("nothing is saved while the profile is loading")) << c.name;
+        EXPECT_TRUE(Engine::Files::Exists("players/resources.json")) << c.name;
+        EXPECT_TRUE(Engine::Files::Exists("players/features.json")) << c.name;
+    }
+}
+
+// Saves that cannot be written make the run fail, and the last line names what was lost.
+TEST(GameApp, AFailedQuitSaveFailsTheRun) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> breakFolder;
+        const char* notSaved;
+    };
+    const Case cases[] = {
+        {"read-only players folder",
+         [](const fs::path& root) {
+             fs::create_directories(root / "players");
+             fs::permissions(root / "players", fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         "players/resources.json"},
+        {"a file in place of the players folder", [](const fs::path& root) { std::ofstream(root / "players") << "x"; },
+         "16 player files"},
+    };
+    for (const Case& c : cases) {
+        Engine::TempDataFolder folder;
+        Engine::LogCapture log;
+        c.breakFolder(folder.Path());
+        const bool writable = std::ofstream(folder.Path() / "players" / "probe").good();
+        std::error_code ignored;
+        fs::remove(folder.Path() / "players" / "probe", ignored);
+        if (writable) {
+            // Root writes through a read-only folder; the other case covers it.
+            fs::permissions(folder.Path() / "players", fs::perms::owner_all, ignored);
+            continue;
+        }
+        const GameResult result = RunSession(Shipped(folder, 30));
+        EXPECT_EQ(result.status, Qorv::ExitFailed) << c.name;
+        EXPECT_NE(result.notSaved.find(c.notSaved), std::string::npos) << c.name << ": " << result.notSaved;
+        EXPECT_NE(result.notSaved.find("NOT SAVED"), std::string::npos) << result.notSaved;
+        fs::permissions(folder.Path() / "players", fs::perms::owner_all, ignored);
+    }
+}
+
+TEST(GameApp, AFailedSettingsFlushFailsTheRun) {
+    Engine::TempDataFolder folder;
+    Engine::LogCapture log;
+    // The database cannot be opened where a folder stands; the settings live in memory meanwhile.
+    fs::create_directories(folder.Path() / "settings.db");
+    const GameResult result =
+        RunSession(Shipped(folder, 30), [] { Engine::Settings::Current().SetInt("tessarks.test", 1); });
+    EXPECT_EQ(result.status, Qorv::ExitFailed);
+    EXPECT_NE(result.notSaved.find("settings"), std::string::npos) << result.notSaved;
+    EXPECT_TRUE(Engine::Files::Exists("players/resources.json")) << "the player's files are written all the same";
+}
+
+TEST(GameApp, SummaryShowsTheSavedPlayer) {
+    Engine::TempDataFolder folder;
+    Engine::LogCapture log;
+    const GameResult first = RunSession(Shipped(folder, 30), [] {
+        auto* gold = Qorv::ExtensionsBase::GetData<Qorv::DataResource>(Qorv::ReferenceType::Resources,
+                                                                      "resources.gold");
+        auto* board = Qorv::ExtensionsBase::GetDatas<Qorv::DataSlots>(Qorv::ReferenceType::Slots);
+        ASSERT_TRUE(gold && board);
+        gold->Set(987.0);
+        board->Slot(0)->SetUnit("units.ship001", Qorv::UnitAction::BoughtFast);
+        board->Slot(0)->SetState(Qorv::UnitState::Busy);
+        board->Slot(1)->SetUnit("units.ship002", Qorv::UnitAction::BoughtFast);
+    });
+    EXPECT_TRUE(first.figures.newPlayer);
+    ASSERT_EQ(first.status, Qorv::ExitOk) << first.notSaved;
+
+    const GameResult second = RunSession(Shipped(folder, 30));
+    const Qorv::GameFigures& f = second.figures;
+    EXPECT_FALSE(f.newPlayer);
+    EXPECT_TRUE(f.loaded);
+    EXPECT_DOUBLE_EQ(f.gold, 987.0);
+    EXPECT_GT(f.incomePerSecond, 0.0);
+    EXPECT_EQ(f.slots, 4u);
+    EXPECT_EQ(f.shipsByLevel, (std::map<int64_t, int>{{1, 1}, {2, 1}}));
+    EXPECT_EQ(f.sailing, 1);
+    EXPECT_EQ(f.lanes, 2);
+    EXPECT_EQ(f.rank, 1);
+    EXPECT_GT(f.tutorialSteps, 0);
+    EXPECT_EQ(f.dataFolder, folder.Path().string());
+
+    std::string text;
+    for (const std::string& line : second.summary) text += line + "\n";
+    for (const char* shown : {"loaded", "gold:     987,", "level 1 x1, level 2 x1", "1 of 2 lanes", "rank:     1",
+                              "tutorial: step 1 of", folder.Path().c_str()})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown << " in\n" << text;
+    EXPECT_LE(second.summary.size(), 10u) << "a few lines";
 }
 
 } // namespace
