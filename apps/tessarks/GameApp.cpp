@@ -1,5 +1,7 @@
 #include "apps/tessarks/GameApp.h"
 
+#include "editions/idle_merge/TessarksDataCheck.h"
+
 #include "core/CoreComponents.h"
 #include "core/ExtensionsBase.h"
 #include "core/Files.h"
@@ -330,8 +332,13 @@ const GameResult& GameSession::Quit() {
             Engine::Log::Error("tessarks: the start scene '" + options.scene + "' did not load");
             result.status = ExitFailed;
         }
-        // CheckTessarksData() goes here once it exists: the broken invariants of the shipped data are
-        // reported after the run, while the scene's designer data is still loaded.
+        // The designer data's broken invariants, reported after the run while it is still loaded:
+        // a game that plays on broken data must not pass for a good run.
+        if (load->IsDone() && load->Succeeded()) {
+            const std::vector<std::string> broken = CheckTessarksData();
+            for (const std::string& line : broken) Engine::Log::Error("tessarks: designer data: " + line);
+            if (!broken.empty()) result.status = ExitFailed;
+        }
         result.figures = ReadGameFigures(newPlayer);
         result.gameSeconds = world->GetTime().time;
         load.reset();

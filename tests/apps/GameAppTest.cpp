@@ -176,6 +176,31 @@ TEST(GameApp, AMissingStartSceneFailsTheRun) {
     EXPECT_TRUE(log.Contains("NoSuchScene", Engine::LogLevel::Error));
 }
 
+TEST(GameApp, BrokenDesignerDataFailsTheRunWithFileAndRecord) {
+    Engine::TempDataFolder folder;
+    Engine::LogCapture log;
+    // A copy of the shipped assets whose second rank costs more than the third, so the third falls.
+    const fs::path assets = folder.Path() / "assets";
+    fs::copy(fs::path(QORV_SOURCE_DIR) / "assets", assets, fs::copy_options::recursive);
+    const fs::path ranks = assets / "tessarks" / "ranks.json";
+    std::string text;
+    {
+        std::ifstream in(ranks, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const size_t at = text.find("\"exp\": 120.0");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 12, "\"exp\": 1e12");
+    std::ofstream(ranks, std::ios::binary | std::ios::trunc) << text;
+
+    GameOptions options = Shipped(folder, 5);
+    options.dataDir = (folder.Path() / "data").string();
+    options.assetDir = assets.string();
+    EXPECT_EQ(RunSession(options).status, Qorv::ExitFailed);
+    EXPECT_TRUE(log.Contains("tessarks: designer data: ", Engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("ranks.json: rank 'ranks.003'", Engine::LogLevel::Error));
+}
+
 // The profile loads one collection a frame and saves nothing meanwhile: a run shorter than that,
 // or one ended by a signal, still saves the player at quit.
 TEST(GameApp, AShortOrInterruptedRunStillSaves) {
