@@ -12,7 +12,7 @@ class CanvasSystem;
 /// covers the whole screen: its rectangle is the screen size divided by its scale factor and it is
 /// scaled by that factor, so one canvas unit is ScaleFactor() pixels. A canvas nested in another
 /// draws with its parent in hierarchy order unless it overrides the sorting; canvases drawn on their
-/// own are drawn in ascending sorting order (hierarchy order among equals), later ones over
+/// own are drawn in ascending sorting order (among equals, in the order they were enabled), later ones over
 /// earlier ones, and the pointer meets them in the reverse order.
 class Canvas final : public Behaviour {
 public:
@@ -48,6 +48,7 @@ protected:
 
 private:
     friend class CanvasSystem;
+    friend class RectTransform;
     int sortingOrder = 0;
     bool overrideSorting = false;
     float scaleFactor = 1.0f;

@@ -33,6 +33,9 @@ public:
 
     /// The factor these settings give for a screen of the given size in pixels.
     float ComputeScaleFactor(glm::vec2 screenSize) const;
+    /// Sets the factor of the root canvas on its object from the current screen now (the canvas
+    /// system calls it when the screen changes). No-op while disabled.
+    void Apply();
 
     /// Designer fields: uiScaleMode, scaleFactor, referenceResolution, matchWidthOrHeight.
     void DeclareFields(FieldVisitor& v) {
@@ -45,10 +48,8 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
-    void OnDisabled() override;
 
 private:
-    friend class CanvasSystem;
     void Changed();
 
     ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;

@@ -42,6 +42,8 @@ public:
 
     /// Resolves dirty layout now (code reading a rectangle calls it through the rect transform).
     void ResolveLayout();
+    /// True while some layout waits to be resolved.
+    bool LayoutPending() const;
     /// Layout, then the draw list, both only when dirty; the world's draw step calls it.
     void Update();
     /// The draw list of the frame (brought up to date first).
@@ -73,6 +75,8 @@ public:
 private:
     struct Impl;
     explicit CanvasSystem(World& world);
+    // Follows a change of the screen size: scalers again, root canvases laid out again.
+    void CheckScreen();
 
     World& world;
     std::unique_ptr<Impl> impl;

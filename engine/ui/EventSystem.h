@@ -62,20 +62,27 @@ public:
     void CancelAll();
 
 private:
-    void ProcessMove(PointerEventData& data, glm::vec2 position);
-    void ProcessDown(PointerEventData& data, PointerButton button);
-    void ProcessUp(PointerEventData& data);
-    void ProcessScroll(PointerEventData& data, glm::vec2 scroll);
+    struct PointerState {
+        PointerEventData data;
+        bool pressed = false;
+        bool seen = false;
+    };
+    void ProcessMove(PointerState& state, glm::vec2 position);
+    void ProcessDown(PointerState& state, PointerButton button);
+    void ProcessUp(PointerState& state);
+    void ProcessScroll(PointerState& state, glm::vec2 scroll);
     void UpdateHover(PointerEventData& data, SceneObject* hit);
     void ExitAll(PointerEventData& data);
-    PointerEventData& Data(int pointerId);
+    // Forgets the press and the drag of a gesture that ended.
+    static void EndGesture(PointerEventData& data);
     void DeselectIfSelectionChanged(SceneObject* hit);
 
     CanvasSystem& system;
     int dragThreshold = 10;
     bool sendPointerEvents = true;
+    bool selecting = false;
     Ref<SceneObject> selected;
-    std::map<int, PointerEventData> pointers;
+    std::map<int, PointerState> pointers;
     std::vector<PointerInput> pending;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/ui/DrawList.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,6 +48,12 @@ private:
     mutable float ascii[128] = {};
     mutable bool asciiKnown[128] = {};
     mutable std::unordered_map<char32_t, float> others;
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    // Widths of texts measured so far (words, mostly).
+    mutable std::unordered_map<std::string, float, TextHash, std::equal_to<>> words;
 };
 
 /// Opens fonts once per path, pixel size and style and keeps them for the run. Needs no window:

@@ -68,10 +68,6 @@ public:
         v.Field("alphaHitTestMinimumThreshold", alphaHitTestMinimumThreshold, 0.0f);
     }
 
-protected:
-    void OnEnabled() override;
-    void OnDisabled() override;
-
 private:
     // The rectangle the picture covers, in the object's space (preserve aspect applied).
     Rect DrawnRect(const Rect& rect) const;

@@ -52,6 +52,8 @@ protected:
     float GetAlignmentOnAxis(int axis) const;
     /// Places a child along an axis: pos from the group's left or top edge, and its size.
     void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size);
+    /// Sizes a child along an axis and anchors it to the group's left or top edge.
+    void SetChildSize(RectTransform& child, int axis, float size);
     /// Places a child along an axis keeping its own size.
     void SetChildAlongAxis(RectTransform& child, int axis, float pos);
     /// The group's own size along an axis.

@@ -90,9 +90,15 @@ public:
     std::array<glm::vec3, 4> WorldCorners();
     /// The smallest screen rectangle holding the world corners.
     Rect ScreenRect();
+    /// The object's space to screen pixels (the layout resolved first).
+    glm::mat4 ScreenMatrix();
     /// The screen point in the rectangle's own space; false when the object's transform cannot be
     /// inverted (a zero scale).
     bool ScreenToLocal(glm::vec2 screenPoint, glm::vec2& local);
+    /// The same with a given object-to-screen matrix.
+    static bool ScreenToLocal(const glm::mat4& toScreen, glm::vec2 screenPoint, glm::vec2& local);
+    /// An object's local position, rotation and scale as one matrix.
+    static glm::mat4 LocalMatrix(const SceneObject& object);
     /// True when the screen point lies inside the rectangle.
     bool ContainsScreenPoint(glm::vec2 screenPoint);
 
@@ -100,6 +106,18 @@ public:
     Canvas* GetCanvas() const;
     /// The parent's rect transform, or nullptr.
     RectTransform* ParentRect() const;
+    /// The enabled canvas, canvas group, graphic, rect mask and layout group of this object itself,
+    /// or nullptr.
+    Canvas* GetCanvasHere() const { return canvas; }
+    CanvasGroup* GetGroupHere() const { return group; }
+    Graphic* GetGraphicHere() const { return graphic; }
+    RectMask* GetMaskHere() const { return mask; }
+    LayoutGroup* GetLayoutGroupHere() const { return layoutGroup; }
+    /// The enabled layout elements of this object (graphics, layout elements, groups), in the order
+    /// they were enabled.
+    const std::vector<ILayoutElement*>& LayoutElements() const { return layoutElements; }
+    /// True while it takes part in layout and drawing (enabled, object active).
+    bool IsAttached() const { return attached; }
 
     /// Marks the rectangles of this object and its layout dirty: call after changing what a layout
     /// reads from it (components of this engine do so themselves).
@@ -124,6 +142,7 @@ private:
     friend class Graphic;
     friend class LayoutGroup;
     friend class LayoutElementBase;
+    friend class LayoutElement;
     friend class RectMask;
 
     void LocalTransformChanged() override;
@@ -143,12 +162,19 @@ private:
     glm::vec2 anchoredPosition{0.0f};
     glm::vec2 sizeDelta{100.0f};
 
-    // Computed by the layout.
+    // Computed by the layout: the rectangle and the local position x and y.
     Rect rect;
-    // The local position x and y last written by the layout, to tell outside changes apart.
+    glm::vec2 layoutPosition{0.0f};
+    // The local position last written by the layout, to tell outside changes apart.
     glm::vec2 writtenPosition{0.0f};
+    bool positionWritten = false;
     bool writing = false;
+    // The object's one rect transform (a second one on the same object does nothing).
+    bool primary = false;
+    // Enabled and its object active: it takes part in layout and drawing.
     bool attached = false;
+    // Waiting in the canvas system's list of layout roots.
+    bool layoutQueued = false;
 
     // Components of the same object that take part, set while they are enabled (not owned).
     Canvas* canvas = nullptr;

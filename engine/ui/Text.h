@@ -5,6 +5,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RichText.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,8 @@ struct TextLayout {
     struct Run {
         std::string text;
         FontStyle style = FontStyle::Normal;
-        Color color{1.0f};
+        /// The colour of a color tag; none: the text's colour.
+        std::optional<Color> color;
         int fontSize = 0;
         float x = 0.0f;
         float width = 0.0f;
@@ -74,6 +76,8 @@ public:
     const TextLayout& Layout();
     /// The lines for a width (wrapping only when the text wraps); no vertical truncation.
     TextLayout LayoutFor(float width) const;
+    /// The lines placed in a rectangle: wrapped at its width, truncated at its height as set.
+    TextLayout LayoutIn(const Rect& rect) const;
 
     void PopulateDrawList(const GraphicDrawContext& context, DrawList& out) override;
 
@@ -108,6 +112,8 @@ private:
     // Something that changes the lines changed.
     void TextChanged();
     const std::vector<TextSpan>& Spans() const;
+    // The lines in a rectangle, laid out again only when the rectangle or the text changed.
+    const TextLayout& CachedLayout(const Rect& rect);
 
     std::string text;
     std::string font = kDefaultFont;
