@@ -51,7 +51,7 @@ float GetFlexibleSize(const RectTransform& rect, int axis) { return Resolve(rect
 
 bool IgnoresLayout(const RectTransform& rect) {
     for (const ILayoutElement* e : rect.LayoutElements())
-        if (auto* element = dynamic_cast<const LayoutElement*>(e); element && element->IgnoreLayout()) return true;
+        if (e->IgnoresLayout()) return true;
     return false;
 }
 

@@ -23,6 +23,8 @@ public:
     virtual float FlexibleHeight() const = 0;
     /// Of several elements of one object, a set value of the highest priority wins.
     virtual int LayoutPriority() const { return 0; }
+    /// True when the object is to be left out of its layout group.
+    virtual bool IgnoresLayout() const { return false; }
 };
 
 /// The sizes of an object for layout, from every layout element on it.
@@ -74,6 +76,7 @@ public:
     void SetFlexibleHeight(float value);
     int LayoutPriority() const override { return layoutPriority; }
     void SetLayoutPriority(int value);
+    bool IgnoresLayout() const override { return ignoreLayout; }
 
     /// Designer fields: ignoreLayout, minWidth, minHeight, preferredWidth, preferredHeight,
     /// flexibleWidth, flexibleHeight (each -1 when not set), layoutPriority (1).

@@ -80,6 +80,10 @@ public:
     TextLayout LayoutIn(const Rect& rect) const;
 
     void PopulateDrawList(const GraphicDrawContext& context, DrawList& out) override;
+    /// True when its lines may run over the rectangle (an overflow mode is set).
+    bool DrawsOutsideRect() const override {
+        return horizontalOverflow == HorizontalWrapMode::Overflow || verticalOverflow == VerticalWrapMode::Overflow;
+    }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
