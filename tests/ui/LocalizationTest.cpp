@@ -4,6 +4,13 @@
 #include "ui/ILocalization.h"
 #include "ui/Localizator.h"
 #include "ui/LocalizatorRichText.h"
+#include "ui/UIComponents.h"
+#include "engine/Files.h"
+#include "engine/SceneLoader.h"
+#include "engine/ui/CanvasComponents.h"
+
+#include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -211,6 +218,30 @@ TEST_F(Labels, MissingLabelsAreReported) {
     for (const auto& entry : log.Entries())
         warnings += entry.text.find("Canvas/Bare: no text label") != std::string::npos ? 1 : 0;
     EXPECT_EQ(warnings, 1u);
+}
+
+TEST_F(Labels, TheComponentsAreBuiltFromDataFilesByName) {
+    Engine::UI::RegisterCanvasComponents();
+    RegisterUIComponents();
+    Engine::TempDataFolder assets;
+    Engine::Assets::SetRoot(assets.Path());
+    std::filesystem::create_directories(assets.Path() / "scenes");
+    std::ofstream(assets.Path() / "scenes/Screen.json") << R"({"name": "Screen", "objects": [
+        {"name": "Localization", "components": [{"type": "Localization", "availableLanguages": [10, 15],
+            "items": [{"key": "iPlay", "values": [{"language": 10, "value": "Play"}, {"language": 15, "value": "Spielen"}]}]}]},
+        {"name": "Canvas", "components": [{"type": "Canvas"},
+            {"type": "Localizator", "labels": [{"key": "iPlay", "text": {"ref": 2}}]}],
+         "children": [
+            {"id": 1, "name": "Title", "components": [{"type": "Text", "text": "iPlay"}, {"type": "LocalizationKey"}]},
+            {"id": 2, "name": "Button", "components": [{"type": "Text", "text": ""}]},
+            {"id": 3, "name": "Named", "components": [{"type": "Text", "text": "x"}, {"type": "LocalizationKey", "key": "iPlay"}]}]}]})";
+    DeviceLanguage::Set(L::German);
+    auto roots = Engine::SceneLoader::LoadScene(world, "scenes/Screen.json");
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    EXPECT_EQ(ExtensionMethods::Translate("iPlay"), "Spielen");
+    for (const char* name : {"Title", "Button", "Named"})
+        EXPECT_EQ(roots[1]->FindChild(name)->GetComponent<Text>()->GetText(), "Spielen") << name;
 }
 
 } // namespace
