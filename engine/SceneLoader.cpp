@@ -402,8 +402,14 @@ SceneObject* SceneLoader::Instantiate(World& world, std::string_view templatePat
     if (!ParentUsable(world, parent, templatePath)) return nullptr;
     auto doc = Assets::LoadJson(templatePath);
     if (!doc) return nullptr;
+    return Instantiate(world, *doc, templatePath, parent);
+}
+
+SceneObject* SceneLoader::Instantiate(World& world, const ValueDict& document, std::string_view templatePath,
+                                      SceneObject* parent) {
+    if (!ParentUsable(world, parent, templatePath)) return nullptr;
     Session session{world, std::string(templatePath)};
-    auto roots = BuildDocument(session, *doc, session.file, parent, true);
+    auto roots = BuildDocument(session, document, session.file, parent, true);
     return roots.empty() ? nullptr : roots.front();
 }
 

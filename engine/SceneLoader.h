@@ -2,6 +2,7 @@
 
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
+#include "engine/Value.h"
 
 #include <cstddef>
 #include <memory>
@@ -106,6 +107,11 @@ public:
     /// Builds the object of a template file under parent (nullptr: a root of the world); gives it,
     /// or nullptr when the file could not be read, holds no object or was refused for its limits.
     static SceneObject* Instantiate(World& world, std::string_view templatePath, SceneObject* parent = nullptr);
+    /// The same from a template document already read from templatePath (for loaders that keep
+    /// templates in memory, so a copy costs no file read); templatePath names it in error lines and
+    /// in the detection of templates that use themselves.
+    static SceneObject* Instantiate(World& world, const ValueDict& document, std::string_view templatePath,
+                                    SceneObject* parent = nullptr);
     /// Replaces the current scene by "scenes/<name>.json" over the next frames of the world: reads
     /// the file, clears the scene (objects that survive scene loads stay), then builds the new one.
     /// A file that cannot be read leaves the current scene as it is; a file past the loader's limits

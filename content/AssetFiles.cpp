@@ -1,0 +1,33 @@
+#include "content/AssetFiles.h"
+
+#include "engine/Assets.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace Qorv::AssetFiles {
+
+namespace {
+
+bool IsFile(const std::string& assetPath) {
+    // Checked by Find before: the path stays under the root.
+    std::optional<std::filesystem::path> full = Engine::Assets::Resolve(assetPath);
+    std::error_code ec;
+    return full && std::filesystem::is_regular_file(*full, ec);
+}
+
+} // namespace
+
+std::optional<std::string> Find(std::string_view resourcePath, std::initializer_list<std::string_view> extensions) {
+    if (!Engine::Assets::Resolve(resourcePath)) return std::nullopt;
+    const std::string path(resourcePath);
+    for (std::string_view extension : extensions)
+        if (resourcePath.ends_with(extension)) return IsFile(path) ? std::optional<std::string>(path) : std::nullopt;
+    for (std::string_view extension : extensions) {
+        std::string candidate = path + std::string(extension);
+        if (IsFile(candidate)) return candidate;
+    }
+    return std::nullopt;
+}
+
+} // namespace Qorv::AssetFiles

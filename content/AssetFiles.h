@@ -1,0 +1,16 @@
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Qorv::AssetFiles {
+
+/// The asset path of the file a resources path names: the path itself when it already ends in one
+/// of the extensions, else the path with the first extension under which a regular file exists.
+/// A path that could leave the asset root is refused with an error line (Engine::Assets::Resolve);
+/// no file gives nullopt without a line.
+std::optional<std::string> Find(std::string_view resourcePath, std::initializer_list<std::string_view> extensions);
+
+} // namespace Qorv::AssetFiles

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Qorv {
+
+/// Registers the content layer's components under the names data files give them: ResourcesLoader,
+/// SpritesCollector. Safe to call again.
+void RegisterContentComponents();
+
+} // namespace Qorv

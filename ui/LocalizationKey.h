@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/SceneBehaviourBase.h"
+#include "engine/Fields.h"
+
+#include <string>
+
+namespace Qorv::UI {
+
+/// Marks the text label (Text) of its object as localizable. The localization service's
+/// TranslateAll, and the marker itself when it starts, show the translation of its key there.
+/// Labels without a marker are never touched, so texts that code fills (numbers, names, timers)
+/// keep what the code wrote.
+///
+/// Designer field: "key". Left empty, the label's text when the marker first translates it becomes
+/// the key (templates write the key as the label's text); it is kept, so translating again never
+/// translates a translation, and a language change shows the key in the new language.
+class LocalizationKey : public SceneBehaviourBase {
+public:
+    std::string key;
+
+    /// Shows the translation of the key on the label. False when there is no label (reported once
+    /// per marker) or no key yet (an empty key and an empty label: the label is left alone).
+    bool Localize();
+
+    void DeclareFields(Engine::FieldVisitor& v) { v.Field("key", key, std::string()); }
+
+protected:
+    void OnStarted() override;
+
+private:
+    bool reportedMissingLabel = false;
+};
+
+} // namespace Qorv::UI

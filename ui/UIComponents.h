@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Qorv::UI {
+
+/// Registers the UI framework's components under the names data files give them. Safe to call again.
+void RegisterUIComponents();
+
+} // namespace Qorv::UI
