@@ -105,14 +105,7 @@ TEST_F(Drawing, FilledImagesCutTheirQuadOrCarryTheSweep) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Engine::World w;
-        SceneObject* canvas = CreateUIObject(w, "Canvas");
-        canvas->AddComponent<Canvas>();
-        SceneObject* bar = CreateUIObject(w, "Bar", canvas);
-        RectTransform* rt = RectTransform::Of(bar);
-        rt->SetAnchorMin({0, 0});
-        rt->SetAnchorMax({0, 0});
-        rt->SetPivot({0, 0});
-        rt->SetSizeDelta({200, 100});
+        SceneObject* bar = BoxIn(w, CanvasIn(w), "Bar", Rect(0, 0, 200, 100));
         auto* image = bar->AddComponent<Image>();
         image->SetSpritePath("ui/bar.png");
         image->SetType(ImageType::Filled);
@@ -135,10 +128,7 @@ TEST_F(Drawing, PreserveAspectFitsThePictureAboutThePivot) {
     SceneObject* canvas = MakeCanvas();
     SceneObject* o = ImageBox(canvas, "Icon", Rect(0, 0, 200, 100));
     auto* image = o->GetComponent<Image>();
-    Sprite s;
-    s.path = "icon.png";
-    s.size = {50, 50};
-    image->SetSprite(s);
+    image->SetSprite(SpriteOf("icon.png", {50, 50}));
     image->SetPreserveAspect(true);
     EXPECT_EQ(Draw().items.at(0).rect, Rect(0, 0, 100, 100)); // pivot at the left
     RectTransform::Of(o)->SetPivot({0.5f, 0.5f});
