@@ -26,6 +26,7 @@ RectTransform* RectTransform::Of(const SceneObject* object) {
 }
 
 CanvasSystem* RectTransform::System() const {
+    if (system) return system;
     World* w = GetWorld();
     return w ? &CanvasSystem::Of(*w) : nullptr;
 }
@@ -228,6 +229,8 @@ void RectTransform::OnCreated() {
     }
     o->SetTransformListener(this);
     primary = true;
+    // The system lives as long as the world, so longer than any of its components.
+    system = &CanvasSystem::Of(*GetWorld());
 }
 
 const std::vector<RectTransform*>& RectTransform::AttachedChildren() {

@@ -193,6 +193,8 @@ private:
     bool primary = false;
     // Enabled and its object active: it takes part in layout and drawing.
     bool attached = false;
+    // The canvas system of its world, once created (not owned; it outlives the components).
+    CanvasSystem* system = nullptr;
     // Layout bookkeeping of the canvas system: per axis, this object's layout inputs changed
     // (dirty) or some descendant's did (subDirty); topQueued: waiting as the top of a dirty tree;
     // flagged: listed for the flags to be cleared; touched: its position is to be written.

@@ -37,15 +37,16 @@ public:
             const Atom& a = atoms[i];
             if (a.kind == Atom::Newline) {
                 EndWord();
-                pendingSpaces.clear();
-                pendingSpaceWidth = 0.0f;
+                ClearSpaces();
                 EndLine(*a.face);
             } else if (a.kind == Atom::Space) {
                 EndWord();
-                pendingSpaces.push_back(i);
+                if (spaceEnd == spaceBegin) spaceBegin = i;
+                spaceEnd = i + 1;
                 pendingSpaceWidth += a.width;
             } else {
-                word.push_back(i);
+                if (wordEnd == wordBegin) wordBegin = i;
+                wordEnd = i + 1;
                 wordWidth += a.width;
             }
         }
@@ -86,27 +87,30 @@ private:
     }
 
     void EndWord() {
-        if (word.empty()) return;
+        if (wordEnd == wordBegin) return;
         if (wrap && lineAtoms > 0 && x + pendingSpaceWidth + wordWidth > maxWidth) {
-            pendingSpaces.clear();
-            pendingSpaceWidth = 0.0f;
-            EndLine(*atoms[word.front()].face);
+            ClearSpaces();
+            EndLine(*atoms[wordBegin].face);
         }
-        for (size_t i : pendingSpaces) Append(atoms[i], TextOf(atoms[i]), atoms[i].width);
-        pendingSpaces.clear();
-        pendingSpaceWidth = 0.0f;
+        for (size_t i = spaceBegin; i < spaceEnd; ++i) Append(atoms[i], TextOf(atoms[i]), atoms[i].width);
+        ClearSpaces();
         if (wrap && wordWidth > maxWidth - x) {
             BreakWord();
         } else {
-            for (size_t i : word) Append(atoms[i], TextOf(atoms[i]), atoms[i].width);
+            for (size_t i = wordBegin; i < wordEnd; ++i) Append(atoms[i], TextOf(atoms[i]), atoms[i].width);
         }
-        word.clear();
+        wordBegin = wordEnd = 0;
         wordWidth = 0.0f;
+    }
+
+    void ClearSpaces() {
+        spaceBegin = spaceEnd = 0;
+        pendingSpaceWidth = 0.0f;
     }
 
     // A word longer than a line: as many characters on each line as fit (at least one).
     void BreakWord() {
-        for (size_t index : word) {
+        for (size_t index = wordBegin; index < wordEnd; ++index) {
             const Atom& a = atoms[index];
             const std::string_view t = TextOf(a);
             for (size_t i = 0; i < t.size();) {
@@ -150,9 +154,12 @@ private:
     float x = 0.0f;
     float ascent = 0.0f;
     float height = 0.0f;
-    std::vector<size_t> word;
+    // The word being read and the spaces before it, as ranges of atoms (they are consecutive).
+    size_t wordBegin = 0;
+    size_t wordEnd = 0;
     float wordWidth = 0.0f;
-    std::vector<size_t> pendingSpaces;
+    size_t spaceBegin = 0;
+    size_t spaceEnd = 0;
     float pendingSpaceWidth = 0.0f;
 };
 
@@ -252,6 +259,7 @@ void Text::SetRichText(bool value) {
 void Text::TextChanged() {
     spansValid = false;
     atomsValid = false;
+    unwrappedWidth = -1.0f;
     preferredWidth = -1.0f;
     preferredHeight = -1.0f;
     layoutValid = false;
@@ -269,10 +277,24 @@ const std::vector<TextSpan>& Text::Spans() const {
 
 TextLayout Text::LayoutFor(float width) const { return LineBuilder(*this, width, true).Build(); }
 
-float Text::HeightFor(float width) const { return LineBuilder(*this, width, false).Build().height; }
+float Text::HeightFor(float width) const {
+    // A text that fits the width unwrapped has the height of its unwrapped lines (most labels).
+    Unwrapped();
+    if (horizontalOverflow != HorizontalWrapMode::Wrap || unwrappedWidth <= width) return unwrappedHeight;
+    return LineBuilder(*this, width, false).Build().height;
+}
 
 float Text::WidthUnwrapped() const {
-    return LineBuilder(*this, std::numeric_limits<float>::infinity(), false).Build().width;
+    Unwrapped();
+    return unwrappedWidth;
+}
+
+void Text::Unwrapped() const {
+    if (unwrappedWidth >= 0.0f && unwrappedGeneration == Fonts::Generation()) return;
+    const TextLayout l = LineBuilder(*this, std::numeric_limits<float>::infinity(), false).Build();
+    unwrappedWidth = l.width;
+    unwrappedHeight = l.height;
+    unwrappedGeneration = Fonts::Generation();
 }
 
 TextLayout Text::LayoutIn(const Rect& rect) const {

@@ -136,6 +136,8 @@ private:
     const std::vector<Atom>& Atoms() const;
     float HeightFor(float width) const;
     float WidthUnwrapped() const;
+    // Measures the unwrapped lines once per text.
+    void Unwrapped() const;
     // The lines in a rectangle, laid out again only when the rectangle or the text changed.
     const TextLayout& CachedLayout(const Rect& rect);
 
@@ -156,6 +158,10 @@ private:
     mutable bool atomsValid = false;
     // The font generation the atoms' faces belong to.
     mutable uint64_t atomsGeneration = 0;
+    // Size of the unwrapped lines, -1 until measured.
+    mutable float unwrappedWidth = -1.0f;
+    mutable float unwrappedHeight = 0.0f;
+    mutable uint64_t unwrappedGeneration = 0;
     mutable float preferredWidth = -1.0f;
     // Preferred height for the width it was computed at.
     mutable float preferredHeight = -1.0f;

@@ -175,6 +175,17 @@ TEST_F(Texts, RunsCarryTheirStyleColourAndPlace) {
     EXPECT_NEAR(runs[0]->rect.Center().y, 125.0f, 0.01f);
 }
 
+TEST_F(Texts, ATextMeasuredBeforeTheFontsWereClosedIsMeasuredAgain) {
+    Text* t = Label("Hello world", Rect(0, 0, 60, 300)); // one word a line
+    Step();
+    const float height = t->PreferredHeight();
+    Fonts::Clear();
+    RectTransform::Of(t->Owner())->SetSizeDelta({65, 300}); // laid out again at another width
+    Step();
+    EXPECT_FLOAT_EQ(t->PreferredHeight(), height);
+    EXPECT_EQ(Draw().AllText(), "Hello world");
+}
+
 TEST_F(Texts, AFontThatCannotBeReadIsReportedOnceAndEstimated) {
     Text* t = Label("Hello", Rect(0, 0, 300, 100));
     t->SetFont("fonts/Missing.ttf");
