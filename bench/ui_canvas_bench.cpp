@@ -1,7 +1,8 @@
 // Cost of the UI canvas on a screen of 2,000 UI objects: a scrolled list of 100 rows, each a
 // horizontal layout group holding images, texts and nested groups. "Changed" sets one text and
-// resolves layout and the draw list; "Unchanged" is a frame where nothing changed; "Raycast" finds
-// the topmost raycast target under one pointer.
+// resolves layout and the draw list; "ChangedEveryRow" changes a value that moves every row;
+// "Unchanged" is a frame where nothing changed; "Raycast" finds the topmost raycast target under
+// one pointer.
 
 #include "engine/Assets.h"
 #include "engine/World.h"
@@ -138,6 +139,22 @@ void BM_UiChangedFrame(benchmark::State& state) {
     state.counters["layout_passes"] = static_cast<double>(system.LayoutPasses() - passesBefore);
 }
 BENCHMARK(BM_UiChangedFrame)->Unit(benchmark::kMicrosecond);
+
+// The worst one value: the list's padding moves and resizes every row, so all 2,000 objects are
+// laid out again.
+void BM_UiChangedFrameEveryRow(benchmark::State& state) {
+    Screen2000& s = Shared();
+    CanvasSystem& system = CanvasSystem::Of(s.world);
+    auto* column = s.canvas->Find("Viewport/Content")->GetComponent<VerticalLayoutGroup>();
+    int i = 0;
+    for (auto _ : state) {
+        const int pad = 4 + (i++ % 2) * 4;
+        column->SetPadding({pad, pad, pad, pad});
+        system.Update();
+        benchmark::DoNotOptimize(system.GetDrawList().items.size());
+    }
+}
+BENCHMARK(BM_UiChangedFrameEveryRow)->Unit(benchmark::kMicrosecond);
 
 void BM_UiUnchangedFrame(benchmark::State& state) {
     Screen2000& s = Shared();

@@ -4,22 +4,26 @@
 
 #include "core/CoreComponents.h"
 #include "core/ExtensionsBase.h"
+#include "content/ContentComponents.h"
 #include "core/Files.h"
 #include "data/DataComponents.h"
 #include "data/profile/ProfileBase.h"
 #include "editions/idle_merge/TessarksComponents.h"
+#include "editions/idle_merge/TessarksDataCheck.h"
 #include "engine/Assets.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/SceneLoader.h"
 #include "engine/Settings.h"
 #include "engine/World.h"
+#include "engine/ui/CanvasComponents.h"
 #include "flow/FlowComponents.h"
 #include "services/ads/AdsComponents.h"
 #include "services/analytics/AnalyticsComponents.h"
 #include "services/notifications/NotificationComponents.h"
 #include "services/remote/RemoteSettingsComponents.h"
 #include "services/vibration/VibrationComponents.h"
+#include "ui/UIComponents.h"
 
 #include <atomic>
 #include <charconv>
@@ -97,8 +101,11 @@ std::string Number(double value) {
 
 // Every layer's scene behaviours, under the names the data files give them.
 void RegisterComponents() {
+    Engine::UI::RegisterCanvasComponents();
     RegisterCoreComponents();
     RegisterDataComponents();
+    UI::RegisterUIComponents();
+    RegisterContentComponents();
     RegisterAdsComponents();
     RegisterAnalyticsComponents();
     RegisterNotificationComponents();

@@ -119,17 +119,16 @@ struct CanvasSystem::Impl {
     }
 
     static void CacheSizes(RectTransform& rt, int axis) {
-        rt.layoutSizes[axis][0] = LayoutUtility::GetMinSize(rt, axis);
-        rt.layoutSizes[axis][1] = LayoutUtility::GetPreferredSize(rt, axis);
-        rt.layoutSizes[axis][2] = LayoutUtility::GetFlexibleSize(rt, axis);
-        if (axis == 0) rt.ignoringLayout = LayoutUtility::IgnoresLayout(rt);
+        const LayoutUtility::Sizes sizes = LayoutUtility::GetSizes(rt, axis);
+        rt.layoutSizes[axis][0] = sizes.min;
+        rt.layoutSizes[axis][1] = sizes.preferred;
+        rt.layoutSizes[axis][2] = sizes.flexible;
+        if (axis == 0) rt.ignoringLayout = sizes.ignore;
     }
 
     void CalcTree(RectTransform& rt, int axis) {
-        for (SceneObject* child : rt.Owner()->Children()) {
-            RectTransform* c = RectTransform::Of(child);
-            if (c && c->attached && (c->dirty[axis] || c->subDirty[axis])) CalcTree(*c, axis);
-        }
+        for (RectTransform* c : rt.AttachedChildren())
+            if (c->dirty[axis] || c->subDirty[axis]) CalcTree(*c, axis);
         for (ILayoutElement* e : rt.layoutElements) {
             if (axis == 0) e->CalculateLayoutInputHorizontal();
             else e->CalculateLayoutInputVertical();
@@ -163,11 +162,8 @@ struct CanvasSystem::Impl {
             if (axis == 0) group->SetLayoutHorizontal();
             else group->SetLayoutVertical();
         }
-        for (SceneObject* child : rt.Owner()->Children()) {
-            RectTransform* c = RectTransform::Of(child);
-            if (!c || !c->attached) continue;
+        for (RectTransform* c : rt.AttachedChildren())
             if (group || rectChanged || c->dirty[axis] || c->subDirty[axis]) SetTree(*c, axis, rt.rect);
-        }
     }
 
     void RunLayout(RectTransform& top) {
@@ -195,8 +191,6 @@ struct CanvasSystem::Impl {
             state.alpha = (g->IgnoreParentGroups() ? 1.0f : above.alpha) * g->Alpha();
             state.blocks = (g->IgnoreParentGroups() ? true : above.blocks) && g->BlocksRaycasts();
         }
-        rt.toScreen = state.toScreen;
-        rt.toScreenValid = true;
         if (Graphic* graphic = rt.graphic) {
             const bool clipped = state.clipped && graphic->Maskable();
             const Rect bounds = Bounds(state.toScreen, rt.rect);
@@ -244,8 +238,7 @@ struct CanvasSystem::Impl {
             state.clip = state.clipped ? state.clip.Intersect(own) : own;
             state.clipped = true;
         }
-        for (SceneObject* child : o.Children())
-            if (RectTransform* c = RectTransform::Of(child); c && c->attached) Walk(*c, state, false);
+        for (RectTransform* c : rt.AttachedChildren()) Walk(*c, state, false);
     }
 
     // The state a nested canvas that sorts on its own starts from: what lies above it.

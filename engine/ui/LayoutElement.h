@@ -37,6 +37,14 @@ float GetPreferredSize(const RectTransform& rect, int axis);
 float GetFlexibleSize(const RectTransform& rect, int axis);
 /// True when a layout element of the object asks layout groups to leave it alone.
 bool IgnoresLayout(const RectTransform& rect);
+/// All of these along an axis at once.
+struct Sizes {
+    float min = 0.0f;
+    float preferred = 0.0f;
+    float flexible = 0.0f;
+    bool ignore = false;
+};
+Sizes GetSizes(const RectTransform& rect, int axis);
 } // namespace LayoutUtility
 
 /// Base of the layout components: registers itself with its object's rect transform while enabled

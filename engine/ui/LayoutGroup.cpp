@@ -45,10 +45,10 @@ void LayoutGroup::Register(RectTransform& rect, bool add) {
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     children.clear();
-    for (SceneObject* child : Owner()->Children()) {
-        RectTransform* rt = RectTransform::Of(child);
-        if (rt && rt->IsAttached() && !rt->IgnoringLayout()) children.push_back(rt);
-    }
+    RectTransform* own = GetRectTransform();
+    if (!own) return;
+    for (RectTransform* rt : own->AttachedChildren())
+        if (!rt->IgnoringLayout()) children.push_back(rt);
 }
 
 void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexible, int axis) {

@@ -26,6 +26,7 @@ RectTransform* RectTransform::Of(const SceneObject* object) {
 }
 
 CanvasSystem* RectTransform::System() const {
+    if (system) return system;
     World* w = GetWorld();
     return w ? &CanvasSystem::Of(*w) : nullptr;
 }
@@ -228,18 +229,36 @@ void RectTransform::OnCreated() {
     }
     o->SetTransformListener(this);
     primary = true;
+    // The system lives as long as the world, so longer than any of its components.
+    system = &CanvasSystem::Of(*GetWorld());
+}
+
+const std::vector<RectTransform*>& RectTransform::AttachedChildren() {
+    if (!childrenValid) {
+        children.clear();
+        for (SceneObject* child : Owner()->Children())
+            if (RectTransform* rt = Of(child); rt && rt->attached) children.push_back(rt);
+        childrenValid = true;
+    }
+    return children;
+}
+
+void RectTransform::ChildrenChanged(SceneObject* parent) {
+    if (RectTransform* rt = Of(parent)) rt->childrenValid = false;
 }
 
 void RectTransform::OnEnabled() {
     if (!primary) return;
     attached = true;
+    childrenValid = false;
+    ChildrenChanged(Owner()->Parent());
     MarkLayoutDirty();
 }
 
 void RectTransform::OnDisabled() {
     if (!attached) return;
     attached = false;
-    toScreenValid = false;
+    ChildrenChanged(Owner()->Parent());
     // A layout group above places its other children without this one now.
     if (RectTransform* parentRect = ParentRect()) parentRect->MarkLayoutDirty();
     MarkDrawDirty();
@@ -266,6 +285,8 @@ void RectTransform::LocalTransformChanged() {
 }
 
 void RectTransform::HierarchyChanged(SceneObject* oldParent) {
+    ChildrenChanged(oldParent);
+    ChildrenChanged(Owner()->Parent());
     if (RectTransform* old = Of(oldParent)) old->MarkLayoutDirty();
     MarkLayoutDirty();
     MarkDrawDirty();

@@ -124,6 +124,9 @@ public:
     const std::vector<ILayoutElement*>& LayoutElements() const { return layoutElements; }
     /// True while it takes part in layout and drawing (enabled, object active).
     bool IsAttached() const { return attached; }
+    /// The rect transforms of the child objects that take part, in sibling order (kept between
+    /// changes of the children, so walks of the tree need no component search).
+    const std::vector<RectTransform*>& AttachedChildren();
     /// Its sizes as a layout element (see LayoutUtility), as the last layout pass computed them;
     /// layout groups read their children's sizes from here.
     float LayoutMinSize(int axis) const { return layoutSizes[axis][0]; }
@@ -170,6 +173,8 @@ private:
     float PositionOnAxis(int axis, const Rect& parentRect) const;
     // Writes the local position the layout computed (not seen as an outside change).
     void WriteLocalPosition();
+    // The list of attached children must be made again.
+    static void ChildrenChanged(SceneObject* parent);
 
     glm::vec2 anchorMin{0.5f};
     glm::vec2 anchorMax{0.5f};
@@ -188,6 +193,8 @@ private:
     bool primary = false;
     // Enabled and its object active: it takes part in layout and drawing.
     bool attached = false;
+    // The canvas system of its world, once created (not owned; it outlives the components).
+    CanvasSystem* system = nullptr;
     // Layout bookkeeping of the canvas system: per axis, this object's layout inputs changed
     // (dirty) or some descendant's did (subDirty); topQueued: waiting as the top of a dirty tree;
     // flagged: listed for the flags to be cleared; touched: its position is to be written.
@@ -196,6 +203,10 @@ private:
     bool topQueued = false;
     bool flagged = false;
     bool touched = false;
+    // Attached children, made again after a change of them (not owned: a child leaves the list
+    // through its own OnDisabled or a move, before it can go).
+    std::vector<RectTransform*> children;
+    bool childrenValid = false;
     // Min, preferred and flexible size per axis, and ignore layout, from the last pass.
     float layoutSizes[2][3] = {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}};
     bool ignoringLayout = false;
@@ -208,10 +219,6 @@ private:
     LayoutGroup* layoutGroup = nullptr;
     ContentSizeFitter* fitter = nullptr;
     std::vector<ILayoutElement*> layoutElements;
-
-    // Screen transform of the last draw-list build, and the object's order in it.
-    glm::mat4 toScreen{1.0f};
-    bool toScreenValid = false;
 };
 
 /// Creates an active UI object (a scene object with a rect transform) under parent, or a root.

@@ -58,14 +58,7 @@ TEST_F(Layout, AHorizontalGroupPlacesItsChildrenInARow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Engine::World w;
-        SceneObject* canvas = CreateUIObject(w, "Canvas");
-        canvas->AddComponent<Canvas>();
-        SceneObject* row = CreateUIObject(w, "Row", canvas);
-        RectTransform* rt = RectTransform::Of(row);
-        rt->SetAnchorMin({0, 0});
-        rt->SetAnchorMax({0, 0});
-        rt->SetPivot({0, 0});
-        rt->SetSizeDelta({400, 100});
+        SceneObject* row = BoxIn(w, CanvasIn(w), "Row", Rect(0, 0, 400, 100));
         auto* group = row->AddComponent<HorizontalLayoutGroup>();
         group->SetPadding({10, 10, 5, 5});
         group->SetSpacing(10);
@@ -156,14 +149,7 @@ TEST_F(Layout, AGridFillsCellsFromItsStartCorner) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Engine::World w;
-        SceneObject* canvas = CreateUIObject(w, "Canvas");
-        canvas->AddComponent<Canvas>();
-        SceneObject* grid = CreateUIObject(w, "Grid", canvas);
-        RectTransform* rt = RectTransform::Of(grid);
-        rt->SetAnchorMin({0, 0});
-        rt->SetAnchorMax({0, 0});
-        rt->SetPivot({0, 0});
-        rt->SetSizeDelta({330, 400});
+        SceneObject* grid = BoxIn(w, CanvasIn(w), "Grid", Rect(0, 0, 330, 400));
         auto* g = grid->AddComponent<GridLayoutGroup>();
         g->SetCellSize({100, 50});
         g->SetSpacing({10, 5});
@@ -248,8 +234,7 @@ namespace {
 
 // A list screen: rows of an icon, a column of two texts and a button, above a grid of cells.
 void BuildScreen(Engine::World& w) {
-    SceneObject* canvas = CreateUIObject(w, "Canvas");
-    canvas->AddComponent<Canvas>();
+    SceneObject* canvas = CanvasIn(w);
     SceneObject* list = CreateUIObject(w, "List", canvas);
     RectTransform* listRect = RectTransform::Of(list);
     listRect->SetAnchorMin({0, 1});
@@ -268,10 +253,7 @@ void BuildScreen(Engine::World& w) {
         rowGroup->SetChildForceExpandWidth(false);
         rowGroup->SetChildAlignment(TextAnchor::MiddleLeft);
         SceneObject* icon = CreateUIObject(w, "Icon", row);
-        Sprite sprite;
-        sprite.path = "icon.png";
-        sprite.size = {64, 64};
-        icon->AddComponent<Image>()->SetSprite(sprite);
+        icon->AddComponent<Image>()->SetSprite(SpriteOf("icon.png", {64, 64}));
         SceneObject* info = CreateUIObject(w, "Info", row);
         info->AddComponent<VerticalLayoutGroup>()->SetChildForceExpandHeight(false);
         info->AddComponent<LayoutElement>()->SetFlexibleWidth(1);
@@ -328,10 +310,7 @@ TEST_F(Layout, AChangeLaidOutAloneEndsWhereAFullLayoutDoes) {
         {"rows reordered", [&](Engine::World& w) { find(w, "Canvas/List/Row3")->SetAsFirstSibling(); }},
         {"a bigger icon",
          [&](Engine::World& w) {
-             Sprite s;
-             s.path = "big.png";
-             s.size = {128, 96};
-             find(w, "Canvas/List/Row1/Icon")->GetComponent<Image>()->SetSprite(s);
+             find(w, "Canvas/List/Row1/Icon")->GetComponent<Image>()->SetSprite(SpriteOf("big.png", {128, 96}));
          }},
         {"grid cells resized",
          [&](Engine::World& w) { find(w, "Canvas/Grid")->GetComponent<GridLayoutGroup>()->SetCellSize({120, 60}); }},

@@ -68,8 +68,7 @@ TEST_F(PointerEvents, RaycastSkipsWhatCannotBeHit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Engine::World w;
-        SceneObject* canvas = CreateUIObject(w, "Canvas");
-        canvas->AddComponent<Canvas>();
+        SceneObject* canvas = CanvasIn(w);
         auto place = [&](const char* name) {
             SceneObject* o = CreateUIObject(w, name, canvas);
             RectTransform::Of(o)->SetSizeDelta({200.0f, 200.0f});
@@ -83,6 +82,30 @@ TEST_F(PointerEvents, RaycastSkipsWhatCannotBeHit) {
         ASSERT_TRUE(hit);
         EXPECT_EQ(hit.object->Name(), c.expected);
     }
+}
+
+// A picture whose left half is clear.
+class HalfClear : public ISpriteAlpha {
+public:
+    float AlphaAt(glm::vec2 uv) const override { return uv.x < 0.5f ? 0.0f : 1.0f; }
+};
+
+TEST_F(PointerEvents, AnAlphaThresholdLetsThePointerThroughClearParts) {
+    SceneObject* canvas = MakeCanvas();
+    ImageBox(canvas, "Below", Rect(0, 0, 400, 100));
+    SceneObject* top = ImageBox(canvas, "Shape", Rect(0, 0, 400, 100));
+    auto* image = top->GetComponent<Image>();
+    Sprite sprite = SpriteOf("shape.png", {400, 100});
+    image->SetSprite(sprite);
+    image->SetAlphaHitTestMinimumThreshold(0.5f);
+    // Without an alpha source the picture counts as opaque.
+    EXPECT_EQ(System().RaycastTop({100, 50}).object.Get(), top);
+    sprite.alpha = std::make_shared<HalfClear>();
+    image->SetSprite(sprite);
+    EXPECT_EQ(System().RaycastTop({100, 50}).object->Name(), "Below");
+    EXPECT_EQ(System().RaycastTop({300, 50}).object.Get(), top);
+    image->SetAlphaHitTestMinimumThreshold(0.0f);
+    EXPECT_EQ(System().RaycastTop({100, 50}).object.Get(), top);
 }
 
 TEST_F(PointerEvents, AMaskClipsWhereItsChildrenCanBeHit) {
@@ -153,15 +176,10 @@ TEST_F(PointerEvents, AClickNeedsThePointerToStayWithinTheDragThreshold) {
         SCOPED_TRACE(c.name);
         journal.clear();
         Engine::World w;
-        SceneObject* canvas = CreateUIObject(w, "Canvas");
-        canvas->AddComponent<Canvas>();
-        SceneObject* button = CreateUIObject(w, "Button", canvas);
-        RectTransform::Of(button)->SetSizeDelta({1000.0f, 300.0f});
-        RectTransform::Of(button)->SetAnchoredPosition({0.0f, -250.0f}); // y from 0 to 300
+        SceneObject* canvas = CanvasIn(w);
+        SceneObject* button = BoxIn(w, canvas, "Button", Rect(0, 0, 1000, 300));
         button->AddComponent<Image>();
-        SceneObject* other = CreateUIObject(w, "Other", canvas);
-        RectTransform::Of(other)->SetAnchoredPosition({0.0f, 300.0f});
-        other->AddComponent<Image>();
+        BoxIn(w, canvas, "Other", Rect(350, 350, 100, 100))->AddComponent<Image>();
         if (c.withDragHandler) button->AddComponent<Recorder>(&journal);
         else button->AddComponent<ClickOnly>(&journal);
         Pointer().Down({100, 100});

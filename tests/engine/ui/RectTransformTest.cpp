@@ -147,6 +147,9 @@ TEST_F(Rects, ARootCanvasCoversTheScreenAtItsScaleFactor) {
     Screen::Headless().SetSize(1200, 600);
     Step();
     EXPECT_EQ(rt->GetRect().Size(), glm::vec2(600, 300));
+    EXPECT_EQ(Screen::SafeArea(), Rect(0, 0, 1200, 600));
+    Screen::Headless().SetSafeArea(Rect(0, 100, 1300, 400)); // kept inside the screen
+    EXPECT_EQ(Screen::SafeArea(), Rect(0, 100, 1200, 400));
 
     canvas->GetComponent<Canvas>()->SetScaleFactor(0.0f);
     EXPECT_TRUE(log.Contains("scale factor 0.000000 refused", Engine::LogLevel::Error));
@@ -175,8 +178,8 @@ TEST_F(Rects, TheScalerSetsTheFactorFromTheScreen) {
         SCOPED_TRACE(c.name);
         Screen::Headless().SetSize(c.width, c.height);
         Engine::World w;
-        SceneObject* canvas = CreateUIObject(w, "Canvas");
-        auto* surface = canvas->AddComponent<Canvas>();
+        SceneObject* canvas = CanvasIn(w);
+        auto* surface = canvas->GetComponent<Canvas>();
         auto* scaler = canvas->AddComponent<CanvasScaler>();
         scaler->SetUiScaleMode(c.mode);
         scaler->SetScaleFactor(c.factor);
