@@ -85,18 +85,6 @@ bool GrowsFraction(TweenParameter parameter) { return !HasDelay(parameter); }
 // two reach 0.2f).
 constexpr double RelativeTolerance = 1e-6;
 
-} // namespace
-
-bool TweenAnimation::Entry::Empty() const {
-    return tweens.empty() && std::all_of(pulses.begin(), pulses.end(), [](int n) { return n == 0; });
-}
-
-const void* TweenAnimation::KeyOf(const Engine::SceneObject* target) {
-    return target ? static_cast<const void*>(target->LifeCell().get()) : nullptr;
-}
-
-namespace {
-
 // The value a tween of that kind reads from its (live) target.
 glm::vec3 ReadValue(TweenParameter parameter, Engine::SceneObject& object, Engine::UI::RectTransform* rect) {
     switch (parameter) {
@@ -112,7 +100,7 @@ glm::vec3 ReadValue(TweenParameter parameter, Engine::SceneObject& object, Engin
 }
 
 void WriteValue(TweenParameter parameter, Engine::SceneObject& object, Engine::UI::RectTransform* rect,
-                       glm::vec3 value) {
+                glm::vec3 value) {
     switch (parameter) {
     case TweenParameter::Scale: object.SetLocalScale(value); break;
     case TweenParameter::Rotation: object.SetRotation(Angles::ToRotation(value)); break;
@@ -132,6 +120,14 @@ void WriteValue(TweenParameter parameter, Engine::SceneObject& object, Engine::U
 }
 
 } // namespace
+
+bool TweenAnimation::Entry::Empty() const {
+    return tweens.empty() && std::all_of(pulses.begin(), pulses.end(), [](int n) { return n == 0; });
+}
+
+const void* TweenAnimation::KeyOf(const Engine::SceneObject* target) {
+    return target ? static_cast<const void*>(target->LifeCell().get()) : nullptr;
+}
 
 Engine::Routine TweenAnimation::Run(Engine::Ref<TweenAnimation> service, Spec spec, uint64_t id) {
     Lease lease(service, spec, id);
@@ -254,7 +250,8 @@ void TweenAnimation::Tween(Engine::SceneObject* transform, std::function<void()>
                            TweenMode mode, int cycles) {
     if (IsRectParameter(parameter) || !Engine::EnumNames<TweenParameter>::IsDefined(parameter)) return;
     if (!transform) {
-        Engine::Log::Error(Description() + ": a " + ToString(parameter) + " tween was asked for without a target", this);
+        Engine::Log::Error(Description() + ": a " + ToString(parameter) + " tween was asked for without a target",
+                           this);
         return;
     }
     Start(parameter, transform, nullptr, start, target, time, delay, mode, cycles, std::move(onEndCallback));

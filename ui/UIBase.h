@@ -28,7 +28,9 @@ public:
     /// Id of the tutorial record that DataTutorial reads.
     std::string dataTutorialId = "tutorials.main";
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("dataTutorialId", dataTutorialId, std::string("tutorials.main")); }
+    void DeclareFields(Engine::FieldVisitor& v) {
+        v.Field("dataTutorialId", dataTutorialId, std::string("tutorials.main"));
+    }
 
     /// Caches the own rectangle once (later calls do nothing).
     virtual void Init();
