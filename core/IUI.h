@@ -9,6 +9,10 @@ namespace Qorv {
 class IUI : public virtual IStatic {
 public:
     ~IUI() override = default;
+
+    /// The UI canvas's current scale factor: screen pixels per canvas unit. Screen positions become
+    /// canvas positions by dividing by it (ExtensionMethods::ToUI).
+    virtual float K() const = 0;
 };
 
 } // namespace Qorv

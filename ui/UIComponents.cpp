@@ -1,15 +1,29 @@
 #include "ui/UIComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "ui/CanvasScaleHelper.h"
+#include "ui/DragAndDropController.h"
+#include "ui/Instantiator.h"
 #include "ui/Localization.h"
 #include "ui/LocalizationKey.h"
 #include "ui/Localizator.h"
 #include "ui/LocalizatorRichText.h"
+#include "ui/PanelDrag.h"
+#include "ui/PopOnShow.h"
+#include "ui/TweenAnimation.h"
+#include "ui/TweenBehaviour.h"
 
 namespace Qorv::UI {
 
 void RegisterUIComponents() {
     using Engine::ComponentRegistry;
+    ComponentRegistry::Register<TweenAnimation>("TweenAnimation");
+    ComponentRegistry::Register<TweenBehaviour>("TweenBehaviour");
+    ComponentRegistry::Register<PopOnShow>("PopOnShow");
+    ComponentRegistry::Register<Instantiator>("Instantiator");
+    ComponentRegistry::Register<CanvasScaleHelper>("CanvasScaleHelper");
+    ComponentRegistry::Register<DragAndDropController>("DragAndDropController");
+    ComponentRegistry::Register<PanelDrag>("PanelDrag");
     ComponentRegistry::Register<Localization>("Localization");
     ComponentRegistry::Register<Localizator>("Localizator");
     ComponentRegistry::Register<LocalizatorRichText>("LocalizatorRichText");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/settings/Clamper.h"
+#include "engine/ui/Sprite.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,6 +21,9 @@ public:
     virtual void SetOnUpdate(std::function<void()> handler) = 0;
     /// Display name; for generated ranks the level in decimal.
     virtual std::string Name() const = 0;
+    /// The rank's picture, set at run time by the screens that load it from Icon (empty until then).
+    virtual const Engine::UI::Sprite& IconSprite() const = 0;
+    virtual void SetIconSprite(Engine::UI::Sprite value) = 0;
     /// The experience at which the rank begins.
     virtual double Cost() const = 0;
     /// Min = this rank's cost, current = the player's experience, max = the next rank's cost;

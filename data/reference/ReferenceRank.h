@@ -32,6 +32,8 @@ public:
     const std::function<void()>& OnUpdate() const override { return onUpdate; }
     void SetOnUpdate(std::function<void()> handler) override { onUpdate = std::move(handler); }
     std::string Name() const override { return Reference::Name(); }
+    const Engine::UI::Sprite& IconSprite() const override { return iconSprite; }
+    void SetIconSprite(Engine::UI::Sprite value) override { iconSprite = std::move(value); }
     double Cost() const override { return exp; }
     void SetCost(double value) { exp = value; }
     const Clamper& Expa() const override { return expa; }
@@ -74,6 +76,8 @@ protected:
     // Built by Rewards at its first call; forgotten when the rewards are read again.
     std::unique_ptr<ReferencePrices> rewards;
     Clamper expa;
+    // Run-time only: neither a designer field nor part of the JSON form.
+    Engine::UI::Sprite iconSprite;
 };
 
 /// The rank one level above right, made from left: a copy of left (its rewards included) of level

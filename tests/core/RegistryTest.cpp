@@ -27,6 +27,7 @@ class UnkeyedService : public StaticBehaviour {};
 class TestUI : public StaticBehaviour, public IUI {
 public:
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::UI; }
+    float K() const override { return 1.0f; }
 };
 
 class TestProfile : public StaticBehaviour, public IProfileCommon {

@@ -410,6 +410,8 @@ public:
     const std::function<void()>& OnUpdate() const override { return onUpdate; }
     void SetOnUpdate(std::function<void()> handler) override { onUpdate = std::move(handler); }
     std::string Name() const override { return std::to_string(level); }
+    const Engine::UI::Sprite& IconSprite() const override { return iconSprite; }
+    void SetIconSprite(Engine::UI::Sprite value) override { iconSprite = std::move(value); }
     double Cost() const override { return 0.0; }
     const Clamper& Expa() const override { return expa; }
     void SetExpa(const Clamper& value) override { expa = value; }
@@ -423,6 +425,7 @@ private:
     int64_t level;
     Clamper expa;
     ReferencePrices rewards;
+    Engine::UI::Sprite iconSprite;
 };
 
 TEST(RewardsIntervalTest, FourRanksFillTheIntervalAndAFifthIsRefused) {

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/SceneBehaviourBase.h"
+#include "engine/Fields.h"
+#include "engine/Object.h"
+
+#include <string>
+
+namespace Engine::UI {
+class RectTransform;
+}
+
+namespace Qorv {
+class DataTutorial;
+class IMainCamera;
+class IResourcesLoader;
+}
+
+namespace Qorv::UI {
+
+/// Base of every own behaviour on the UI canvas: caches the element's rectangle when it is created
+/// and gives lazily looked-up services (the UI and payer getters come from SceneBehaviourBase).
+/// Subclasses that override OnCreated or Init call the base first.
+///
+/// Designer field: "dataTutorialId" (the tutorial record DataTutorial reads, "tutorials.main").
+class UIBase : public SceneBehaviourBase {
+public:
+    /// Id of the tutorial record that DataTutorial reads.
+    std::string dataTutorialId = "tutorials.main";
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        v.Field("dataTutorialId", dataTutorialId, std::string("tutorials.main"));
+    }
+
+    /// Caches the own rectangle once (later calls do nothing).
+    virtual void Init();
+    /// True once Init has run.
+    bool Inited() const { return inited; }
+    /// The element's own rectangle, or nullptr when its object has none.
+    Engine::UI::RectTransform* RectTransform() const { return rectTransform.Get(); }
+    /// The x and y of the rectangle's size delta (0 without a rectangle).
+    float Width() const;
+    float Height() const;
+
+    /// The main-camera service (StaticType::MainCamera), cached, or nullptr.
+    IMainCamera* MainCamera();
+    /// The resources loader (StaticType::ResourcesLoader), cached, or nullptr.
+    IResourcesLoader* ResourcesLoader();
+    /// The player's tutorial record of id dataTutorialId (ReferenceType::Tutorials), cached, or nullptr.
+    Qorv::DataTutorial* DataTutorial();
+
+protected:
+    /// Runs Init.
+    void OnCreated() override;
+
+private:
+    Engine::Ref<Engine::UI::RectTransform> rectTransform;
+    bool inited = false;
+    Engine::Ref<IMainCamera> mainCamera;
+    Engine::Ref<IResourcesLoader> resourcesLoader;
+    Engine::Ref<Qorv::DataTutorial> dataTutorial;
+};
+
+} // namespace Qorv::UI
