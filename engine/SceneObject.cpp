@@ -37,7 +37,10 @@ bool SceneObject::SurvivesSceneLoad() const {
 }
 
 bool SceneObject::SetParent(SceneObject* newParent, int siblingIndex) {
-    return world->MoveObject(*this, newParent, siblingIndex);
+    SceneObject* oldParent = parent;
+    if (!world->MoveObject(*this, newParent, siblingIndex)) return false;
+    if (transformListener) transformListener->HierarchyChanged(oldParent);
+    return true;
 }
 
 int SceneObject::SiblingIndex() const {
@@ -52,8 +55,10 @@ void SceneObject::SetSiblingIndex(int index) {
     if (it == list.end()) return;
     const int from = static_cast<int>(it - list.begin());
     const int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+    if (from == to) return;
     if (from < to) std::rotate(list.begin() + from, list.begin() + from + 1, list.begin() + to + 1);
-    else if (to < from) std::rotate(list.begin() + to, list.begin() + from, list.begin() + from + 1);
+    else std::rotate(list.begin() + to, list.begin() + from, list.begin() + from + 1);
+    if (transformListener) transformListener->HierarchyChanged(parent);
 }
 
 void SceneObject::SetAsLastSibling() { SetSiblingIndex(INT_MAX); }
@@ -67,14 +72,14 @@ glm::mat4 SceneObject::LocalToWorld() const {
 glm::vec3 SceneObject::Position() const { return glm::vec3(LocalToWorld()[3]); }
 
 void SceneObject::SetPosition(glm::vec3 worldPosition) {
-    localPosition = parent ? glm::vec3(glm::inverse(parent->LocalToWorld()) * glm::vec4(worldPosition, 1.0f))
-                           : worldPosition;
+    SetLocalPosition(parent ? glm::vec3(glm::inverse(parent->LocalToWorld()) * glm::vec4(worldPosition, 1.0f))
+                            : worldPosition);
 }
 
 glm::quat SceneObject::Rotation() const { return parent ? parent->Rotation() * localRotation : localRotation; }
 
 void SceneObject::SetRotation(glm::quat worldRotation) {
-    localRotation = parent ? glm::inverse(parent->Rotation()) * worldRotation : worldRotation;
+    SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * worldRotation : worldRotation);
 }
 
 SceneObject* SceneObject::FindChild(std::string_view childName) const {

@@ -16,6 +16,19 @@
 namespace Engine {
 
 class World;
+class SceneObject;
+
+/// Told of the changes of one object's transform that components cannot see otherwise. The UI
+/// canvas's rect transform is the one listener of its object (set and cleared by it).
+class ITransformListener {
+public:
+    virtual ~ITransformListener() = default;
+    /// The local position, rotation or scale was set.
+    virtual void LocalTransformChanged() = 0;
+    /// The object moved under another parent or to another place among its siblings; oldParent
+    /// is the parent it had before (the same one for a sibling move).
+    virtual void HierarchyChanged(SceneObject* oldParent) = 0;
+};
 
 /// An object of the scene: a name, activation, layer and tag, a transform in a parent-child tree,
 /// and components. Created and destroyed only through its World; children are owned by their parent,
@@ -76,13 +89,22 @@ public:
     void SetAsLastSibling();
     /// Position relative to the parent.
     glm::vec3 LocalPosition() const { return localPosition; }
-    void SetLocalPosition(glm::vec3 v) { localPosition = v; }
+    void SetLocalPosition(glm::vec3 v) {
+        localPosition = v;
+        if (transformListener) transformListener->LocalTransformChanged();
+    }
     /// Rotation relative to the parent.
     glm::quat LocalRotation() const { return localRotation; }
-    void SetLocalRotation(glm::quat q) { localRotation = q; }
+    void SetLocalRotation(glm::quat q) {
+        localRotation = q;
+        if (transformListener) transformListener->LocalTransformChanged();
+    }
     /// Scale relative to the parent.
     glm::vec3 LocalScale() const { return localScale; }
-    void SetLocalScale(glm::vec3 v) { localScale = v; }
+    void SetLocalScale(glm::vec3 v) {
+        localScale = v;
+        if (transformListener) transformListener->LocalTransformChanged();
+    }
     /// Local-to-world matrix through the parents.
     glm::mat4 LocalToWorld() const;
     /// Position in world space.
@@ -93,6 +115,10 @@ public:
     glm::quat Rotation() const;
     /// Sets the local rotation so that the world rotation becomes the given one.
     void SetRotation(glm::quat world);
+    /// The listener of this object's transform changes, or nullptr.
+    ITransformListener* TransformListener() const { return transformListener; }
+    /// Sets (or, with nullptr, clears) the one listener of this object's transform changes.
+    void SetTransformListener(ITransformListener* listener) { transformListener = listener; }
 
     // ---- finding ----
     /// Direct child by name (first in sibling order), or nullptr.
@@ -194,6 +220,8 @@ private:
     glm::vec3 localPosition{0.0f};
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale{1.0f};
+    // Not owned: a component of this object, which clears it before it goes.
+    ITransformListener* transformListener = nullptr;
 };
 
 } // namespace Engine

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/Rect.h"
+
+#include <glm/glm.hpp>
+
+#include <vector>
+
+namespace Engine::UI {
+
+/// Base of the components that place and size their children: the children are the enabled rect
+/// transforms of active child objects that do not ignore layout, in sibling order. A group is also a
+/// layout element: its sizes are what its children need plus the padding. It drives the anchors of
+/// its children to the top-left corner and sets their anchored position (and size where it controls
+/// it) every layout pass.
+class LayoutGroup : public LayoutElementBase, public ILayoutElement {
+public:
+    /// Inner margins.
+    const RectOffset& Padding() const { return padding; }
+    void SetPadding(RectOffset value);
+    /// Where the children go when they take less room than the group has (default upper left).
+    TextAnchor ChildAlignment() const { return childAlignment; }
+    void SetChildAlignment(TextAnchor value);
+
+    void CalculateLayoutInputHorizontal() override;
+    void CalculateLayoutInputVertical() override = 0;
+    float MinWidth() const override { return totalMin[0]; }
+    float PreferredWidth() const override { return totalPreferred[0]; }
+    float FlexibleWidth() const override { return totalFlexible[0]; }
+    float MinHeight() const override { return totalMin[1]; }
+    float PreferredHeight() const override { return totalPreferred[1]; }
+    float FlexibleHeight() const override { return totalFlexible[1]; }
+
+    /// Places the children along one axis (the layout calls the horizontal one first).
+    virtual void SetLayoutHorizontal() = 0;
+    virtual void SetLayoutVertical() = 0;
+
+protected:
+    void Register(RectTransform& rect, bool add) override;
+    void DeclareGroupFields(FieldVisitor& v) {
+        v.Field("padding", padding);
+        v.Field("childAlignment", childAlignment, TextAnchor::UpperLeft);
+    }
+    /// The children laid out (collected by CalculateLayoutInputHorizontal).
+    const std::vector<RectTransform*>& Children() const { return children; }
+    /// Sets the group's own sizes along an axis.
+    void SetLayoutInputForAxis(float min, float preferred, float flexible, int axis);
+    /// Where a child of this size starts along the axis, given the room the children take.
+    float GetStartOffset(int axis, float requiredSpaceWithoutPadding);
+    /// The alignment along an axis as a fraction (0 left or top, 1 right or bottom).
+    float GetAlignmentOnAxis(int axis) const;
+    /// Places a child along an axis: pos from the group's left or top edge, and its size.
+    void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size);
+    /// Sizes a child along an axis and anchors it to the group's left or top edge.
+    void SetChildSize(RectTransform& child, int axis, float size);
+    /// Places a child along an axis keeping its own size.
+    void SetChildAlongAxis(RectTransform& child, int axis, float pos);
+    /// The group's own size along an axis.
+    float RectSize(int axis);
+
+private:
+    RectOffset padding;
+    TextAnchor childAlignment = TextAnchor::UpperLeft;
+    std::vector<RectTransform*> children;
+    float totalMin[2] = {0.0f, 0.0f};
+    float totalPreferred[2] = {0.0f, 0.0f};
+    float totalFlexible[2] = {0.0f, 0.0f};
+};
+
+/// Places its children in a row or a column with spacing between them.
+class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+public:
+    /// Room between two children (default 0).
+    float Spacing() const { return spacing; }
+    void SetSpacing(float value);
+    /// Children share spare room beyond their preferred sizes (default true).
+    bool ChildForceExpandWidth() const { return childForceExpandWidth; }
+    void SetChildForceExpandWidth(bool value);
+    bool ChildForceExpandHeight() const { return childForceExpandHeight; }
+    void SetChildForceExpandHeight(bool value);
+    /// The group sets the children's size (default true); otherwise they keep their own.
+    bool ChildControlWidth() const { return childControlWidth; }
+    void SetChildControlWidth(bool value);
+    bool ChildControlHeight() const { return childControlHeight; }
+    void SetChildControlHeight(bool value);
+
+protected:
+    /// Computes the sizes along an axis; isVertical tells which axis the group lines up along.
+    void CalcAlongAxis(int axis, bool isVertical);
+    /// Places the children along an axis.
+    void SetChildrenAlongAxis(int axis, bool isVertical);
+    void DeclareRowFields(FieldVisitor& v) {
+        DeclareGroupFields(v);
+        v.Field("spacing", spacing, 0.0f);
+        v.Field("childForceExpandWidth", childForceExpandWidth, true);
+        v.Field("childForceExpandHeight", childForceExpandHeight, true);
+        v.Field("childControlWidth", childControlWidth, true);
+        v.Field("childControlHeight", childControlHeight, true);
+    }
+
+private:
+    void GetChildSizes(RectTransform& child, int axis, bool controlSize, bool forceExpand, float& min,
+                       float& preferred, float& flexible);
+    float spacing = 0.0f;
+    bool childForceExpandWidth = true;
+    bool childForceExpandHeight = true;
+    bool childControlWidth = true;
+    bool childControlHeight = true;
+};
+
+/// Children in a row, left to right.
+class HorizontalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
+public:
+    void CalculateLayoutInputHorizontal() override;
+    void CalculateLayoutInputVertical() override;
+    void SetLayoutHorizontal() override;
+    void SetLayoutVertical() override;
+    /// Designer fields: padding, childAlignment, spacing, childForceExpandWidth/Height,
+    /// childControlWidth/Height.
+    void DeclareFields(FieldVisitor& v) { DeclareRowFields(v); }
+};
+
+/// Children in a column, top to bottom.
+class VerticalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
+public:
+    void CalculateLayoutInputHorizontal() override;
+    void CalculateLayoutInputVertical() override;
+    void SetLayoutHorizontal() override;
+    void SetLayoutVertical() override;
+    /// Designer fields as HorizontalLayoutGroup.
+    void DeclareFields(FieldVisitor& v) { DeclareRowFields(v); }
+};
+
+} // namespace Engine::UI

@@ -1,0 +1,200 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Fields.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Rect.h"
+
+#include <glm/glm.hpp>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class World;
+}
+
+namespace Engine::UI {
+
+class Canvas;
+class CanvasGroup;
+class CanvasSystem;
+class ContentSizeFitter;
+class Graphic;
+class ILayoutElement;
+class LayoutGroup;
+class RectMask;
+
+/// One of the two axes of a rectangle.
+QORV_ENUM(Axis, int, Horizontal = 0, Vertical = 1)
+
+/// The rectangle of a UI object inside its parent's rectangle. The anchors (fractions of the
+/// parent's rectangle, min and max per axis) give a reference area; the size delta is what the
+/// rectangle adds to that area's size, the anchored position is where the pivot sits from the
+/// anchors' reference point (the anchors blended by the pivot), and the pivot (fractions of the own
+/// rectangle) is the point the object turns and scales about. The object's local position follows
+/// from these and is written by the layout; setting the local position directly moves the anchored
+/// position by the same amount.
+///
+/// Changes mark the layout of the canvas dirty; the canvas system resolves it once per frame before
+/// drawing, or at once when code reads a rectangle. A frame without changes costs no layout work.
+/// Children are drawn after their parent, in sibling order.
+///
+/// A UI object is an object with a rect transform; graphics, canvases and layout components add
+/// one when their object has none. Its rectangle counts only while the behaviour is enabled and its
+/// object active.
+class RectTransform final : public Behaviour, public ITransformListener {
+public:
+    RectTransform() = default;
+    ~RectTransform() override;
+
+    /// The rect transform of an object, or nullptr (no component search: it is the object's
+    /// transform listener).
+    static RectTransform* Of(const SceneObject* object);
+
+    /// Lower-left anchor, fractions of the parent's rectangle (default 0.5, 0.5).
+    glm::vec2 AnchorMin() const { return anchorMin; }
+    void SetAnchorMin(glm::vec2 value);
+    /// Upper-right anchor (default 0.5, 0.5).
+    glm::vec2 AnchorMax() const { return anchorMax; }
+    void SetAnchorMax(glm::vec2 value);
+    /// Pivot, fractions of the own rectangle (default 0.5, 0.5).
+    glm::vec2 Pivot() const { return pivot; }
+    void SetPivot(glm::vec2 value);
+    /// Position of the pivot from the anchors' reference point (default 0, 0).
+    glm::vec2 AnchoredPosition() const { return anchoredPosition; }
+    void SetAnchoredPosition(glm::vec2 value);
+    /// The size added to the anchors' area (default 100, 100).
+    glm::vec2 SizeDelta() const { return sizeDelta; }
+    void SetSizeDelta(glm::vec2 value);
+    /// The lower-left corner's offset from the lower-left anchor.
+    glm::vec2 OffsetMin() const;
+    void SetOffsetMin(glm::vec2 value);
+    /// The upper-right corner's offset from the upper-right anchor.
+    glm::vec2 OffsetMax() const;
+    void SetOffsetMax(glm::vec2 value);
+    /// Sets the width or height, keeping the anchors (the size delta takes the difference).
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+    /// Stretches over the parent: anchors (0, 0) and (1, 1), size delta and position zero.
+    void Stretch();
+
+    /// The rectangle in the object's own space, relative to the pivot (resolves the layout first
+    /// when it is dirty).
+    Rect GetRect();
+    /// Width and height of the rectangle.
+    glm::vec2 Size() { return GetRect().Size(); }
+    /// Corners in the object's own space: bottom-left, top-left, top-right, bottom-right.
+    std::array<glm::vec3, 4> LocalCorners();
+    /// Corners on the screen (pixels, y up), in the same order.
+    std::array<glm::vec3, 4> WorldCorners();
+    /// The smallest screen rectangle holding the world corners.
+    Rect ScreenRect();
+    /// The object's space to screen pixels (the layout resolved first).
+    glm::mat4 ScreenMatrix();
+    /// The screen point in the rectangle's own space; false when the object's transform cannot be
+    /// inverted (a zero scale).
+    bool ScreenToLocal(glm::vec2 screenPoint, glm::vec2& local);
+    /// The same with a given object-to-screen matrix.
+    static bool ScreenToLocal(const glm::mat4& toScreen, glm::vec2 screenPoint, glm::vec2& local);
+    /// An object's local position, rotation and scale as one matrix.
+    static glm::mat4 LocalMatrix(const SceneObject& object);
+    /// True when the screen point lies inside the rectangle.
+    bool ContainsScreenPoint(glm::vec2 screenPoint);
+
+    /// The nearest canvas of the object or its parents, or nullptr.
+    Canvas* GetCanvas() const;
+    /// The parent's rect transform, or nullptr.
+    RectTransform* ParentRect() const;
+    /// The enabled canvas, canvas group, graphic, rect mask and layout group of this object itself,
+    /// or nullptr.
+    Canvas* GetCanvasHere() const { return canvas; }
+    CanvasGroup* GetGroupHere() const { return group; }
+    Graphic* GetGraphicHere() const { return graphic; }
+    RectMask* GetMaskHere() const { return mask; }
+    LayoutGroup* GetLayoutGroupHere() const { return layoutGroup; }
+    /// The enabled layout elements of this object (graphics, layout elements, groups), in the order
+    /// they were enabled.
+    const std::vector<ILayoutElement*>& LayoutElements() const { return layoutElements; }
+    /// True while it takes part in layout and drawing (enabled, object active).
+    bool IsAttached() const { return attached; }
+
+    /// Marks the rectangles of this object and its layout dirty: call after changing what a layout
+    /// reads from it (components of this engine do so themselves).
+    void MarkLayoutDirty();
+    /// Marks what this object draws dirty (the frame's draw list is built again).
+    void MarkDrawDirty();
+
+    /// Designer fields: anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta.
+    void DeclareFields(FieldVisitor& v);
+
+protected:
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnDestroyed() override;
+
+private:
+    friend class CanvasSystem;
+    friend class Canvas;
+    friend class CanvasGroup;
+    friend class ContentSizeFitter;
+    friend class Graphic;
+    friend class LayoutGroup;
+    friend class LayoutElementBase;
+    friend class LayoutElement;
+    friend class RectMask;
+
+    void LocalTransformChanged() override;
+    void HierarchyChanged(SceneObject* oldParent) override;
+    // The canvas system of the object's world.
+    CanvasSystem* System() const;
+    void Attach();
+    void Detach();
+    // Layout of one axis: the rectangle from the parent's, and the local position along it.
+    void ComputeAxis(int axis, const Rect& parentRect);
+    // Writes the local position the layout computed (not seen as an outside change).
+    void WriteLocalPosition();
+
+    glm::vec2 anchorMin{0.5f};
+    glm::vec2 anchorMax{0.5f};
+    glm::vec2 pivot{0.5f};
+    glm::vec2 anchoredPosition{0.0f};
+    glm::vec2 sizeDelta{100.0f};
+
+    // Computed by the layout: the rectangle and the local position x and y.
+    Rect rect;
+    glm::vec2 layoutPosition{0.0f};
+    // The local position last written by the layout, to tell outside changes apart.
+    glm::vec2 writtenPosition{0.0f};
+    bool positionWritten = false;
+    bool writing = false;
+    // The object's one rect transform (a second one on the same object does nothing).
+    bool primary = false;
+    // Enabled and its object active: it takes part in layout and drawing.
+    bool attached = false;
+    // Waiting in the canvas system's list of layout roots.
+    bool layoutQueued = false;
+
+    // Components of the same object that take part, set while they are enabled (not owned).
+    Canvas* canvas = nullptr;
+    CanvasGroup* group = nullptr;
+    Graphic* graphic = nullptr;
+    RectMask* mask = nullptr;
+    LayoutGroup* layoutGroup = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+    std::vector<ILayoutElement*> layoutElements;
+
+    // Screen transform of the last draw-list build, and the object's order in it.
+    glm::mat4 toScreen{1.0f};
+    bool toScreenValid = false;
+};
+
+/// Creates an active UI object (a scene object with a rect transform) under parent, or a root.
+/// Gives nullptr (logged) when the world refuses the object.
+SceneObject* CreateUIObject(World& world, std::string name, SceneObject* parent = nullptr);
+
+/// The object's rect transform, added when it has none (nullptr only for a null object).
+RectTransform* RequireRectTransform(SceneObject* object);
+
+} // namespace Engine::UI

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "engine/ui/Font.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RichText.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine::UI {
+
+/// What a text does with lines wider than its rectangle: break them at spaces (a word too long for
+/// a line breaks between characters), or let them run over.
+QORV_ENUM(HorizontalWrapMode, int, Wrap = 0, Overflow = 1)
+/// What a text does with lines below its rectangle: leave them out, or let them run over.
+QORV_ENUM(VerticalWrapMode, int, Truncate = 0, Overflow = 1)
+
+/// A text laid out in lines: canvas units, x from the line's left edge.
+struct TextLayout {
+    struct Run {
+        std::string text;
+        FontStyle style = FontStyle::Normal;
+        /// The colour of a color tag; none: the text's colour.
+        std::optional<Color> color;
+        int fontSize = 0;
+        float x = 0.0f;
+        float width = 0.0f;
+    };
+    struct Line {
+        std::vector<Run> runs;
+        float width = 0.0f;
+        float ascent = 0.0f;
+        float height = 0.0f;
+    };
+    std::vector<Line> lines;
+    /// The widest line and the height of every line.
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+/// A label: plain or rich text (see ParseRichText) in a font at a size, aligned in its rectangle,
+/// wrapped or not. With rich text off the text shows exactly as written, tags included: that is the
+/// flag for texts that show a value literally. Its preferred width is the width of its longest line
+/// unwrapped; its preferred height is the height of its lines wrapped at its current width. Sizes are
+/// measured with the font's real metrics and cached, so a layout pass measures only texts that
+/// changed.
+class Text : public Graphic, public ILayoutElement {
+public:
+    const std::string& GetText() const { return text; }
+    void SetText(std::string value);
+    /// Font path under the asset root (default DejaVu Sans).
+    const std::string& Font() const { return font; }
+    void SetFont(std::string path);
+    /// Size in canvas units (default 14); clamped to [1, 1000].
+    int FontSize() const { return fontSize; }
+    void SetFontSize(int value);
+    FontStyle GetFontStyle() const { return fontStyle; }
+    void SetFontStyle(FontStyle value);
+    /// Where the lines sit in the rectangle (default upper left).
+    TextAnchor Alignment() const { return alignment; }
+    void SetAlignment(TextAnchor value);
+    HorizontalWrapMode HorizontalOverflow() const { return horizontalOverflow; }
+    void SetHorizontalOverflow(HorizontalWrapMode value);
+    VerticalWrapMode VerticalOverflow() const { return verticalOverflow; }
+    void SetVerticalOverflow(VerticalWrapMode value);
+    /// Multiplies the distance between lines (default 1).
+    float LineSpacing() const { return lineSpacing; }
+    void SetLineSpacing(float value);
+    /// Tags are read (default true); false shows the text literally.
+    bool RichText() const { return richText; }
+    void SetRichText(bool value);
+
+    /// The lines in the current rectangle (laid out again when something changed).
+    const TextLayout& Layout();
+    /// The lines for a width (wrapping only when the text wraps); no vertical truncation.
+    TextLayout LayoutFor(float width) const;
+    /// The lines placed in a rectangle: wrapped at its width, truncated at its height as set.
+    TextLayout LayoutIn(const Rect& rect) const;
+
+    void PopulateDrawList(const GraphicDrawContext& context, DrawList& out) override;
+
+    void CalculateLayoutInputHorizontal() override;
+    void CalculateLayoutInputVertical() override;
+    float MinWidth() const override { return 0.0f; }
+    float PreferredWidth() const override;
+    float FlexibleWidth() const override { return -1.0f; }
+    float MinHeight() const override { return 0.0f; }
+    float PreferredHeight() const override;
+    float FlexibleHeight() const override { return -1.0f; }
+
+    /// Designer fields: color, raycastTarget, maskable, text, font, fontSize, fontStyle, alignment,
+    /// horizontalOverflow, verticalOverflow, lineSpacing, richText.
+    void DeclareFields(FieldVisitor& v) {
+        DeclareGraphicFields(v);
+        v.Field("text", text);
+        v.Field("font", font, std::string(kDefaultFont));
+        v.Field("fontSize", fontSize, 14);
+        v.Field("fontStyle", fontStyle, FontStyle::Normal);
+        v.Field("alignment", alignment, TextAnchor::UpperLeft);
+        v.Field("horizontalOverflow", horizontalOverflow, HorizontalWrapMode::Wrap);
+        v.Field("verticalOverflow", verticalOverflow, VerticalWrapMode::Truncate);
+        v.Field("lineSpacing", lineSpacing, 1.0f);
+        v.Field("richText", richText, true);
+    }
+
+protected:
+    void OnEnabled() override;
+
+private:
+    // Something that changes the lines changed.
+    void TextChanged();
+    const std::vector<TextSpan>& Spans() const;
+    // The lines in a rectangle, laid out again only when the rectangle or the text changed.
+    const TextLayout& CachedLayout(const Rect& rect);
+
+    std::string text;
+    std::string font = kDefaultFont;
+    int fontSize = 14;
+    FontStyle fontStyle = FontStyle::Normal;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+    float lineSpacing = 1.0f;
+    bool richText = true;
+
+    // Caches, dropped when the text or its settings change.
+    mutable std::vector<TextSpan> spans;
+    mutable bool spansValid = false;
+    mutable float preferredWidth = -1.0f;
+    // Preferred height for the width it was computed at.
+    mutable float preferredHeight = -1.0f;
+    mutable float preferredHeightWidth = -1.0f;
+    TextLayout layout;
+    bool layoutValid = false;
+    Rect layoutRect;
+};
+
+} // namespace Engine::UI
