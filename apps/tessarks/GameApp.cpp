@@ -17,6 +17,7 @@
 #include "engine/SceneLoader.h"
 #include "engine/Settings.h"
 #include "engine/World.h"
+#include "engine/ui/CanvasComponents.h"
 
 #include <atomic>
 #include <charconv>
@@ -78,6 +79,7 @@ size_t CountObjects(const std::vector<Engine::SceneObject*>& objects) {
 
 // Every layer's scene behaviours, under the names the data files give them.
 void RegisterComponents() {
+    Engine::UI::RegisterCanvasComponents();
     RegisterCoreComponents();
     RegisterDataComponents();
     RegisterAdsComponents();

@@ -32,10 +32,10 @@ constexpr int kMaxLayoutRounds = 4;
 
 // The screen bounds of a rectangle of an object's space.
 Rect Bounds(const glm::mat4& m, const Rect& r) {
-    const glm::vec2 p0(m * glm::vec4(r.x, r.y, 0.0f, 1.0f));
-    const glm::vec2 p1(m * glm::vec4(r.x, r.YMax(), 0.0f, 1.0f));
-    const glm::vec2 p2(m * glm::vec4(r.XMax(), r.YMax(), 0.0f, 1.0f));
-    const glm::vec2 p3(m * glm::vec4(r.XMax(), r.y, 0.0f, 1.0f));
+    const glm::vec2 p0 = RectTransform::Project(m, {r.x, r.y});
+    const glm::vec2 p1 = RectTransform::Project(m, {r.x, r.YMax()});
+    const glm::vec2 p2 = RectTransform::Project(m, {r.XMax(), r.YMax()});
+    const glm::vec2 p3 = RectTransform::Project(m, {r.XMax(), r.y});
     return Rect::MinMax(glm::min(glm::min(p0, p1), glm::min(p2, p3)), glm::max(glm::max(p0, p1), glm::max(p2, p3)));
 }
 
@@ -67,8 +67,12 @@ struct CanvasSystem::Impl {
 
     EventSystem events;
     std::vector<Ref<Canvas>> canvases;
+    // Tops of dirty trees, and every object with layout flags set (cleared after a pass).
     std::vector<Ref<RectTransform>> layoutQueue;
-    std::vector<RectTransform*> nodes;
+    std::vector<Ref<RectTransform>> flagged;
+    // Objects placed during a pass, whose local positions are written at its end (not owned; the
+    // list lives within one pass).
+    std::vector<RectTransform*> touched;
     std::vector<Target> targets;
     DrawList drawList;
     bool inLayout = false;
@@ -77,57 +81,103 @@ struct CanvasSystem::Impl {
     int screenHeight = -1;
 
     // ---- layout ----
+    //
+    // Only what changed is laid out again. A change flags its object dirty and every ancestor
+    // subDirty, and queues the top of that tree. A pass then, per axis (horizontal first, as wrapped
+    // heights need widths):
+    // - computes the layout sizes of the dirty objects and their ancestors, children first;
+    // - places the tree from the top: an object's rectangle comes from its parent's; its children are
+    //   placed again when its rectangle changed, when it is a layout group on a dirty path, or when
+    //   they are dirty themselves, and left alone otherwise.
+    // An object whose width changed has its height inputs computed again in the vertical half.
 
-    static void Collect(RectTransform& root, std::vector<RectTransform*>& out) {
-        out.clear();
-        std::vector<RectTransform*> stack{&root};
-        while (!stack.empty()) {
-            RectTransform* rt = stack.back();
-            stack.pop_back();
-            out.push_back(rt);
-            const auto& children = rt->Owner()->Children();
-            for (auto it = children.rbegin(); it != children.rend(); ++it)
-                if (RectTransform* c = RectTransform::Of(*it); c && c->attached) stack.push_back(c);
+    void Flag(RectTransform& rt) {
+        if (rt.flagged) return;
+        rt.flagged = true;
+        flagged.emplace_back(&rt);
+    }
+
+    void ClearFlags() {
+        for (auto& ref : flagged) {
+            if (RectTransform* rt = ref.Get()) {
+                rt->dirty[0] = rt->dirty[1] = false;
+                rt->subDirty[0] = rt->subDirty[1] = false;
+                rt->flagged = false;
+            }
+        }
+        flagged.clear();
+    }
+
+    // The vertical inputs of an object whose width changed during this pass.
+    void MarkVertical(RectTransform& rt) {
+        Flag(rt);
+        rt.dirty[1] = true;
+        for (RectTransform* p = rt.ParentRect(); p && p->attached && !p->subDirty[1]; p = p->ParentRect()) {
+            Flag(*p);
+            p->subDirty[1] = true;
         }
     }
 
-    static void CalculateInput(RectTransform& rt, int axis) {
+    static void CacheSizes(RectTransform& rt, int axis) {
+        const LayoutUtility::Sizes sizes = LayoutUtility::GetSizes(rt, axis);
+        rt.layoutSizes[axis][0] = sizes.min;
+        rt.layoutSizes[axis][1] = sizes.preferred;
+        rt.layoutSizes[axis][2] = sizes.flexible;
+        if (axis == 0) rt.ignoringLayout = sizes.ignore;
+    }
+
+    void CalcTree(RectTransform& rt, int axis) {
+        for (RectTransform* c : rt.AttachedChildren())
+            if (c->dirty[axis] || c->subDirty[axis]) CalcTree(*c, axis);
         for (ILayoutElement* e : rt.layoutElements) {
             if (axis == 0) e->CalculateLayoutInputHorizontal();
             else e->CalculateLayoutInputVertical();
         }
+        CacheSizes(rt, axis);
     }
 
-    static void SetAxis(RectTransform& rt, int axis, const Rect& parentRect) {
-        // The vertical pass places the other axis again: a grid sets both positions in it.
+    static bool Differs(float a, float b) { return a != b; }
+
+    void SetTree(RectTransform& rt, int axis, const Rect& parentRect) {
+        const Rect before = rt.rect;
+        const glm::vec2 positionBefore = rt.layoutPosition;
+        // The vertical half places the other axis again: a grid sets both positions in it.
         if (axis == 1) rt.ComputeAxis(0, parentRect);
         rt.ComputeAxis(axis, parentRect);
         if (rt.fitter) {
             rt.fitter->SetLayoutAxis(axis);
             rt.ComputeAxis(axis, parentRect);
         }
-        if (rt.layoutGroup) {
-            if (axis == 0) rt.layoutGroup->SetLayoutHorizontal();
-            else rt.layoutGroup->SetLayoutVertical();
+        const bool xChanged = Differs(before.x, rt.rect.x) || Differs(before.width, rt.rect.width);
+        const bool yChanged = Differs(before.y, rt.rect.y) || Differs(before.height, rt.rect.height);
+        const bool rectChanged = axis == 0 ? xChanged : (xChanged || yChanged);
+        if ((rectChanged || positionBefore != rt.layoutPosition || !rt.positionWritten) && !rt.touched) {
+            rt.touched = true;
+            touched.push_back(&rt);
         }
+        if (axis == 0 && Differs(before.width, rt.rect.width)) MarkVertical(rt);
+        if (!rectChanged && !rt.dirty[axis] && !rt.subDirty[axis]) return;
+        LayoutGroup* group = rt.layoutGroup;
+        if (group) {
+            if (axis == 0) group->SetLayoutHorizontal();
+            else group->SetLayoutVertical();
+        }
+        for (RectTransform* c : rt.AttachedChildren())
+            if (group || rectChanged || c->dirty[axis] || c->subDirty[axis]) SetTree(*c, axis, rt.rect);
     }
 
-    void RunLayout(RectTransform& root) {
-        if (!root.attached) return;
-        Collect(root, nodes);
-        RectTransform* parent = root.ParentRect();
-        const Rect rootParent = parent && parent->attached ? parent->rect : Rect();
-        const size_t n = nodes.size();
+    void RunLayout(RectTransform& top) {
+        RectTransform* parent = top.ParentRect();
+        const Rect parentRect = parent && parent->attached ? parent->rect : Rect();
         for (int axis = 0; axis < 2; ++axis) {
-            // Children before parents: the sizes a group reads from its children are ready.
-            for (size_t i = n; i-- > 0;) CalculateInput(*nodes[i], axis);
-            // Parents before children: a child's rectangle comes from its parent's.
-            for (size_t i = 0; i < n; ++i) {
-                RectTransform& rt = *nodes[i];
-                SetAxis(rt, axis, i == 0 ? rootParent : rt.ParentRect()->rect);
-            }
+            CalcTree(top, axis);
+            SetTree(top, axis, parentRect);
         }
-        for (RectTransform* rt : nodes) rt->WriteLocalPosition();
+        for (RectTransform* rt : touched) {
+            rt->touched = false;
+            rt->WriteLocalPosition();
+        }
+        touched.clear();
     }
 
     // ---- the draw list ----
@@ -136,7 +186,7 @@ struct CanvasSystem::Impl {
         if (!batchRoot && rt.canvas && rt.canvas->OverrideSorting()) return; // drawn in its own batch
         SceneObject& o = *rt.Owner();
         WalkState state = above;
-        state.toScreen = above.toScreen * RectTransform::LocalMatrix(o);
+        state.toScreen = RectTransform::ChildMatrix(above.toScreen, o);
         if (const CanvasGroup* g = rt.group) {
             state.alpha = (g->IgnoreParentGroups() ? 1.0f : above.alpha) * g->Alpha();
             state.blocks = (g->IgnoreParentGroups() ? true : above.blocks) && g->BlocksRaycasts();
@@ -145,7 +195,10 @@ struct CanvasSystem::Impl {
         rt.toScreenValid = true;
         if (Graphic* graphic = rt.graphic) {
             const bool clipped = state.clipped && graphic->Maskable();
-            if (state.alpha > 0.0f) {
+            const Rect bounds = Bounds(state.toScreen, rt.rect);
+            // Wholly outside the clip (a row scrolled out of its viewport): nothing to paint or hit.
+            const bool culled = clipped && !bounds.Overlaps(state.clip) && !graphic->DrawsOutsideRect();
+            if (state.alpha > 0.0f && !culled) {
                 GraphicDrawContext context;
                 context.toScreen = state.toScreen;
                 context.rect = rt.rect;
@@ -169,12 +222,12 @@ struct CanvasSystem::Impl {
                                 items.end());
                 }
             }
-            if (graphic->RaycastTarget() && state.blocks && rt.rect.width > 0.0f && rt.rect.height > 0.0f) {
+            if (!culled && graphic->RaycastTarget() && state.blocks && rt.rect.width > 0.0f && rt.rect.height > 0.0f) {
                 Target t;
                 t.graphic.Reset(graphic);
                 t.toScreen = state.toScreen;
                 t.local = rt.rect;
-                t.bounds = Bounds(state.toScreen, rt.rect);
+                t.bounds = bounds;
                 t.axisAligned = state.toScreen[0][1] == 0.0f && state.toScreen[1][0] == 0.0f;
                 t.clipped = clipped;
                 t.clip = state.clip;
@@ -187,8 +240,7 @@ struct CanvasSystem::Impl {
             state.clip = state.clipped ? state.clip.Intersect(own) : own;
             state.clipped = true;
         }
-        for (SceneObject* child : o.Children())
-            if (RectTransform* c = RectTransform::Of(child); c && c->attached) Walk(*c, state, false);
+        for (RectTransform* c : rt.AttachedChildren()) Walk(*c, state, false);
     }
 
     // The state a nested canvas that sorts on its own starts from: what lies above it.
@@ -238,12 +290,19 @@ EventSystem& CanvasSystem::Events() { return impl->events; }
 void CanvasSystem::MarkLayoutDirty(RectTransform& rect) {
     drawDirty = true;
     if (impl->inLayout || !rect.attached) return;
-    RectTransform* root = &rect;
-    // A child of a layout group changes the group's layout, and a group's size the group above.
-    for (RectTransform* p = root->ParentRect(); p && p->attached && p->layoutGroup; p = p->ParentRect()) root = p;
-    if (root->layoutQueued) return;
-    root->layoutQueued = true;
-    impl->layoutQueue.emplace_back(root);
+    impl->Flag(rect);
+    rect.dirty[0] = rect.dirty[1] = true;
+    RectTransform* top = &rect;
+    for (RectTransform* p = rect.ParentRect(); p && p->attached; p = p->ParentRect()) {
+        // Flagged before: everything above is too, and the top is queued.
+        if (p->subDirty[0] && p->subDirty[1]) return;
+        impl->Flag(*p);
+        p->subDirty[0] = p->subDirty[1] = true;
+        top = p;
+    }
+    if (top->topQueued) return;
+    top->topQueued = true;
+    impl->layoutQueue.emplace_back(top);
 }
 
 bool CanvasSystem::LayoutPending() const { return !impl->layoutQueue.empty(); }
@@ -271,20 +330,19 @@ void CanvasSystem::ResolveLayout() {
         batch.swap(impl->layoutQueue);
         impl->inLayout = true;
         for (auto& ref : batch) {
-            RectTransform* root = ref.Get();
-            if (!root) continue;
-            // Under another root of this batch: laid out with it.
-            bool covered = false;
-            for (RectTransform* p = root->ParentRect(); p && !covered; p = p->ParentRect()) covered = p->layoutQueued;
-            if (covered) continue;
+            RectTransform* top = ref.Get();
+            if (!top) continue;
+            top->topQueued = false;
+            if (!top->attached) continue;
             try {
-                impl->RunLayout(*root);
+                impl->RunLayout(*top);
             } catch (...) {
-                Log::Error("Layout failed: " + DescribeException(std::current_exception()), root);
+                for (RectTransform* rt : impl->touched) rt->touched = false;
+                impl->touched.clear();
+                Log::Error("Layout failed: " + DescribeException(std::current_exception()), top);
             }
         }
-        for (auto& ref : batch)
-            if (RectTransform* root = ref.Get()) root->layoutQueued = false;
+        impl->ClearFlags();
         impl->inLayout = false;
     }
     if (!impl->layoutQueue.empty())

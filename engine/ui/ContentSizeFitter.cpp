@@ -18,8 +18,7 @@ void ContentSizeFitter::SetLayoutAxis(int axis) {
     const FitMode fit = axis == 0 ? horizontalFit : verticalFit;
     RectTransform* rt = GetRectTransform();
     if (fit == FitMode::Unconstrained || !rt) return;
-    const float size = fit == FitMode::MinSize ? LayoutUtility::GetMinSize(*rt, axis)
-                                               : LayoutUtility::GetPreferredSize(*rt, axis);
+    const float size = fit == FitMode::MinSize ? rt->LayoutMinSize(axis) : rt->LayoutPreferredSize(axis);
     // The size along the axis with the anchors kept: the size delta takes what the anchors do not.
     const RectTransform* parent = rt->ParentRect();
     const float parentSize = parent && parent->IsAttached() ? (axis == 0 ? parent->rect.width : parent->rect.height) : 0.0f;

@@ -144,8 +144,9 @@ void EventSystem::ProcessDown(PointerState& state, PointerButton button) {
     DeselectIfSelectionChanged(hit.Get());
     SceneObject* pressed = ExecuteHierarchy<IPointerDownHandler>(hit.Get(), data, &IPointerDownHandler::OnPointerDown,
                                                                  "OnPointerDown");
+    data.pointerClick.Reset(GetEventHandler<IPointerClickHandler>(hit.Get()));
     // Without a down handler the click handler takes the press.
-    if (!pressed) pressed = GetEventHandler<IPointerClickHandler>(hit.Get());
+    if (!pressed) pressed = data.pointerClick.Get();
     const double now = Time::UnscaledNow();
     if (pressed && pressed == data.lastPress.Get() && now - data.clickTime < kMultiClickSeconds) ++data.clickCount;
     else data.clickCount = 1;
@@ -168,8 +169,10 @@ void EventSystem::ProcessUp(PointerState& state) {
     Ref<SceneObject> drag = data.pointerDrag;
     Execute<IPointerUpHandler>(press.Get(), data, &IPointerUpHandler::OnPointerUp, "OnPointerUp");
     Ref<SceneObject> hit = data.pointerCurrentRaycast.object;
-    if (press && data.eligibleForClick && press.Get() == GetEventHandler<IPointerClickHandler>(hit.Get()))
-        Execute<IPointerClickHandler>(press.Get(), data, &IPointerClickHandler::OnPointerClick, "OnPointerClick");
+    // A click needs the release over the object that would take it at the press.
+    Ref<SceneObject> click = data.pointerClick;
+    if (click && data.eligibleForClick && click.Get() == GetEventHandler<IPointerClickHandler>(hit.Get()))
+        Execute<IPointerClickHandler>(click.Get(), data, &IPointerClickHandler::OnPointerClick, "OnPointerClick");
     // The drop reaches what lies under the pointer before the dragged object hears the end.
     if (drag && data.dragging) ExecuteHierarchy<IDropHandler>(hit.Get(), data, &IDropHandler::OnDrop, "OnDrop");
     if (drag && data.dragging) Execute<IEndDragHandler>(drag.Get(), data, &IEndDragHandler::OnEndDrag, "OnEndDrag");
@@ -183,6 +186,7 @@ void EventSystem::EndGesture(PointerEventData& data) {
     data.dragging = false;
     data.pointerPress.Reset();
     data.rawPointerPress.Reset();
+    data.pointerClick.Reset();
     data.pointerDrag.Reset();
 }
 
@@ -219,11 +223,12 @@ void EventSystem::UpdateHover(PointerEventData& data, SceneObject* hit) {
         if (SceneObject* t = ref.Get()) Execute<IPointerExitHandler>(t, data, &IPointerExitHandler::OnPointerExit, "OnPointerExit");
     }
     data.pointerEnter.Reset(hit);
+    // Innermost first, ahead of the objects the pointer stays over.
+    data.hovered.insert(data.hovered.begin(), entering.begin(), entering.end());
     for (auto& ref : entering) {
         SceneObject* t = ref.Get();
-        if (!t) continue;
-        data.hovered.push_back(ref);
-        if (Interactable(t)) Execute<IPointerEnterHandler>(t, data, &IPointerEnterHandler::OnPointerEnter, "OnPointerEnter");
+        if (t && Interactable(t))
+            Execute<IPointerEnterHandler>(t, data, &IPointerEnterHandler::OnPointerEnter, "OnPointerEnter");
     }
 }
 

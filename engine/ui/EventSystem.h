@@ -21,11 +21,12 @@ class CanvasSystem;
 /// - a move: exit to the objects the pointer left and enter to those it came over; while pressed,
 ///   begin drag once it is drag-threshold pixels from where it went down (from then on no click),
 ///   and drag on every move of a drag;
-/// - a down: down to the first handler up from the topmost hit (or, without one, the click handler
-///   there takes the press), and the drag handler found there is prepared;
-/// - an up: up to the press object, click when the pointer is released over that same object and
-///   never went past the threshold, then drop to the first drop handler up from what lies under the
-///   pointer, then end drag to the dragged object;
+/// - a down: down to the first down handler up from the topmost hit (or, without one, the click
+///   handler there takes the press), and the drag handler found there is prepared;
+/// - an up: up to the press object; click to the first click handler up from the press's hit when
+///   the pointer is released where that same handler would take it and never went past the
+///   threshold; then drop to the first drop handler up from what lies under the pointer, then end
+///   drag to the dragged object;
 /// - a scroll: scroll to the first handler up from the hit.
 /// A touch pointer leaves everything when it goes up; the mouse keeps hovering.
 class EventSystem {

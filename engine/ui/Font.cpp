@@ -167,6 +167,15 @@ const FontFace& Fonts::Get(std::string_view path, int pixelSize, FontStyle style
     return result;
 }
 
-void Fonts::Clear() { Faces().clear(); }
+namespace {
+uint64_t generation = 0;
+} // namespace
+
+void Fonts::Clear() {
+    Faces().clear();
+    ++generation;
+}
+
+uint64_t Fonts::Generation() { return generation; }
 
 } // namespace Engine::UI

@@ -63,8 +63,10 @@ class Fonts {
 public:
     /// The face of a font file (path under the asset root) at a pixel size (1 to 1000) and style.
     static const FontFace& Get(std::string_view path, int pixelSize, FontStyle style);
-    /// Closes every font (tests; the program at exit).
+    /// Closes every font (tests; the program at exit). Faces handed out before are gone.
     static void Clear();
+    /// Goes up with every Clear: what holds faces keeps the generation it took them in.
+    static uint64_t Generation();
 };
 
 /// Decodes one UTF-8 character at text[i] and moves i past it; malformed bytes give U+FFFD.

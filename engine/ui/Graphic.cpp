@@ -17,7 +17,7 @@ DrawItem GraphicDrawContext::Place(DrawItem::Kind kind, const Rect& local) const
                                  {local.XMax(), local.y}};
     glm::vec2 lo(0.0f), hi(0.0f);
     for (int i = 0; i < 4; ++i) {
-        const glm::vec2 p(toScreen * glm::vec4(points[i], 0.0f, 1.0f));
+        const glm::vec2 p = RectTransform::Project(toScreen, points[i]);
         item.corners[static_cast<size_t>(i)] = p;
         lo = i == 0 ? p : glm::min(lo, p);
         hi = i == 0 ? p : glm::max(hi, p);

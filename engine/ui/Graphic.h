@@ -60,6 +60,9 @@ public:
     virtual bool IsRaycastHit(glm::vec2 screenPoint) const;
     /// Adds what it draws this frame.
     virtual void PopulateDrawList(const GraphicDrawContext& context, DrawList& out) = 0;
+    /// True when it may paint beyond its rectangle (then it is not skipped when its rectangle lies
+    /// outside a clip).
+    virtual bool DrawsOutsideRect() const { return false; }
 
     /// What it draws changed.
     void SetVerticesDirty();

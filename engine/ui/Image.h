@@ -54,12 +54,13 @@ public:
     float PreferredHeight() const override;
     float FlexibleHeight() const override { return -1.0f; }
 
-    /// Designer fields: color, raycastTarget, maskable, sprite, type, fillMethod, fillOrigin,
+    /// Designer fields: color, raycastTarget, maskable, sprite, imageType ("type" names the component
+    /// in a file), fillMethod, fillOrigin,
     /// fillAmount, fillClockwise, preserveAspect, alphaHitTestMinimumThreshold.
     void DeclareFields(FieldVisitor& v) {
         DeclareGraphicFields(v);
         v.Field("sprite", sprite);
-        v.Field("type", type, ImageType::Simple);
+        v.Field("imageType", type, ImageType::Simple);
         v.Field("fillMethod", fillMethod, FillMethod::Radial360);
         v.Field("fillOrigin", fillOrigin, 0);
         v.Field("fillAmount", fillAmount, 1.0f);

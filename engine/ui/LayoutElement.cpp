@@ -6,53 +6,46 @@
 
 namespace Engine::UI {
 
-namespace {
-
-enum class Property { Min, Preferred, Flexible };
-
-float Read(const ILayoutElement& e, Property p, int axis) {
-    switch (p) {
-    case Property::Min: return axis == 0 ? e.MinWidth() : e.MinHeight();
-    case Property::Preferred: return axis == 0 ? e.PreferredWidth() : e.PreferredHeight();
-    case Property::Flexible: return axis == 0 ? e.FlexibleWidth() : e.FlexibleHeight();
-    }
-    return -1.0f;
-}
-
-// The value of the highest-priority element that sets it (the largest among equals), or fallback.
-float Resolve(const RectTransform& rect, Property p, int axis, float fallback) {
-    float value = fallback;
-    int priority = std::numeric_limits<int>::min();
-    for (const ILayoutElement* e : rect.LayoutElements()) {
-        const float v = Read(*e, p, axis);
-        if (!(v >= 0.0f)) continue;
-        const int pr = e->LayoutPriority();
-        if (pr > priority) {
-            value = v;
-            priority = pr;
-        } else if (pr == priority && v > value) {
-            value = v;
-        }
-    }
-    return value;
-}
-
-} // namespace
-
 namespace LayoutUtility {
 
-float GetMinSize(const RectTransform& rect, int axis) { return Resolve(rect, Property::Min, axis, 0.0f); }
+float GetMinSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).min; }
 
-float GetPreferredSize(const RectTransform& rect, int axis) {
-    return std::max(GetMinSize(rect, axis), Resolve(rect, Property::Preferred, axis, 0.0f));
-}
+float GetPreferredSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).preferred; }
 
-float GetFlexibleSize(const RectTransform& rect, int axis) { return Resolve(rect, Property::Flexible, axis, 0.0f); }
+float GetFlexibleSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).flexible; }
 
 bool IgnoresLayout(const RectTransform& rect) {
     for (const ILayoutElement* e : rect.LayoutElements())
-        if (auto* element = dynamic_cast<const LayoutElement*>(e); element && element->IgnoreLayout()) return true;
+        if (e->IgnoresLayout()) return true;
     return false;
+}
+
+Sizes GetSizes(const RectTransform& rect, int axis) {
+    // One walk over the elements: a value counts when set (0 or more); the highest priority wins,
+    // the largest among equals.
+    Sizes out;
+    float values[3] = {0.0f, 0.0f, 0.0f};
+    int priority[3] = {std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
+    for (const ILayoutElement* e : rect.LayoutElements()) {
+        const int pr = e->LayoutPriority();
+        const float v[3] = {axis == 0 ? e->MinWidth() : e->MinHeight(),
+                            axis == 0 ? e->PreferredWidth() : e->PreferredHeight(),
+                            axis == 0 ? e->FlexibleWidth() : e->FlexibleHeight()};
+        for (int k = 0; k < 3; ++k) {
+            if (!(v[k] >= 0.0f)) continue;
+            if (pr > priority[k]) {
+                values[k] = v[k];
+                priority[k] = pr;
+            } else if (pr == priority[k] && v[k] > values[k]) {
+                values[k] = v[k];
+            }
+        }
+        out.ignore = out.ignore || e->IgnoresLayout();
+    }
+    out.min = values[0];
+    out.preferred = std::max(values[0], values[1]);
+    out.flexible = values[2];
+    return out;
 }
 
 } // namespace LayoutUtility

@@ -23,6 +23,8 @@ public:
     virtual float FlexibleHeight() const = 0;
     /// Of several elements of one object, a set value of the highest priority wins.
     virtual int LayoutPriority() const { return 0; }
+    /// True when the object is to be left out of its layout group.
+    virtual bool IgnoresLayout() const { return false; }
 };
 
 /// The sizes of an object for layout, from every layout element on it.
@@ -35,6 +37,14 @@ float GetPreferredSize(const RectTransform& rect, int axis);
 float GetFlexibleSize(const RectTransform& rect, int axis);
 /// True when a layout element of the object asks layout groups to leave it alone.
 bool IgnoresLayout(const RectTransform& rect);
+/// All of these along an axis at once.
+struct Sizes {
+    float min = 0.0f;
+    float preferred = 0.0f;
+    float flexible = 0.0f;
+    bool ignore = false;
+};
+Sizes GetSizes(const RectTransform& rect, int axis);
 } // namespace LayoutUtility
 
 /// Base of the layout components: registers itself with its object's rect transform while enabled
@@ -74,6 +84,7 @@ public:
     void SetFlexibleHeight(float value);
     int LayoutPriority() const override { return layoutPriority; }
     void SetLayoutPriority(int value);
+    bool IgnoresLayout() const override { return ignoreLayout; }
 
     /// Designer fields: ignoreLayout, minWidth, minHeight, preferredWidth, preferredHeight,
     /// flexibleWidth, flexibleHeight (each -1 when not set), layoutPriority (1).

@@ -45,10 +45,10 @@ void LayoutGroup::Register(RectTransform& rect, bool add) {
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     children.clear();
-    for (SceneObject* child : Owner()->Children()) {
-        RectTransform* rt = RectTransform::Of(child);
-        if (rt && rt->IsAttached() && !LayoutUtility::IgnoresLayout(*rt)) children.push_back(rt);
-    }
+    RectTransform* own = GetRectTransform();
+    if (!own) return;
+    for (RectTransform* rt : own->AttachedChildren())
+        if (!rt->IgnoringLayout()) children.push_back(rt);
 }
 
 void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexible, int axis) {
@@ -133,9 +133,9 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform& child, int ax
         preferred = min;
         flexible = 0.0f;
     } else {
-        min = LayoutUtility::GetMinSize(child, axis);
-        preferred = LayoutUtility::GetPreferredSize(child, axis);
-        flexible = LayoutUtility::GetFlexibleSize(child, axis);
+        min = child.LayoutMinSize(axis);
+        preferred = child.LayoutPreferredSize(axis);
+        flexible = child.LayoutFlexibleSize(axis);
     }
     if (forceExpand) flexible = std::max(flexible, 1.0f);
 }

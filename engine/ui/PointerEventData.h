@@ -77,6 +77,8 @@ public:
     Ref<SceneObject> pointerPress;
     /// The object hit when the pointer went down, handler or not.
     Ref<SceneObject> rawPointerPress;
+    /// The object that takes the click of this press: the first click handler up from the hit.
+    Ref<SceneObject> pointerClick;
     /// The press object of the last gesture.
     Ref<SceneObject> lastPress;
     /// The object that takes drag events of this press.

@@ -9,6 +9,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cmath>
+#include <typeinfo>
 
 namespace Engine::UI {
 
@@ -19,10 +20,13 @@ RectTransform::~RectTransform() {
 RectTransform* RectTransform::Of(const SceneObject* object) {
     if (!object) return nullptr;
     ITransformListener* listener = object->TransformListener();
-    return listener ? dynamic_cast<RectTransform*>(listener) : nullptr;
+    // Asked for every object of every layout and draw pass: an exact type test, no cast search.
+    if (!listener || typeid(*listener) != typeid(RectTransform)) return nullptr;
+    return static_cast<RectTransform*>(listener);
 }
 
 CanvasSystem* RectTransform::System() const {
+    if (system) return system;
     World* w = GetWorld();
     return w ? &CanvasSystem::Of(*w) : nullptr;
 }
@@ -48,7 +52,14 @@ void RectTransform::SetPivot(glm::vec2 value) {
 void RectTransform::SetAnchoredPosition(glm::vec2 value) {
     if (value == anchoredPosition) return;
     anchoredPosition = value;
-    MarkLayoutDirty();
+    if (!attached || (canvas && canvas->IsRootCanvas())) return;
+    // Only the own position moves: no rectangle changes, so no layout pass (a tween may move an
+    // object every frame). A layout group above places it again when its layout changes.
+    RectTransform* parent = ParentRect();
+    const Rect parentRect = parent && parent->attached ? parent->rect : Rect();
+    layoutPosition = glm::vec2(PositionOnAxis(0, parentRect), PositionOnAxis(1, parentRect));
+    WriteLocalPosition();
+    MarkDrawDirty();
 }
 
 void RectTransform::SetSizeDelta(glm::vec2 value) {
@@ -134,6 +145,18 @@ glm::mat4 RectTransform::LocalMatrix(const SceneObject& o) {
     return m;
 }
 
+glm::mat4 RectTransform::ChildMatrix(const glm::mat4& parent, const SceneObject& o) {
+    if (o.LocalRotation() != glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) return parent * LocalMatrix(o);
+    const glm::vec3 t = o.LocalPosition();
+    const glm::vec3 s = o.LocalScale();
+    glm::mat4 m;
+    m[0] = parent[0] * s.x;
+    m[1] = parent[1] * s.y;
+    m[2] = parent[2] * s.z;
+    m[3] = parent[0] * t.x + parent[1] * t.y + parent[2] * t.z + parent[3];
+    return m;
+}
+
 std::array<glm::vec3, 4> RectTransform::WorldCorners() {
     auto corners = LocalCorners();
     const glm::mat4 m = ScreenMatrix();
@@ -206,11 +229,29 @@ void RectTransform::OnCreated() {
     }
     o->SetTransformListener(this);
     primary = true;
+    // The system lives as long as the world, so longer than any of its components.
+    system = &CanvasSystem::Of(*GetWorld());
+}
+
+const std::vector<RectTransform*>& RectTransform::AttachedChildren() {
+    if (!childrenValid) {
+        children.clear();
+        for (SceneObject* child : Owner()->Children())
+            if (RectTransform* rt = Of(child); rt && rt->attached) children.push_back(rt);
+        childrenValid = true;
+    }
+    return children;
+}
+
+void RectTransform::ChildrenChanged(SceneObject* parent) {
+    if (RectTransform* rt = Of(parent)) rt->childrenValid = false;
 }
 
 void RectTransform::OnEnabled() {
     if (!primary) return;
     attached = true;
+    childrenValid = false;
+    ChildrenChanged(Owner()->Parent());
     MarkLayoutDirty();
 }
 
@@ -218,6 +259,7 @@ void RectTransform::OnDisabled() {
     if (!attached) return;
     attached = false;
     toScreenValid = false;
+    ChildrenChanged(Owner()->Parent());
     // A layout group above places its other children without this one now.
     if (RectTransform* parentRect = ParentRect()) parentRect->MarkLayoutDirty();
     MarkDrawDirty();
@@ -244,6 +286,8 @@ void RectTransform::LocalTransformChanged() {
 }
 
 void RectTransform::HierarchyChanged(SceneObject* oldParent) {
+    ChildrenChanged(oldParent);
+    ChildrenChanged(Owner()->Parent());
     if (RectTransform* old = Of(oldParent)) old->MarkLayoutDirty();
     MarkLayoutDirty();
     MarkDrawDirty();
@@ -259,12 +303,9 @@ void RectTransform::ComputeAxis(int axis, const Rect& parentRect) {
         size = screen / factor;
         position = pivot[axis] * screen;
     } else {
-        const float parentMin = axis == 0 ? parentRect.x : parentRect.y;
         const float parentSize = axis == 0 ? parentRect.width : parentRect.height;
-        const float lo = parentMin + anchorMin[axis] * parentSize;
-        const float hi = parentMin + anchorMax[axis] * parentSize;
-        size = hi - lo + sizeDelta[axis];
-        position = lo + (hi - lo) * pivot[axis] + anchoredPosition[axis];
+        size = (anchorMax[axis] - anchorMin[axis]) * parentSize + sizeDelta[axis];
+        position = PositionOnAxis(axis, parentRect);
     }
     if (axis == 0) {
         rect.x = -pivot.x * size;
@@ -274,6 +315,14 @@ void RectTransform::ComputeAxis(int axis, const Rect& parentRect) {
         rect.height = size;
     }
     layoutPosition[axis] = position;
+}
+
+float RectTransform::PositionOnAxis(int axis, const Rect& parentRect) const {
+    const float parentMin = axis == 0 ? parentRect.x : parentRect.y;
+    const float parentSize = axis == 0 ? parentRect.width : parentRect.height;
+    const float lo = parentMin + anchorMin[axis] * parentSize;
+    const float hi = parentMin + anchorMax[axis] * parentSize;
+    return lo + (hi - lo) * pivot[axis] + anchoredPosition[axis];
 }
 
 void RectTransform::WriteLocalPosition() {

@@ -99,6 +99,12 @@ public:
     static bool ScreenToLocal(const glm::mat4& toScreen, glm::vec2 screenPoint, glm::vec2& local);
     /// An object's local position, rotation and scale as one matrix.
     static glm::mat4 LocalMatrix(const SceneObject& object);
+    /// parent * LocalMatrix(object), cheap for the usual unrotated object.
+    static glm::mat4 ChildMatrix(const glm::mat4& parent, const SceneObject& object);
+    /// Where a point of an object's plane lands on the screen.
+    static glm::vec2 Project(const glm::mat4& toScreen, glm::vec2 local) {
+        return glm::vec2(toScreen[0]) * local.x + glm::vec2(toScreen[1]) * local.y + glm::vec2(toScreen[3]);
+    }
     /// True when the screen point lies inside the rectangle.
     bool ContainsScreenPoint(glm::vec2 screenPoint);
 
@@ -118,6 +124,16 @@ public:
     const std::vector<ILayoutElement*>& LayoutElements() const { return layoutElements; }
     /// True while it takes part in layout and drawing (enabled, object active).
     bool IsAttached() const { return attached; }
+    /// The rect transforms of the child objects that take part, in sibling order (kept between
+    /// changes of the children, so walks of the tree need no component search).
+    const std::vector<RectTransform*>& AttachedChildren();
+    /// Its sizes as a layout element (see LayoutUtility), as the last layout pass computed them;
+    /// layout groups read their children's sizes from here.
+    float LayoutMinSize(int axis) const { return layoutSizes[axis][0]; }
+    float LayoutPreferredSize(int axis) const { return layoutSizes[axis][1]; }
+    float LayoutFlexibleSize(int axis) const { return layoutSizes[axis][2]; }
+    /// A layout element of the object takes it out of its group's layout (as of the last pass).
+    bool IgnoringLayout() const { return ignoringLayout; }
 
     /// Marks the rectangles of this object and its layout dirty: call after changing what a layout
     /// reads from it (components of this engine do so themselves).
@@ -153,8 +169,12 @@ private:
     void Detach();
     // Layout of one axis: the rectangle from the parent's, and the local position along it.
     void ComputeAxis(int axis, const Rect& parentRect);
+    // The local position along one axis from the parent's rectangle (not for a root canvas).
+    float PositionOnAxis(int axis, const Rect& parentRect) const;
     // Writes the local position the layout computed (not seen as an outside change).
     void WriteLocalPosition();
+    // The list of attached children must be made again.
+    static void ChildrenChanged(SceneObject* parent);
 
     glm::vec2 anchorMin{0.5f};
     glm::vec2 anchorMax{0.5f};
@@ -173,8 +193,23 @@ private:
     bool primary = false;
     // Enabled and its object active: it takes part in layout and drawing.
     bool attached = false;
-    // Waiting in the canvas system's list of layout roots.
-    bool layoutQueued = false;
+    // The canvas system of its world, once created (not owned; it outlives the components).
+    CanvasSystem* system = nullptr;
+    // Layout bookkeeping of the canvas system: per axis, this object's layout inputs changed
+    // (dirty) or some descendant's did (subDirty); topQueued: waiting as the top of a dirty tree;
+    // flagged: listed for the flags to be cleared; touched: its position is to be written.
+    bool dirty[2] = {false, false};
+    bool subDirty[2] = {false, false};
+    bool topQueued = false;
+    bool flagged = false;
+    bool touched = false;
+    // Attached children, made again after a change of them (not owned: a child leaves the list
+    // through its own OnDisabled or a move, before it can go).
+    std::vector<RectTransform*> children;
+    bool childrenValid = false;
+    // Min, preferred and flexible size per axis, and ignore layout, from the last pass.
+    float layoutSizes[2][3] = {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}};
+    bool ignoringLayout = false;
 
     // Components of the same object that take part, set while they are enabled (not owned).
     Canvas* canvas = nullptr;

@@ -20,150 +20,186 @@ FontStyle Combine(FontStyle a, FontStyle b) {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t'; }
 
-// Builds lines from spans; see Text for the rules.
-class LineBuilder {
-public:
-    LineBuilder(const std::string& font, int fontSize, FontStyle baseStyle, float lineSpacing, float maxWidth, bool wrap)
-        : font(font), fontSize(fontSize), baseStyle(baseStyle), lineSpacing(lineSpacing), maxWidth(maxWidth),
-          wrap(wrap && maxWidth > 0.0f && std::isfinite(maxWidth)) {}
+} // namespace
 
-    TextLayout Build(const std::vector<TextSpan>& spans) {
-        for (const TextSpan& span : spans) {
-            const FontStyle style = Combine(baseStyle, span.style);
-            const int size = span.size > 0 ? span.size : fontSize;
-            const FontFace& face = Fonts::Get(font, size, style);
-            const std::string& t = span.text;
-            for (size_t i = 0; i < t.size();) {
-                if (t[i] == '\n') {
-                    EndWord();
-                    pendingSpaces.clear();
-                    pendingSpaceWidth = 0.0f;
-                    EndLine(face);
-                    ++i;
-                    continue;
-                }
-                const bool space = IsSpace(t[i]);
-                size_t j = i;
-                while (j < t.size() && t[j] != '\n' && IsSpace(t[j]) == space) ++j;
-                Atom atom{std::string(t.substr(i, j - i)), style, span.color, size, &face, 0.0f};
-                atom.width = face.Measure(atom.text);
-                if (space) {
-                    EndWord();
-                    pendingSpaceWidth += atom.width;
-                    pendingSpaces.push_back(std::move(atom));
-                } else {
-                    wordWidth += atom.width;
-                    word.push_back(std::move(atom));
-                }
-                i = j;
+// Breaks measured pieces into lines; see Text for the rules. Without runs it only counts the
+// lines' sizes (what preferred heights need), which costs no text copies.
+class Text::LineBuilder {
+public:
+    LineBuilder(const Text& text, float maxWidth, bool buildRuns)
+        : spans(text.Spans()), atoms(text.Atoms()), baseFace(Fonts::Get(text.font, text.fontSize, text.fontStyle)),
+          lineSpacing(text.lineSpacing), maxWidth(maxWidth),
+          wrap(text.horizontalOverflow == HorizontalWrapMode::Wrap && maxWidth > 0.0f && std::isfinite(maxWidth)),
+          buildRuns(buildRuns) {}
+
+    TextLayout Build() {
+        for (size_t i = 0; i < atoms.size(); ++i) {
+            const Atom& a = atoms[i];
+            if (a.kind == Atom::Newline) {
+                EndWord();
+                ClearSpaces();
+                EndLine(*a.face);
+            } else if (a.kind == Atom::Space) {
+                EndWord();
+                if (spaceEnd == spaceBegin) spaceBegin = i;
+                spaceEnd = i + 1;
+                pendingSpaceWidth += a.width;
+            } else {
+                if (wordEnd == wordBegin) wordBegin = i;
+                wordEnd = i + 1;
+                wordWidth += a.width;
             }
         }
         EndWord();
         // Trailing spaces of the last line show nothing and take no room.
-        if (!line.runs.empty() || layout.lines.empty()) EndLine(Fonts::Get(font, fontSize, baseStyle));
-        for (const auto& l : layout.lines) {
-            layout.width = std::max(layout.width, l.width);
-            layout.height += l.height;
-        }
+        if (lineAtoms > 0 || lineCount == 0) EndLine(baseFace);
         return layout;
     }
 
 private:
-    struct Atom {
-        std::string text;
-        FontStyle style;
-        std::optional<Color> color;
-        int size;
-        const FontFace* face;
-        float width;
-    };
+    std::string_view TextOf(const Atom& a) const {
+        return std::string_view(spans[a.span].text).substr(a.begin, a.length);
+    }
 
-    void Append(const Atom& atom) {
-        auto& runs = line.runs;
-        if (!runs.empty() && runs.back().style == atom.style && runs.back().color == atom.color &&
-            runs.back().fontSize == atom.size) {
-            runs.back().text += atom.text;
-            runs.back().width += atom.width;
-        } else {
-            TextLayout::Run run;
-            run.text = atom.text;
-            run.style = atom.style;
-            run.color = atom.color;
-            run.fontSize = atom.size;
-            run.x = x;
-            run.width = atom.width;
-            runs.push_back(std::move(run));
+    void Append(const Atom& a, std::string_view piece, float width) {
+        if (buildRuns) {
+            auto& runs = line.runs;
+            const TextSpan& span = spans[a.span];
+            if (!runs.empty() && runs.back().style == a.style && runs.back().color == span.color &&
+                runs.back().fontSize == a.size) {
+                runs.back().text += piece;
+                runs.back().width += width;
+            } else {
+                TextLayout::Run run;
+                run.text = std::string(piece);
+                run.style = a.style;
+                run.color = span.color;
+                run.fontSize = a.size;
+                run.x = x;
+                run.width = width;
+                runs.push_back(std::move(run));
+            }
         }
-        x += atom.width;
-        ascent = std::max(ascent, atom.face->Ascent());
-        height = std::max(height, atom.face->LineHeight());
+        ++lineAtoms;
+        x += width;
+        ascent = std::max(ascent, a.face->Ascent());
+        height = std::max(height, a.face->LineHeight());
     }
 
     void EndWord() {
-        if (word.empty()) return;
-        const bool lineHasContent = !line.runs.empty();
-        if (wrap && lineHasContent && x + pendingSpaceWidth + wordWidth > maxWidth) {
-            pendingSpaces.clear();
-            pendingSpaceWidth = 0.0f;
-            EndLine(*word.front().face);
+        if (wordEnd == wordBegin) return;
+        if (wrap && lineAtoms > 0 && x + pendingSpaceWidth + wordWidth > maxWidth) {
+            ClearSpaces();
+            EndLine(*atoms[wordBegin].face);
         }
-        for (const Atom& s : pendingSpaces) Append(s);
-        pendingSpaces.clear();
-        pendingSpaceWidth = 0.0f;
+        for (size_t i = spaceBegin; i < spaceEnd; ++i) Append(atoms[i], TextOf(atoms[i]), atoms[i].width);
+        ClearSpaces();
         if (wrap && wordWidth > maxWidth - x) {
             BreakWord();
         } else {
-            for (const Atom& a : word) Append(a);
+            for (size_t i = wordBegin; i < wordEnd; ++i) Append(atoms[i], TextOf(atoms[i]), atoms[i].width);
         }
-        word.clear();
+        wordBegin = wordEnd = 0;
         wordWidth = 0.0f;
+    }
+
+    void ClearSpaces() {
+        spaceBegin = spaceEnd = 0;
+        pendingSpaceWidth = 0.0f;
     }
 
     // A word longer than a line: as many characters on each line as fit (at least one).
     void BreakWord() {
-        for (const Atom& a : word) {
-            for (size_t i = 0; i < a.text.size();) {
+        for (size_t index = wordBegin; index < wordEnd; ++index) {
+            const Atom& a = atoms[index];
+            const std::string_view t = TextOf(a);
+            for (size_t i = 0; i < t.size();) {
                 const size_t start = i;
-                NextCodepoint(a.text, i);
-                Atom piece = a;
-                piece.text = a.text.substr(start, i - start);
-                piece.width = a.face->Measure(piece.text);
-                if (!line.runs.empty() && x + piece.width > maxWidth) EndLine(*a.face);
-                Append(piece);
+                NextCodepoint(t, i);
+                const std::string_view piece = t.substr(start, i - start);
+                const float width = a.face->Measure(piece);
+                if (lineAtoms > 0 && x + width > maxWidth) EndLine(*a.face);
+                Append(a, piece, width);
             }
         }
     }
 
     void EndLine(const FontFace& face) {
         line.width = x;
-        line.ascent = line.runs.empty() ? face.Ascent() : ascent;
-        line.height = (line.runs.empty() ? face.LineHeight() : height) * lineSpacing;
-        layout.lines.push_back(std::move(line));
+        line.ascent = lineAtoms == 0 ? face.Ascent() : ascent;
+        line.height = (lineAtoms == 0 ? face.LineHeight() : height) * lineSpacing;
+        layout.width = std::max(layout.width, line.width);
+        layout.height += line.height;
+        ++lineCount;
+        if (buildRuns) layout.lines.push_back(std::move(line));
         line = TextLayout::Line();
+        lineAtoms = 0;
         x = 0.0f;
         ascent = 0.0f;
         height = 0.0f;
     }
 
-    const std::string& font;
-    int fontSize;
-    FontStyle baseStyle;
+    const std::vector<TextSpan>& spans;
+    const std::vector<Atom>& atoms;
+    const FontFace& baseFace;
     float lineSpacing;
     float maxWidth;
     bool wrap;
+    bool buildRuns;
 
     TextLayout layout;
     TextLayout::Line line;
+    size_t lineCount = 0;
+    size_t lineAtoms = 0;
     float x = 0.0f;
     float ascent = 0.0f;
     float height = 0.0f;
-    std::vector<Atom> word;
+    // The word being read and the spaces before it, as ranges of atoms (they are consecutive).
+    size_t wordBegin = 0;
+    size_t wordEnd = 0;
     float wordWidth = 0.0f;
-    std::vector<Atom> pendingSpaces;
+    size_t spaceBegin = 0;
+    size_t spaceEnd = 0;
     float pendingSpaceWidth = 0.0f;
 };
 
-} // namespace
+const std::vector<Text::Atom>& Text::Atoms() const {
+    if (atomsValid && atomsGeneration == Fonts::Generation()) return atoms;
+    atomsGeneration = Fonts::Generation();
+    atoms.clear();
+    const auto& list = Spans();
+    for (size_t s = 0; s < list.size(); ++s) {
+        const TextSpan& span = list[s];
+        const FontStyle style = Combine(fontStyle, span.style);
+        const int size = span.size > 0 ? span.size : fontSize;
+        const FontFace& face = Fonts::Get(font, size, style);
+        const std::string& t = span.text;
+        for (size_t i = 0; i < t.size();) {
+            Atom a;
+            a.span = static_cast<uint32_t>(s);
+            a.begin = static_cast<uint32_t>(i);
+            a.style = style;
+            a.size = size;
+            a.face = &face;
+            if (t[i] == '\n') {
+                a.kind = Atom::Newline;
+                a.length = 1;
+                ++i;
+            } else {
+                const bool space = IsSpace(t[i]);
+                size_t j = i;
+                while (j < t.size() && t[j] != '\n' && IsSpace(t[j]) == space) ++j;
+                a.kind = space ? Atom::Space : Atom::Word;
+                a.length = static_cast<uint32_t>(j - i);
+                a.width = face.Measure(std::string_view(t).substr(i, j - i));
+                i = j;
+            }
+            atoms.push_back(a);
+        }
+    }
+    atomsValid = true;
+    return atoms;
+}
 
 void Text::SetText(std::string value) {
     if (value == text) return;
@@ -222,6 +258,8 @@ void Text::SetRichText(bool value) {
 
 void Text::TextChanged() {
     spansValid = false;
+    atomsValid = false;
+    unwrappedWidth = -1.0f;
     preferredWidth = -1.0f;
     preferredHeight = -1.0f;
     layoutValid = false;
@@ -237,9 +275,26 @@ const std::vector<TextSpan>& Text::Spans() const {
     return spans;
 }
 
-TextLayout Text::LayoutFor(float width) const {
-    const bool wraps = horizontalOverflow == HorizontalWrapMode::Wrap;
-    return LineBuilder(font, fontSize, fontStyle, lineSpacing, width, wraps).Build(Spans());
+TextLayout Text::LayoutFor(float width) const { return LineBuilder(*this, width, true).Build(); }
+
+float Text::HeightFor(float width) const {
+    // A text that fits the width unwrapped has the height of its unwrapped lines (most labels).
+    Unwrapped();
+    if (horizontalOverflow != HorizontalWrapMode::Wrap || unwrappedWidth <= width) return unwrappedHeight;
+    return LineBuilder(*this, width, false).Build().height;
+}
+
+float Text::WidthUnwrapped() const {
+    Unwrapped();
+    return unwrappedWidth;
+}
+
+void Text::Unwrapped() const {
+    if (unwrappedWidth >= 0.0f && unwrappedGeneration == Fonts::Generation()) return;
+    const TextLayout l = LineBuilder(*this, std::numeric_limits<float>::infinity(), false).Build();
+    unwrappedWidth = l.width;
+    unwrappedHeight = l.height;
+    unwrappedGeneration = Fonts::Generation();
 }
 
 TextLayout Text::LayoutIn(const Rect& rect) const {
@@ -275,7 +330,7 @@ const TextLayout& Text::CachedLayout(const Rect& rect) {
 }
 
 void Text::CalculateLayoutInputHorizontal() {
-    if (preferredWidth < 0.0f) preferredWidth = LayoutFor(std::numeric_limits<float>::infinity()).width;
+    if (preferredWidth < 0.0f) preferredWidth = WidthUnwrapped();
 }
 
 void Text::CalculateLayoutInputVertical() {
@@ -283,13 +338,13 @@ void Text::CalculateLayoutInputVertical() {
     const float width = horizontalOverflow == HorizontalWrapMode::Wrap && rt ? rt->GetRect().width
                                                                             : std::numeric_limits<float>::infinity();
     if (preferredHeight < 0.0f || preferredHeightWidth != width) {
-        preferredHeight = LayoutFor(width).height;
+        preferredHeight = HeightFor(width);
         preferredHeightWidth = width;
     }
 }
 
 float Text::PreferredWidth() const {
-    if (preferredWidth < 0.0f) preferredWidth = LayoutFor(std::numeric_limits<float>::infinity()).width;
+    if (preferredWidth < 0.0f) preferredWidth = WidthUnwrapped();
     return preferredWidth;
 }
 
@@ -299,7 +354,7 @@ float Text::PreferredHeight() const {
         const float width = horizontalOverflow == HorizontalWrapMode::Wrap && rt
                                 ? rt->GetRect().width
                                 : std::numeric_limits<float>::infinity();
-        preferredHeight = LayoutFor(width).height;
+        preferredHeight = HeightFor(width);
         preferredHeightWidth = width;
     }
     return preferredHeight;

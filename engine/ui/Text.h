@@ -5,6 +5,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RichText.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,6 +81,10 @@ public:
     TextLayout LayoutIn(const Rect& rect) const;
 
     void PopulateDrawList(const GraphicDrawContext& context, DrawList& out) override;
+    /// True when its lines may run over the rectangle (an overflow mode is set).
+    bool DrawsOutsideRect() const override {
+        return horizontalOverflow == HorizontalWrapMode::Overflow || verticalOverflow == VerticalWrapMode::Overflow;
+    }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
@@ -109,9 +114,30 @@ protected:
     void OnEnabled() override;
 
 private:
+    class LineBuilder;
+    // A measured piece of the text: a word part in one style, a run of spaces, or a line break.
+    struct Atom {
+        enum Kind : uint8_t { Word, Space, Newline };
+        uint32_t span = 0;
+        uint32_t begin = 0;
+        uint32_t length = 0;
+        float width = 0.0f;
+        FontStyle style = FontStyle::Normal;
+        int size = 0;
+        const FontFace* face = nullptr;
+        Kind kind = Word;
+    };
+
     // Something that changes the lines changed.
     void TextChanged();
     const std::vector<TextSpan>& Spans() const;
+    // The pieces of the text measured once per text, so that laying it out at another width
+    // measures nothing.
+    const std::vector<Atom>& Atoms() const;
+    float HeightFor(float width) const;
+    float WidthUnwrapped() const;
+    // Measures the unwrapped lines once per text.
+    void Unwrapped() const;
     // The lines in a rectangle, laid out again only when the rectangle or the text changed.
     const TextLayout& CachedLayout(const Rect& rect);
 
@@ -128,6 +154,14 @@ private:
     // Caches, dropped when the text or its settings change.
     mutable std::vector<TextSpan> spans;
     mutable bool spansValid = false;
+    mutable std::vector<Atom> atoms;
+    mutable bool atomsValid = false;
+    // The font generation the atoms' faces belong to.
+    mutable uint64_t atomsGeneration = 0;
+    // Size of the unwrapped lines, -1 until measured.
+    mutable float unwrappedWidth = -1.0f;
+    mutable float unwrappedHeight = 0.0f;
+    mutable uint64_t unwrappedGeneration = 0;
     mutable float preferredWidth = -1.0f;
     // Preferred height for the width it was computed at.
     mutable float preferredHeight = -1.0f;

@@ -73,6 +73,34 @@ private:
     EngineTest::Journal* journal;
 };
 
+/// A root canvas in a world (1000 x 800 canvas units at scale 1 on the fixture's screen).
+inline SceneObject* CanvasIn(Engine::World& w, const std::string& name = "Canvas", int sortingOrder = 0) {
+    SceneObject* o = CreateUIObject(w, name);
+    o->AddComponent<Canvas>()->SetSortingOrder(sortingOrder);
+    return o;
+}
+
+/// A UI object placed by its bottom-left corner and size inside its parent (anchors and pivot at the
+/// parent's bottom-left corner).
+inline SceneObject* BoxIn(Engine::World& w, SceneObject* parent, const std::string& name, Rect r) {
+    SceneObject* o = CreateUIObject(w, name, parent);
+    RectTransform* rt = RectTransform::Of(o);
+    rt->SetAnchorMin({0.0f, 0.0f});
+    rt->SetAnchorMax({0.0f, 0.0f});
+    rt->SetPivot({0.0f, 0.0f});
+    rt->SetAnchoredPosition({r.x, r.y});
+    rt->SetSizeDelta({r.width, r.height});
+    return o;
+}
+
+/// A picture by path and size.
+inline Sprite SpriteOf(const char* path, glm::vec2 size) {
+    Sprite sprite;
+    sprite.path = path;
+    sprite.size = size;
+    return sprite;
+}
+
 class UiFixture : public EngineTest::FrameTest {
 protected:
     UiFixture() : previousRoot(Engine::Assets::Root()) {
@@ -91,25 +119,14 @@ protected:
     CanvasSystem& System() { return CanvasSystem::Of(world); }
     const DrawList& Draw() { return System().GetDrawList(); }
 
-    /// A root canvas (1000 x 800 canvas units at scale 1).
+    /// A root canvas in the fixture's world.
     SceneObject* MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0) {
-        SceneObject* o = CreateUIObject(world, name);
-        o->AddComponent<Canvas>()->SetSortingOrder(sortingOrder);
-        return o;
+        return CanvasIn(world, name, sortingOrder);
     }
 
-    /// A UI object placed by its bottom-left corner and size inside its parent (anchors and pivot at
-    /// the parent's bottom-left corner).
-    SceneObject* Box(SceneObject* parent, const std::string& name, Rect r) {
-        SceneObject* o = CreateUIObject(world, name, parent);
-        RectTransform* rt = RectTransform::Of(o);
-        rt->SetAnchorMin({0.0f, 0.0f});
-        rt->SetAnchorMax({0.0f, 0.0f});
-        rt->SetPivot({0.0f, 0.0f});
-        rt->SetAnchoredPosition({r.x, r.y});
-        rt->SetSizeDelta({r.width, r.height});
-        return o;
-    }
+    /// A box in the fixture's world (see BoxIn).
+    SceneObject* Box(SceneObject* parent, const std::string& name, Rect r) { return BoxIn(world, parent, name, r); }
+
 
     /// A box with a plain white image.
     SceneObject* ImageBox(SceneObject* parent, const std::string& name, Rect r) {

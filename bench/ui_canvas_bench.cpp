@@ -1,0 +1,191 @@
+// Cost of the UI canvas on a screen of 2,000 UI objects: a scrolled list of 100 rows, each a
+// horizontal layout group holding images, texts and nested groups. "Changed" sets one text and
+// resolves layout and the draw list; "ChangedEveryRow" changes a value that moves every row;
+// "Unchanged" is a frame where nothing changed; "Raycast" finds the topmost raycast target under
+// one pointer.
+
+#include "engine/Assets.h"
+#include "engine/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using namespace Engine::UI;
+using Engine::SceneObject;
+
+constexpr int kRows = 100;
+
+struct Screen2000 {
+    Engine::World world;
+    SceneObject* canvas = nullptr;
+    Text* changing = nullptr;
+    size_t objects = 0;
+
+    SceneObject* Make(const std::string& name, SceneObject* parent) {
+        ++objects;
+        return CreateUIObject(world, name, parent);
+    }
+    Image* MakeImage(const std::string& name, SceneObject* parent, const char* path, glm::vec2 size,
+                     glm::vec4 border = glm::vec4(0.0f)) {
+        SceneObject* o = Make(name, parent);
+        auto* image = o->AddComponent<Image>();
+        Sprite sprite;
+        sprite.path = path;
+        sprite.size = size;
+        sprite.border = border;
+        image->SetSprite(sprite);
+        return image;
+    }
+    Text* MakeText(const std::string& name, SceneObject* parent, const std::string& text, int size) {
+        SceneObject* o = Make(name, parent);
+        auto* t = o->AddComponent<Text>();
+        t->SetText(text);
+        t->SetFontSize(size);
+        return t;
+    }
+
+    Screen2000() {
+        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
+        Screen::Headless().SetSize(1080, 1920);
+        canvas = Make("Canvas", nullptr);
+        canvas->AddComponent<Canvas>();
+        auto* scaler = canvas->AddComponent<CanvasScaler>();
+        scaler->SetUiScaleMode(ScaleMode::ScaleWithScreenSize);
+        scaler->SetReferenceResolution({1080.0f, 1920.0f});
+        SceneObject* viewport = Make("Viewport", canvas);
+        RectTransform::Of(viewport)->Stretch();
+        viewport->AddComponent<RectMask>();
+        SceneObject* content = Make("Content", viewport);
+        auto* contentRect = RectTransform::Of(content);
+        contentRect->SetAnchorMin({0.0f, 1.0f});
+        contentRect->SetAnchorMax({1.0f, 1.0f});
+        contentRect->SetPivot({0.5f, 1.0f});
+        contentRect->SetSizeDelta({0.0f, 0.0f});
+        auto* column = content->AddComponent<VerticalLayoutGroup>();
+        column->SetSpacing(8.0f);
+        column->SetChildForceExpandHeight(false);
+        content->AddComponent<ContentSizeFitter>()->SetVerticalFit(FitMode::PreferredSize);
+        for (int r = 0; r < kRows; ++r) {
+            const std::string n = std::to_string(r);
+            SceneObject* row = Make("Row" + n, content);
+            row->AddComponent<Image>()->SetSpritePath("ui/row_back.png");
+            auto* rowGroup = row->AddComponent<HorizontalLayoutGroup>();
+            rowGroup->SetPadding({12, 12, 8, 8});
+            rowGroup->SetSpacing(10.0f);
+            rowGroup->SetChildForceExpandWidth(false);
+            MakeImage("Icon", row, "ui/icon_ship.png", {96.0f, 96.0f})->SetPreserveAspect(true);
+            SceneObject* info = Make("Info", row);
+            info->AddComponent<VerticalLayoutGroup>()->SetChildForceExpandHeight(false);
+            Text* title = MakeText("Title", info, "Ship level " + n, 32);
+            Text* income = MakeText("Income", info, "<color=#FFD700>+" + n + "00</color> per second", 24);
+            if (r == kRows / 2) changing = income;
+            (void)title;
+            SceneObject* stats = Make("Stats", info);
+            stats->AddComponent<HorizontalLayoutGroup>()->SetSpacing(4.0f);
+            for (int s = 0; s < 4; ++s) {
+                Image* stat = MakeImage("Stat" + std::to_string(s), stats, "ui/stat.png", {48.0f, 48.0f});
+                MakeText("Value", stat->Owner(), std::to_string(s * 7 + r), 18);
+            }
+            Image* button = MakeImage("Button", row, "ui/button.png", {160.0f, 64.0f}, glm::vec4(24.0f));
+            button->SetType(ImageType::Sliced);
+            button->Owner()->AddComponent<LayoutElement>()->SetPreferredWidth(180.0f);
+            Text* label = MakeText("Label", button->Owner(), "<b>Upgrade</b>", 28);
+            label->SetAlignment(TextAnchor::MiddleCenter);
+            label->SetRaycastTarget(false);
+            Image* badge = MakeImage("Badge", row, "ui/badge.png", {48.0f, 48.0f});
+            MakeText("Count", badge->Owner(), "x" + n, 20);
+            MakeImage("Lock", row, "ui/lock.png", {32.0f, 32.0f});
+            Image* progress = MakeImage("Progress", row, "ui/bar.png", {120.0f, 16.0f});
+            progress->SetType(ImageType::Filled);
+            progress->SetFillMethod(FillMethod::Horizontal);
+            progress->SetFillAmount(0.5f);
+        }
+        world.Step(1.0 / 60.0);
+    }
+};
+
+Screen2000& Shared() {
+    static Screen2000 screen;
+    return screen;
+}
+
+void BM_UiChangedFrame(benchmark::State& state) {
+    Screen2000& s = Shared();
+    CanvasSystem& system = CanvasSystem::Of(s.world);
+    const uint64_t passesBefore = system.LayoutPasses();
+    int i = 0;
+    for (auto _ : state) {
+        s.changing->SetText("<color=#FFD700>+" + std::to_string(1000 + (i++ % 500)) + "</color> per second");
+        system.Update();
+        benchmark::DoNotOptimize(system.GetDrawList().items.size());
+    }
+    state.counters["objects"] = static_cast<double>(s.objects);
+    state.counters["items"] = static_cast<double>(system.GetDrawList().items.size());
+    state.counters["layout_passes"] = static_cast<double>(system.LayoutPasses() - passesBefore);
+}
+BENCHMARK(BM_UiChangedFrame)->Unit(benchmark::kMicrosecond);
+
+// The worst one value: the list's padding moves and resizes every row, so all 2,000 objects are
+// laid out again.
+void BM_UiChangedFrameEveryRow(benchmark::State& state) {
+    Screen2000& s = Shared();
+    CanvasSystem& system = CanvasSystem::Of(s.world);
+    auto* column = s.canvas->Find("Viewport/Content")->GetComponent<VerticalLayoutGroup>();
+    int i = 0;
+    for (auto _ : state) {
+        const int pad = 4 + (i++ % 2) * 4;
+        column->SetPadding({pad, pad, pad, pad});
+        system.Update();
+        benchmark::DoNotOptimize(system.GetDrawList().items.size());
+    }
+}
+BENCHMARK(BM_UiChangedFrameEveryRow)->Unit(benchmark::kMicrosecond);
+
+void BM_UiUnchangedFrame(benchmark::State& state) {
+    Screen2000& s = Shared();
+    CanvasSystem& system = CanvasSystem::Of(s.world);
+    system.Update();
+    const uint64_t passesBefore = system.LayoutPasses();
+    const uint64_t buildsBefore = system.DrawListBuilds();
+    for (auto _ : state) {
+        system.Update();
+        benchmark::DoNotOptimize(system.GetDrawList().items.size());
+    }
+    state.counters["layout_passes"] = static_cast<double>(system.LayoutPasses() - passesBefore);
+    state.counters["draw_builds"] = static_cast<double>(system.DrawListBuilds() - buildsBefore);
+}
+BENCHMARK(BM_UiUnchangedFrame)->Unit(benchmark::kNanosecond);
+
+void BM_UiRaycast(benchmark::State& state) {
+    Screen2000& s = Shared();
+    CanvasSystem& system = CanvasSystem::Of(s.world);
+    system.Update();
+    // Over the button of the third row.
+    SceneObject* button = s.canvas->Find("Viewport/Content/Row2/Button");
+    const glm::vec2 point = RectTransform::Of(button)->ScreenRect().Center();
+    bool hit = false;
+    for (auto _ : state) {
+        RaycastResult r = system.RaycastTop(point);
+        hit = r.object.Get() == button;
+        benchmark::DoNotOptimize(r);
+    }
+    state.counters["hit_button"] = hit ? 1.0 : 0.0;
+}
+BENCHMARK(BM_UiRaycast)->Unit(benchmark::kMicrosecond);
+
+} // namespace
