@@ -18,6 +18,7 @@
 #include "engine/Settings.h"
 #include "engine/World.h"
 #include "engine/ui/CanvasComponents.h"
+#include "engine/ui/SelectableComponents.h"
 
 #include <atomic>
 #include <charconv>
@@ -80,6 +81,7 @@ size_t CountObjects(const std::vector<Engine::SceneObject*>& objects) {
 // Every layer's scene behaviours, under the names the data files give them.
 void RegisterComponents() {
     Engine::UI::RegisterCanvasComponents();
+    Engine::UI::RegisterSelectableComponents();
     RegisterCoreComponents();
     RegisterDataComponents();
     RegisterAdsComponents();
