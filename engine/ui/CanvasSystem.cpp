@@ -191,8 +191,6 @@ struct CanvasSystem::Impl {
             state.alpha = (g->IgnoreParentGroups() ? 1.0f : above.alpha) * g->Alpha();
             state.blocks = (g->IgnoreParentGroups() ? true : above.blocks) && g->BlocksRaycasts();
         }
-        rt.toScreen = state.toScreen;
-        rt.toScreenValid = true;
         if (Graphic* graphic = rt.graphic) {
             const bool clipped = state.clipped && graphic->Maskable();
             const Rect bounds = Bounds(state.toScreen, rt.rect);

@@ -258,7 +258,6 @@ void RectTransform::OnEnabled() {
 void RectTransform::OnDisabled() {
     if (!attached) return;
     attached = false;
-    toScreenValid = false;
     ChildrenChanged(Owner()->Parent());
     // A layout group above places its other children without this one now.
     if (RectTransform* parentRect = ParentRect()) parentRect->MarkLayoutDirty();

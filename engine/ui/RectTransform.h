@@ -219,10 +219,6 @@ private:
     LayoutGroup* layoutGroup = nullptr;
     ContentSizeFitter* fitter = nullptr;
     std::vector<ILayoutElement*> layoutElements;
-
-    // Screen transform of the last draw-list build, and the object's order in it.
-    glm::mat4 toScreen{1.0f};
-    bool toScreenValid = false;
 };
 
 /// Creates an active UI object (a scene object with a rect transform) under parent, or a root.
