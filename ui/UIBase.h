@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/ReferenceType.h"
 #include "core/SceneBehaviourBase.h"
+#include "data/DataLookups.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 
@@ -48,6 +50,28 @@ public:
     IResourcesLoader* ResourcesLoader();
     /// The player's tutorial record of id dataTutorialId (ReferenceType::Tutorials), cached, or nullptr.
     Qorv::DataTutorial* DataTutorial();
+
+    /// The player record of designer id `id` in the collection of type, or nullptr (logged by the
+    /// lookup).
+    template <class T>
+    static T* GetData(ReferenceType type, const std::string& id) {
+        return ExtensionsBase::GetData<T>(type, id);
+    }
+    /// The player collection of type, or nullptr.
+    template <class T>
+    static T* GetDatas(ReferenceType type) {
+        return ExtensionsBase::GetDatas<T>(type);
+    }
+    /// The designer record of that id in the collection of type, or nullptr.
+    template <class T>
+    static T* GetRef(ReferenceType type, const std::string& id) {
+        return ExtensionsBase::GetRef<T>(type, id);
+    }
+    /// The designer collection of type, or nullptr.
+    template <class T>
+    static T* GetRefs(ReferenceType type) {
+        return ExtensionsBase::GetRefs<T>(type);
+    }
 
 protected:
     /// Runs Init.

@@ -1,6 +1,7 @@
 #include "ui/UIComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/ui/UIEvent.h"
 #include "ui/CanvasScaleHelper.h"
 #include "ui/DragAndDropController.h"
 #include "ui/Instantiator.h"
@@ -9,9 +10,16 @@
 #include "ui/Localizator.h"
 #include "ui/LocalizatorRichText.h"
 #include "ui/PanelDrag.h"
+#include "ui/PointerTrigger.h"
 #include "ui/PopOnShow.h"
 #include "ui/TweenAnimation.h"
 #include "ui/TweenBehaviour.h"
+#include "ui/UIButton.h"
+#include "ui/UIButtonADS.h"
+#include "ui/UIButtonBase.h"
+#include "ui/UIButtonInput.h"
+#include "ui/UIButtonSetPage.h"
+#include "ui/UIButtonURL.h"
 
 namespace Qorv::UI {
 
@@ -28,6 +36,14 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<Localizator>("Localizator");
     ComponentRegistry::Register<LocalizatorRichText>("LocalizatorRichText");
     ComponentRegistry::Register<LocalizationKey>("LocalizationKey");
+    // Buttons.
+    ComponentRegistry::Register<UIButtonBase>("UIButtonBase");
+    ComponentRegistry::Register<UIButton>("UIButton");
+    ComponentRegistry::Register<UIButtonADS>("UIButtonADS");
+    ComponentRegistry::Register<UIButtonInput>("UIButtonInput");
+    ComponentRegistry::Register<UIButtonSetPage>("UIButtonSetPage");
+    ComponentRegistry::Register<UIButtonURL>("UIButtonURL");
+    ComponentRegistry::Register<PointerTrigger>("PointerTrigger");
 }
 
 } // namespace Qorv::UI

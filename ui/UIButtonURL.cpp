@@ -1,0 +1,14 @@
+#include "ui/UIButtonURL.h"
+
+#include "ui/LinkOpener.h"
+
+namespace Qorv::UI {
+
+std::string UIButtonURL::Description() const { return "[UIButtonURL] " + Name(); }
+
+void UIButtonURL::OnTweenComplete() {
+    UIButtonBase::OnTweenComplete();
+    LinkOpener::Open(url, Description(), this);
+}
+
+} // namespace Qorv::UI
