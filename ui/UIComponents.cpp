@@ -12,6 +12,8 @@
 #include "ui/PanelDrag.h"
 #include "ui/PointerTrigger.h"
 #include "ui/PopOnShow.h"
+#include "ui/ToggleContainer.h"
+#include "ui/ToggleReactor.h"
 #include "ui/TweenAnimation.h"
 #include "ui/TweenBehaviour.h"
 #include "ui/UIButton.h"
@@ -20,6 +22,8 @@
 #include "ui/UIButtonInput.h"
 #include "ui/UIButtonSetPage.h"
 #include "ui/UIButtonURL.h"
+#include "ui/UISlider.h"
+#include "ui/UIToggle.h"
 
 namespace Qorv::UI {
 
@@ -36,7 +40,7 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<Localizator>("Localizator");
     ComponentRegistry::Register<LocalizatorRichText>("LocalizatorRichText");
     ComponentRegistry::Register<LocalizationKey>("LocalizationKey");
-    // Buttons.
+    // Buttons, toggles and sliders.
     ComponentRegistry::Register<UIButtonBase>("UIButtonBase");
     ComponentRegistry::Register<UIButton>("UIButton");
     ComponentRegistry::Register<UIButtonADS>("UIButtonADS");
@@ -44,6 +48,11 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<UIButtonSetPage>("UIButtonSetPage");
     ComponentRegistry::Register<UIButtonURL>("UIButtonURL");
     ComponentRegistry::Register<PointerTrigger>("PointerTrigger");
+    ComponentRegistry::Register<UIToggle>("UIToggle");
+    ComponentRegistry::Register<UISlider>("UISlider");
+    ComponentRegistry::Register<ToggleContainer>("ToggleContainer");
+    ComponentRegistry::Register<ToggleReactor>("ToggleReactor");
+    Engine::UI::PersistentMethods::Register<ToggleReactor>("Select", &ToggleReactor::Select);
 }
 
 } // namespace Qorv::UI

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/Message.h"
+#include "engine/Callbacks.h"
+#include "engine/Fields.h"
+#include "engine/Object.h"
+#include "engine/ui/Slider.h"
+#include "ui/UIBase.h"
+
+namespace Qorv::UI {
+
+/// A slider of the UI: each change of its value x sends message [x as a float] to the UI
+/// service's own Reaction. It listens from its creation on and, unlike other UI elements, caches
+/// no rectangle.
+///
+/// Designer fields after UIBase's: "message" (ZoomPercent), "slider".
+class UISlider : public UIBase {
+public:
+    Qorv::Message message = Qorv::Message::ZoomPercent;
+    Engine::Ref<Engine::UI::Slider> slider;
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        UIBase::DeclareFields(v);
+        v.Field("message", message, Qorv::Message::ZoomPercent);
+        v.Field("slider", slider);
+    }
+
+protected:
+    /// Listens to the slider (in place of the UIBase step).
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+private:
+    Engine::CallbackToken token = 0;
+};
+
+} // namespace Qorv::UI
