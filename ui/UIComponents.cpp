@@ -5,11 +5,18 @@
 #include "ui/CanvasScaleHelper.h"
 #include "ui/DragAndDropController.h"
 #include "ui/Instantiator.h"
+#include "ui/ItemResource.h"
+#include "ui/ItemSetting.h"
+#include "ui/ItemTop.h"
+#include "ui/ItemUnit.h"
+#include "ui/ItemWaiting.h"
+#include "ui/ItemsFactory.h"
 #include "ui/Localization.h"
 #include "ui/LocalizationKey.h"
 #include "ui/Localizator.h"
 #include "ui/LocalizatorRichText.h"
 #include "ui/PanelDrag.h"
+#include "ui/PanelPlayer.h"
 #include "ui/PointerTrigger.h"
 #include "ui/PopOnShow.h"
 #include "ui/ToggleContainer.h"
@@ -53,6 +60,14 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<ToggleContainer>("ToggleContainer");
     ComponentRegistry::Register<ToggleReactor>("ToggleReactor");
     Engine::UI::PersistentMethods::Register<ToggleReactor>("Select", &ToggleReactor::Select);
+    // The items factory and the shared items.
+    ComponentRegistry::Register<ItemsFactory>("ItemsFactory");
+    ComponentRegistry::Register<ItemSetting>("ItemSetting");
+    ComponentRegistry::Register<ItemUnit>("ItemUnit");
+    ComponentRegistry::Register<ItemWaiting>("ItemWaiting");
+    ComponentRegistry::Register<ItemTop>("ItemTop");
+    ComponentRegistry::Register<ItemResource>("ItemResource");
+    ComponentRegistry::Register<PanelPlayer>("PanelPlayer");
 }
 
 } // namespace Qorv::UI
