@@ -17,6 +17,7 @@
 #include "engine/Settings.h"
 #include "engine/World.h"
 #include "engine/ui/CanvasComponents.h"
+#include "engine/ui/SelectableComponents.h"
 #include "flow/FlowComponents.h"
 #include "services/ads/AdsComponents.h"
 #include "services/analytics/AnalyticsComponents.h"
@@ -102,6 +103,7 @@ std::string Number(double value) {
 // Every layer's scene behaviours, under the names the data files give them.
 void RegisterComponents() {
     Engine::UI::RegisterCanvasComponents();
+    Engine::UI::RegisterSelectableComponents();
     RegisterCoreComponents();
     RegisterDataComponents();
     UI::RegisterUIComponents();
