@@ -102,6 +102,14 @@ std::string_view TypeName() {
     else return BareTypeName<T>();
 }
 
+/// A whole number of either width; nullopt for any other kind. JSON has one kind of number, so a
+/// hand-written 500 where a number with a fraction is kept means 500.0.
+inline std::optional<int64_t> WholeNumber(const Engine::Value& value) {
+    if (const int64_t* l = value.AsLong()) return *l;
+    if (const int32_t* i = value.AsInt()) return *i;
+    return std::nullopt;
+}
+
 template <class T>
 inline constexpr bool IsReferenceForm =
     std::is_same_v<T, std::string> || std::is_same_v<T, Engine::ValueDict> ||
@@ -115,9 +123,10 @@ inline constexpr bool IsExactValueForm = std::is_same_v<T, bool> || std::is_same
 
 } // namespace ExtractDetail
 
-/// Typed read of one value of a parsed dictionary, never converting between number kinds: a whole
-/// number read from JSON is a 64-bit integer and only Extract<int64_t> takes it; int and float
-/// succeed only on dictionaries built in memory with those kinds.
+/// Typed read of one value of a parsed dictionary. A whole number read from JSON is a 64-bit integer:
+/// Extract<int64_t> takes it, and so do double and float (JSON has one kind of number), never
+/// int; a fraction is never read as a whole number. int and float take their own kinds, which only
+/// dictionaries built in memory hold.
 ///
 /// Forms: bool, int32_t, int64_t, float, double (default 0 / false); std::string (a null value or
 /// the default gives an empty text); const Engine::ValueDict* and const Engine::ValueList* (point
@@ -167,8 +176,10 @@ T Extract(const Engine::ValueDict* dictionary, std::string_view key) {
             if (auto v = value->AsLong()) return *v;
         } else if constexpr (std::is_same_v<T, float>) {
             if (auto v = value->AsFloat()) return *v;
+            if (auto v = WholeNumber(*value)) return static_cast<float>(*v);
         } else if constexpr (std::is_same_v<T, double>) {
             if (auto v = value->AsDouble()) return *v;
+            if (auto v = WholeNumber(*value)) return static_cast<double>(*v);
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (auto v = value->AsText()) return *v;
         } else if constexpr (std::is_same_v<T, const Engine::ValueDict*>) {

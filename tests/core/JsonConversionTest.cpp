@@ -84,17 +84,24 @@ class ExtractForm : public ::testing::Test {};
 using Forms = ::testing::Types<bool, int32_t, int64_t, float, double, std::string>;
 TYPED_TEST_SUITE(ExtractForm, Forms);
 
-// Every form takes exactly its own kind and refuses every other one with the fixed line: a whole
-// number is never read as int, float or double, nor a fraction as a whole number.
-TYPED_TEST(ExtractForm, TakesOnlyItsOwnKind) {
+// Every form takes its own kind and refuses every other one with the fixed line: a whole number
+// is never read as an int, nor a fraction as a whole number. JSON has one kind of number, so the
+// fraction forms also take a whole number (a price written as 150 costs 150, not 0).
+TYPED_TEST(ExtractForm, TakesItsOwnKindAndFractionsTakeWholeNumbers) {
     using T = TypeParam;
     const ValueDict dict = EveryKind();
     for (const auto& [key, value] : dict) {
         SCOPED_TRACE(key);
         LogCapture log;
         const T result = ExtensionsBase::Extract<T>(dict, key);
+        const bool wholeAsFraction = std::is_floating_point_v<T> && (key == "int" || key == "long");
         if (key == Form<T>::key) {
             EXPECT_EQ(result, Form<T>::Expected());
+            EXPECT_TRUE(log.Entries().empty());
+        } else if (wholeAsFraction) {
+            if constexpr (std::is_floating_point_v<T>) {
+                EXPECT_EQ(result, key == "int" ? T(3) : T(5));
+            }
             EXPECT_TRUE(log.Entries().empty());
         } else if (key == "null" && std::is_same_v<T, std::string>) {
             // A null text is the empty text, not a wrong kind.

@@ -73,7 +73,9 @@ TEST_F(PlayerCollection, RecordsOfAFileAreReadByTheirKeys) {
         {"refId wins over referenceId",
          R"({"id": "4", "refId": "resources.gems", "referenceId": "resources.gold", "type": 1, "value": 7.0})",
          {"resources.gems -> 4: 7", "resources.gold -> 1: 100"}},
-        {"a whole number where a double is kept reads as 0", R"({"id": "4", "refId": "resources.gold", "type": 1, "value": 250})",
+        {"a whole number where a double is kept is that number", R"({"id": "4", "refId": "resources.gold", "type": 1, "value": 250})",
+         {"resources.gold -> 4: 250", "resources.gems -> 1: 5"}},
+        {"a text where a double is kept reads as 0", R"({"id": "4", "refId": "resources.gold", "type": 1, "value": "250"})",
          {"resources.gold -> 4: 0", "resources.gems -> 1: 5"}},
     };
     for (const Case& c : cases) {
@@ -88,8 +90,10 @@ TEST_F(PlayerCollection, RecordsOfAFileAreReadByTheirKeys) {
                           std::to_string(static_cast<int>(dynamic_cast<DataResource&>(*record).Value())));
         EXPECT_EQ(got, c.expected) << c.name;
         for (const auto& record : fresh.Items()) EXPECT_EQ(record->Type(), ReferenceType::Resources) << c.name;
-        if (std::string(c.name).find("whole number") != std::string::npos) {
-            EXPECT_TRUE(log.Contains("Can't convert 'value' to format 'double', it 'long'", LogLevel::Error));
+        if (std::string(c.name).find("a text") != std::string::npos) {
+            EXPECT_TRUE(log.Contains("Can't convert 'value' to format 'double', it 'text'", LogLevel::Error));
+        } else {
+            EXPECT_EQ(log.Count(LogLevel::Error), 0u) << c.name;
         }
     }
 }
