@@ -48,7 +48,7 @@ bool DataQuest::Collect(IPayer* payer) {
     quest->GetReward(payer);
     if (quest->NextGrade()) {
         state = QuestState::Started;
-        level += 1;
+        level = SaturatingAdd(level, 1);
         Send();
         quest->Check();
     } else {
