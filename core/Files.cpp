@@ -127,6 +127,13 @@ std::optional<Engine::ValueDict> Files::FromJSON(std::string_view json) { return
 
 std::string Files::ToJSON(const Engine::ValueDict& dictionary) { return JsonHelper::ToJSON(dictionary); }
 
+std::string Files::PathOf(ReferenceType type) {
+    if (!indexed) BuildIndexes();
+    auto it = byReference.find(type);
+    if (it == byReference.end() || it->second >= settings.size()) return {};
+    return settings[it->second].ComposeFullPath();
+}
+
 void Files::Clear() {
     for (const FileSettings& entry : settings)
         if (Engine::Files::Exists(entry.path)) Engine::Files::Remove(entry.path);

@@ -43,6 +43,7 @@ public:
     std::optional<Engine::ValueDict> GetFromFile(FileType type) override;
     std::optional<Engine::ValueDict> FromJSON(std::string_view json) override;
     std::string ToJSON(const Engine::ValueDict& dictionary) override;
+    std::string PathOf(ReferenceType type) override;
 
     /// Deletes the file of every entry of the list.
     void Clear();

@@ -32,6 +32,9 @@ public:
     virtual std::optional<Engine::ValueDict> FromJSON(std::string_view json) = 0;
     /// Indented JSON text of a dictionary (empty, logged, when it holds a non-finite number).
     virtual std::string ToJSON(const Engine::ValueDict& dictionary) = 0;
+    /// The full path of the collection's file, for messages; empty (and not logged) without an
+    /// entry.
+    virtual std::string PathOf(ReferenceType type) = 0;
 };
 
 } // namespace Qorv

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // Saves and designer data are handled as nested dictionaries: a JSON object is an Engine::ValueDict
@@ -57,6 +59,83 @@ template <class... Keys>
 const Engine::ValueDict* GetByKeys(const Engine::ValueDict& dictionary, const Keys&... keys) {
     return GetByKeys(dictionary, std::vector<std::string>{Detail::KeyText(keys)...});
 }
+
+/// Something read from a file that a rewrite of the file would not keep: a value of the wrong
+/// kind, a second record of one id, a record that is no dictionary or has no id.
+struct ReadProblem {
+    /// The record's id (nested records as "outer' > 'inner"), empty outside a record.
+    std::string record;
+    /// The key, empty when the whole record is concerned.
+    std::string key;
+    /// What was wrong.
+    std::string what;
+};
+
+/// Names the file whose dictionaries are being read, for the lines of Extract and of the record
+/// readers while it is open ("... (file 'players/units.json', record '3')"), and keeps the
+/// problems noted meanwhile. Scopes nest (the innermost names the file); main thread only.
+class ReadScope {
+public:
+    /// checkKeys: at the end of every record read in this scope, warn about each key that no
+    /// reader asked for (designer files, where a mistyped key silently keeps a default).
+    explicit ReadScope(std::string file, bool checkKeys = false);
+    ~ReadScope();
+    ReadScope(const ReadScope&) = delete;
+    ReadScope& operator=(const ReadScope&) = delete;
+
+    const std::string& File() const { return file; }
+    /// The problems noted while the scope was open, in order.
+    const std::vector<ReadProblem>& Problems() const { return problems; }
+    /// The innermost open scope, or nullptr.
+    static ReadScope* Current();
+
+private:
+    friend class RecordScope;
+    friend std::string Location();
+    friend void NoteProblem(std::string_view key, std::string what);
+    friend void MarkKeyRead(const Engine::ValueDict* dictionary, std::string_view key);
+
+    void WarnUnknownKeys(const Engine::ValueDict& record, const std::string& path);
+    std::string RecordText() const;
+
+    std::string file;
+    bool checkKeys = false;
+    ReadScope* outer = nullptr;
+    // Open records, outermost first, with their ids (null: no id).
+    std::vector<std::pair<const Engine::ValueDict*, const std::string*>> records;
+    // Keys asked for in each dictionary of the record being read, while checkKeys.
+    std::unordered_map<const Engine::ValueDict*, std::unordered_set<std::string>> keysRead;
+    std::vector<ReadProblem> problems;
+};
+
+/// Names one record being read (by its "id") inside the current ReadScope; nothing without one.
+/// A record opened again for the dictionary already innermost is not named twice.
+class RecordScope {
+public:
+    explicit RecordScope(const Engine::ValueDict* record);
+    ~RecordScope();
+    RecordScope(const RecordScope&) = delete;
+    RecordScope& operator=(const RecordScope&) = delete;
+
+private:
+    ReadScope* scope = nullptr;
+};
+
+/// " (file 'f', record 'a' > 'b')" for the current scope and record, empty outside a ReadScope.
+std::string Location();
+
+/// Logs an error about what was read, with the location, and notes it as a problem of the current
+/// scope (key empty for a whole record).
+void NoteProblem(std::string_view key, std::string what);
+
+/// Tells the current scope that a reader asked for the key of the dictionary (for readers that
+/// look a value up without Extract).
+void MarkKeyRead(const Engine::ValueDict* dictionary, std::string_view key);
+
+namespace Detail {
+/// Set while the innermost ReadScope checks keys: Extract then notes every key it finds.
+inline bool checkingKeys = false;
+} // namespace Detail
 
 } // namespace Qorv::JsonHelper
 
@@ -138,7 +217,8 @@ inline constexpr bool IsExactValueForm = std::is_same_v<T, bool> || std::is_same
 /// missing key (warning "Key was not found '{0}'"), a value of another kind (error "Can't convert
 /// '{0}' to format '{1}', it '{2}'" with the key, the asked type and the value's kind), and for
 /// enums a text that names no value (error "Can't convert '{0}' to format '{1}', no value named
-/// '{2}'").
+/// '{2}'"). Inside a JsonHelper::ReadScope each line ends with the file and record, and the
+/// last two are noted as problems of the scope.
 template <class T>
 T Extract(const Engine::ValueDict* dictionary, std::string_view key) {
     using namespace ExtractDetail;
@@ -154,6 +234,7 @@ T Extract(const Engine::ValueDict* dictionary, std::string_view key) {
         LogMissingKey(key);
         return T{};
     }
+    if (JsonHelper::Detail::checkingKeys) JsonHelper::MarkKeyRead(dictionary, key);
     if constexpr (NamedEnum<T>) {
         const std::string* name = value->AsText();
         if (!name) {

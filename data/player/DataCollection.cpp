@@ -19,9 +19,12 @@ void DataCollection::Enter(Qorv::Data* record) {
 }
 
 void DataCollection::Add(const Engine::ValueDict& record) {
+    const JsonHelper::RecordScope scope(&record);
     const std::string id = ExtensionsBase::Extract<std::string>(record, "id");
     if (Qorv::Data* const* found = dictionaryId.Find(id)) {
-        // A second dictionary of the same id (a hand-edited file) re-reads the first record.
+        // A second dictionary of the same id (a hand-edited file) re-reads the first record: what
+        // the first one held is not kept.
+        JsonHelper::NoteProblem("id", ExtensionMethods::Format("A second record of id '{0}' replaces the first", id));
         (*found)->Deserealize(&record);
         (*found)->SetType(ReferenceType());
         return;
@@ -29,7 +32,10 @@ void DataCollection::Add(const Engine::ValueDict& record) {
     std::unique_ptr<Qorv::Data> created = Create(record);
     if (!created) return;
     created->SetType(ReferenceType());
-    if (created->Id().empty()) return;
+    if (created->Id().empty()) {
+        JsonHelper::NoteProblem("id", "A record without an id is dropped");
+        return;
+    }
     Add(std::move(created));
 }
 
@@ -71,12 +77,16 @@ void DataCollection::Load(const Engine::ValueDict* content) {
 
 void DataCollection::Load() {
     std::optional<Engine::ValueDict> content;
+    std::string path;
     if (ExtensionsBase::Exists(StaticType::Files))
         if (IFiles* files = ExtensionsBase::Instance<IFiles>(StaticType::Files)) {
+            path = files->PathOf(ReferenceType());
             // A new player has no file yet: that is no fault, so the collection starts from its
             // defaults without the missing-file and missing-dictionary error lines.
             if (files->Exists(ReferenceType())) content = files->GetFromFile(ReferenceType());
         }
+    // Lines about the records name the file they come from.
+    const JsonHelper::ReadScope scope(path.empty() ? ExtensionMethods::Format("{0} file", ReferenceType()) : path);
     Load(content ? &*content : nullptr);
 }
 
@@ -95,9 +105,9 @@ void DataCollection::Extract(const Engine::ValueDict* content) {
     for (size_t i = 0; i < records->size(); ++i) {
         const Engine::ValueDict* record = (*records)[i].AsDict();
         if (!record) {
-            Engine::Log::Error(ExtensionMethods::Format("'{0}' item {1} is not a dictionary: it is {2}",
-                                                        ReferenceType(), static_cast<int64_t>(i),
-                                                        Engine::ToString((*records)[i].Kind())));
+            JsonHelper::NoteProblem("", ExtensionMethods::Format("'{0}' item {1} is not a dictionary: it is {2}",
+                                                                 ReferenceType(), static_cast<int64_t>(i),
+                                                                 Engine::ToString((*records)[i].Kind())));
             continue;
         }
         Add(*record);

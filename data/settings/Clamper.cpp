@@ -22,6 +22,7 @@ namespace {
 float ReadNumber(const Engine::ValueDict* dictionary, const char* key) {
     if (dictionary) {
         if (const Engine::Value* value = dictionary->Find(key); value && value->IsDouble()) {
+            JsonHelper::MarkKeyRead(dictionary, key);
             const double d = *value->AsDouble();
             // A double beyond the float range would become infinite and poison every sum.
             if (std::isfinite(d) && std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))

@@ -64,21 +64,24 @@ TEST_F(PlayerCollection, RecordsOfAFileAreReadByTheirKeys) {
         const char* name;
         const char* record;
         std::vector<std::string> expected;
+        const char* error; // the one error line, or nullptr
     };
     const std::vector<Case> cases = {
         {"an empty id is dropped", R"({"id": "", "refId": "resources.gold", "type": 1, "value": 7.0})",
-         {"resources.gold -> 0: 100", "resources.gems -> 1: 5"}},
+         {"resources.gold -> 0: 100", "resources.gems -> 1: 5"}, "A record without an id is dropped"},
         {"referenceId stands in for refId", R"({"id": "4", "referenceId": "resources.gold", "type": 1, "value": 7.0})",
-         {"resources.gold -> 4: 7", "resources.gems -> 1: 5"}},
+         {"resources.gold -> 4: 7", "resources.gems -> 1: 5"}, nullptr},
         {"refId wins over referenceId",
          R"({"id": "4", "refId": "resources.gems", "referenceId": "resources.gold", "type": 1, "value": 7.0})",
-         {"resources.gems -> 4: 7", "resources.gold -> 1: 100"}},
-        {"a whole number where a double is kept is that number", R"({"id": "4", "refId": "resources.gold", "type": 1, "value": 250})",
-         {"resources.gold -> 4: 250", "resources.gems -> 1: 5"}},
+         {"resources.gems -> 4: 7", "resources.gold -> 1: 100"}, nullptr},
+        {"a whole number where a double is kept is that number",
+         R"({"id": "4", "refId": "resources.gold", "type": 1, "value": 250})",
+         {"resources.gold -> 4: 250", "resources.gems -> 1: 5"}, nullptr},
         {"a text where a double is kept reads as 0", R"({"id": "4", "refId": "resources.gold", "type": 1, "value": "250"})",
-         {"resources.gold -> 4: 0", "resources.gems -> 1: 5"}},
+         {"resources.gold -> 4: 0", "resources.gems -> 1: 5"}, "Can't convert 'value' to format 'double', it 'text'"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         DataResources fresh;
         profile->collections[ReferenceType::Resources] = &fresh;
         LogCapture log;
@@ -88,14 +91,38 @@ TEST_F(PlayerCollection, RecordsOfAFileAreReadByTheirKeys) {
         for (const auto& record : fresh.Items())
             got.push_back(record->ReferenceId() + " -> " + record->Id() + ": " +
                           std::to_string(static_cast<int>(dynamic_cast<DataResource&>(*record).Value())));
-        EXPECT_EQ(got, c.expected) << c.name;
-        for (const auto& record : fresh.Items()) EXPECT_EQ(record->Type(), ReferenceType::Resources) << c.name;
-        if (std::string(c.name).find("a text") != std::string::npos) {
-            EXPECT_TRUE(log.Contains("Can't convert 'value' to format 'double', it 'text'", LogLevel::Error));
-        } else {
-            EXPECT_EQ(log.Count(LogLevel::Error), 0u) << c.name;
+        EXPECT_EQ(got, c.expected);
+        for (const auto& record : fresh.Items()) EXPECT_EQ(record->Type(), ReferenceType::Resources);
+        EXPECT_EQ(log.Count(LogLevel::Error), c.error ? 1u : 0u);
+        if (c.error) {
+            EXPECT_TRUE(log.Contains(c.error, LogLevel::Error));
         }
     }
+}
+
+// A player who edits a save by hand sees where the reader stumbled: the file, the record and the
+// key of every line about a record.
+TEST_F(PlayerCollection, LinesAboutARecordNameTheFileTheRecordAndTheKey) {
+    Write(ResourcesFile, R"({"items": [{"id": "0", "refId": "resources.gold", "type": 1, "value": "lots"},
+                                      {"id": "1", "refId": "resources.gems", "type": 1},
+                                      {"id": "1", "refId": "resources.gems", "type": 1, "value": 3.0},
+                                      [1, 2]]})");
+    LogCapture log;
+    resources.Load();
+    const std::string file = "(file '" + folder.Path().string() + "/" + ResourcesFile + "'";
+    EXPECT_TRUE(log.Contains("Can't convert 'value' to format 'double', it 'text' " + file + ", record '0')",
+                             LogLevel::Error));
+    EXPECT_TRUE(log.Contains("Key was not found 'value' " + file + ", record '1')", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("A second record of id '1' replaces the first " + file + ", record '1')", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("'Resources' item 3 is not a dictionary: it is list " + file + ")", LogLevel::Error));
+
+    // Outside a file nothing is added to the lines.
+    log.Clear();
+    ValueDict inMemory = Dict(R"({"items": [{"id": "0", "refId": "resources.gold", "type": 1, "value": "lots"}]})");
+    DataResources fresh;
+    fresh.Load(&inMemory);
+    ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_EQ(log.Entries()[0].text, "Can't convert 'value' to format 'double', it 'text'");
 }
 
 TEST_F(PlayerCollection, WithoutFullInitializeAMissingFileLoadsNothing) {
