@@ -41,18 +41,25 @@ public:
     std::string ComposeFullPath() const;
 
     /// Reads the file from the data folder. A missing file logs "File '{0}' is not found!" with the
-    /// full path and keeps the previous content. A file that is not a JSON object is logged with its
+    /// full path and keeps the previous content. A file that cannot be read (an I/O error, a size
+    /// beyond the limit) or is not a JSON object (malformed text, a NUL byte) is logged with its
     /// path and moved aside, so that no later save replaces it, and the previous content is kept
-    /// too. True when fresh content was read.
+    /// too; one that cannot be moved aside is left in place and never written in this run. True
+    /// when fresh content was read.
     bool Load();
     /// Writes the content as indented JSON, replacing the whole file atomically (missing folders
-    /// are created). False, logged, when there is no content, it cannot be written as JSON, or the
-    /// write fails; the file on disk is then untouched.
+    /// are created). False, logged, when there is no content, it cannot be written as JSON, the
+    /// write fails, or the file is kept in place (see Load); the file on disk is then untouched.
     bool Save();
     /// Takes the content, then Save().
     bool Save(Engine::ValueDict content);
+    /// False once a file that could not be used was left in place (see Load).
+    bool Writable() const { return !keptInPlace; }
 
 private:
+    void KeepAside(const std::string& problem);
+
+    bool keptInPlace = false;
     std::string text;
     std::string fullPath;
     std::optional<Engine::ValueDict> dictionary;

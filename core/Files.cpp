@@ -20,21 +20,15 @@ bool FileSettings::Load() {
         Engine::Log::Error(Format("File '{0}' is not found!", fullPath));
         return false;
     }
-    // Other read failures are logged by the file layer with the path.
-    std::optional<std::string> content = Engine::Files::ReadText(path);
-    if (!content) return false;
-
     std::string error;
+    std::optional<std::string> content = Engine::Files::ReadText(path, &error);
+    if (!content) {
+        KeepAside(Format("cannot be read ({0})", error));
+        return false;
+    }
     std::optional<Engine::ValueDict> parsed = JsonHelper::ParseObject(*content, &error);
     if (!parsed) {
-        // Kept aside rather than left in place: the caller falls back to defaults, and its next
-        // save must not replace what may still be the player's only copy.
-        if (std::optional<std::string> aside = Engine::Files::MoveAside(path)) {
-            Engine::Log::Error(Format("File '{0}' is not a JSON object ({1}); it was moved aside to '{2}'", fullPath,
-                                      error, Engine::Files::Root().string() + "/" + *aside));
-        } else {
-            Engine::Log::Error(Format("File '{0}' is not a JSON object ({1})", fullPath, error));
-        }
+        KeepAside(Format("is not a JSON object ({0})", error));
         return false;
     }
     text = std::move(*content);
@@ -42,8 +36,25 @@ bool FileSettings::Load() {
     return true;
 }
 
+void FileSettings::KeepAside(const std::string& problem) {
+    // The caller falls back to defaults, and its next save must not replace what may still be the
+    // player's only copy: the file goes aside, or, when it cannot, stays where it is untouched.
+    if (std::optional<std::string> aside = Engine::Files::MoveAside(path)) {
+        Engine::Log::Error(Format("File '{0}' {1}; it was moved aside to '{2}'", fullPath, problem,
+                                  Engine::Files::Root().string() + "/" + *aside));
+        return;
+    }
+    keptInPlace = true;
+    Engine::Log::Error(
+        Format("File '{0}' {1} and cannot be moved aside; it is not written in this run", fullPath, problem));
+}
+
 bool FileSettings::Save() {
     fullPath = ComposeFullPath();
+    if (keptInPlace) {
+        Engine::Log::Error(Format("File '{0}' was not saved: it could not be read and is kept as it is", fullPath));
+        return false;
+    }
     if (!dictionary) {
         Engine::Log::Error(Format("File '{0}' was not saved: there is no content", fullPath));
         return false;
@@ -127,11 +138,20 @@ std::optional<Engine::ValueDict> Files::FromJSON(std::string_view json) { return
 
 std::string Files::ToJSON(const Engine::ValueDict& dictionary) { return JsonHelper::ToJSON(dictionary); }
 
-std::string Files::PathOf(ReferenceType type) {
+FileSettings* Files::Lookup(ReferenceType type) {
     if (!indexed) BuildIndexes();
     auto it = byReference.find(type);
-    if (it == byReference.end() || it->second >= settings.size()) return {};
-    return settings[it->second].ComposeFullPath();
+    return it == byReference.end() || it->second >= settings.size() ? nullptr : &settings[it->second];
+}
+
+std::string Files::PathOf(ReferenceType type) {
+    const FileSettings* entry = Lookup(type);
+    return entry ? entry->ComposeFullPath() : std::string();
+}
+
+bool Files::Writable(ReferenceType type) {
+    const FileSettings* entry = Lookup(type);
+    return !entry || entry->Writable();
 }
 
 void Files::Clear() {

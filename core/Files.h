@@ -44,12 +44,15 @@ public:
     std::optional<Engine::ValueDict> FromJSON(std::string_view json) override;
     std::string ToJSON(const Engine::ValueDict& dictionary) override;
     std::string PathOf(ReferenceType type) override;
+    bool Writable(ReferenceType type) override;
 
     /// Deletes the file of every entry of the list.
     void Clear();
 
 private:
     FileSettings* Find(ReferenceType type);
+    // The entry of a collection, or nullptr without a line.
+    FileSettings* Lookup(ReferenceType type);
     FileSettings* Find(FileType type);
     template <class Key>
     FileSettings* Find(const std::map<Key, size_t>& index, Key key, std::string_view missingFormat);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -134,25 +135,90 @@ TEST_F(FileStore, EmptyPathPointsAtTheFolderWhichIsNoFile) {
     EXPECT_TRUE(log.Contains("File '" + folder.Path().string() + "/' is not found!", LogLevel::Error));
 }
 
-// A file that is not a JSON object reads as absent and is kept aside, so that the defaults the
-// caller falls back to never replace it.
-TEST_F(FileStore, UnreadableFileIsMovedAsideAndReadsAsAbsent) {
-    for (const char* content : {"{\"items\": [", "[1, 2]", ""}) {
-        SCOPED_TRACE(content);
+// Puts a file at relative whose reading fails with an I/O error, as a damaged disk does: a link
+// to the memory of the reading process, which gives EIO at offset 0.
+void PlaceUnreadableFile(const std::string& relative) {
+    std::filesystem::path full = Engine::Files::Root() / relative;
+    std::filesystem::create_directories(full.parent_path());
+    std::filesystem::create_symlink("/proc/self/mem", full);
+}
+
+// A file that is not a JSON object, or cannot be read at all, reads as absent and is kept aside,
+// so that the defaults the caller falls back to never replace it.
+TEST_F(FileStore, UnusableFileIsMovedAsideAndReadsAsAbsent) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* name;
+        std::string content; // empty with unreadable
+        bool unreadable;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"malformed", "{\"items\": [", false, "is not a JSON object"},
+        {"a list", "[1, 2]", false, "is not a JSON object"},
+        {"empty", "", false, "is not a JSON object"},
+        // The text before the NUL would pass for the whole file.
+        {"a NUL byte", "{\"items\": []}\0{\"more\": 1}"s, false, "is not a JSON object"},
+        {"an I/O error", "", true, "cannot be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         const ValueDict lastGood{{"good", Value(true)}};
         ASSERT_TRUE(files->PutIntoFile(ReferenceType::Units, lastGood));
-        ASSERT_TRUE(Engine::Files::WriteTextAtomic("players/units.json", content));
+        if (c.unreadable) {
+            ASSERT_TRUE(Engine::Files::Remove("players/units.json"));
+            PlaceUnreadableFile("players/units.json");
+        } else {
+            ASSERT_TRUE(Engine::Files::WriteTextAtomic("players/units.json", c.content));
+        }
 
         LogCapture log;
         EXPECT_EQ(files->GetFromFile(ReferenceType::Units), lastGood);
-        EXPECT_TRUE(log.Contains("File '" + Full("players/units.json") + "' is not a JSON object", LogLevel::Error));
+        EXPECT_TRUE(log.Contains("File '" + Full("players/units.json") + "' " + c.line, LogLevel::Error));
         EXPECT_FALSE(Engine::Files::Exists("players/units.json"));
-        ASSERT_TRUE(Engine::Files::Exists("players/units.json.corrupt-1"));
-        EXPECT_EQ(Read("players/units.json.corrupt-1"), content);
+        const std::string aside = "players/units.json.corrupt-1";
+        if (c.unreadable) {
+            EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() / aside));
+        } else {
+            EXPECT_EQ(Read(aside), c.content);
+        }
 
         ASSERT_TRUE(files->PutIntoFile(ReferenceType::Units, ValueDict{}));
-        EXPECT_EQ(Read("players/units.json.corrupt-1"), content);
-        ASSERT_TRUE(Engine::Files::Remove("players/units.json.corrupt-1"));
+        EXPECT_TRUE(files->Writable(ReferenceType::Units));
+        if (!c.unreadable) {
+            EXPECT_EQ(Read(aside), c.content) << "the next save leaves the kept file alone";
+        }
+        std::filesystem::remove(folder.Path() / aside);
+    }
+}
+
+// A file that can be neither used nor moved aside (here its name leaves no room for the suffix)
+// stays as it is and is never written in this run.
+TEST_F(FileStore, AnUnusableFileThatCannotBeMovedIsNeverWritten) {
+    const std::string name = "players/" + std::string(240, 'u') + ".json";
+    for (bool unreadable : {false, true}) {
+        SCOPED_TRACE(unreadable ? "unreadable" : "malformed");
+        files->settings = {Entry(name, ReferenceType::Units)};
+        Engine::Files::Remove(name);
+        if (unreadable) {
+            PlaceUnreadableFile(name);
+        } else {
+            ASSERT_TRUE(Engine::Files::WriteTextAtomic(name, "{\"items\": ["));
+        }
+        LogCapture log;
+        EXPECT_FALSE(files->GetFromFile(ReferenceType::Units));
+        EXPECT_TRUE(log.Contains("cannot be moved aside; it is not written in this run", LogLevel::Error));
+        EXPECT_FALSE(files->Writable(ReferenceType::Units));
+        EXPECT_FALSE(files->PutIntoFile(ReferenceType::Units, ValueDict{{"v", Value(int64_t{1})}}));
+        EXPECT_TRUE(log.Contains("was not saved: it could not be read and is kept as it is", LogLevel::Error));
+        if (unreadable) {
+            EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() / name));
+        } else {
+            EXPECT_EQ(Read(name), "{\"items\": [");
+        }
+        // A fresh store (the next run) reads it again.
+        world.DestroyImmediate(files->Owner());
+        files = world.CreateObject("Storage")->AddComponent<Files>();
     }
 }
 
