@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,7 +10,10 @@
 namespace Engine {
 
 /// The application's data folder and every file in it. Paths given to these functions are relative
-/// to the data folder and may not leave it: "..", absolute paths and NUL are refused with an error.
+/// to the data folder and may not leave it: "..", absolute paths and NUL are refused with an error,
+/// and so is a symbolic link anywhere beneath the data folder (on the way or as the file itself), as
+/// it would lead outside; the data folder itself may be reached through links. Only regular files are
+/// read or replaced: a FIFO, a socket or a device is refused with an error and never blocks.
 /// Every write is atomic: a crash, a full disk or an I/O error leaves either the old file whole or the
 /// new one whole, never a mix. Failures are logged with the file's full path and returned, never
 /// thrown. Main thread only.
@@ -17,6 +21,9 @@ class Files {
 public:
     /// Stages of an atomic write, for the fault hook of the tests.
     enum class WriteStage { None, Open, Write, Sync, Rename };
+
+    /// Read limit until SetReadLimit: 64 MiB, far above any save or designer file.
+    static constexpr uint64_t DefaultReadLimit = uint64_t{64} << 20;
 
     /// The data folder; empty until SetRoot (every operation then fails with an error, so nothing is
     /// ever written into a folder nobody chose).
@@ -39,24 +46,39 @@ public:
 
     /// The whole text of a file. A missing file (or a folder in its place) gives nullopt with the
     /// reason in error and is not logged: callers report a missing file in their own words. Any other
-    /// failure is logged and given in error as well.
+    /// failure (a link, a file that is not a regular one, a file larger than ReadLimit, too little
+    /// memory) is logged and given in error as well.
     static std::optional<std::string> ReadText(std::string_view relative, std::string* error = nullptr);
+    /// Largest file ReadText reads, in bytes; a larger one is refused (logged with its size).
+    static uint64_t ReadLimit();
+    /// Sets the largest file ReadText reads, in bytes.
+    static void SetReadLimit(uint64_t bytes);
     /// Replaces the file with text atomically: writes "<name>.tmp" in the same folder, flushes it to the
     /// disk, renames it over the file and flushes the folder. Missing folders are created. On failure
     /// the old file is left untouched, the temporary file removed, and false returned (logged, and the
     /// reason in error).
     static bool WriteTextAtomic(std::string_view relative, std::string_view text, std::string* error = nullptr);
-    /// True when a file (not a folder) is at the path.
+    /// True when a regular file (not a folder or a FIFO) is at the path; a link is taken as missing
+    /// (logged).
     static bool Exists(std::string_view relative);
-    /// Deletes the file; true when no file remains (a missing file is no failure).
+    /// Deletes the file; true when no file remains (a missing file is no failure). A link is refused
+    /// (logged), not removed.
     static bool Remove(std::string_view relative);
     /// Renames a file that cannot be used to "<name>.corrupt-<n>" (the first free n from 1) in the same
     /// folder, so that it is kept for inspection and never overwritten. Gives the new relative path, or
-    /// nullopt when the file is missing or cannot be renamed (logged).
+    /// nullopt when the file is missing, is a link or cannot be renamed (logged).
     static std::optional<std::string> MoveAside(std::string_view relative);
-    /// Names of the files (not folders) in a folder of the data folder, sorted; empty when the folder is
-    /// missing.
+    /// Names of the regular files (not folders, links or FIFOs) in a folder of the data folder, sorted;
+    /// empty when the folder is missing.
     static std::vector<std::string> List(std::string_view relativeFolder);
+    /// Renames a regular file atomically, within a folder or into another existing folder of the data
+    /// folder, replacing a regular file of the new name; both folders are flushed to the disk after.
+    /// A missing source or destination folder, a link or a folder at either name is refused. Gives false
+    /// on failure (logged, and the reason in error).
+    static bool Rename(std::string_view fromRelative, std::string_view toRelative, std::string* error = nullptr);
+    /// Flushes a folder's entries to the disk (renames and removals in it become durable); the data
+    /// folder itself for an empty path. Gives false (logged) when the folder cannot be opened or flushed.
+    static bool SyncFolder(std::string_view relativeFolder);
 
     /// Test hook: every following atomic write fails at stage (as a full disk or an I/O error would;
     /// at Write half the text reaches the temporary file first) until set back to None.

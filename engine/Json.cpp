@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -239,10 +240,27 @@ std::string AddMissingFractions(std::string text) {
     return out;
 }
 
+// The parser takes a NUL byte for the end of its input and would accept whatever came before it (a
+// file cut short, or one with garbage after a valid document): such text is refused as malformed.
+std::optional<std::string> NulByteReason(std::string_view text) {
+    const size_t at = text.find('\0');
+    if (at == std::string_view::npos) return std::nullopt;
+    const std::string_view before = text.substr(0, at);
+    const size_t line = 1 + static_cast<size_t>(std::count(before.begin(), before.end(), '\n'));
+    const size_t lineStart = before.rfind('\n');
+    const size_t column = lineStart == std::string_view::npos ? at + 1 : at - lineStart;
+    return "parse error at line " + std::to_string(line) + ", column " + std::to_string(column) +
+           ": the text holds a NUL byte";
+}
+
 } // namespace
 
 std::optional<Value> Parse(std::string_view text, std::string* error) {
     try {
+        if (std::optional<std::string> nul = NulByteReason(text)) {
+            Report(error, std::move(*nul));
+            return std::nullopt;
+        }
         ValueBuilder builder;
         if (!Ordered::sax_parse(text.data(), text.data() + text.size(), &builder)) {
             Report(error, builder.failure.empty() ? std::string("malformed JSON text") : builder.failure);

@@ -10,9 +10,9 @@ namespace Engine::Json {
 
 /// Parses JSON text. Objects keep their key order (a repeated key keeps its first place and its last
 /// value), whole numbers become Long (a whole number beyond the signed 64-bit range is an error), other
-/// numbers Double; nesting deeper than 512 levels is an error. On failure gives nullopt and the
-/// one-line reason (with line and column where the text is malformed) in error, or logs it when error
-/// is not given. Never throws.
+/// numbers Double; nesting deeper than 512 levels is an error, and so is a NUL byte anywhere in the
+/// text. On failure gives nullopt and the one-line reason (with line and column where the text is
+/// malformed) in error, or logs it when error is not given. Never throws.
 std::optional<Value> Parse(std::string_view text, std::string* error = nullptr);
 
 /// Writes a value as JSON text: indented one member a line (4 blanks) unless compact; doubles and

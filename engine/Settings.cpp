@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -73,7 +74,7 @@ void MemorySettings::Put(std::string_view key, Entry entry) {
     } else {
         it = entries.emplace(std::string(key), std::move(entry)).first;
     }
-    dirty = changedSinceAttempt = true;
+    NoteChange();
     OnChanged(it->first, &it->second);
 }
 
@@ -84,13 +85,13 @@ void MemorySettings::DeleteKey(std::string_view key) {
     if (it == entries.end()) return;
     std::string name = it->first;
     entries.erase(it);
-    dirty = changedSinceAttempt = true;
+    NoteChange();
     OnChanged(name, nullptr);
 }
 
 void MemorySettings::DeleteAll() {
     entries.clear();
-    dirty = changedSinceAttempt = true;
+    NoteChange();
     OnDeletedAll();
 }
 
@@ -116,6 +117,12 @@ namespace {
 bool IsCorrupt(int code) {
     int primary = code & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// Another connection holds a lock the operation needs.
+bool IsBusy(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 // Runs one statement without results; on failure gives the code and the reason.
@@ -145,7 +152,10 @@ constexpr const char* CreateTable =
 
 } // namespace
 
-SqliteSettings::SqliteSettings(std::string path) : relativePath(std::move(path)) { Open(true); }
+SqliteSettings::SqliteSettings(std::string path, std::chrono::milliseconds busy)
+    : relativePath(std::move(path)), busyTimeout(busy) {
+    Open(true);
+}
 
 SqliteSettings::~SqliteSettings() {
     if (IsDirty()) Flush();
@@ -157,7 +167,9 @@ void SqliteSettings::Close() {
     db = nullptr;
 }
 
-bool SqliteSettings::Open(bool load) {
+// Opens the database and reads its rows into memory; wait says whether a lock held by another program
+// is waited for (up to the busy timeout) or only tried.
+bool SqliteSettings::Open(bool wait) {
     if (filePath.empty()) {
         auto full = Files::FullPath(relativePath);
         if (!full) {
@@ -179,14 +191,27 @@ bool SqliteSettings::Open(bool load) {
             return false;
         }
         sqlite3_extended_result_codes(db, 1);
+        const int waitMs = static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(
+            busyTimeout.count(), 0, std::numeric_limits<int>::max()));
+        sqlite3_busy_timeout(db, wait ? waitMs : 0);
         Entries loaded;
-        bool ok = Exec(db, CreateTable, code, reason);
-        if (ok && load) ok = Load(loaded, code, reason);
+        bool ok = Exec(db, CreateTable, code, reason) && Load(loaded, code, reason);
         if (ok) {
-            if (load) ResetEntries(std::move(loaded));
+            sqlite3_busy_timeout(db, waitMs);
+            MergeRead(std::move(loaded));
+            if (readBusy) Log::Info("Settings: the database '" + filePath + "' is free now; its settings are read");
+            readBusy = false;
             return true;
         }
         Close();
+        if (IsBusy(code)) {
+            // The retries of every end of frame stay quiet: the first failure said it.
+            if (wait || !readBusy)
+                Log::Error("Settings: the database '" + filePath + "' is locked by another program (" + reason +
+                           "); defaults are used until it is free, and its settings are read then");
+            readBusy = true;
+            return false;
+        }
         if (!IsCorrupt(code) || attempt > 0) {
             Log::Error("Settings: cannot read the database '" + filePath + "': " + reason +
                        "; settings are kept in memory only");
@@ -199,6 +224,19 @@ bool SqliteSettings::Open(bool load) {
         if (!KeepAside()) return false;
     }
     return false;
+}
+
+void SqliteSettings::MergeRead(Entries rows) {
+    // After DeleteAll memory holds all there is: the stored rows are to be deleted, not read.
+    if (wipe) return;
+    // Changes made while the rows could not be read are newer than the rows.
+    for (const auto& [key, change] : pending) {
+        if (change)
+            rows[key] = *change;
+        else
+            rows.erase(key);
+    }
+    ResetEntries(std::move(rows));
 }
 
 bool SqliteSettings::KeepAside() {
@@ -290,6 +328,27 @@ bool SqliteSettings::Load(Entries& loaded, int& code, std::string& reason) {
     return true;
 }
 
+void SqliteSettings::DeleteKey(std::string_view key) {
+    if (!db && !HasKey(key)) {
+        // The key may be stored in rows not read yet.
+        auto it = pending.find(key);
+        if (it != pending.end() && !it->second) return;
+        pending[std::string(key)] = std::nullopt;
+        NoteChange();
+        return;
+    }
+    MemorySettings::DeleteKey(key);
+}
+
+bool SqliteSettings::FlushIfDirty() {
+    if (!db && readBusy) {
+        // Tried without waiting, so that no frame stalls on the lock; changes wait until it is gone.
+        if (!Open(false)) return !IsDirty();
+        return !IsDirty() || Flush();
+    }
+    return MemorySettings::FlushIfDirty();
+}
+
 void SqliteSettings::OnChanged(const std::string& key, const Entry* entry) {
     if (entry)
         pending[key] = *entry;
@@ -343,9 +402,9 @@ bool SqliteSettings::Flush() {
         NoteFlushAttempt(true);
         return true;
     }
-    // A database that could not be opened before (a folder not yet writable, say) is tried again; its
-    // rows are not read back, only the changes of this run are written over them.
-    if (!db && !Open(false)) {
+    // A database that could not be opened before (a folder not yet writable, a lock) is tried again:
+    // its rows are read, the changes of this run laid over them, and only those changes written.
+    if (!db && !Open(true)) {
         Log::Error("Settings: " + std::to_string(pending.size()) + " changed settings are not written to '" +
                    filePath + "'; they stay pending");
         NoteFlushAttempt(false);
@@ -375,7 +434,7 @@ bool SqliteSettings::Flush() {
         wipe = true;
         pending.clear();
         for (const auto& [key, entry] : All()) pending[key] = entry;
-        if (!Open(false)) break;
+        if (!Open(true)) break;
     }
     NoteFlushAttempt(false);
     return false;

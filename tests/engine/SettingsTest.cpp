@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <limits>
 #include <memory>
 #include <string>
+#include <thread>
 
 using Engine::Files;
 using Engine::ISettingsStore;
@@ -208,7 +211,8 @@ TEST_F(SqliteSettingsTest, UnreadableRowsAreSkippedNamedAndKept) {
 }
 
 TEST_F(SqliteSettingsTest, FailedFlushStaysDirtyAndIsRetried) {
-    SqliteSettings s;
+    // A short wait for the lock below, so that the flush gives up quickly.
+    SqliteSettings s("settings.db", std::chrono::milliseconds(50));
     s.SetInt("a", 1);
     ASSERT_TRUE(s.Flush());
 
@@ -239,6 +243,106 @@ TEST_F(SqliteSettingsTest, FailedFlushStaysDirtyAndIsRetried) {
     SqliteSettings reopened;
     EXPECT_EQ(reopened.GetInt("a"), 2);
     EXPECT_EQ(reopened.GetInt("b"), 3);
+}
+
+// Another program (a second copy of the game, a backup tool) holds the database locked at start.
+class LockedSqliteSettingsTest : public SqliteSettingsTest {
+protected:
+    void SetUp() override {
+        SqliteSettings s;
+        s.SetInt("_Credits", 900);
+        s.SetString("_Login", "Ann");
+        s.SetInt("gone", 1);
+        ASSERT_TRUE(s.Flush());
+    }
+
+    // Takes the database's exclusive lock on a connection of its own; Unlock gives it back.
+    void Lock() {
+        ASSERT_EQ(sqlite3_open(DbPath().c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    void Unlock() {
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        other = nullptr;
+    }
+    void TearDown() override {
+        if (other) Unlock();
+    }
+
+    sqlite3* other = nullptr;
+};
+
+TEST_F(LockedSqliteSettingsTest, ALockHeldBrieflyAtStartIsWaitedFor) {
+    std::promise<void> locked;
+    std::thread holder([&] {
+        Lock();
+        locked.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        Unlock();
+    });
+    locked.get_future().wait();
+    LogCapture log;
+    SqliteSettings s;
+    holder.join();
+    EXPECT_TRUE(s.IsOpen());
+    EXPECT_EQ(s.GetInt("_Credits"), 900);
+    EXPECT_EQ(s.GetString("_Login"), "Ann");
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
+// A lock held beyond the wait: the session starts on defaults, but the stored rows are read as soon
+// as the database is free, the changes made meanwhile win, and no stored row is lost.
+TEST_F(LockedSqliteSettingsTest, ALockHeldLongerDelaysTheReadingOnly) {
+    Lock();
+    std::unique_ptr<SqliteSettings> s;
+    {
+        LogCapture log;
+        s = std::make_unique<SqliteSettings>("settings.db", std::chrono::milliseconds(50));
+        EXPECT_TRUE(log.Contains(DbPath().string() + "' is locked", LogLevel::Error));
+    }
+    EXPECT_FALSE(s->IsOpen());
+    EXPECT_EQ(s->GetInt("_Credits", 5), 5);
+    s->SetInt("_Credits", 901);
+    s->DeleteKey("gone");
+    s->SetInt("new", 3);
+    {
+        LogCapture log;
+        // Every end of frame tries again without waiting, and says nothing while it is still locked.
+        EXPECT_FALSE(s->FlushIfDirty());
+        EXPECT_FALSE(s->FlushIfDirty());
+        EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+        // An explicit flush (quitting) waits for the lock and reports what stays unwritten.
+        EXPECT_FALSE(s->Flush());
+        EXPECT_TRUE(log.Contains("stay pending", LogLevel::Error));
+        EXPECT_TRUE(s->IsDirty());
+    }
+    Unlock();
+    EXPECT_TRUE(s->FlushIfDirty());
+    EXPECT_TRUE(s->IsOpen());
+    EXPECT_FALSE(s->IsDirty());
+    EXPECT_EQ(s->GetString("_Login"), "Ann");
+    EXPECT_EQ(s->GetInt("_Credits"), 901);
+    EXPECT_FALSE(s->HasKey("gone"));
+    s.reset();
+
+    SqliteSettings reopened;
+    EXPECT_EQ(reopened.GetString("_Login"), "Ann");
+    EXPECT_EQ(reopened.GetInt("_Credits"), 901);
+    EXPECT_EQ(reopened.GetInt("new"), 3);
+    EXPECT_FALSE(reopened.HasKey("gone"));
+}
+
+// Nothing changes during the lock: the rows are still read once it goes, with nothing to write.
+TEST_F(LockedSqliteSettingsTest, RowsAreReadAtTheFirstFreeEndOfFrame) {
+    Lock();
+    SqliteSettings s("settings.db", std::chrono::milliseconds(50));
+    EXPECT_TRUE(s.FlushIfDirty());
+    EXPECT_FALSE(s.HasKey("_Login"));
+    Unlock();
+    EXPECT_TRUE(s.FlushIfDirty());
+    EXPECT_EQ(s.GetString("_Login"), "Ann");
+    EXPECT_FALSE(s.IsDirty());
 }
 
 TEST_F(SqliteSettingsTest, UnusableFolderKeepsSettingsInMemoryUntilItWorks) {

@@ -208,6 +208,30 @@ TEST(ValueJson, MalformedTextIsReportedNeverThrown) {
     EXPECT_TRUE(log.Contains("Json: ", LogLevel::Error));
 }
 
+// A NUL byte ends the parser's input early: the text before it would be taken for the whole file
+// (and the file overwritten by the next save). Text holding one is malformed wherever it stands.
+TEST(ValueJson, TextWithANulByteIsMalformed) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string text;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"123\0"s, "line 1, column 4"},
+        {"{\"items\": []}\0{\"items\": [1, 2, 3]}"s, "line 1, column 14"},
+        {"\0"s, "line 1, column 1"},
+        {"[1,\n\0 2]"s, "line 2, column 1"},
+        {"\"a\0b\""s, "line 1, column 3"},
+        {"{\"a\": 1}\n\0\0\0"s, "line 2, column 1"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Json::Parse(c.text, &error).has_value()) << c.where;
+        EXPECT_NE(error.find("NUL"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.where), std::string::npos) << error;
+    }
+}
+
 TEST(ValueJson, NonFiniteNumbersAreNotWritten) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
