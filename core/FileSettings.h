@@ -7,8 +7,16 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Qorv {
+
+/// A file of the data folder that cannot be used (unreadable, or not the JSON it should be): the
+/// caller falls back to defaults, and its next save must not replace what may still be the player's
+/// only copy, so the file is moved aside ("<name>.corrupt-<n>"). Logs the problem ("File '{0}'
+/// <problem>; ..."). False when it cannot be moved: the caller then never writes that file in this
+/// run.
+bool KeepUnusableFile(std::string_view relative, std::string_view problem);
 
 /// One file of the file store: where it lives in the data folder and what it is found by, plus
 /// what was last read from or written to it in this run.

@@ -10,6 +10,18 @@ namespace Qorv {
 
 using ExtensionMethods::Format;
 
+bool KeepUnusableFile(std::string_view relative, std::string_view problem) {
+    const std::string fullPath = Engine::Files::Root().string() + "/" + std::string(relative);
+    if (std::optional<std::string> aside = Engine::Files::MoveAside(relative)) {
+        Engine::Log::Error(Format("File '{0}' {1}; it was moved aside to '{2}'", fullPath, problem,
+                                  Engine::Files::Root().string() + "/" + *aside));
+        return true;
+    }
+    Engine::Log::Error(
+        Format("File '{0}' {1} and cannot be moved aside; it is not written in this run", fullPath, problem));
+    return false;
+}
+
 // ---- one entry ----
 
 std::string FileSettings::ComposeFullPath() const { return Engine::Files::Root().string() + "/" + path; }
@@ -37,16 +49,7 @@ bool FileSettings::Load() {
 }
 
 void FileSettings::KeepAside(const std::string& problem) {
-    // The caller falls back to defaults, and its next save must not replace what may still be the
-    // player's only copy: the file goes aside, or, when it cannot, stays where it is untouched.
-    if (std::optional<std::string> aside = Engine::Files::MoveAside(path)) {
-        Engine::Log::Error(Format("File '{0}' {1}; it was moved aside to '{2}'", fullPath, problem,
-                                  Engine::Files::Root().string() + "/" + *aside));
-        return;
-    }
-    keptInPlace = true;
-    Engine::Log::Error(
-        Format("File '{0}' {1} and cannot be moved aside; it is not written in this run", fullPath, problem));
+    if (!KeepUnusableFile(path, problem)) keptInPlace = true;
 }
 
 bool FileSettings::Save() {

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -41,7 +40,13 @@ protected:
                            Entry("localization.json", ReferenceType::None, FileType::Localization),
                            Entry("profile.json", ReferenceType::None, FileType::Profile)};
     }
-    void TearDown() override { Engine::Files::SetWriteFaultForTests(Engine::Files::WriteStage::None); }
+    void TearDown() override {
+        Engine::Files::SetWriteFaultForTests(Engine::Files::WriteStage::None);
+        Engine::Files::SetReadLimit(Engine::Files::DefaultReadLimit);
+    }
+
+    // Makes files above a few dozen bytes unreadable, as a read error does.
+    static void LimitReads() { Engine::Files::SetReadLimit(48); }
 
     std::string Full(const std::string& relative) const { return folder.Path().string() + "/" + relative; }
     std::string Read(const std::string& relative) const { return Engine::Files::ReadText(relative).value_or("<none>"); }
@@ -135,13 +140,8 @@ TEST_F(FileStore, EmptyPathPointsAtTheFolderWhichIsNoFile) {
     EXPECT_TRUE(log.Contains("File '" + folder.Path().string() + "/' is not found!", LogLevel::Error));
 }
 
-// Puts a file at relative whose reading fails with an I/O error, as a damaged disk does: a link
-// to the memory of the reading process, which gives EIO at offset 0.
-void PlaceUnreadableFile(const std::string& relative) {
-    std::filesystem::path full = Engine::Files::Root() / relative;
-    std::filesystem::create_directories(full.parent_path());
-    std::filesystem::create_symlink("/proc/self/mem", full);
-}
+// Text longer than the read limit the fixture sets: a file the engine refuses to read.
+const std::string Oversized = "{\"items\": [], \"padding\": \"" + std::string(64, 'x') + "\"}";
 
 // A file that is not a JSON object, or cannot be read at all, reads as absent and is kept aside,
 // so that the defaults the caller falls back to never replace it.
@@ -149,8 +149,8 @@ TEST_F(FileStore, UnusableFileIsMovedAsideAndReadsAsAbsent) {
     using namespace std::string_literals;
     struct Case {
         const char* name;
-        std::string content; // empty with unreadable
-        bool unreadable;
+        std::string content;
+        bool unreadable; // read with the reads limited
         const char* line;
     };
     const Case cases[] = {
@@ -159,63 +159,49 @@ TEST_F(FileStore, UnusableFileIsMovedAsideAndReadsAsAbsent) {
         {"empty", "", false, "is not a JSON object"},
         // The text before the NUL would pass for the whole file.
         {"a NUL byte", "{\"items\": []}\0{\"more\": 1}"s, false, "is not a JSON object"},
-        {"an I/O error", "", true, "cannot be read"},
+        {"a read error", Oversized, true, "cannot be read"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const ValueDict lastGood{{"good", Value(true)}};
         ASSERT_TRUE(files->PutIntoFile(ReferenceType::Units, lastGood));
-        if (c.unreadable) {
-            ASSERT_TRUE(Engine::Files::Remove("players/units.json"));
-            PlaceUnreadableFile("players/units.json");
-        } else {
-            ASSERT_TRUE(Engine::Files::WriteTextAtomic("players/units.json", c.content));
-        }
+        ASSERT_TRUE(Engine::Files::WriteTextAtomic("players/units.json", c.content));
+        if (c.unreadable) LimitReads();
 
         LogCapture log;
         EXPECT_EQ(files->GetFromFile(ReferenceType::Units), lastGood);
+        Engine::Files::SetReadLimit(Engine::Files::DefaultReadLimit);
         EXPECT_TRUE(log.Contains("File '" + Full("players/units.json") + "' " + c.line, LogLevel::Error));
         EXPECT_FALSE(Engine::Files::Exists("players/units.json"));
         const std::string aside = "players/units.json.corrupt-1";
-        if (c.unreadable) {
-            EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() / aside));
-        } else {
-            EXPECT_EQ(Read(aside), c.content);
-        }
+        EXPECT_EQ(Read(aside), c.content);
 
         ASSERT_TRUE(files->PutIntoFile(ReferenceType::Units, ValueDict{}));
         EXPECT_TRUE(files->Writable(ReferenceType::Units));
-        if (!c.unreadable) {
-            EXPECT_EQ(Read(aside), c.content) << "the next save leaves the kept file alone";
-        }
-        std::filesystem::remove(folder.Path() / aside);
+        EXPECT_EQ(Read(aside), c.content) << "the next save leaves the kept file alone";
+        ASSERT_TRUE(Engine::Files::Remove(aside));
     }
 }
 
 // A file that can be neither used nor moved aside (here its name leaves no room for the suffix)
 // stays as it is and is never written in this run.
 TEST_F(FileStore, AnUnusableFileThatCannotBeMovedIsNeverWritten) {
-    const std::string name = "players/" + std::string(240, 'u') + ".json";
+    // 250 characters: "<name>.tmp" fits the file system's limit, "<name>.corrupt-1" does not.
+    const std::string name = "players/" + std::string(245, 'u') + ".json";
     for (bool unreadable : {false, true}) {
         SCOPED_TRACE(unreadable ? "unreadable" : "malformed");
         files->settings = {Entry(name, ReferenceType::Units)};
-        Engine::Files::Remove(name);
-        if (unreadable) {
-            PlaceUnreadableFile(name);
-        } else {
-            ASSERT_TRUE(Engine::Files::WriteTextAtomic(name, "{\"items\": ["));
-        }
+        const std::string content = unreadable ? Oversized : "{\"items\": [";
+        ASSERT_TRUE(Engine::Files::WriteTextAtomic(name, content));
+        if (unreadable) LimitReads();
         LogCapture log;
         EXPECT_FALSE(files->GetFromFile(ReferenceType::Units));
+        Engine::Files::SetReadLimit(Engine::Files::DefaultReadLimit);
         EXPECT_TRUE(log.Contains("cannot be moved aside; it is not written in this run", LogLevel::Error));
         EXPECT_FALSE(files->Writable(ReferenceType::Units));
         EXPECT_FALSE(files->PutIntoFile(ReferenceType::Units, ValueDict{{"v", Value(int64_t{1})}}));
         EXPECT_TRUE(log.Contains("was not saved: it could not be read and is kept as it is", LogLevel::Error));
-        if (unreadable) {
-            EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() / name));
-        } else {
-            EXPECT_EQ(Read(name), "{\"items\": [");
-        }
+        EXPECT_EQ(Read(name), content);
         // A fresh store (the next run) reads it again.
         world.DestroyImmediate(files->Owner());
         files = world.CreateObject("Storage")->AddComponent<Files>();

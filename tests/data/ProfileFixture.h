@@ -148,7 +148,10 @@ private:
 /// A fresh data folder, with the log captured, for runs that follow each other.
 class ProfileTest : public ::testing::Test {
 protected:
-    void TearDown() override { Engine::Files::SetWriteFaultForTests(Engine::Files::WriteStage::None); }
+    void TearDown() override {
+        Engine::Files::SetWriteFaultForTests(Engine::Files::WriteStage::None);
+        Engine::Files::SetReadLimit(Engine::Files::DefaultReadLimit);
+    }
 
     /// The text of a file of the data folder, or "<none>".
     static std::string Read(const std::string& relative) {

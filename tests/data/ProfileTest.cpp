@@ -213,21 +213,27 @@ TEST_F(ProfileTest, UnreadableFilesAreKeptAsideAndNeverOverwritten) {
         const char* name;
         const char* file;
         bool legacy;
+        bool readError; // a file the engine cannot read (here: above a lowered read limit)
     };
-    const Case cases[] = {{"resources file", ResourcesFile, false}, {"legacy file", LegacyFile, true}};
+    const Case cases[] = {{"malformed resources file", ResourcesFile, false, false},
+                          {"malformed legacy file", LegacyFile, true, false},
+                          {"resources file with a read error", ResourcesFile, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Engine::TempDataFolder fresh;
-        Write(c.file, "{\"items\": [ broken");
+        const std::string text = c.readError ? ResourcesWithGold(777) : "{\"items\": [ broken";
+        Write(c.file, text);
+        if (c.readError) Engine::Files::SetReadLimit(16);
         GameRun<ProfileBase> run;
         run.StepTo(10);
+        Engine::Files::SetReadLimit(Engine::Files::DefaultReadLimit);
         ASSERT_TRUE(run.profile->IsLoaded()) << "the collections load from defaults";
         EXPECT_EQ(run.Gold()->Value(), 100);
         if (c.legacy) {
             EXPECT_EQ(StartUpSequence(run), ExpectedSequence(4)) << "loaded from the collection files";
         }
         run.StepTo(601);
-        EXPECT_EQ(Read(std::string(c.file) + ".corrupt-1"), "{\"items\": [ broken");
+        EXPECT_EQ(Read(std::string(c.file) + ".corrupt-1"), text);
         EXPECT_EQ(Exists(ResourcesFile), true);
     }
 }
