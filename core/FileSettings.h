@@ -63,11 +63,16 @@ public:
     bool Save(Engine::ValueDict content);
     /// False once a file that could not be used was left in place (see Load).
     bool Writable() const { return !keptInPlace; }
+    /// Writes the text last read to the first free "<path>.corrupt-<n>" and gives its full path;
+    /// an empty text when nothing was read in this run; nullopt (logged) when it cannot be written.
+    std::optional<std::string> KeepCopy() const;
 
 private:
     void KeepAside(const std::string& problem);
 
     bool keptInPlace = false;
+    // Text holds what was read from the file in this run.
+    bool loaded = false;
     std::string text;
     std::string fullPath;
     std::optional<Engine::ValueDict> dictionary;

@@ -6,6 +6,9 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace Qorv {
 
 using ExtensionMethods::Format;
@@ -45,6 +48,7 @@ bool FileSettings::Load() {
     }
     text = std::move(*content);
     dictionary = std::move(*parsed);
+    loaded = true;
     return true;
 }
 
@@ -73,6 +77,22 @@ bool FileSettings::Save() {
     }
     // A failed write is logged by the file layer with the path and leaves the old file whole.
     return Engine::Files::WriteTextAtomic(path, *json);
+}
+
+std::optional<std::string> FileSettings::KeepCopy() const {
+    if (!loaded) return std::string();
+    for (int n = 1; n < 10000; ++n) {
+        const std::string copy = path + ".corrupt-" + std::to_string(n);
+        std::optional<std::filesystem::path> full = Engine::Files::FullPath(copy);
+        if (!full) return std::nullopt;
+        std::error_code ec;
+        if (std::filesystem::exists(std::filesystem::symlink_status(*full, ec))) continue;
+        // The write is logged by the file layer when it fails.
+        if (!Engine::Files::WriteTextAtomic(copy, text)) return std::nullopt;
+        return full->string();
+    }
+    Engine::Log::Error(Format("File '{0}' cannot be kept as a copy: too many earlier copies", ComposeFullPath()));
+    return std::nullopt;
 }
 
 bool FileSettings::Save(Engine::ValueDict content) {
@@ -150,6 +170,11 @@ FileSettings* Files::Lookup(ReferenceType type) {
 std::string Files::PathOf(ReferenceType type) {
     const FileSettings* entry = Lookup(type);
     return entry ? entry->ComposeFullPath() : std::string();
+}
+
+std::optional<std::string> Files::KeepCopy(ReferenceType type) {
+    const FileSettings* entry = Find(type);
+    return entry ? entry->KeepCopy() : std::nullopt;
 }
 
 bool Files::Writable(ReferenceType type) {

@@ -45,6 +45,7 @@ public:
     std::string ToJSON(const Engine::ValueDict& dictionary) override;
     std::string PathOf(ReferenceType type) override;
     bool Writable(ReferenceType type) override;
+    std::optional<std::string> KeepCopy(ReferenceType type) override;
 
     /// Deletes the file of every entry of the list.
     void Clear();

@@ -38,6 +38,11 @@ public:
     /// False when the collection's file could not be used and could not be moved aside either: it
     /// is left as it is and never written in this run. True without an entry (not logged).
     virtual bool Writable(ReferenceType type) = 0;
+    /// Keeps a copy of what was last read from the collection's file as "<path>.corrupt-<n>" (the
+    /// first free n) and gives the copy's full path; an empty text when nothing was read from it in
+    /// this run (nothing to keep); nullopt (logged) when there is no entry or the copy cannot be
+    /// written.
+    virtual std::optional<std::string> KeepCopy(ReferenceType type) = 0;
 };
 
 } // namespace Qorv

@@ -200,6 +200,84 @@ TEST_F(PlayerCollection, RecordsOfDeletedDesignerRecordsAreLeftOutOfTheFile) {
     EXPECT_TRUE(resources.DictionaryId().Contains("1"));
 }
 
+// A designer record that leaves its kind out still gets a player record of the collection's
+// kind: one of kind None would be looked up nowhere and left out of every save.
+TEST_F(PlayerCollection, DefaultRecordsTakeTheCollectionsKind) {
+    SetDesigner(R"([{"id": "resources.gold", "defaultValue": 100}, {"id": "resources.gems", "defaultValue": 5}])");
+    resources.Load();
+    resources.GetItem<DataResource>("resources.gold")->SetValue(777);
+    for (const auto& record : resources.Items()) EXPECT_EQ(record->Type(), ReferenceType::Resources);
+    ASSERT_TRUE(resources.Save());
+    ASSERT_EQ(ItemsOf(ResourcesFile).size(), 2u);
+
+    DataResources next;
+    profile->collections[ReferenceType::Resources] = &next;
+    next.Load();
+    EXPECT_EQ(next.GetItem<DataResource>("resources.gold")->Value(), 777);
+}
+
+// A record that cannot be written is not silently left out: the file stays as it was and the
+// collection stays unsaved.
+TEST_F(PlayerCollection, ASaveThatCannotWriteARecordKeepsTheOldFileAndFails) {
+    Write(ResourcesFile, R"({"items": [{"id": "0", "refId": "resources.gold", "type": 1, "value": 10.0}]})");
+    resources.Load();
+    const std::string before = Read(ResourcesFile);
+    resources.GetItem<DataResource>("resources.gold")->SetType(ReferenceType::Quests);
+    LogCapture log;
+    EXPECT_FALSE(resources.Save());
+    EXPECT_TRUE(log.Contains("' was not saved: the records '0' cannot be written", LogLevel::Error));
+    EXPECT_EQ(Read(ResourcesFile), before);
+    EXPECT_TRUE(resources.Changed());
+}
+
+// A file whose records could not all be read is rewritten without them: the file as read is
+// kept once, before that first save, and what is lost is logged by record and key.
+TEST_F(PlayerCollection, AFileThatLosesRecordsIsKeptOnceBeforeItIsRewritten) {
+    struct Case {
+        const char* name;
+        const char* items;
+        const char* lost; // in the line of the save; nullptr: nothing lost, no copy
+    };
+    const Case cases[] = {
+        {"a value of the wrong kind", R"({"id": "0", "refId": "resources.gold", "type": 1, "value": "lots"})",
+         "record '0' key 'value': Can't convert 'value' to format 'double', it 'text'"},
+        {"a second record of one id",
+         R"({"id": "0", "refId": "resources.gold", "type": 1, "value": 3.0},
+            {"id": "0", "refId": "resources.gems", "type": 1, "value": 4.0})",
+         "record '0' key 'id': A second record of id '0' replaces the first"},
+        {"a record whose designer record is gone",
+         R"({"id": "0", "refId": "resources.gold", "type": 1, "value": 3.0},
+            {"id": "1", "refId": "resources.silver", "type": 1, "value": 4.0})",
+         "record '1' key 'refId': its designer record 'resources.silver' is gone"},
+        {"a complete file", R"({"id": "0", "refId": "resources.gold", "type": 1, "value": 3.0})", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::TempDataFolder fresh;
+        const std::string text = std::string("{\"items\": [") + c.items + "]}";
+        Write(ResourcesFile, text);
+        DataResources collection;
+        profile->collections[ReferenceType::Resources] = &collection;
+        collection.Load();
+        LogCapture log;
+        ASSERT_TRUE(collection.Save());
+        const std::string copy = std::string(ResourcesFile) + ".corrupt-1";
+        if (!c.lost) {
+            EXPECT_FALSE(Engine::Files::Exists(copy));
+            continue;
+        }
+        EXPECT_EQ(Read(copy), text);
+        EXPECT_TRUE(log.Contains("File '" + fresh.Path().string() + "/" + ResourcesFile +
+                                     "' is rewritten without what could not be kept (" + c.lost +
+                                     "); the file as read is kept as '" + fresh.Path().string() + "/" + copy + "'",
+                                 LogLevel::Error));
+        // Once: later saves of the run keep no more copies.
+        collection.SetChanged(true);
+        ASSERT_TRUE(collection.Save());
+        EXPECT_FALSE(Engine::Files::Exists(std::string(ResourcesFile) + ".corrupt-2"));
+    }
+}
+
 TEST_F(PlayerCollection, WithoutTheDesignerCollectionEveryRecordIsWrittenAsRead) {
     container->resources.reset();
     Write(ResourcesFile, R"({"items": [{"id": "0", "refId": "resources.gold", "type": 1, "value": 10.0},
