@@ -7,11 +7,31 @@
 #include "engine/Log.h"
 
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 namespace Qorv {
 
 using ExtensionMethods::Format;
+
+namespace {
+
+// The first of path + suffix(1), path + suffix(2), ... that nothing in the data folder holds;
+// nullopt (logged) when the path is refused or every name is taken.
+std::optional<std::string> FreeName(const std::string& path, const std::function<std::string(int)>& suffix) {
+    for (int n = 1; n < 10000; ++n) {
+        std::string name = path + suffix(n);
+        std::optional<std::filesystem::path> full = Engine::Files::FullPath(name);
+        if (!full) return std::nullopt;
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(*full, ec))) return name;
+    }
+    Engine::Log::Error(Format("File '{0}' cannot be kept: too many earlier copies",
+                              Engine::Files::Root().string() + "/" + path));
+    return std::nullopt;
+}
+
+} // namespace
 
 bool KeepUnusableFile(std::string_view relative, std::string_view problem) {
     const std::string fullPath = Engine::Files::Root().string() + "/" + std::string(relative);
@@ -81,18 +101,10 @@ bool FileSettings::Save() {
 
 std::optional<std::string> FileSettings::KeepCopy() const {
     if (!loaded) return std::string();
-    for (int n = 1; n < 10000; ++n) {
-        const std::string copy = path + ".corrupt-" + std::to_string(n);
-        std::optional<std::filesystem::path> full = Engine::Files::FullPath(copy);
-        if (!full) return std::nullopt;
-        std::error_code ec;
-        if (std::filesystem::exists(std::filesystem::symlink_status(*full, ec))) continue;
-        // The write is logged by the file layer when it fails.
-        if (!Engine::Files::WriteTextAtomic(copy, text)) return std::nullopt;
-        return full->string();
-    }
-    Engine::Log::Error(Format("File '{0}' cannot be kept as a copy: too many earlier copies", ComposeFullPath()));
-    return std::nullopt;
+    std::optional<std::string> copy = FreeName(path, [](int n) { return ".corrupt-" + std::to_string(n); });
+    // The write is logged by the file layer when it fails.
+    if (!copy || !Engine::Files::WriteTextAtomic(*copy, text)) return std::nullopt;
+    return Engine::Files::Root().string() + "/" + *copy;
 }
 
 bool FileSettings::Save(Engine::ValueDict content) {
@@ -175,6 +187,16 @@ std::string Files::PathOf(ReferenceType type) {
 std::optional<std::string> Files::KeepCopy(ReferenceType type) {
     const FileSettings* entry = Find(type);
     return entry ? entry->KeepCopy() : std::nullopt;
+}
+
+std::optional<std::string> Files::Retire(FileType type) {
+    const FileSettings* entry = Find(type);
+    if (!entry) return std::nullopt;
+    std::optional<std::string> target = FreeName(
+        entry->path, [](int n) { return ".migrated" + (n == 1 ? std::string() : "-" + std::to_string(n)); });
+    // A failed rename is logged by the file layer.
+    if (!target || !Engine::Files::Rename(entry->path, *target)) return std::nullopt;
+    return Engine::Files::Root().string() + "/" + *target;
 }
 
 bool Files::Writable(ReferenceType type) {

@@ -46,6 +46,7 @@ public:
     std::string PathOf(ReferenceType type) override;
     bool Writable(ReferenceType type) override;
     std::optional<std::string> KeepCopy(ReferenceType type) override;
+    std::optional<std::string> Retire(FileType type) override;
 
     /// Deletes the file of every entry of the list.
     void Clear();

@@ -43,6 +43,10 @@ public:
     /// this run (nothing to keep); nullopt (logged) when there is no entry or the copy cannot be
     /// written.
     virtual std::optional<std::string> KeepCopy(ReferenceType type) = 0;
+    /// Renames the file of the kind's entry to "<path>.migrated" (".migrated-<n>" when that is
+    /// taken), so that it is kept but never read again, and gives the new full path; nullopt (logged)
+    /// when there is no entry or no file, or the rename fails.
+    virtual std::optional<std::string> Retire(FileType type) = 0;
 };
 
 } // namespace Qorv

@@ -25,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -45,7 +47,17 @@ public:
     int64_t PriceDependenceValue() const override { return Value(); }
 };
 
-class DataCounts : public Qorv::DataCollectionOf<CountRecord, Qorv::ReferenceType::Units> {};
+/// Count records; while failLoads is set, reading a record runs out of memory.
+class DataCounts : public Qorv::DataCollectionOf<CountRecord, Qorv::ReferenceType::Units> {
+public:
+    using DataCollectionOf::Create;
+    static inline bool failLoads = false;
+
+    std::unique_ptr<Qorv::Data> Create(const Engine::ValueDict& dictionary) override {
+        if (failLoads) throw std::bad_alloc();
+        return DataCollectionOf::Create(dictionary);
+    }
+};
 
 /// An edition that adds one collection of its own after the shared ones.
 class EditionProfile : public Qorv::ProfileBase {

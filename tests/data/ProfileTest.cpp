@@ -179,7 +179,8 @@ TEST_F(ProfileTest, MigrationAnnouncesAtTheEndOfTheFirstFrameAndTheNextStartUses
         run.StepTo(601);
         EXPECT_EQ(PlayerFiles(), "resources strings bools longs departments") << "the first autosave writes them all";
     }
-    EXPECT_NE(Read(LegacyFile), "<none>") << "the legacy file is left where it is";
+    EXPECT_EQ(Read(LegacyFile), "<none>");
+    EXPECT_EQ(Read(std::string(LegacyFile) + ".migrated"), Legacy) << "the legacy file is kept, renamed";
     Write(LegacyFile, R"({"resources": {"items": []}})"); // would zero the gold if it were read again
     GameRun<ProfileCommon> next;
     next.StepTo(10);
@@ -206,6 +207,77 @@ TEST_F(ProfileTest, ACollectionLeftUnwrittenByAnInterruptedMigrationComesFromThe
     EXPECT_EQ(consent->Value(), "accepted");
     EXPECT_EQ(run.profile->units.GetItem<QorvProfileTest::CountRecord>("units.ship")->Value(), 3);
     EXPECT_EQ(StartUpSequence(run), ExpectedSequence(5)) << "still one collection per frame";
+}
+
+// The legacy file is migrated once: after the first save of every collection it is renamed, so a
+// collection file kept aside later (and a crash before the next save) cannot bring the old
+// profile back over newer files.
+TEST_F(ProfileTest, TheLegacyFileIsMigratedOnceAndNeverReadAgain) {
+    Write(LegacyFile, Legacy); // visits 7
+    {
+        GameRun<ProfileBase> run;
+        run.Load();
+        ASSERT_TRUE(run.profile->SaveImmediate());
+        EXPECT_FALSE(Exists(LegacyFile));
+        EXPECT_TRUE(Exists(std::string(LegacyFile) + ".migrated"));
+    }
+    auto visits = [](GameRun<ProfileBase>& run) {
+        return run.profile->GetDatas<DataLongs>(ReferenceType::Longs)->GetItem<DataLong>("longs.visits");
+    };
+    {
+        GameRun<ProfileBase> run;
+        run.Load();
+        visits(run)->Set(42);
+        ASSERT_TRUE(run.profile->OnApplicationQuit());
+    }
+    Write(ResourcesFile, "{\"items\": [ damaged");
+    {
+        GameRun<ProfileBase> run; // keeps the damaged file aside, then the game is killed
+        run.Load();
+    }
+    ASSERT_FALSE(Exists(ResourcesFile));
+    GameRun<ProfileBase> next;
+    next.Load();
+    EXPECT_EQ(visits(next)->Value(), 42) << "the newer files stay";
+    EXPECT_EQ(next.Gold()->Value(), 100) << "the lost resources start from defaults";
+    EXPECT_EQ(StartUpSequence(next), ExpectedSequence(4));
+}
+
+// A collection whose load throws (here: out of memory while reading a record) is reported and left
+// unsaved for the run, so its file keeps every record; the rest loads and is saved as usual.
+TEST_F(ProfileTest, ACollectionWhoseLoadFailsIsNeverSavedInThatRun) {
+    std::string units = R"({"items": [)";
+    for (int i = 0; i < 20; ++i)
+        units += (i ? ", " : "") + std::string(R"({"id": ")") + std::to_string(i) + R"(", "refId": "units.ship", "type": 101, "value": 1})";
+    units += "]}";
+    Write(UnitsFile, units);
+    const std::string before = Read(UnitsFile);
+    struct Case {
+        const char* name;
+        bool migrate;
+    };
+    for (const Case& c : {Case{"from the collection files", false}, Case{"from the legacy file", true}}) {
+        SCOPED_TRACE(c.name);
+        if (c.migrate) {
+            Engine::Files::Remove(ResourcesFile);
+            Write(LegacyFile, Legacy);
+        }
+        QorvProfileTest::DataCounts::failLoads = true;
+        GameRun<EditionProfile> run;
+        run.StepTo(10);
+        QorvProfileTest::DataCounts::failLoads = false;
+        EXPECT_TRUE(log.Contains("'Units' could not be loaded (std::bad_alloc)", LogLevel::Error));
+        ASSERT_TRUE(run.profile->IsLoaded());
+        EXPECT_EQ(run.heard.back().message, Message::ProfileLoaded);
+
+        run.Gold()->Set(777);
+        run.profile->units.Send();
+        EXPECT_FALSE(run.profile->OnApplicationQuit()) << "the change of the units is not written";
+        EXPECT_TRUE(log.Contains("Changes of 'Units' are not saved in this run: it could not be loaded", LogLevel::Error));
+        EXPECT_EQ(Read(UnitsFile), before);
+        EXPECT_NE(Read(ResourcesFile).find("777.0"), std::string::npos);
+        EXPECT_EQ(Exists(LegacyFile), c.migrate) << "kept until every collection has been written";
+    }
 }
 
 TEST_F(ProfileTest, UnreadableFilesAreKeptAsideAndNeverOverwritten) {
