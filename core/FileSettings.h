@@ -9,6 +9,10 @@
 #include <string>
 #include <string_view>
 
+namespace Engine {
+class FileSet;
+}
+
 namespace Qorv {
 
 /// A file of the data folder that cannot be used (unreadable, or not the JSON it should be): the
@@ -59,8 +63,8 @@ public:
     /// are created). False, logged, when there is no content, it cannot be written as JSON, the
     /// write fails, or the file is kept in place (see Load); the file on disk is then untouched.
     bool Save();
-    /// Takes the content, then Save().
-    bool Save(Engine::ValueDict content);
+    /// Takes the content, then Save(); with a set, the file is staged in it instead of replaced.
+    bool Save(Engine::ValueDict content, Engine::FileSet* set = nullptr);
     /// False once a file that could not be used was left in place (see Load).
     bool Writable() const { return !keptInPlace; }
     /// Writes the text last read to the first free "<path>.corrupt-<n>" and gives its full path;
@@ -69,6 +73,7 @@ public:
 
 private:
     void KeepAside(const std::string& problem);
+    bool Write(Engine::FileSet* set);
 
     bool keptInPlace = false;
     // Text holds what was read from the file in this run.

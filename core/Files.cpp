@@ -2,6 +2,7 @@
 
 #include "core/ExtensionMethodsText.h"
 #include "core/JsonConversion.h"
+#include "engine/FileSet.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -76,7 +77,14 @@ void FileSettings::KeepAside(const std::string& problem) {
     if (!KeepUnusableFile(path, problem)) keptInPlace = true;
 }
 
-bool FileSettings::Save() {
+bool FileSettings::Save() { return Write(nullptr); }
+
+bool FileSettings::Save(Engine::ValueDict content, Engine::FileSet* set) {
+    dictionary = std::move(content);
+    return Write(set);
+}
+
+bool FileSettings::Write(Engine::FileSet* set) {
     fullPath = ComposeFullPath();
     if (keptInPlace) {
         Engine::Log::Error(Format("File '{0}' was not saved: it could not be read and is kept as it is", fullPath));
@@ -96,7 +104,7 @@ bool FileSettings::Save() {
         return false;
     }
     // A failed write is logged by the file layer with the path and leaves the old file whole.
-    return Engine::Files::WriteTextAtomic(path, *json);
+    return set ? set->Stage(path, *json) : Engine::Files::WriteTextAtomic(path, *json);
 }
 
 std::optional<std::string> FileSettings::KeepCopy() const {
@@ -107,24 +115,24 @@ std::optional<std::string> FileSettings::KeepCopy() const {
     return Engine::Files::Root().string() + "/" + *copy;
 }
 
-bool FileSettings::Save(Engine::ValueDict content) {
-    dictionary = std::move(content);
-    return Save();
-}
-
 // ---- the store ----
 
-void Files::BuildIndexes() {
+void Files::Prepare() {
     indexed = true;
+    std::vector<std::string> paths;
     for (size_t i = 0; i < settings.size(); ++i) {
         byType[settings[i].type] = i;
         byReference[settings[i].referenceType] = i;
+        paths.push_back(settings[i].path);
     }
+    // Before anything reads a file: a save interrupted halfway through its set is finished (or,
+    // when it never got that far, undone), so the files are all of one save.
+    Engine::FileSet::Recover(JournalPath, paths);
 }
 
 template <class Key>
 FileSettings* Files::Find(const std::map<Key, size_t>& index, Key key, std::string_view missingFormat) {
-    if (!indexed) BuildIndexes();
+    if (!indexed) Prepare();
     auto it = index.find(key);
     if (it == index.end() || it->second >= settings.size()) {
         Engine::Log::Error(Format(missingFormat, key), this);
@@ -145,7 +153,36 @@ bool Files::Put(FileSettings* entry, Key key, Engine::ValueDict data) {
                                  ExtensionMethods::FormatString(entry->ComposeFullPath(), "color:yellow")),
                           this);
     }
-    return entry->Save(std::move(data));
+    if (!batch) return entry->Save(std::move(data));
+    if (entry->Save(std::move(data), batch.get())) return true;
+    // A set without one of its files would not be the save it stands for.
+    batchFailed = true;
+    return false;
+}
+
+void Files::BeginBatch() {
+    if (!indexed) Prepare();
+    // A set left open (its caller never ended it) is dropped: its files were never decided.
+    batch = std::make_unique<Engine::FileSet>(JournalPath);
+    batchFailed = false;
+}
+
+bool Files::CommitBatch() {
+    if (!batch) return true;
+    std::unique_ptr<Engine::FileSet> set = std::move(batch);
+    if (batchFailed) {
+        set->Discard();
+        Engine::Log::Error("Files: a set of files was not saved, as one of them could not be written; every file is "
+                           "kept as it was",
+                           this);
+        return false;
+    }
+    return set->Commit();
+}
+
+void Files::CancelBatch() {
+    if (batch) batch->Discard();
+    batch.reset();
 }
 
 bool Files::PutIntoFile(ReferenceType type, Engine::ValueDict data) { return Put(Find(type), type, std::move(data)); }
@@ -174,7 +211,7 @@ std::optional<Engine::ValueDict> Files::FromJSON(std::string_view json) { return
 std::string Files::ToJSON(const Engine::ValueDict& dictionary) { return JsonHelper::ToJSON(dictionary); }
 
 FileSettings* Files::Lookup(ReferenceType type) {
-    if (!indexed) BuildIndexes();
+    if (!indexed) Prepare();
     auto it = byReference.find(type);
     return it == byReference.end() || it->second >= settings.size() ? nullptr : &settings[it->second];
 }

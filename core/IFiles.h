@@ -47,6 +47,16 @@ public:
     /// taken), so that it is kept but never read again, and gives the new full path; nullopt (logged)
     /// when there is no entry or no file, or the rename fails.
     virtual std::optional<std::string> Retire(FileType type) = 0;
+    /// Begins a set of files written as one: until CommitBatch, PutIntoFile stages each file
+    /// (reporting whether it could) and no file is replaced. A crash or a kill while the set is
+    /// committed leaves, at the next start, every file of it old or every one new.
+    virtual void BeginBatch() = 0;
+    /// Replaces every file staged since BeginBatch as one set; true when all are in place (and
+    /// when nothing was staged). When a file of the set could not be staged, none is replaced and
+    /// the result is false.
+    virtual bool CommitBatch() = 0;
+    /// Drops the files staged since BeginBatch; every file stays as it was.
+    virtual void CancelBatch() = 0;
 };
 
 } // namespace Qorv

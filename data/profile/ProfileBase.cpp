@@ -92,7 +92,11 @@ void ProfileBase::Guarded(DataCollection& collection, const std::function<void()
                            this);
     }
     // Half read, it would replace the player's file with what it holds: only this run's records.
-    unloaded.push_back({Engine::Ref<DataCollection>(&collection), false});
+    Skip(collection, "it could not be loaded");
+}
+
+void ProfileBase::Skip(DataCollection& collection, std::string reason) {
+    if (!Unloaded(collection)) unloaded.push_back({Engine::Ref<DataCollection>(&collection), false, std::move(reason)});
 }
 
 bool ProfileBase::Unloaded(const DataCollection& collection) const {
@@ -147,6 +151,11 @@ void ProfileBase::ReportProgress(const MessageParameters& parameters) {
 
 void ProfileBase::LoadCollection(DataCollection& collection) {
     Guarded(collection, [&] { LoadOwnOrLegacy(collection); });
+    // A file that could be neither read nor moved aside is refused by the store for the run; the
+    // others of a save are written without it rather than held back with it.
+    IFiles* files = FileStore();
+    if (files && !files->Writable(collection.ReferenceType()))
+        Skip(collection, "its file could not be read and is kept as it is");
 }
 
 void ProfileBase::LoadOwnOrLegacy(DataCollection& collection) {
@@ -249,21 +258,33 @@ void ProfileBase::Watch(DataCollection& collection, std::function<void()> onChan
 bool ProfileBase::SaveImmediate() {
     changed = false;
     bool complete = true;
+    bool failed = false;
+    std::vector<DataCollection*> staged;
+    // The changed collections are written as one set of files: a crash while it is written leaves
+    // every file of it old or every one new, never the gold spent without the ship bought.
+    IFiles* files = FileStore();
+    if (files) files->BeginBatch();
     for (DataCollection* collection : Collections()) {
+        if (!collection->Changed()) continue;
         if (Unloaded(*collection)) {
-            if (collection->Changed()) {
-                complete = false;
-                ReportUnsaved(*collection);
-            }
+            complete = false;
+            ReportUnsaved(*collection);
             continue;
         }
-        const bool wasChanged = collection->Changed();
-        if (!collection->Save()) {
-            changed = true;
-            complete = false;
-        } else if (wasChanged) {
-            savedOnce.insert(collection);
-        }
+        if (collection->Save()) staged.push_back(collection);
+        else failed = true;
+    }
+    if (files) {
+        if (failed) files->CancelBatch();
+        else failed = !files->CommitBatch();
+    }
+    if (failed) {
+        // Nothing of the set was written: all of it is written again at the next save.
+        for (DataCollection* collection : staged) collection->SetChanged(true);
+        changed = true;
+        complete = false;
+    } else {
+        savedOnce.insert(staged.begin(), staged.end());
     }
     RetireLegacyFile();
     return complete;
@@ -273,8 +294,8 @@ void ProfileBase::ReportUnsaved(const DataCollection& collection) {
     for (Skipped& skipped : unloaded) {
         if (skipped.collection.Get() != &collection || skipped.reported) continue;
         skipped.reported = true;
-        Engine::Log::Error(Format("Changes of '{0}' are not saved in this run: it could not be loaded",
-                                  collection.ReferenceType()),
+        Engine::Log::Error(Format("Changes of '{0}' are not saved in this run: {1}", collection.ReferenceType(),
+                                  skipped.reason),
                            this);
     }
 }

@@ -88,10 +88,12 @@ public:
     /// Every collection loads its file at once, then Loaded(). A collection whose load throws is
     /// reported and left unsaved (its file untouched) for the run; the others load as usual.
     virtual void Load();
-    /// Writes every collection whose Changed is set. A collection that could not be written keeps
-    /// the profile changed, so the next autosave tries again; one whose load failed is never
-    /// written in this run. True when every changed collection was written. Once every collection
-    /// has been written, a whole-profile file is renamed "<name>.migrated" and never read again.
+    /// Writes every collection whose Changed is set, as one set of files (IFiles::BeginBatch): a
+    /// crash while they are written leaves all of them old or all new. When one cannot be written,
+    /// none is, and the profile stays changed so that the next autosave tries again. A collection
+    /// whose load failed, or whose file could be neither read nor moved aside, is never written in
+    /// this run. True when every changed collection was written. Once every collection has been
+    /// written, a whole-profile file is renamed "<name>.migrated" and never read again.
     virtual bool SaveImmediate();
     /// One key per collection holding that collection's Serialize().
     Engine::ValueDict Serialize() override;
@@ -156,6 +158,7 @@ private:
         Engine::Ref<DataCollection> collection;
         // Its unsaved changes have been reported.
         bool reported = false;
+        std::string reason;
     };
 
     Engine::Routine Waiter();
@@ -165,6 +168,8 @@ private:
     void LoadCollection(DataCollection& collection);
     void LoadOwnOrLegacy(DataCollection& collection);
     void ReportUnsaved(const DataCollection& collection);
+    // Leaves the collection out of every save of the run, for the reason given.
+    void Skip(DataCollection& collection, std::string reason);
     void RetireLegacyFile();
     /// Writes the changed collections unless the start-up load is still running.
     bool SaveChanges(const char* reason);

@@ -1,6 +1,7 @@
 #include "core/ExtensionsBase.h"
 #include "core/Files.h"
 #include "engine/Fields.h"
+#include "engine/FileSet.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <limits>
 #include <optional>
 #include <string>
@@ -41,6 +43,7 @@ protected:
                            Entry("profile.json", ReferenceType::None, FileType::Profile)};
     }
     void TearDown() override {
+        Engine::FileSet::SetKillAfterStepForTests(0);
         Engine::Files::SetWriteFaultForTests(Engine::Files::WriteStage::None);
         Engine::Files::SetReadLimit(Engine::Files::DefaultReadLimit);
     }
@@ -225,6 +228,58 @@ TEST_F(FileStore, FailedWriteIsReportedAndLeavesTheOldFileWhole) {
     EXPECT_FALSE(files->PutIntoFile(ReferenceType::Units, ValueDict{{"v", Value(std::numeric_limits<double>::quiet_NaN())}}));
     EXPECT_TRUE(log.Contains("File '" + Full("players/units.json") + "' was not saved", LogLevel::Error));
     EXPECT_EQ(Read("players/units.json"), before);
+}
+
+// A batch writes its files as one set: none is replaced before the commit, none when one of them
+// fails, and a set interrupted by a crash is brought to one side by the next store's first use.
+TEST_F(FileStore, ABatchReplacesItsFilesTogether) {
+    const ValueDict oldUnits{{"ships", Value(int64_t{0})}}, oldSlots{{"gold", Value(int64_t{500})}};
+    const ValueDict newUnits{{"ships", Value(int64_t{1})}}, newSlots{{"gold", Value(int64_t{100})}};
+    auto putOld = [&] {
+        ASSERT_TRUE(files->PutIntoFile(ReferenceType::Units, oldUnits));
+        ASSERT_TRUE(files->PutIntoFile(ReferenceType::Slots, oldSlots));
+    };
+    auto onDisk = [&] {
+        return std::make_pair(Engine::Json::Parse(Read("players/units.json")), Engine::Json::Parse(Read("players/slots.json")));
+    };
+    const auto oldFiles = std::make_pair(std::optional<Value>(Value(oldUnits)), std::optional<Value>(Value(oldSlots)));
+    const auto newFiles = std::make_pair(std::optional<Value>(Value(newUnits)), std::optional<Value>(Value(newSlots)));
+    putOld();
+
+    files->BeginBatch();
+    ASSERT_TRUE(files->PutIntoFile(ReferenceType::Units, newUnits));
+    ASSERT_TRUE(files->PutIntoFile(ReferenceType::Slots, newSlots));
+    EXPECT_EQ(onDisk(), oldFiles) << "nothing is replaced before the commit";
+    ASSERT_TRUE(files->CommitBatch());
+    EXPECT_EQ(onDisk(), newFiles);
+
+    // One file of the set fails: none is replaced.
+    putOld();
+    files->BeginBatch();
+    ASSERT_TRUE(files->PutIntoFile(ReferenceType::Units, newUnits));
+    LogCapture log;
+    EXPECT_FALSE(files->PutIntoFile(ReferenceType::Slots, ValueDict{{"gold", Value(std::numeric_limits<double>::infinity())}}));
+    EXPECT_FALSE(files->CommitBatch());
+    EXPECT_TRUE(log.Contains("a set of files was not saved", LogLevel::Error));
+    EXPECT_EQ(onDisk(), oldFiles);
+    files->BeginBatch();
+    ASSERT_TRUE(files->PutIntoFile(ReferenceType::Units, newUnits));
+    files->CancelBatch();
+    EXPECT_EQ(onDisk(), oldFiles);
+
+    // Killed once the set is decided: the next run's store finishes it before its first read.
+    files->BeginBatch();
+    ASSERT_TRUE(files->PutIntoFile(ReferenceType::Units, newUnits));
+    ASSERT_TRUE(files->PutIntoFile(ReferenceType::Slots, newSlots));
+    Engine::FileSet::SetKillAfterStepForTests(3);
+    EXPECT_FALSE(files->CommitBatch());
+    EXPECT_TRUE(Engine::Files::Exists(Files::JournalPath));
+    world.DestroyImmediate(files->Owner());
+    files = world.CreateObject("Storage")->AddComponent<Files>();
+    files->settings = {Entry("players/units.json", ReferenceType::Units), Entry("players/slots.json", ReferenceType::Slots)};
+    EXPECT_TRUE(files->Exists(ReferenceType::Slots));
+    EXPECT_EQ(onDisk(), newFiles);
+    EXPECT_FALSE(Engine::Files::Exists(Files::JournalPath));
 }
 
 TEST_F(FileStore, DebugLogsEveryWrite) {

@@ -18,6 +18,7 @@
 #include "data/departments/ReferenceRooms.h"
 #include "data/reference/ReferenceStrings.h"
 #include "data/reference/ReferencesContainer.h"
+#include "engine/FileSet.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -161,6 +162,7 @@ private:
 class ProfileTest : public ::testing::Test {
 protected:
     void TearDown() override {
+        Engine::FileSet::SetKillAfterStepForTests(0);
         Engine::Files::SetWriteFaultForTests(Engine::Files::WriteStage::None);
         Engine::Files::SetReadLimit(Engine::Files::DefaultReadLimit);
     }

@@ -12,12 +12,14 @@
 #include "data/player/DataString.h"
 #include "data/player/DataStrings.h"
 #include "data/profile/ProfileCommon.h"
+#include "engine/FileSet.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -413,6 +415,57 @@ TEST_F(ProfileTest, AKilledWriteLeavesThePreviousFileLoadableAndIsRetried) {
             EXPECT_EQ(next.Gold()->Value(), crash ? 100 : 500);
         }
     }
+}
+
+// A save writes its collections as one set. The game killed right after any step of the quit save
+// (gold spent and the visit counted in two files): the next start finds both of one save.
+TEST_F(ProfileTest, AQuitSaveKilledAtAnyStepIsAllOldOrAllNewAtTheNextStart) {
+    auto visits = [](GameRun<ProfileBase>& run) {
+        return run.profile->GetDatas<DataLongs>(ReferenceType::Longs)->GetItem<DataLong>("longs.visits");
+    };
+    const size_t files = 2;
+    for (size_t step = 1; step <= Engine::FileSet::Steps(files); ++step) {
+        SCOPED_TRACE("killed after step " + std::to_string(step));
+        Engine::TempDataFolder fresh;
+        {
+            GameRun<ProfileBase> run;
+            run.Load();
+            ASSERT_TRUE(run.profile->SaveImmediate());
+            run.Gold()->Set(40);
+            visits(run)->Set(1);
+            Engine::FileSet::SetKillAfterStepForTests(step);
+            run.profile->OnApplicationQuit();
+        }
+        GameRun<ProfileBase> next;
+        next.Load();
+        const bool saved = step > files; // the journal is written at step files + 1
+        EXPECT_EQ(next.Gold()->Value(), saved ? 40 : 100);
+        EXPECT_EQ(visits(next)->Value(), saved ? 1 : 0);
+        EXPECT_FALSE(Exists(Files::JournalPath));
+        for (const char* file : {ResourcesFile, LongsFile}) EXPECT_FALSE(Exists(Engine::FileSet::StagedName(file)));
+    }
+}
+
+// When one changed collection cannot be written, none of the save is: the next save writes them
+// all together.
+TEST_F(ProfileTest, ASaveIsWrittenWholeOrNotAtAll) {
+    GameRun<ProfileBase> run;
+    run.Load();
+    ASSERT_TRUE(run.profile->SaveImmediate());
+    const std::string longs = Read(LongsFile);
+    DataLong* visits = run.profile->GetDatas<DataLongs>(ReferenceType::Longs)->GetItem<DataLong>("longs.visits");
+    visits->Set(1);
+    auto* gems = run.profile->GetDatas<DataResources>(ReferenceType::Resources)->GetItem<DataResource>("resources.gems");
+    gems->SetValue(std::numeric_limits<double>::quiet_NaN()); // a number no JSON file can hold
+    gems->Send();
+    EXPECT_FALSE(run.profile->SaveImmediate());
+    EXPECT_EQ(Read(LongsFile), longs);
+    EXPECT_TRUE(run.profile->Changed());
+    EXPECT_TRUE(run.profile->GetDatas(ReferenceType::Longs)->Changed());
+
+    gems->SetValue(5);
+    EXPECT_TRUE(run.profile->SaveImmediate());
+    EXPECT_NE(Read(LongsFile).find("\"value\": 1"), std::string::npos);
 }
 
 TEST_F(ProfileTest, ARoomChangeMarksTheDepartmentsForSaving) {
