@@ -221,6 +221,12 @@ std::string Files::PathOf(ReferenceType type) {
     return entry ? entry->ComposeFullPath() : std::string();
 }
 
+std::string Files::PathOf(FileType type) {
+    if (!indexed) Prepare();
+    auto it = byType.find(type);
+    return it == byType.end() || it->second >= settings.size() ? std::string() : settings[it->second].ComposeFullPath();
+}
+
 std::optional<std::string> Files::KeepCopy(ReferenceType type) {
     const FileSettings* entry = Find(type);
     return entry ? entry->KeepCopy() : std::nullopt;

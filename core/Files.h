@@ -48,6 +48,7 @@ public:
     std::optional<Engine::ValueDict> FromJSON(std::string_view json) override;
     std::string ToJSON(const Engine::ValueDict& dictionary) override;
     std::string PathOf(ReferenceType type) override;
+    std::string PathOf(FileType type) override;
     bool Writable(ReferenceType type) override;
     std::optional<std::string> KeepCopy(ReferenceType type) override;
     std::optional<std::string> Retire(FileType type) override;

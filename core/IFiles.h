@@ -35,6 +35,7 @@ public:
     /// The full path of the collection's file, for messages; empty (and not logged) without an
     /// entry.
     virtual std::string PathOf(ReferenceType type) = 0;
+    virtual std::string PathOf(FileType type) = 0;
     /// False when the collection's file could not be used and could not be moved aside either: it
     /// is left as it is and never written in this run. True without an entry (not logged).
     virtual bool Writable(ReferenceType type) = 0;

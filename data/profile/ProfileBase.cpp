@@ -173,6 +173,7 @@ void ProfileBase::LoadOwnOrLegacy(DataCollection& collection) {
                 Engine::Log::Info(Format("'{0}' has no file of its own: read from the whole-profile file",
                                          collection.ReferenceType()),
                                   this);
+                const JsonHelper::ReadScope scope(files->PathOf(FileType::Profile));
                 collection.Load(entry.key, &*legacy);
                 return;
             }
@@ -217,6 +218,7 @@ Engine::Routine ProfileBase::Waiter() {
                                this);
     }
     if (whole) {
+        const JsonHelper::ReadScope scope(files->PathOf(FileType::Profile));
         Deserealize(*whole);
         whole.reset();
     } else {

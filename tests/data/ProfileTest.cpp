@@ -282,6 +282,15 @@ TEST_F(ProfileTest, ACollectionWhoseLoadFailsIsNeverSavedInThatRun) {
     }
 }
 
+TEST_F(ProfileTest, LinesAboutRecordsOfTheLegacyFileNameIt) {
+    Write(LegacyFile, R"({"resources": {"items": [{"id": "0", "refId": "resources.gold", "type": 1, "value": "lots"}]}})");
+    GameRun<ProfileBase> run;
+    run.Load();
+    EXPECT_TRUE(log.Contains("Can't convert 'value' to format 'double', it 'text' (file '" + folder.Path().string() +
+                                 "/" + LegacyFile + "', record '0')",
+                             LogLevel::Error));
+}
+
 TEST_F(ProfileTest, UnreadableFilesAreKeptAsideAndNeverOverwritten) {
     struct Case {
         const char* name;
