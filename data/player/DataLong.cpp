@@ -15,7 +15,7 @@ void DataLong::Set(int64_t v) {
 }
 
 void DataLong::Increment(int64_t delta) {
-    value += delta;
+    value = SaturatingAdd(value, delta);
     Send();
 }
 
@@ -34,7 +34,7 @@ void DataLong::Deserealize(const Engine::ValueDict* dictionary) {
 }
 
 bool DataLong::Reward(IPrice& price, IPayer* payer) {
-    value += TruncateToLong(price.GetAmount(payer));
+    value = SaturatingAdd(value, TruncateToLong(price.GetAmount(payer)));
     Send();
     return true;
 }
