@@ -1,5 +1,7 @@
 #include "data/player/DataLong.h"
 
+#include "core/ExtensionMethodsText.h"
+#include "core/ILocalization.h"
 #include "core/JsonConversion.h"
 #include "data/prices/IPrice.h"
 
@@ -37,6 +39,12 @@ bool DataLong::Reward(IPrice& price, IPayer* payer) {
     value = SaturatingAdd(value, TruncateToLong(price.GetAmount(payer)));
     Send();
     return true;
+}
+
+std::string DataLong::GetText() {
+    const ReferenceLong* designer = Reference();
+    if (!designer) return {};
+    return ExtensionMethods::Format(ExtensionMethods::Translate(designer->Description()), value, designer->MaxValue());
 }
 
 } // namespace Qorv
