@@ -237,6 +237,18 @@ TEST_F(UIMainTest, PageChangingModeSwapsPartsOnRequestsAndMakesTheCommonPartOnce
     EXPECT_EQ(Parts(), (std::vector<std::string>{"CommonPanel", "ShopWindow"}));
 }
 
+TEST_F(UIMainTest, AnEmptyPartFolderNameRemovesThePartAndLoadsNothing) {
+    MakeRouter(UIInstantiateMode::SceneLoading, [](UIMain& ui) { ui.pathToBattle.clear(); });
+    Step(2);
+    EXPECT_EQ(Parts(), std::vector<std::string>{"LoadingPanel"});
+    Send(Message::LevelLoaded, {true});
+    Step(2);
+    EXPECT_TRUE(Parts().empty());
+    EXPECT_EQ(router->PartInstantiator(), nullptr);
+    EXPECT_EQ(router->CurrentPage(), Page::Battle);
+    EXPECT_EQ(log.Count(LogLevel::Error) + log.Count(LogLevel::Warning), 0u);
+}
+
 TEST_F(UIMainTest, WithoutALoadingPartTheFirstPartFollowsTheSceneService) {
     struct Case {
         bool sceneService;
