@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/ReferenceType.h"
 #include "core/SceneBehaviourBase.h"
+#include "data/DataLookups.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 
@@ -48,6 +50,25 @@ public:
     IResourcesLoader* ResourcesLoader();
     /// The player's tutorial record of id dataTutorialId (ReferenceType::Tutorials), cached, or nullptr.
     Qorv::DataTutorial* DataTutorial();
+
+    /// The data lookups of ExtensionsBase: a player record or collection, a designer record or
+    /// collection, or nullptr.
+    template <class T>
+    static T* GetData(ReferenceType type, const std::string& id) {
+        return ExtensionsBase::GetData<T>(type, id);
+    }
+    template <class T>
+    static T* GetDatas(ReferenceType type) {
+        return ExtensionsBase::GetDatas<T>(type);
+    }
+    template <class T>
+    static T* GetRef(ReferenceType type, const std::string& id) {
+        return ExtensionsBase::GetRef<T>(type, id);
+    }
+    template <class T>
+    static T* GetRefs(ReferenceType type) {
+        return ExtensionsBase::GetRefs<T>(type);
+    }
 
 protected:
     /// Runs Init.

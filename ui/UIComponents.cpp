@@ -2,6 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "ui/CanvasScaleHelper.h"
+#include "ui/DelPageSwitcher.h"
 #include "ui/DragAndDropController.h"
 #include "ui/Instantiator.h"
 #include "ui/Localization.h"
@@ -12,6 +13,9 @@
 #include "ui/PopOnShow.h"
 #include "ui/TweenAnimation.h"
 #include "ui/TweenBehaviour.h"
+#include "ui/UIBase.h"
+#include "ui/UIMain.h"
+#include "ui/Window.h"
 
 namespace Qorv::UI {
 
@@ -28,6 +32,16 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<Localizator>("Localizator");
     ComponentRegistry::Register<LocalizatorRichText>("LocalizatorRichText");
     ComponentRegistry::Register<LocalizationKey>("LocalizationKey");
+    ComponentRegistry::Register<UIMain>("UIMain");
+    ComponentRegistry::Register<UIBase>("UIBase");
+    ComponentRegistry::Register<Window>("Window");
+    ComponentRegistry::Register<WindowBase>("WindowBase");
+    ComponentRegistry::Register<WindowComputer>("WindowComputer");
+    ComponentRegistry::Register<WindowOrder>("WindowOrder");
+    ComponentRegistry::Register<WindowOrders>("WindowOrders");
+    ComponentRegistry::Register<WindowPR>("WindowPR");
+    ComponentRegistry::Register<WindowQuests>("WindowQuests");
+    ComponentRegistry::Register<DelPageSwitcher>("DelPageSwitcher");
 }
 
 } // namespace Qorv::UI
