@@ -93,22 +93,120 @@ std::string GetString(const ValueDict& dictionary) {
     return out;
 }
 
+// ---- where a read comes from ----
+
+namespace {
+
+ReadScope*& CurrentScope() {
+    static ReadScope* current = nullptr;
+    return current;
+}
+
+} // namespace
+
+ReadScope::ReadScope(std::string file, bool checkKeys)
+    : file(std::move(file)), checkKeys(checkKeys), outer(CurrentScope()) {
+    CurrentScope() = this;
+    Detail::checkingKeys = checkKeys;
+}
+
+ReadScope::~ReadScope() {
+    CurrentScope() = outer;
+    Detail::checkingKeys = outer && outer->checkKeys;
+}
+
+ReadScope* ReadScope::Current() { return CurrentScope(); }
+
+std::string ReadScope::RecordText() const {
+    std::string text;
+    for (const auto& [record, id] : records) {
+        if (!text.empty()) text += "' > '";
+        text += id ? *id : std::string();
+    }
+    return text;
+}
+
+void ReadScope::WarnUnknownKeys(const ValueDict& record, const std::string& path) {
+    // A dictionary none of whose keys was asked for is kept whole by its reader (or not read at
+    // all because its key is unknown): only dictionaries that were read are checked.
+    auto read = keysRead.find(&record);
+    for (const auto& [key, value] : record) {
+        if (read != keysRead.end() && !read->second.contains(key)) {
+            Engine::Log::Warning(Format("Unknown key '{0}'", path + key) + Location());
+            continue;
+        }
+        if (const ValueDict* nested = value.AsDict()) {
+            WarnUnknownKeys(*nested, path + key + ".");
+        } else if (const Engine::ValueList* list = value.AsList()) {
+            for (size_t i = 0; i < list->size(); ++i)
+                if (const ValueDict* element = (*list)[i].AsDict())
+                    WarnUnknownKeys(*element, path + key + "[" + std::to_string(i) + "].");
+        }
+    }
+}
+
+RecordScope::RecordScope(const ValueDict* record) {
+    ReadScope* current = CurrentScope();
+    if (!current || !record) return;
+    if (!current->records.empty() && current->records.back().first == record) return;
+    const Value* id = record->Find("id");
+    current->records.emplace_back(record, id ? id->AsText() : nullptr);
+    scope = current;
+}
+
+RecordScope::~RecordScope() {
+    if (!scope) return;
+    const ValueDict* record = scope->records.back().first;
+    // Unknown keys are told once per top-level record, with the whole path below it.
+    if (scope->checkKeys && scope->records.size() == 1) {
+        scope->WarnUnknownKeys(*record, "");
+        scope->keysRead.clear();
+    }
+    scope->records.pop_back();
+}
+
+std::string Location() {
+    const ReadScope* current = CurrentScope();
+    if (!current) return {};
+    std::string text = " (file '" + current->File() + "'";
+    if (!current->records.empty()) text += ", record '" + current->RecordText() + "'";
+    return text + ")";
+}
+
+void NoteProblem(std::string_view key, std::string what) {
+    Engine::Log::Error(what + Location());
+    ReadScope* current = CurrentScope();
+    if (!current) return;
+    current->problems.push_back({current->RecordText(), std::string(key), std::move(what)});
+}
+
+void MarkKeyRead(const ValueDict* dictionary, std::string_view key) {
+    ReadScope* current = CurrentScope();
+    if (!dictionary || !current || !current->checkKeys || current->records.empty()) return;
+    current->keysRead[dictionary].emplace(key);
+}
+
 } // namespace Qorv::JsonHelper
 
 namespace Qorv::ExtensionsBase::ExtractDetail {
 
 using ExtensionMethods::Format;
 
-void LogNullDictionary(std::string_view key) { Engine::Log::Error(Format("Dictionary is null! '{0}'", key)); }
+void LogNullDictionary(std::string_view key) {
+    Engine::Log::Error(Format("Dictionary is null! '{0}'", key) + JsonHelper::Location());
+}
 
-void LogMissingKey(std::string_view key) { Engine::Log::Warning(Format("Key was not found '{0}'", key)); }
+void LogMissingKey(std::string_view key) {
+    Engine::Log::Warning(Format("Key was not found '{0}'", key) + JsonHelper::Location());
+}
 
 void LogWrongKind(std::string_view key, std::string_view typeName, std::string_view valueKind) {
-    Engine::Log::Error(Format("Can't convert '{0}' to format '{1}', it '{2}'", key, typeName, valueKind));
+    JsonHelper::NoteProblem(key, Format("Can't convert '{0}' to format '{1}', it '{2}'", key, typeName, valueKind));
 }
 
 void LogUnknownName(std::string_view key, std::string_view typeName, std::string_view name) {
-    Engine::Log::Error(Format("Can't convert '{0}' to format '{1}', no value named '{2}'", key, typeName, name));
+    JsonHelper::NoteProblem(key,
+                            Format("Can't convert '{0}' to format '{1}', no value named '{2}'", key, typeName, name));
 }
 
 } // namespace Qorv::ExtensionsBase::ExtractDetail

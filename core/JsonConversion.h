@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // Saves and designer data are handled as nested dictionaries: a JSON object is an Engine::ValueDict
@@ -58,6 +60,83 @@ const Engine::ValueDict* GetByKeys(const Engine::ValueDict& dictionary, const Ke
     return GetByKeys(dictionary, std::vector<std::string>{Detail::KeyText(keys)...});
 }
 
+/// Something read from a file that a rewrite of the file would not keep: a value of the wrong
+/// kind, a second record of one id, a record that is no dictionary or has no id.
+struct ReadProblem {
+    /// The record's id (nested records as "outer' > 'inner"), empty outside a record.
+    std::string record;
+    /// The key, empty when the whole record is concerned.
+    std::string key;
+    /// What was wrong.
+    std::string what;
+};
+
+/// Names the file whose dictionaries are being read, for the lines of Extract and of the record
+/// readers while it is open ("... (file 'players/units.json', record '3')"), and keeps the
+/// problems noted meanwhile. Scopes nest (the innermost names the file); main thread only.
+class ReadScope {
+public:
+    /// checkKeys: at the end of every record read in this scope, warn about each key that no
+    /// reader asked for (designer files, where a mistyped key silently keeps a default).
+    explicit ReadScope(std::string file, bool checkKeys = false);
+    ~ReadScope();
+    ReadScope(const ReadScope&) = delete;
+    ReadScope& operator=(const ReadScope&) = delete;
+
+    const std::string& File() const { return file; }
+    /// The problems noted while the scope was open, in order.
+    const std::vector<ReadProblem>& Problems() const { return problems; }
+    /// The innermost open scope, or nullptr.
+    static ReadScope* Current();
+
+private:
+    friend class RecordScope;
+    friend std::string Location();
+    friend void NoteProblem(std::string_view key, std::string what);
+    friend void MarkKeyRead(const Engine::ValueDict* dictionary, std::string_view key);
+
+    void WarnUnknownKeys(const Engine::ValueDict& record, const std::string& path);
+    std::string RecordText() const;
+
+    std::string file;
+    bool checkKeys = false;
+    ReadScope* outer = nullptr;
+    // Open records, outermost first, with their ids (null: no id).
+    std::vector<std::pair<const Engine::ValueDict*, const std::string*>> records;
+    // Keys asked for in each dictionary of the record being read, while checkKeys.
+    std::unordered_map<const Engine::ValueDict*, std::unordered_set<std::string>> keysRead;
+    std::vector<ReadProblem> problems;
+};
+
+/// Names one record being read (by its "id") inside the current ReadScope; nothing without one.
+/// A record opened again for the dictionary already innermost is not named twice.
+class RecordScope {
+public:
+    explicit RecordScope(const Engine::ValueDict* record);
+    ~RecordScope();
+    RecordScope(const RecordScope&) = delete;
+    RecordScope& operator=(const RecordScope&) = delete;
+
+private:
+    ReadScope* scope = nullptr;
+};
+
+/// " (file 'f', record 'a' > 'b')" for the current scope and record, empty outside a ReadScope.
+std::string Location();
+
+/// Logs an error about what was read, with the location, and notes it as a problem of the current
+/// scope (key empty for a whole record).
+void NoteProblem(std::string_view key, std::string what);
+
+/// Tells the current scope that a reader asked for the key of the dictionary (for readers that
+/// look a value up without Extract).
+void MarkKeyRead(const Engine::ValueDict* dictionary, std::string_view key);
+
+namespace Detail {
+/// Set while the innermost ReadScope checks keys: Extract then notes every key it finds.
+inline bool checkingKeys = false;
+} // namespace Detail
+
 } // namespace Qorv::JsonHelper
 
 namespace Qorv::ExtensionsBase {
@@ -102,6 +181,14 @@ std::string_view TypeName() {
     else return BareTypeName<T>();
 }
 
+/// A whole number of either width; nullopt for any other kind. JSON has one kind of number, so a
+/// hand-written 500 where a number with a fraction is kept means 500.0.
+inline std::optional<int64_t> WholeNumber(const Engine::Value& value) {
+    if (const int64_t* l = value.AsLong()) return *l;
+    if (const int32_t* i = value.AsInt()) return *i;
+    return std::nullopt;
+}
+
 template <class T>
 inline constexpr bool IsReferenceForm =
     std::is_same_v<T, std::string> || std::is_same_v<T, Engine::ValueDict> ||
@@ -115,9 +202,10 @@ inline constexpr bool IsExactValueForm = std::is_same_v<T, bool> || std::is_same
 
 } // namespace ExtractDetail
 
-/// Typed read of one value of a parsed dictionary, never converting between number kinds: a whole
-/// number read from JSON is a 64-bit integer and only Extract<int64_t> takes it; int and float
-/// succeed only on dictionaries built in memory with those kinds.
+/// Typed read of one value of a parsed dictionary. A whole number read from JSON is a 64-bit integer:
+/// Extract<int64_t> takes it, and so do double and float (JSON has one kind of number), never
+/// int; a fraction is never read as a whole number. int and float take their own kinds, which only
+/// dictionaries built in memory hold.
 ///
 /// Forms: bool, int32_t, int64_t, float, double (default 0 / false); std::string (a null value or
 /// the default gives an empty text); const Engine::ValueDict* and const Engine::ValueList* (point
@@ -129,7 +217,8 @@ inline constexpr bool IsExactValueForm = std::is_same_v<T, bool> || std::is_same
 /// missing key (warning "Key was not found '{0}'"), a value of another kind (error "Can't convert
 /// '{0}' to format '{1}', it '{2}'" with the key, the asked type and the value's kind), and for
 /// enums a text that names no value (error "Can't convert '{0}' to format '{1}', no value named
-/// '{2}'").
+/// '{2}'"). Inside a JsonHelper::ReadScope each line ends with the file and record, and the
+/// last two are noted as problems of the scope.
 template <class T>
 T Extract(const Engine::ValueDict* dictionary, std::string_view key) {
     using namespace ExtractDetail;
@@ -145,6 +234,7 @@ T Extract(const Engine::ValueDict* dictionary, std::string_view key) {
         LogMissingKey(key);
         return T{};
     }
+    if (JsonHelper::Detail::checkingKeys) JsonHelper::MarkKeyRead(dictionary, key);
     if constexpr (NamedEnum<T>) {
         const std::string* name = value->AsText();
         if (!name) {
@@ -167,8 +257,10 @@ T Extract(const Engine::ValueDict* dictionary, std::string_view key) {
             if (auto v = value->AsLong()) return *v;
         } else if constexpr (std::is_same_v<T, float>) {
             if (auto v = value->AsFloat()) return *v;
+            if (auto v = WholeNumber(*value)) return static_cast<float>(*v);
         } else if constexpr (std::is_same_v<T, double>) {
             if (auto v = value->AsDouble()) return *v;
+            if (auto v = WholeNumber(*value)) return static_cast<double>(*v);
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (auto v = value->AsText()) return *v;
         } else if constexpr (std::is_same_v<T, const Engine::ValueDict*>) {

@@ -2,6 +2,7 @@
 
 #include "core/ExtensionMethodsText.h"
 #include "core/ExtensionsBase.h"
+#include "core/FileSettings.h"
 #include "core/JsonConversion.h"
 #include "core/StaticContainer.h"
 #include "engine/Files.h"
@@ -59,6 +60,10 @@ void JsonParcer::OnCreated() {
 
 void JsonParcer::OnDestroyed() { DeleteInstance(); }
 
+void JsonParcer::Unusable(const std::string& relative, const std::string& problem) {
+    if (!KeepUnusableFile(relative, problem)) keptInPlace.insert(relative);
+}
+
 std::optional<std::string> JsonParcer::RelativePath(AssetBundleType type, std::string_view path) {
     // The object path comes from callers that may pass names from data: it must stay inside the
     // kind's folder.
@@ -86,6 +91,12 @@ bool JsonParcer::SaveFields(const Engine::ValueDict& fields, AssetBundleType typ
     std::optional<std::string> relative = RelativePath(type, path);
     if (!relative) return false;
     if (debug) Engine::Log::Error(Format("Try to save to file '{0}': '{1}'", path, FullPathOf(*relative)), this);
+    if (keptInPlace.contains(*relative)) {
+        Engine::Log::Error(Format("File '{0}' was not saved: it could not be read and is kept as it is",
+                                  FullPathOf(*relative)),
+                           this);
+        return false;
+    }
     // Replaced atomically (folders created as needed): a failed write leaves the old file whole.
     return Engine::Files::WriteTextAtomic(*relative, *text);
 }
@@ -97,21 +108,24 @@ std::optional<Engine::ValueDict> JsonParcer::LoadFields(AssetBundleType type, st
     if (debug) Engine::Log::Error(Format("Try to load from file '{0}': '{1}'", path, fullPath), this);
 
     std::string text;
+    std::string error;
     if (Engine::Files::Exists(*relative)) {
-        // A read failure is logged by the file layer; the object then keeps its defaults.
-        text = Engine::Files::ReadText(*relative).value_or(std::string());
+        std::optional<std::string> read = Engine::Files::ReadText(*relative, &error);
+        if (!read) {
+            // The object keeps its defaults; saving them must not replace the file.
+            Unusable(*relative, Format("cannot be read ({0})", error));
+            return Engine::ValueDict{};
+        }
+        text = std::move(*read);
     } else {
         Engine::Log::Error(Format("Try to load from file '{0}' - DOES NOT EXIST!", fullPath), this);
     }
     if (debug) Engine::Log::Error(Format("Try to parse json: {0}", text), this);
     if (text.empty()) return Engine::ValueDict{};
 
-    std::string error;
     std::optional<Engine::ValueDict> parsed = JsonHelper::ParseObject(text, &error);
     if (!parsed) {
-        // Kept aside so that saving the defaults does not replace it.
-        Engine::Files::MoveAside(*relative);
-        Engine::Log::Error(Format("File '{0}' is not a JSON object ({1})", fullPath, error), this);
+        Unusable(*relative, Format("is not a JSON object ({0})", error));
         return Engine::ValueDict{};
     }
     return parsed;

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +31,9 @@ public:
         return SaveFields(Engine::WriteFields(object), type, path);
     }
 
-    /// A new T read from the file of (type, path). A missing or unreadable file gives a T with its
-    /// defaults; a refused path gives nullptr.
+    /// A new T read from the file of (type, path). A missing or unusable file gives a T with its
+    /// defaults (an unusable one is moved aside first, or, when it cannot be, never saved over in
+    /// this run); a refused path gives nullptr.
     template <Engine::DeclaresFields T>
     std::unique_ptr<T> GetData(AssetBundleType type, std::string_view path) {
         std::optional<Engine::ValueDict> fields = LoadFields(type, path);
@@ -88,8 +90,12 @@ private:
     // The file of (type, path) relative to the data folder, or nullopt (logged) when the object
     // path is empty, absolute or leaves its folder through "..".
     static std::optional<std::string> RelativePath(AssetBundleType type, std::string_view path);
+    // Moves a file that cannot be used aside; one that cannot be moved is not saved in this run.
+    void Unusable(const std::string& relative, const std::string& problem);
 
     SubscriberList subscribers{SubscriberList::Walk::Index};
+    // Files that could not be used nor moved aside: never replaced in this run.
+    std::set<std::string> keptInPlace;
 };
 
 } // namespace Qorv

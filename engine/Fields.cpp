@@ -29,6 +29,12 @@ bool ReadFraction(const Value& in, double& out) {
         out = *f;
         return true;
     }
+    // JSON has one kind of number: a designer's 2 in a number field means 2.0.
+    int64_t whole = 0;
+    if (ReadWhole(in, whole)) {
+        out = static_cast<double>(whole);
+        return true;
+    }
     return false;
 }
 

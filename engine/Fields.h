@@ -30,7 +30,8 @@ class FieldVisitor;
 /// and that one declaration both reads the fields from a dictionary and writes them to one.
 /// Kinds a field may have, and how they are stored:
 /// - bool; signed whole numbers (int, int64_t, ...) as whole numbers; float and double as numbers
-///   with a fraction (a whole number is not read as a fraction, nor the reverse); std::string as text;
+///   with a fraction (a whole number is read into them too, as JSON has one kind of number; a
+///   fraction is never read as a whole number); std::string as text;
 /// - enums declared with QORV_ENUM as their number (only declared values are accepted);
 /// - glm::vec2/vec3/vec4 as lists of numbers, glm::quat as [x, y, z, w];
 /// - Engine::Value (anything) and Engine::ValueDict (a dictionary), kept raw;
@@ -102,7 +103,8 @@ constexpr size_t ListSize() {
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires { QorvEnumEntries(E{}); };
 
-/// Exact reads of the number kinds: whole numbers (Int, Long) and fractions (Float, Double).
+/// Reads of the number kinds: whole numbers (Int, Long) only, and any number (Float, Double, Int,
+/// Long) as a fraction.
 bool ReadWhole(const Value& in, int64_t& out);
 bool ReadFraction(const Value& in, double& out);
 

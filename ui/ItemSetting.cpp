@@ -1,10 +1,10 @@
 #include "ui/ItemSetting.h"
 
+#include "core/ILocalization.h"
 #include "core/MessageParameters.h"
 #include "data/settings/Clamper.h"
 #include "data/settings/SettingName.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/ILocalization.h"
 
 #include <string>
 

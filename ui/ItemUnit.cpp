@@ -1,9 +1,9 @@
 #include "ui/ItemUnit.h"
 
 #include "content/SpriteAsset.h"
+#include "core/ILocalization.h"
 #include "core/IResourcesLoader.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/ILocalization.h"
 
 #include <string>
 

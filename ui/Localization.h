@@ -7,7 +7,7 @@
 #include "core/SystemLanguage.h"
 #include "engine/Fields.h"
 #include "engine/Value.h"
-#include "ui/ILocalization.h"
+#include "core/ILocalization.h"
 #include "ui/LocalizedItem.h"
 
 #include <cstddef>

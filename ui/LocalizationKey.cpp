@@ -3,7 +3,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "ui/ILocalization.h"
+#include "core/ILocalization.h"
 
 namespace Qorv::UI {
 

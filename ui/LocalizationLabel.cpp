@@ -2,7 +2,7 @@
 
 #include "core/ExtensionMethodsText.h"
 #include "engine/Log.h"
-#include "ui/ILocalization.h"
+#include "core/ILocalization.h"
 
 namespace Qorv::UI {
 

@@ -51,23 +51,20 @@ public:
     /// The player's tutorial record of id dataTutorialId (ReferenceType::Tutorials), cached, or nullptr.
     Qorv::DataTutorial* DataTutorial();
 
-    /// The player record of designer id `id` in the collection of type, or nullptr (logged by the
-    /// lookup).
+    /// The data lookups of ExtensionsBase: a player record or collection, a designer record or
+    /// collection, or nullptr.
     template <class T>
     static T* GetData(ReferenceType type, const std::string& id) {
         return ExtensionsBase::GetData<T>(type, id);
     }
-    /// The player collection of type, or nullptr.
     template <class T>
     static T* GetDatas(ReferenceType type) {
         return ExtensionsBase::GetDatas<T>(type);
     }
-    /// The designer record of that id in the collection of type, or nullptr.
     template <class T>
     static T* GetRef(ReferenceType type, const std::string& id) {
         return ExtensionsBase::GetRef<T>(type, id);
     }
-    /// The designer collection of type, or nullptr.
     template <class T>
     static T* GetRefs(ReferenceType type) {
         return ExtensionsBase::GetRefs<T>(type);

@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/UIEvent.h"
 #include "ui/CanvasScaleHelper.h"
+#include "ui/DelPageSwitcher.h"
 #include "ui/DragAndDropController.h"
 #include "ui/Instantiator.h"
 #include "ui/ItemResource.h"
@@ -23,14 +24,17 @@
 #include "ui/ToggleReactor.h"
 #include "ui/TweenAnimation.h"
 #include "ui/TweenBehaviour.h"
+#include "ui/UIBase.h"
 #include "ui/UIButton.h"
 #include "ui/UIButtonADS.h"
 #include "ui/UIButtonBase.h"
 #include "ui/UIButtonInput.h"
 #include "ui/UIButtonSetPage.h"
 #include "ui/UIButtonURL.h"
+#include "ui/UIMain.h"
 #include "ui/UISlider.h"
 #include "ui/UIToggle.h"
+#include "ui/Window.h"
 
 namespace Qorv::UI {
 
@@ -47,6 +51,16 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<Localizator>("Localizator");
     ComponentRegistry::Register<LocalizatorRichText>("LocalizatorRichText");
     ComponentRegistry::Register<LocalizationKey>("LocalizationKey");
+    ComponentRegistry::Register<UIMain>("UIMain");
+    ComponentRegistry::Register<UIBase>("UIBase");
+    ComponentRegistry::Register<Window>("Window");
+    ComponentRegistry::Register<WindowBase>("WindowBase");
+    ComponentRegistry::Register<WindowComputer>("WindowComputer");
+    ComponentRegistry::Register<WindowOrder>("WindowOrder");
+    ComponentRegistry::Register<WindowOrders>("WindowOrders");
+    ComponentRegistry::Register<WindowPR>("WindowPR");
+    ComponentRegistry::Register<WindowQuests>("WindowQuests");
+    ComponentRegistry::Register<DelPageSwitcher>("DelPageSwitcher");
     // Buttons, toggles and sliders.
     ComponentRegistry::Register<UIButtonBase>("UIButtonBase");
     ComponentRegistry::Register<UIButton>("UIButton");

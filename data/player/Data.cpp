@@ -71,6 +71,12 @@ bool Data::Reward(IPrice& price, IPayer* payer) {
     return true;
 }
 
+int64_t SaturatingAdd(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
 int64_t TruncateToLong(double value) {
     if (std::isnan(value)) return 0;
     // 2^63 is exactly representable; anything at or above it does not fit.

@@ -81,6 +81,10 @@ std::unique_ptr<T> MakeData(const Engine::ValueDict& dictionary) {
     return record;
 }
 
+/// a + b held at the ends of the 64-bit range instead of overflowing: counters read from a file may
+/// already stand at the limit.
+int64_t SaturatingAdd(int64_t a, int64_t b);
+
 /// A double truncated toward zero into a 64-bit integer; NaN gives 0 and numbers beyond the range
 /// give its ends (a plain cast is undefined there).
 int64_t TruncateToLong(double value);

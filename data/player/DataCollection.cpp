@@ -19,9 +19,12 @@ void DataCollection::Enter(Qorv::Data* record) {
 }
 
 void DataCollection::Add(const Engine::ValueDict& record) {
+    const JsonHelper::RecordScope scope(&record);
     const std::string id = ExtensionsBase::Extract<std::string>(record, "id");
     if (Qorv::Data* const* found = dictionaryId.Find(id)) {
-        // A second dictionary of the same id (a hand-edited file) re-reads the first record.
+        // A second dictionary of the same id (a hand-edited file) re-reads the first record: what
+        // the first one held is not kept.
+        JsonHelper::NoteProblem("id", ExtensionMethods::Format("A second record of id '{0}' replaces the first", id));
         (*found)->Deserealize(&record);
         (*found)->SetType(ReferenceType());
         return;
@@ -29,7 +32,10 @@ void DataCollection::Add(const Engine::ValueDict& record) {
     std::unique_ptr<Qorv::Data> created = Create(record);
     if (!created) return;
     created->SetType(ReferenceType());
-    if (created->Id().empty()) return;
+    if (created->Id().empty()) {
+        JsonHelper::NoteProblem("id", "A record without an id is dropped");
+        return;
+    }
     Add(std::move(created));
 }
 
@@ -71,13 +77,19 @@ void DataCollection::Load(const Engine::ValueDict* content) {
 
 void DataCollection::Load() {
     std::optional<Engine::ValueDict> content;
+    std::string path;
     if (ExtensionsBase::Exists(StaticType::Files))
         if (IFiles* files = ExtensionsBase::Instance<IFiles>(StaticType::Files)) {
+            path = files->PathOf(ReferenceType());
             // A new player has no file yet: that is no fault, so the collection starts from its
             // defaults without the missing-file and missing-dictionary error lines.
             if (files->Exists(ReferenceType())) content = files->GetFromFile(ReferenceType());
         }
+    // Lines about the records name the file they come from.
+    const JsonHelper::ReadScope scope(path.empty() ? ExtensionMethods::Format("{0} file", ReferenceType()) : path);
     Load(content ? &*content : nullptr);
+    readProblems = scope.Problems();
+    copyKept = false;
 }
 
 void DataCollection::Load(std::string_view key, const Engine::ValueDict* content) {
@@ -95,9 +107,9 @@ void DataCollection::Extract(const Engine::ValueDict* content) {
     for (size_t i = 0; i < records->size(); ++i) {
         const Engine::ValueDict* record = (*records)[i].AsDict();
         if (!record) {
-            Engine::Log::Error(ExtensionMethods::Format("'{0}' item {1} is not a dictionary: it is {2}",
-                                                        ReferenceType(), static_cast<int64_t>(i),
-                                                        Engine::ToString((*records)[i].Kind())));
+            JsonHelper::NoteProblem("", ExtensionMethods::Format("'{0}' item {1} is not a dictionary: it is {2}",
+                                                                 ReferenceType(), static_cast<int64_t>(i),
+                                                                 Engine::ToString((*records)[i].Kind())));
             continue;
         }
         Add(*record);
@@ -109,18 +121,37 @@ void DataCollection::Init() {
     if (!designer || !designer->FullInitialize()) return;
     for (const auto& designerRecord : designer->Items()) {
         if (Contains(designerRecord->Id())) continue;
-        if (std::unique_ptr<Qorv::Data> created = Create(*designerRecord)) Add(std::move(created));
+        if (std::unique_ptr<Qorv::Data> created = Create(*designerRecord)) Add(Own(std::move(created)));
     }
 }
 
+std::unique_ptr<Qorv::Data> DataCollection::Own(std::unique_ptr<Qorv::Data> record) const {
+    // A designer record may leave its kind out; a record of another kind would be looked up in
+    // another designer collection and never written.
+    record->SetType(ReferenceType());
+    return record;
+}
+
 Engine::ValueDict DataCollection::Serialize() {
+    written = {};
     // Without the designer collection there is no telling which records are stale: keep them all
     // rather than empty the player's file.
-    const bool keepAll = Reference() == nullptr;
+    ReferenceCollection* designer = Reference();
     Engine::ValueList records;
     records.reserve(items.size());
     for (const auto& record : items) {
-        if (!keepAll && !record->Reference()) continue;
+        if (designer && !record->Reference()) {
+            // A designer record deleted from the game takes its player record along; one that is
+            // still there but does not fit the record cannot be written.
+            if (designer->ItemsDict().Contains(record->ReferenceId())) {
+                written.unwritable.push_back(record->Id());
+            } else {
+                written.dropped.push_back({record->Id(), "refId",
+                                           ExtensionMethods::Format("its designer record '{0}' is gone",
+                                                                    record->ReferenceId())});
+            }
+            continue;
+        }
         records.emplace_back(record->Serialize());
     }
     Engine::ValueDict content;
@@ -133,16 +164,50 @@ bool DataCollection::Save() {
     if (!ExtensionsBase::Exists(StaticType::Files)) return false;
     IFiles* files = ExtensionsBase::Instance<IFiles>(StaticType::Files);
     if (!files) return false;
+    Engine::ValueDict content = Serialize();
+    if (!written.unwritable.empty()) {
+        // Written without them, the file would lose them: the old file stays, the collection unsaved.
+        std::string ids;
+        for (const std::string& id : written.unwritable) ids += (ids.empty() ? "'" : ", '") + id + "'";
+        Engine::Log::Error(ExtensionMethods::Format("File '{0}' was not saved: the records {1} cannot be written",
+                                                    files->PathOf(ReferenceType()), ids));
+        return false;
+    }
+    if (!copyKept && (!readProblems.empty() || !written.dropped.empty()) && !KeepReadCopy(*files)) return false;
     // A failed write keeps Changed, so the next save tries again.
-    if (!files->PutIntoFile(ReferenceType(), Serialize())) return false;
+    if (!files->PutIntoFile(ReferenceType(), std::move(content))) return false;
     changed = false;
+    return true;
+}
+
+bool DataCollection::KeepReadCopy(IFiles& files) {
+    // The file is about to be rewritten without what could not be read from it: the file as it was
+    // read is kept once, before the first such save.
+    std::optional<std::string> copy = files.KeepCopy(ReferenceType());
+    if (!copy) return false;
+    copyKept = true;
+    if (copy->empty()) return true;
+    std::string lost;
+    auto list = [&lost](const std::vector<JsonHelper::ReadProblem>& problems) {
+        for (const JsonHelper::ReadProblem& problem : problems) {
+            lost += lost.empty() ? "" : "; ";
+            lost += "record '" + problem.record + "'";
+            if (!problem.key.empty()) lost += " key '" + problem.key + "'";
+            lost += ": " + problem.what;
+        }
+    };
+    list(readProblems);
+    list(written.dropped);
+    Engine::Log::Error(ExtensionMethods::Format(
+        "File '{0}' is rewritten without what could not be kept ({1}); the file as read is kept as '{2}'",
+        files.PathOf(ReferenceType()), lost, *copy));
     return true;
 }
 
 void DataCollection::Add(const std::string& referenceId) {
     std::unique_ptr<Qorv::Data> created = Create(referenceId);
     if (!created) return;
-    Add(std::move(created));
+    Add(Own(std::move(created)));
     Send();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/JsonConversion.h"
 #include "core/ReferenceType.h"
 #include "data/player/Data.h"
 #include "data/reference/IReference.h"
@@ -17,6 +18,7 @@
 
 namespace Qorv {
 
+class IFiles;
 class ReferenceCollection;
 
 /// The player records of one kind, stored as one file {"items": [...]} by the file store and owned
@@ -68,12 +70,18 @@ public:
     /// Merges every record of "items".
     virtual void Extract(const Engine::ValueDict* dictionary);
     /// Adds a default record for every designer record that has none (when the designer
-    /// collection's FullInitialize is set).
+    /// collection's FullInitialize is set). The records it makes, like those of Add(referenceId),
+    /// are of the collection's kind whatever their designer record says.
     virtual void Init();
     /// {"items": [...]}: records whose designer record is gone are left out.
     virtual Engine::ValueDict Serialize();
 
-    /// When Changed, writes the file and clears Changed; true when nothing is left unsaved.
+    /// When Changed, writes the file and clears Changed; true when nothing is left unsaved. A
+    /// record that cannot be written (its designer record is there but does not fit it) leaves
+    /// the file as it is and the collection unsaved. Before the first write that leaves out
+    /// something read from the file (a value of the wrong kind, a second record of one id, a record
+    /// whose designer record is gone), the file as read is kept as "<name>.corrupt-<n>" and what is
+    /// lost is logged with the record ids and keys.
     bool Save();
     /// Whether a record of that designer id is present.
     bool Contains(const std::string& referenceId) const { return dictionary.Contains(referenceId); }
@@ -99,10 +107,24 @@ protected:
     std::string NextId() const;
 
 private:
+    /// What the last Serialize left out: records of deleted designer records, and records that
+    /// could not be written (by id).
+    struct Written {
+        std::vector<JsonHelper::ReadProblem> dropped;
+        std::vector<std::string> unwritable;
+    };
+
     void Enter(Qorv::Data* record);
+    std::unique_ptr<Qorv::Data> Own(std::unique_ptr<Qorv::Data> record) const;
+    bool KeepReadCopy(IFiles& files);
     void LogMissingItem(const std::string& referenceId);
 
     bool changed = false;
+    // What the load from the collection's file could not take in, and whether the file as read
+    // has been kept since.
+    std::vector<JsonHelper::ReadProblem> readProblems;
+    bool copyKept = false;
+    Written written;
     ItemList items;
     ItemMap dictionary;
     ItemMap dictionaryId;

@@ -1,5 +1,7 @@
 #include "data/player/DataLong.h"
 
+#include "core/ExtensionMethodsText.h"
+#include "core/ILocalization.h"
 #include "core/JsonConversion.h"
 #include "data/prices/IPrice.h"
 
@@ -15,7 +17,7 @@ void DataLong::Set(int64_t v) {
 }
 
 void DataLong::Increment(int64_t delta) {
-    value += delta;
+    value = SaturatingAdd(value, delta);
     Send();
 }
 
@@ -34,9 +36,15 @@ void DataLong::Deserealize(const Engine::ValueDict* dictionary) {
 }
 
 bool DataLong::Reward(IPrice& price, IPayer* payer) {
-    value += TruncateToLong(price.GetAmount(payer));
+    value = SaturatingAdd(value, TruncateToLong(price.GetAmount(payer)));
     Send();
     return true;
+}
+
+std::string DataLong::GetText() {
+    const ReferenceLong* designer = Reference();
+    if (!designer) return {};
+    return ExtensionMethods::Format(ExtensionMethods::Translate(designer->Description()), value, designer->MaxValue());
 }
 
 } // namespace Qorv

@@ -4,6 +4,7 @@
 #include "data/reference/ReferenceLong.h"
 
 #include <cstdint>
+#include <string>
 
 namespace Qorv {
 
@@ -28,6 +29,9 @@ public:
     /// Stores the score truncated toward zero.
     void SetScore(double v) override { value = TruncateToLong(v); }
     ReferenceLong* Reference() override;
+    /// The designer record's description translated, with {0} the value and {1} the record's
+    /// maximum; empty without a designer record.
+    std::string GetText();
     Engine::ValueDict Serialize() const override;
     void Deserealize(const Engine::ValueDict* dictionary) override;
     /// Adds the price's amount truncated toward zero and raises OnChangedItem.

@@ -57,7 +57,7 @@ bool DataQuest::Collect(IPayer* payer) {
     if (!quest->GetReward(payer)) return false;
     if (quest->NextGrade()) {
         state = QuestState::Started;
-        level += 1;
+        level = SaturatingAdd(level, 1);
         Send();
         quest->Check();
     } else {

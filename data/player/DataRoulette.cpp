@@ -60,7 +60,8 @@ void DataRoulette::OnAdsResult(bool result, const std::string& priceId) {
 }
 
 void DataRoulette::AddBoughts(const std::string& priceId) {
-    boughts[priceId] += 1;
+    int64_t& count = boughts[priceId];
+    count = SaturatingAdd(count, 1);
     Send();
 }
 

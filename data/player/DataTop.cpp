@@ -2,6 +2,8 @@
 
 #include "core/JsonConversion.h"
 
+#include <limits>
+
 namespace Qorv {
 
 using ExtensionsBase::Extract;
@@ -49,7 +51,13 @@ int64_t DataTop::Place() const {
     return me ? me->Place() : -1;
 }
 
-int64_t DataTop::Delta() const { return lastPlace == 0 ? 0 : Place() - lastPlace; }
+int64_t DataTop::Delta() const {
+    if (lastPlace == 0) return 0;
+    // The last place is read from the file: its negation may not fit.
+    int64_t delta = 0;
+    if (!__builtin_sub_overflow(Place(), lastPlace, &delta)) return delta;
+    return lastPlace < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
 
 void DataTop::SaveLastPlace() {
     lastPlace = Place();

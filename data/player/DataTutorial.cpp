@@ -22,7 +22,7 @@ void DataTutorial::IncrementAmount() {
     ReferenceTutorialStep* current = CurrentStep();
     // A step number without a designer step counts as a step of one action.
     const int64_t count = current ? current->Count() : 1;
-    amount += 1;
+    amount = SaturatingAdd(amount, 1);
     if (amount >= count) IncrementStep();
     else Send();
 }
@@ -31,7 +31,7 @@ void DataTutorial::IncrementStep() {
     if (IsCompleted()) return;
     ReferenceTutorialStep* current = CurrentStep();
     const int64_t resumeAt = current ? current->StepToSave() : -1;
-    step += 1;
+    step = SaturatingAdd(step, 1);
     stepToSave = resumeAt == -1 ? step : resumeAt;
     amount = 0;
     Send();

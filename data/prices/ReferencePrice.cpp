@@ -1,6 +1,7 @@
 #include "data/prices/ReferencePrice.h"
 
 #include "core/ExtensionMethodsText.h"
+#include "core/ILocalization.h"
 #include "core/IPayer.h"
 #include "core/JsonConversion.h"
 #include "data/prices/CurrencyAnalitycs.h"
@@ -110,7 +111,7 @@ IBoardSlots* ReferencePrice::Board(IPayer* payer) const {
     return slots;
 }
 
-std::string ReferencePrice::Translate(const std::string& key) { return key; }
+std::string ReferencePrice::Translate(const std::string& key) { return ExtensionMethods::Translate(key); }
 
 Engine::ValueDict ReferencePrice::Serialize() const {
     Engine::ValueDict dictionary = ReferenceIcon::Serialize();

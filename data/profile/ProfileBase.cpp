@@ -7,6 +7,7 @@
 #include "core/JsonConversion.h"
 #include "engine/Log.h"
 
+#include <exception>
 #include <utility>
 
 namespace Qorv {
@@ -72,7 +73,36 @@ int64_t ProfileBase::GetDependence(ReferenceType type, const std::string& id) {
 // ---- whole-profile dictionary ----
 
 void ProfileBase::ReadCollections(const Engine::ValueDict& dictionary) {
-    for (const Entry& entry : Entries()) entry.collection->Load(entry.key, &dictionary);
+    for (const Entry& entry : Entries())
+        Guarded(*entry.collection, [&] { entry.collection->Load(entry.key, &dictionary); });
+}
+
+void ProfileBase::Guarded(DataCollection& collection, const std::function<void()>& load) {
+    try {
+        load();
+        return;
+    } catch (const std::exception& e) {
+        Engine::Log::Error(Format("'{0}' could not be loaded ({1}): it is not saved in this run, so its file stays as "
+                                  "it is",
+                                  collection.ReferenceType(), e.what()),
+                           this);
+    } catch (...) {
+        Engine::Log::Error(Format("'{0}' could not be loaded: it is not saved in this run, so its file stays as it is",
+                                  collection.ReferenceType()),
+                           this);
+    }
+    // Half read, it would replace the player's file with what it holds: only this run's records.
+    Skip(collection, "it could not be loaded");
+}
+
+void ProfileBase::Skip(DataCollection& collection, std::string reason) {
+    if (!Unloaded(collection)) unloaded.push_back({Engine::Ref<DataCollection>(&collection), false, std::move(reason)});
+}
+
+bool ProfileBase::Unloaded(const DataCollection& collection) const {
+    for (const Skipped& skipped : unloaded)
+        if (skipped.collection.Get() == &collection) return true;
+    return false;
 }
 
 void ProfileBase::Load(DataCollection& collection, const Engine::ValueDict& dictionary) {
@@ -120,6 +150,15 @@ void ProfileBase::ReportProgress(const MessageParameters& parameters) {
 }
 
 void ProfileBase::LoadCollection(DataCollection& collection) {
+    Guarded(collection, [&] { LoadOwnOrLegacy(collection); });
+    // A file that could be neither read nor moved aside is refused by the store for the run; the
+    // others of a save are written without it rather than held back with it.
+    IFiles* files = FileStore();
+    if (files && !files->Writable(collection.ReferenceType()))
+        Skip(collection, "its file could not be read and is kept as it is");
+}
+
+void ProfileBase::LoadOwnOrLegacy(DataCollection& collection) {
     if (legacyPresent) {
         // A migration whose first save was cut short (a crash, a full disk) leaves some files
         // unwritten; their content is still only in the legacy file.
@@ -134,6 +173,7 @@ void ProfileBase::LoadCollection(DataCollection& collection) {
                 Engine::Log::Info(Format("'{0}' has no file of its own: read from the whole-profile file",
                                          collection.ReferenceType()),
                                   this);
+                const JsonHelper::ReadScope scope(files->PathOf(FileType::Profile));
                 collection.Load(entry.key, &*legacy);
                 return;
             }
@@ -167,6 +207,7 @@ Engine::Routine ProfileBase::Waiter() {
     co_await Engine::EndOfFrame{};
     IFiles* files = FileStore();
     const bool legacyFile = files && files->Exists(FileType::Profile);
+    retireLegacy = legacyFile;
     const bool resourcesFile = legacyFile && files->Exists(ReferenceType::Resources);
     std::optional<Engine::ValueDict> whole;
     if (legacyFile && !resourcesFile) {
@@ -177,6 +218,7 @@ Engine::Routine ProfileBase::Waiter() {
                                this);
     }
     if (whole) {
+        const JsonHelper::ReadScope scope(files->PathOf(FileType::Profile));
         Deserealize(*whole);
         whole.reset();
     } else {
@@ -217,9 +259,61 @@ void ProfileBase::Watch(DataCollection& collection, std::function<void()> onChan
 
 bool ProfileBase::SaveImmediate() {
     changed = false;
+    bool complete = true;
+    bool failed = false;
+    std::vector<DataCollection*> staged;
+    // The changed collections are written as one set of files: a crash while it is written leaves
+    // every file of it old or every one new, never the gold spent without the ship bought.
+    IFiles* files = FileStore();
+    if (files) files->BeginBatch();
+    for (DataCollection* collection : Collections()) {
+        if (!collection->Changed()) continue;
+        if (Unloaded(*collection)) {
+            complete = false;
+            ReportUnsaved(*collection);
+            continue;
+        }
+        if (collection->Save()) staged.push_back(collection);
+        else failed = true;
+    }
+    if (files) {
+        if (failed) files->CancelBatch();
+        else failed = !files->CommitBatch();
+    }
+    if (failed) {
+        // Nothing of the set was written: all of it is written again at the next save.
+        for (DataCollection* collection : staged) collection->SetChanged(true);
+        changed = true;
+        complete = false;
+    } else {
+        savedOnce.insert(staged.begin(), staged.end());
+    }
+    RetireLegacyFile();
+    return complete;
+}
+
+void ProfileBase::ReportUnsaved(const DataCollection& collection) {
+    for (Skipped& skipped : unloaded) {
+        if (skipped.collection.Get() != &collection || skipped.reported) continue;
+        skipped.reported = true;
+        Engine::Log::Error(Format("Changes of '{0}' are not saved in this run: {1}", collection.ReferenceType(),
+                                  skipped.reason),
+                           this);
+    }
+}
+
+void ProfileBase::RetireLegacyFile() {
+    // Once every collection has a file of its own, the whole-profile file would only bring back old
+    // data (a collection file kept aside as damaged would make the next start migrate it again).
+    if (!retireLegacy || !unloaded.empty()) return;
     for (DataCollection* collection : Collections())
-        if (!collection->Save()) changed = true;
-    return !changed;
+        if (!savedOnce.contains(collection)) return;
+    IFiles* files = FileStore();
+    if (!files) return;
+    retireLegacy = false;
+    if (!files->Exists(FileType::Profile)) return;
+    if (std::optional<std::string> kept = files->Retire(FileType::Profile))
+        Engine::Log::Info(Format("The whole-profile file is migrated and kept as '{0}'", *kept), this);
 }
 
 Engine::Routine ProfileBase::SaveRoutine() {

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -84,11 +85,15 @@ public:
     virtual void Loaded();
     /// Marks the profile changed whenever one of its collections changes (once per collection).
     virtual void Subscribe();
-    /// Every collection loads its file at once, then Loaded().
+    /// Every collection loads its file at once, then Loaded(). A collection whose load throws is
+    /// reported and left unsaved (its file untouched) for the run; the others load as usual.
     virtual void Load();
-    /// Writes every collection whose Changed is set. A collection that could not be written keeps
-    /// the profile changed, so the next autosave tries again. True when every changed collection
-    /// was written.
+    /// Writes every collection whose Changed is set, as one set of files (IFiles::BeginBatch): a
+    /// crash while they are written leaves all of them old or all new. When one cannot be written,
+    /// none is, and the profile stays changed so that the next autosave tries again. A collection
+    /// whose load failed, or whose file could be neither read nor moved aside, is never written in
+    /// this run. True when every changed collection was written. Once every collection has been
+    /// written, a whole-profile file is renamed "<name>.migrated" and never read again.
     virtual bool SaveImmediate();
     /// One key per collection holding that collection's Serialize().
     Engine::ValueDict Serialize() override;
@@ -119,6 +124,11 @@ protected:
 
     /// Loads every collection from its key of the dictionary (no announcement).
     void ReadCollections(const Engine::ValueDict& dictionary);
+    /// Runs the load of a collection; when it throws, reports it and leaves the collection out of
+    /// every save of the run.
+    void Guarded(DataCollection& collection, const std::function<void()>& load);
+    /// Whether the collection's load failed in this run.
+    bool Unloaded(const DataCollection& collection) const;
     /// Adds onChange to the collection's OnChangedCollection, once per collection: a second call
     /// for a collection already watched does nothing.
     void Watch(DataCollection& collection, std::function<void()> onChange);
@@ -144,12 +154,23 @@ private:
         Engine::Ref<DataCollection> collection;
         Engine::CallbackToken token = 0;
     };
+    struct Skipped {
+        Engine::Ref<DataCollection> collection;
+        // Its unsaved changes have been reported.
+        bool reported = false;
+        std::string reason;
+    };
 
     Engine::Routine Waiter();
     Engine::Routine SaveRoutine();
     /// A collection's own file; while a legacy whole-profile file is present, a collection whose own
     /// file is missing takes its key of the legacy file instead.
     void LoadCollection(DataCollection& collection);
+    void LoadOwnOrLegacy(DataCollection& collection);
+    void ReportUnsaved(const DataCollection& collection);
+    // Leaves the collection out of every save of the run, for the reason given.
+    void Skip(DataCollection& collection, std::string reason);
+    void RetireLegacyFile();
     /// Writes the changed collections unless the start-up load is still running.
     bool SaveChanges(const char* reason);
     static IFiles* FileStore();
@@ -163,6 +184,10 @@ private:
     bool legacyPresent = false;
     bool legacyRead = false;
     std::optional<Engine::ValueDict> legacy;
+    // A whole-profile file was there at start: it is retired once every collection is written.
+    bool retireLegacy = false;
+    std::set<const DataCollection*> savedOnce;
+    std::vector<Skipped> unloaded;
     Engine::RoutineHandle saver;
 };
 

@@ -30,6 +30,38 @@ void ReferenceBase::Deserealize(const Engine::ValueDict* dictionary) {
     type = static_cast<Qorv::ReferenceType>(static_cast<int32_t>(Extract<int64_t>(dictionary, "type")));
 }
 
+namespace ReferenceDetail {
+
+namespace {
+
+// Marks every key of written in read, and so on down the dictionaries and lists both hold.
+void MarkKeys(const Engine::ValueDict& read, const Engine::ValueDict& written) {
+    for (const auto& [key, value] : written) {
+        const Engine::Value* counterpart = read.Find(key);
+        if (!counterpart) continue;
+        JsonHelper::MarkKeyRead(&read, key);
+        if (const Engine::ValueDict* nested = counterpart->AsDict()) {
+            if (const Engine::ValueDict* writtenNested = value.AsDict()) MarkKeys(*nested, *writtenNested);
+        } else if (const Engine::ValueList* list = counterpart->AsList()) {
+            const Engine::ValueList* writtenList = value.AsList();
+            if (!writtenList) continue;
+            for (size_t i = 0; i < list->size() && i < writtenList->size(); ++i) {
+                const Engine::ValueDict* element = (*list)[i].AsDict();
+                const Engine::ValueDict* writtenElement = (*writtenList)[i].AsDict();
+                if (element && writtenElement) MarkKeys(*element, *writtenElement);
+            }
+        }
+    }
+}
+
+} // namespace
+
+void MarkWrittenKeys(const Engine::ValueDict* dictionary, const IReference& record) {
+    if (dictionary) MarkKeys(*dictionary, record.Serialize());
+}
+
+} // namespace ReferenceDetail
+
 void ReferenceBase::DeclareFields(Engine::FieldVisitor& v) {
     v.Field("id", id, std::string());
     v.Field("type", type, ReferenceType::None);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/JsonConversion.h"
 #include "data/reference/IReference.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
@@ -39,12 +40,22 @@ protected:
     Engine::Ref<Qorv::Data> data;
 };
 
+namespace ReferenceDetail {
+/// While a read checks keys: the keys the record's class writes count as known in the dictionary
+/// it was read from, though it may not read them all back (the class tags of prices and
+/// requirements, which only the factories read).
+void MarkWrittenKeys(const Engine::ValueDict* dictionary, const IReference& record);
+} // namespace ReferenceDetail
+
 /// The JSON construction form of a designer record: field defaults, then the Deserealize of the
-/// most derived class with the dictionary (which may be null).
+/// most derived class with the dictionary (which may be null), named as a record in error lines.
 template <class T>
 std::shared_ptr<T> MakeReference(const Engine::ValueDict* dictionary) {
+    // Error lines of a nested record name it after the record that holds it.
+    const JsonHelper::RecordScope scope(dictionary);
     auto record = std::make_shared<T>();
     record->Deserealize(dictionary);
+    if (JsonHelper::Detail::checkingKeys) ReferenceDetail::MarkWrittenKeys(dictionary, *record);
     return record;
 }
 

@@ -56,14 +56,14 @@ Engine::ValueDict ReferenceCollection::Serialize() const {
 void ReferenceCollection::Deserealize(const Engine::ValueDict* dictionary) {
     const Engine::ValueList* records = Extract<const Engine::ValueList*>(dictionary, "items");
     if (!records) {
-        Engine::Log::Error("itemsData == null");
+        Engine::Log::Error("itemsData == null" + JsonHelper::Location());
     } else {
         for (size_t i = 0; i < records->size(); ++i) {
             const Engine::ValueDict* record = (*records)[i].AsDict();
             if (!record) {
-                Engine::Log::Error(ExtensionMethods::Format("Item {0} of \"items\" is not a dictionary: it is {1}",
-                                                            static_cast<int64_t>(i),
-                                                            Engine::ToString((*records)[i].Kind())));
+                JsonHelper::NoteProblem("", ExtensionMethods::Format("Item {0} of \"items\" is not a dictionary: it is {1}",
+                                                                     static_cast<int64_t>(i),
+                                                                     Engine::ToString((*records)[i].Kind())));
                 continue;
             }
             Update(*record);
@@ -81,15 +81,18 @@ std::optional<Engine::ValueDict> ReferenceCollection::NewItem() const {
 void ReferenceCollection::Save(ItemList list) { (void)list; }
 
 void ReferenceCollection::Update(const Engine::ValueDict& dictionary) {
+    const JsonHelper::RecordScope scope(&dictionary);
     const std::string id = Extract<std::string>(dictionary, "id");
     if (const std::shared_ptr<IReference>* found = ItemsDict().Find(id)) {
         (*found)->Deserealize(&dictionary);
+        if (JsonHelper::Detail::checkingKeys) ReferenceDetail::MarkWrittenKeys(&dictionary, **found);
         // The merge may change what the lookups are keyed or sorted by (an order, a place).
         ResetCaches();
         return;
     }
     std::shared_ptr<IReference> record = CreateItem(&dictionary);
     if (!record) return;
+    if (JsonHelper::Detail::checkingKeys) ReferenceDetail::MarkWrittenKeys(&dictionary, *record);
     ItemList list = Items();
     list.push_back(std::move(record));
     Save(std::move(list));

@@ -1,6 +1,7 @@
 #include "data/reference/ReferenceQuest.h"
 
 #include "core/ExtensionMethodsText.h"
+#include "core/ILocalization.h"
 #include "core/JsonConversion.h"
 #include "data/prices/IPrice.h"
 
@@ -109,6 +110,6 @@ void ReferenceQuest::DeclareFields(Engine::FieldVisitor& v) {
     v.Field("nextGradeOnComplete", nextGradeOnComlete, false);
 }
 
-std::string ReferenceQuest::Translate(const std::string& key) { return key; }
+std::string ReferenceQuest::Translate(const std::string& key) { return ExtensionMethods::Translate(key); }
 
 } // namespace Qorv

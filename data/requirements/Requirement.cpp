@@ -1,5 +1,7 @@
 #include "data/requirements/Requirement.h"
 
+#include "core/ILocalization.h"
+
 namespace Qorv {
 
 std::string Requirement::Text(IPayer* payer) {
@@ -31,6 +33,6 @@ Engine::ValueDict Requirement::Serialize() const {
     return dictionary;
 }
 
-std::string Requirement::Translate(const std::string& key) { return key; }
+std::string Requirement::Translate(const std::string& key) { return ExtensionMethods::Translate(key); }
 
 } // namespace Qorv

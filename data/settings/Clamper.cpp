@@ -17,11 +17,12 @@ namespace Qorv {
 
 namespace {
 
-// A Clamper key holds a 32-bit float in dictionaries built in memory and a double in parsed JSON
-// text; a whole number (or anything else) is the wrong kind and reads as 0 with the usual line.
+// A Clamper key holds a 32-bit float in dictionaries built in memory and a double (or a whole
+// number) in parsed JSON text; anything else is the wrong kind and reads as 0 with the usual line.
 float ReadNumber(const Engine::ValueDict* dictionary, const char* key) {
     if (dictionary) {
         if (const Engine::Value* value = dictionary->Find(key); value && value->IsDouble()) {
+            JsonHelper::MarkKeyRead(dictionary, key);
             const double d = *value->AsDouble();
             // A double beyond the float range would become infinite and poison every sum.
             if (std::isfinite(d) && std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))

@@ -33,7 +33,7 @@ ReferenceBonusGrade* DataPermanentBonus::CurrentGrade() {
 
 ReferenceBonusGrade* DataPermanentBonus::NextGrade() {
     ReferenceBonusGrades* grades = Grades();
-    return grades ? grades->GradeOfLevel(grade + 1) : nullptr;
+    return grades ? grades->GradeOfLevel(SaturatingAdd(grade, 1)) : nullptr;
 }
 
 float DataPermanentBonus::GetBonus(SettingName name) const {
@@ -45,7 +45,7 @@ float DataPermanentBonus::GetBonus(SettingName name) const {
 bool DataPermanentBonus::Buy(IPayer* payer) {
     ReferenceBonusGrade* next = NextGrade();
     if (!next || !next->Price()->Pay(payer, nullptr)) return false;
-    grade += 1;
+    grade = SaturatingAdd(grade, 1);
     Send();
     return true;
 }

@@ -82,7 +82,8 @@ void DataRandomBonus::Activate() {
 }
 
 void DataRandomBonus::AddBoughts(const std::string& priceId) {
-    boughts[priceId] += 1;
+    int64_t& count = boughts[priceId];
+    count = SaturatingAdd(count, 1);
     Send();
 }
 

@@ -6,8 +6,6 @@
 #include "editions/idle_merge/DataUnit.h"
 #include "engine/Log.h"
 
-#include <limits>
-
 namespace Qorv {
 
 namespace {
@@ -27,13 +25,6 @@ bool HasShip(const DataSlot& slot) { return !slot.UnitId().empty(); }
 double IncomeInSecond(const DataSlot& slot) {
     DataUnit* unit = slot.DataUnit();
     return unit ? static_cast<double>(unit->CurrentEarning() * unit->CurrentSpeed()) : 0.0;
-}
-
-// a + b held to the range of int64_t.
-int64_t SaturatingAdd(int64_t a, int64_t b) {
-    int64_t sum = 0;
-    if (!__builtin_add_overflow(a, b, &sum)) return sum;
-    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
 
 } // namespace

@@ -34,7 +34,7 @@ bool DataTimeWarp::Give(IPayer* payer) {
     ReferenceTimeWarp* reference = Reference();
     if (!reference) return false;
     reference->Reward()->Pay(payer, nullptr);
-    count += 1;
+    count = SaturatingAdd(count, 1);
     // The count is player data like any other: announced, so that the next save keeps it.
     Send();
     return true;

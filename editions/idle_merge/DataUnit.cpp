@@ -172,13 +172,13 @@ bool DataUnit::LevelUp(IPayer* payer, DataSlot* slot, bool ads) {
 }
 
 void DataUnit::IncrementOwnNumber(bool merged) {
-    ++ownNumber;
+    ownNumber = SaturatingAdd(ownNumber, 1);
     Send();
     if (merged) OnMerge.Invoke();
 }
 
 void DataUnit::IncrementBuyNumber() {
-    ++buyNumber;
+    buyNumber = SaturatingAdd(buyNumber, 1);
     Send();
 }
 

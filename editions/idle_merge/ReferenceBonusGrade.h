@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ILocalization.h"
 #include "data/reference/Reference.h"
 #include "data/prices/ReferencePriceResource.h"
 #include "data/settings/Settings.h"
@@ -40,7 +41,7 @@ public:
 protected:
     /// The text of a translation key. No localization service exists in the tree yet, and a key
     /// without a translation shows as written, so the key is its own text for now.
-    static std::string Translate(const std::string& key) { return key; }
+    static std::string Translate(const std::string& key) { return ExtensionMethods::Translate(key); }
 
     int64_t level = 0;
     std::shared_ptr<Qorv::Settings> settings = std::make_shared<Qorv::Settings>();

@@ -1,6 +1,7 @@
 #include "editions/idle_merge/ReferencesContainerTessarks.h"
 
 #include "core/ExtensionMethodsText.h"
+#include "core/JsonConversion.h"
 #include "data/reference/DesignerPointer.h"
 #include "engine/Assets.h"
 #include "engine/EnumNames.h"
@@ -116,6 +117,8 @@ void ReferencesContainerTessarks::ReadJsonFile(const std::string& path) {
             this);
         return;
     }
+    // Lines about its records name the file and the record; keys no reader knows are warned about.
+    const JsonHelper::ReadScope scope(path, true);
     collection->Deserealize(&*content);
 }
 

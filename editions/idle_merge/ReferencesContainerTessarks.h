@@ -38,7 +38,9 @@ namespace Qorv {
 ///   by record id into the collection of that type (made when the container has none). Records
 ///   read this way fill in what the designers left out (a ship's default speed and earning, the
 ///   names and icons of upgrade grades).
-/// A file that cannot be read, or a bad field in one, is reported and the rest is still read.
+/// A file that cannot be read, or a bad field in one, is reported and the rest is still read. Lines
+/// about a record of a JSON file name the file and the record; a key that no reader of the record
+/// asks for is warned about.
 ///
 /// Designer fields after the base's: "units", "slots", "ranks", "settingsUnitLevels",
 /// "permanentBonuses", "timeBonuses", "randomBonuses", "actions", "timeWarps", "roulettes",

@@ -1,5 +1,6 @@
 #include "services/notifications/NotificationSystem.h"
 
+#include "core/ILocalization.h"
 #include "engine/Log.h"
 #include "services/notifications/AndroidNotificationLogic.h"
 #include "services/notifications/iOSNotificationLogic.h"
@@ -27,7 +28,7 @@ std::shared_ptr<NOTIFICATIONS::INotificationLogic> PlatformLogic() {
 // The localization service belongs to the UI framework, which this layer does not reach; until a
 // lookup is available here a key stands for its own text, as it does for a key without a
 // translation.
-std::string Translate(std::string_view key) { return std::string(key); }
+std::string Translate(std::string_view key) { return ExtensionMethods::Translate(key); }
 
 } // namespace
 

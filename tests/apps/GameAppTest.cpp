@@ -157,13 +157,10 @@ TEST(GameApp, RunsTheStartSceneAndQuitsCleanly) {
     const GameResult result = RunSession(Shipped(folder, 30));
     EXPECT_EQ(result.status, Qorv::ExitOk);
     EXPECT_TRUE(result.notSaved.empty()) << result.notSaved;
-    // A first start reports nothing but the missing screen layer: the profile adds the UI service
-    // as its subscriber, and the headless program has no UI router.
-    for (const Engine::LogEntry& entry : log.Entries()) {
-        if (entry.level == Engine::LogLevel::Error) {
-            EXPECT_NE(entry.text.find("Subscriber is null!"), std::string::npos) << entry.text;
-        }
-    }
+    // A first start reports no error: the start scene's page router is the UI service the
+    // profile subscribes.
+    for (const Engine::LogEntry& entry : log.Entries())
+        EXPECT_NE(entry.level, Engine::LogLevel::Error) << entry.text;
     EXPECT_TRUE(Engine::Files::Exists("players/resources.json")) << "the quit saves the new player";
 }
 

@@ -1,6 +1,7 @@
 #include "core/ExtensionsBase.h"
 #include "core/Files.h"
 #include "engine/Fields.h"
+#include "engine/FileSet.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <limits>
 #include <optional>
 #include <string>
@@ -40,7 +42,14 @@ protected:
                            Entry("localization.json", ReferenceType::None, FileType::Localization),
                            Entry("profile.json", ReferenceType::None, FileType::Profile)};
     }
-    void TearDown() override { Engine::Files::SetWriteFaultForTests(Engine::Files::WriteStage::None); }
+    void TearDown() override {
+        Engine::FileSet::SetKillAfterStepForTests(0);
+        Engine::Files::SetWriteFaultForTests(Engine::Files::WriteStage::None);
+        Engine::Files::SetReadLimit(Engine::Files::DefaultReadLimit);
+    }
+
+    // Makes files above a few dozen bytes unreadable, as a read error does.
+    static void LimitReads() { Engine::Files::SetReadLimit(48); }
 
     std::string Full(const std::string& relative) const { return folder.Path().string() + "/" + relative; }
     std::string Read(const std::string& relative) const { return Engine::Files::ReadText(relative).value_or("<none>"); }
@@ -134,25 +143,71 @@ TEST_F(FileStore, EmptyPathPointsAtTheFolderWhichIsNoFile) {
     EXPECT_TRUE(log.Contains("File '" + folder.Path().string() + "/' is not found!", LogLevel::Error));
 }
 
-// A file that is not a JSON object reads as absent and is kept aside, so that the defaults the
-// caller falls back to never replace it.
-TEST_F(FileStore, UnreadableFileIsMovedAsideAndReadsAsAbsent) {
-    for (const char* content : {"{\"items\": [", "[1, 2]", ""}) {
-        SCOPED_TRACE(content);
+// Text longer than the read limit the fixture sets: a file the engine refuses to read.
+const std::string Oversized = "{\"items\": [], \"padding\": \"" + std::string(64, 'x') + "\"}";
+
+// A file that is not a JSON object, or cannot be read at all, reads as absent and is kept aside,
+// so that the defaults the caller falls back to never replace it.
+TEST_F(FileStore, UnusableFileIsMovedAsideAndReadsAsAbsent) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* name;
+        std::string content;
+        bool unreadable; // read with the reads limited
+        const char* line;
+    };
+    const Case cases[] = {
+        {"malformed", "{\"items\": [", false, "is not a JSON object"},
+        {"a list", "[1, 2]", false, "is not a JSON object"},
+        {"empty", "", false, "is not a JSON object"},
+        // The text before the NUL would pass for the whole file.
+        {"a NUL byte", "{\"items\": []}\0{\"more\": 1}"s, false, "is not a JSON object"},
+        {"a read error", Oversized, true, "cannot be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         const ValueDict lastGood{{"good", Value(true)}};
         ASSERT_TRUE(files->PutIntoFile(ReferenceType::Units, lastGood));
-        ASSERT_TRUE(Engine::Files::WriteTextAtomic("players/units.json", content));
+        ASSERT_TRUE(Engine::Files::WriteTextAtomic("players/units.json", c.content));
+        if (c.unreadable) LimitReads();
 
         LogCapture log;
         EXPECT_EQ(files->GetFromFile(ReferenceType::Units), lastGood);
-        EXPECT_TRUE(log.Contains("File '" + Full("players/units.json") + "' is not a JSON object", LogLevel::Error));
+        Engine::Files::SetReadLimit(Engine::Files::DefaultReadLimit);
+        EXPECT_TRUE(log.Contains("File '" + Full("players/units.json") + "' " + c.line, LogLevel::Error));
         EXPECT_FALSE(Engine::Files::Exists("players/units.json"));
-        ASSERT_TRUE(Engine::Files::Exists("players/units.json.corrupt-1"));
-        EXPECT_EQ(Read("players/units.json.corrupt-1"), content);
+        const std::string aside = "players/units.json.corrupt-1";
+        EXPECT_EQ(Read(aside), c.content);
 
         ASSERT_TRUE(files->PutIntoFile(ReferenceType::Units, ValueDict{}));
-        EXPECT_EQ(Read("players/units.json.corrupt-1"), content);
-        ASSERT_TRUE(Engine::Files::Remove("players/units.json.corrupt-1"));
+        EXPECT_TRUE(files->Writable(ReferenceType::Units));
+        EXPECT_EQ(Read(aside), c.content) << "the next save leaves the kept file alone";
+        ASSERT_TRUE(Engine::Files::Remove(aside));
+    }
+}
+
+// A file that can be neither used nor moved aside (here its name leaves no room for the suffix)
+// stays as it is and is never written in this run.
+TEST_F(FileStore, AnUnusableFileThatCannotBeMovedIsNeverWritten) {
+    // 250 characters: "<name>.tmp" fits the file system's limit, "<name>.corrupt-1" does not.
+    const std::string name = "players/" + std::string(245, 'u') + ".json";
+    for (bool unreadable : {false, true}) {
+        SCOPED_TRACE(unreadable ? "unreadable" : "malformed");
+        files->settings = {Entry(name, ReferenceType::Units)};
+        const std::string content = unreadable ? Oversized : "{\"items\": [";
+        ASSERT_TRUE(Engine::Files::WriteTextAtomic(name, content));
+        if (unreadable) LimitReads();
+        LogCapture log;
+        EXPECT_FALSE(files->GetFromFile(ReferenceType::Units));
+        Engine::Files::SetReadLimit(Engine::Files::DefaultReadLimit);
+        EXPECT_TRUE(log.Contains("cannot be moved aside; it is not written in this run", LogLevel::Error));
+        EXPECT_FALSE(files->Writable(ReferenceType::Units));
+        EXPECT_FALSE(files->PutIntoFile(ReferenceType::Units, ValueDict{{"v", Value(int64_t{1})}}));
+        EXPECT_TRUE(log.Contains("was not saved: it could not be read and is kept as it is", LogLevel::Error));
+        EXPECT_EQ(Read(name), content);
+        // A fresh store (the next run) reads it again.
+        world.DestroyImmediate(files->Owner());
+        files = world.CreateObject("Storage")->AddComponent<Files>();
     }
 }
 
@@ -173,6 +228,58 @@ TEST_F(FileStore, FailedWriteIsReportedAndLeavesTheOldFileWhole) {
     EXPECT_FALSE(files->PutIntoFile(ReferenceType::Units, ValueDict{{"v", Value(std::numeric_limits<double>::quiet_NaN())}}));
     EXPECT_TRUE(log.Contains("File '" + Full("players/units.json") + "' was not saved", LogLevel::Error));
     EXPECT_EQ(Read("players/units.json"), before);
+}
+
+// A batch writes its files as one set: none is replaced before the commit, none when one of them
+// fails, and a set interrupted by a crash is brought to one side by the next store's first use.
+TEST_F(FileStore, ABatchReplacesItsFilesTogether) {
+    const ValueDict oldUnits{{"ships", Value(int64_t{0})}}, oldSlots{{"gold", Value(int64_t{500})}};
+    const ValueDict newUnits{{"ships", Value(int64_t{1})}}, newSlots{{"gold", Value(int64_t{100})}};
+    auto putOld = [&] {
+        ASSERT_TRUE(files->PutIntoFile(ReferenceType::Units, oldUnits));
+        ASSERT_TRUE(files->PutIntoFile(ReferenceType::Slots, oldSlots));
+    };
+    auto onDisk = [&] {
+        return std::make_pair(Engine::Json::Parse(Read("players/units.json")), Engine::Json::Parse(Read("players/slots.json")));
+    };
+    const auto oldFiles = std::make_pair(std::optional<Value>(Value(oldUnits)), std::optional<Value>(Value(oldSlots)));
+    const auto newFiles = std::make_pair(std::optional<Value>(Value(newUnits)), std::optional<Value>(Value(newSlots)));
+    putOld();
+
+    files->BeginBatch();
+    ASSERT_TRUE(files->PutIntoFile(ReferenceType::Units, newUnits));
+    ASSERT_TRUE(files->PutIntoFile(ReferenceType::Slots, newSlots));
+    EXPECT_EQ(onDisk(), oldFiles) << "nothing is replaced before the commit";
+    ASSERT_TRUE(files->CommitBatch());
+    EXPECT_EQ(onDisk(), newFiles);
+
+    // One file of the set fails: none is replaced.
+    putOld();
+    files->BeginBatch();
+    ASSERT_TRUE(files->PutIntoFile(ReferenceType::Units, newUnits));
+    LogCapture log;
+    EXPECT_FALSE(files->PutIntoFile(ReferenceType::Slots, ValueDict{{"gold", Value(std::numeric_limits<double>::infinity())}}));
+    EXPECT_FALSE(files->CommitBatch());
+    EXPECT_TRUE(log.Contains("a set of files was not saved", LogLevel::Error));
+    EXPECT_EQ(onDisk(), oldFiles);
+    files->BeginBatch();
+    ASSERT_TRUE(files->PutIntoFile(ReferenceType::Units, newUnits));
+    files->CancelBatch();
+    EXPECT_EQ(onDisk(), oldFiles);
+
+    // Killed once the set is decided: the next run's store finishes it before its first read.
+    files->BeginBatch();
+    ASSERT_TRUE(files->PutIntoFile(ReferenceType::Units, newUnits));
+    ASSERT_TRUE(files->PutIntoFile(ReferenceType::Slots, newSlots));
+    Engine::FileSet::SetKillAfterStepForTests(3);
+    EXPECT_FALSE(files->CommitBatch());
+    EXPECT_TRUE(Engine::Files::Exists(Files::JournalPath));
+    world.DestroyImmediate(files->Owner());
+    files = world.CreateObject("Storage")->AddComponent<Files>();
+    files->settings = {Entry("players/units.json", ReferenceType::Units), Entry("players/slots.json", ReferenceType::Slots)};
+    EXPECT_TRUE(files->Exists(ReferenceType::Slots));
+    EXPECT_EQ(onDisk(), newFiles);
+    EXPECT_FALSE(Engine::Files::Exists(Files::JournalPath));
 }
 
 TEST_F(FileStore, DebugLogsEveryWrite) {

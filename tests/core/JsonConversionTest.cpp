@@ -84,17 +84,24 @@ class ExtractForm : public ::testing::Test {};
 using Forms = ::testing::Types<bool, int32_t, int64_t, float, double, std::string>;
 TYPED_TEST_SUITE(ExtractForm, Forms);
 
-// Every form takes exactly its own kind and refuses every other one with the fixed line: a whole
-// number is never read as int, float or double, nor a fraction as a whole number.
-TYPED_TEST(ExtractForm, TakesOnlyItsOwnKind) {
+// Every form takes its own kind and refuses every other one with the fixed line: a whole number
+// is never read as an int, nor a fraction as a whole number. JSON has one kind of number, so the
+// fraction forms also take a whole number (a price written as 150 costs 150, not 0).
+TYPED_TEST(ExtractForm, TakesItsOwnKindAndFractionsTakeWholeNumbers) {
     using T = TypeParam;
     const ValueDict dict = EveryKind();
     for (const auto& [key, value] : dict) {
         SCOPED_TRACE(key);
         LogCapture log;
         const T result = ExtensionsBase::Extract<T>(dict, key);
+        const bool wholeAsFraction = std::is_floating_point_v<T> && (key == "int" || key == "long");
         if (key == Form<T>::key) {
             EXPECT_EQ(result, Form<T>::Expected());
+            EXPECT_TRUE(log.Entries().empty());
+        } else if (wholeAsFraction) {
+            if constexpr (std::is_floating_point_v<T>) {
+                EXPECT_EQ(result, key == "int" ? T(3) : T(5));
+            }
             EXPECT_TRUE(log.Entries().empty());
         } else if (key == "null" && std::is_same_v<T, std::string>) {
             // A null text is the empty text, not a wrong kind.
@@ -361,16 +368,50 @@ TEST_F(PerObjectFiles, SavingReplacesTheFileAtomically) {
     EXPECT_EQ(parcer->GetData<Loadout>(AssetBundleType::Units, "Tank")->name, "third");
 }
 
-TEST_F(PerObjectFiles, UnreadableFileIsKeptAsideAndGivesDefaults) {
+// A file that is malformed or cannot be read gives defaults and is kept aside, so that saving
+// the defaults does not replace it.
+TEST_F(PerObjectFiles, UnusableFileIsKeptAsideAndGivesDefaults) {
     parcer->debug = false;
     const std::string relative = "assetbundles/Units/json/units/Tank.json";
+    struct Case {
+        const char* name;
+        std::string text;
+        uint64_t readLimit;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"malformed", "{\"name\": ", Engine::Files::DefaultReadLimit, "is not a JSON object"},
+        {"unreadable", R"({"name": "heavy", "level": 7, "rate": 2.5})", 8, "cannot be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Engine::Files::WriteTextAtomic(relative, c.text));
+        Engine::Files::SetReadLimit(c.readLimit);
+        LogCapture log;
+        std::unique_ptr<Loadout> loaded = parcer->GetData<Loadout>(AssetBundleType::Units, "Tank");
+        Engine::Files::SetReadLimit(Engine::Files::DefaultReadLimit);
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->name, "");
+        EXPECT_TRUE(log.Contains("File '" + Full(relative) + "' " + c.line, LogLevel::Error));
+        EXPECT_FALSE(Engine::Files::Exists(relative));
+        ASSERT_TRUE(parcer->SaveData(*loaded, AssetBundleType::Units, "Tank"));
+        EXPECT_EQ(Engine::Files::ReadText(relative + ".corrupt-1"), c.text);
+        ASSERT_TRUE(Engine::Files::Remove(relative + ".corrupt-1"));
+    }
+}
+
+// One that cannot even be moved aside (its name leaves no room for the suffix) is never saved
+// over in this run.
+TEST_F(PerObjectFiles, AnUnusableFileThatCannotBeMovedIsNeverSavedOver) {
+    parcer->debug = false;
+    const std::string object(245, 't'); // the file's name: 250 characters with ".json"
+    const std::string relative = "assetbundles/Units/json/units/" + object + ".json";
     ASSERT_TRUE(Engine::Files::WriteTextAtomic(relative, "{\"name\": "));
     LogCapture log;
-    std::unique_ptr<Loadout> loaded = parcer->GetData<Loadout>(AssetBundleType::Units, "Tank");
-    ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded->name, "");
-    EXPECT_TRUE(log.Contains("File '" + Full(relative) + "' is not a JSON object", LogLevel::Error));
-    EXPECT_TRUE(Engine::Files::Exists(relative + ".corrupt-1"));
+    ASSERT_TRUE(parcer->GetData<Loadout>(AssetBundleType::Units, object));
+    EXPECT_TRUE(log.Contains("cannot be moved aside; it is not written in this run", LogLevel::Error));
+    EXPECT_FALSE(parcer->SaveData(Loadout{}, AssetBundleType::Units, object));
+    EXPECT_EQ(Engine::Files::ReadText(relative), "{\"name\": ");
 }
 
 } // namespace

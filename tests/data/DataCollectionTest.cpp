@@ -64,19 +64,24 @@ TEST_F(PlayerCollection, RecordsOfAFileAreReadByTheirKeys) {
         const char* name;
         const char* record;
         std::vector<std::string> expected;
+        const char* error; // the one error line, or nullptr
     };
     const std::vector<Case> cases = {
         {"an empty id is dropped", R"({"id": "", "refId": "resources.gold", "type": 1, "value": 7.0})",
-         {"resources.gold -> 0: 100", "resources.gems -> 1: 5"}},
+         {"resources.gold -> 0: 100", "resources.gems -> 1: 5"}, "A record without an id is dropped"},
         {"referenceId stands in for refId", R"({"id": "4", "referenceId": "resources.gold", "type": 1, "value": 7.0})",
-         {"resources.gold -> 4: 7", "resources.gems -> 1: 5"}},
+         {"resources.gold -> 4: 7", "resources.gems -> 1: 5"}, nullptr},
         {"refId wins over referenceId",
          R"({"id": "4", "refId": "resources.gems", "referenceId": "resources.gold", "type": 1, "value": 7.0})",
-         {"resources.gems -> 4: 7", "resources.gold -> 1: 100"}},
-        {"a whole number where a double is kept reads as 0", R"({"id": "4", "refId": "resources.gold", "type": 1, "value": 250})",
-         {"resources.gold -> 4: 0", "resources.gems -> 1: 5"}},
+         {"resources.gems -> 4: 7", "resources.gold -> 1: 100"}, nullptr},
+        {"a whole number where a double is kept is that number",
+         R"({"id": "4", "refId": "resources.gold", "type": 1, "value": 250})",
+         {"resources.gold -> 4: 250", "resources.gems -> 1: 5"}, nullptr},
+        {"a text where a double is kept reads as 0", R"({"id": "4", "refId": "resources.gold", "type": 1, "value": "250"})",
+         {"resources.gold -> 4: 0", "resources.gems -> 1: 5"}, "Can't convert 'value' to format 'double', it 'text'"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         DataResources fresh;
         profile->collections[ReferenceType::Resources] = &fresh;
         LogCapture log;
@@ -86,12 +91,38 @@ TEST_F(PlayerCollection, RecordsOfAFileAreReadByTheirKeys) {
         for (const auto& record : fresh.Items())
             got.push_back(record->ReferenceId() + " -> " + record->Id() + ": " +
                           std::to_string(static_cast<int>(dynamic_cast<DataResource&>(*record).Value())));
-        EXPECT_EQ(got, c.expected) << c.name;
-        for (const auto& record : fresh.Items()) EXPECT_EQ(record->Type(), ReferenceType::Resources) << c.name;
-        if (std::string(c.name).find("whole number") != std::string::npos) {
-            EXPECT_TRUE(log.Contains("Can't convert 'value' to format 'double', it 'long'", LogLevel::Error));
+        EXPECT_EQ(got, c.expected);
+        for (const auto& record : fresh.Items()) EXPECT_EQ(record->Type(), ReferenceType::Resources);
+        EXPECT_EQ(log.Count(LogLevel::Error), c.error ? 1u : 0u);
+        if (c.error) {
+            EXPECT_TRUE(log.Contains(c.error, LogLevel::Error));
         }
     }
+}
+
+// A player who edits a save by hand sees where the reader stumbled: the file, the record and the
+// key of every line about a record.
+TEST_F(PlayerCollection, LinesAboutARecordNameTheFileTheRecordAndTheKey) {
+    Write(ResourcesFile, R"({"items": [{"id": "0", "refId": "resources.gold", "type": 1, "value": "lots"},
+                                      {"id": "1", "refId": "resources.gems", "type": 1},
+                                      {"id": "1", "refId": "resources.gems", "type": 1, "value": 3.0},
+                                      [1, 2]]})");
+    LogCapture log;
+    resources.Load();
+    const std::string file = "(file '" + folder.Path().string() + "/" + ResourcesFile + "'";
+    EXPECT_TRUE(log.Contains("Can't convert 'value' to format 'double', it 'text' " + file + ", record '0')",
+                             LogLevel::Error));
+    EXPECT_TRUE(log.Contains("Key was not found 'value' " + file + ", record '1')", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("A second record of id '1' replaces the first " + file + ", record '1')", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("'Resources' item 3 is not a dictionary: it is list " + file + ")", LogLevel::Error));
+
+    // Outside a file nothing is added to the lines.
+    log.Clear();
+    ValueDict inMemory = Dict(R"({"items": [{"id": "0", "refId": "resources.gold", "type": 1, "value": "lots"}]})");
+    DataResources fresh;
+    fresh.Load(&inMemory);
+    ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_EQ(log.Entries()[0].text, "Can't convert 'value' to format 'double', it 'text'");
 }
 
 TEST_F(PlayerCollection, WithoutFullInitializeAMissingFileLoadsNothing) {
@@ -167,6 +198,84 @@ TEST_F(PlayerCollection, RecordsOfDeletedDesignerRecordsAreLeftOutOfTheFile) {
     EXPECT_EQ(written, (std::vector<std::string>{"resources.gold", "resources.gems"}));
     // The record itself stays in memory for the run.
     EXPECT_TRUE(resources.DictionaryId().Contains("1"));
+}
+
+// A designer record that leaves its kind out still gets a player record of the collection's
+// kind: one of kind None would be looked up nowhere and left out of every save.
+TEST_F(PlayerCollection, DefaultRecordsTakeTheCollectionsKind) {
+    SetDesigner(R"([{"id": "resources.gold", "defaultValue": 100}, {"id": "resources.gems", "defaultValue": 5}])");
+    resources.Load();
+    resources.GetItem<DataResource>("resources.gold")->SetValue(777);
+    for (const auto& record : resources.Items()) EXPECT_EQ(record->Type(), ReferenceType::Resources);
+    ASSERT_TRUE(resources.Save());
+    ASSERT_EQ(ItemsOf(ResourcesFile).size(), 2u);
+
+    DataResources next;
+    profile->collections[ReferenceType::Resources] = &next;
+    next.Load();
+    EXPECT_EQ(next.GetItem<DataResource>("resources.gold")->Value(), 777);
+}
+
+// A record that cannot be written is not silently left out: the file stays as it was and the
+// collection stays unsaved.
+TEST_F(PlayerCollection, ASaveThatCannotWriteARecordKeepsTheOldFileAndFails) {
+    Write(ResourcesFile, R"({"items": [{"id": "0", "refId": "resources.gold", "type": 1, "value": 10.0}]})");
+    resources.Load();
+    const std::string before = Read(ResourcesFile);
+    resources.GetItem<DataResource>("resources.gold")->SetType(ReferenceType::Quests);
+    LogCapture log;
+    EXPECT_FALSE(resources.Save());
+    EXPECT_TRUE(log.Contains("' was not saved: the records '0' cannot be written", LogLevel::Error));
+    EXPECT_EQ(Read(ResourcesFile), before);
+    EXPECT_TRUE(resources.Changed());
+}
+
+// A file whose records could not all be read is rewritten without them: the file as read is
+// kept once, before that first save, and what is lost is logged by record and key.
+TEST_F(PlayerCollection, AFileThatLosesRecordsIsKeptOnceBeforeItIsRewritten) {
+    struct Case {
+        const char* name;
+        const char* items;
+        const char* lost; // in the line of the save; nullptr: nothing lost, no copy
+    };
+    const Case cases[] = {
+        {"a value of the wrong kind", R"({"id": "0", "refId": "resources.gold", "type": 1, "value": "lots"})",
+         "record '0' key 'value': Can't convert 'value' to format 'double', it 'text'"},
+        {"a second record of one id",
+         R"({"id": "0", "refId": "resources.gold", "type": 1, "value": 3.0},
+            {"id": "0", "refId": "resources.gems", "type": 1, "value": 4.0})",
+         "record '0' key 'id': A second record of id '0' replaces the first"},
+        {"a record whose designer record is gone",
+         R"({"id": "0", "refId": "resources.gold", "type": 1, "value": 3.0},
+            {"id": "1", "refId": "resources.silver", "type": 1, "value": 4.0})",
+         "record '1' key 'refId': its designer record 'resources.silver' is gone"},
+        {"a complete file", R"({"id": "0", "refId": "resources.gold", "type": 1, "value": 3.0})", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::TempDataFolder fresh;
+        const std::string text = std::string("{\"items\": [") + c.items + "]}";
+        Write(ResourcesFile, text);
+        DataResources collection;
+        profile->collections[ReferenceType::Resources] = &collection;
+        collection.Load();
+        LogCapture log;
+        ASSERT_TRUE(collection.Save());
+        const std::string copy = std::string(ResourcesFile) + ".corrupt-1";
+        if (!c.lost) {
+            EXPECT_FALSE(Engine::Files::Exists(copy));
+            continue;
+        }
+        EXPECT_EQ(Read(copy), text);
+        EXPECT_TRUE(log.Contains("File '" + fresh.Path().string() + "/" + ResourcesFile +
+                                     "' is rewritten without what could not be kept (" + c.lost +
+                                     "); the file as read is kept as '" + fresh.Path().string() + "/" + copy + "'",
+                                 LogLevel::Error));
+        // Once: later saves of the run keep no more copies.
+        collection.SetChanged(true);
+        ASSERT_TRUE(collection.Save());
+        EXPECT_FALSE(Engine::Files::Exists(std::string(ResourcesFile) + ".corrupt-2"));
+    }
 }
 
 TEST_F(PlayerCollection, WithoutTheDesignerCollectionEveryRecordIsWrittenAsRead) {

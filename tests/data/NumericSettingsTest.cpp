@@ -226,10 +226,13 @@ TEST(Clamper, DictionaryForms) {
 
 TEST(Clamper, BadDictionariesGiveZerosAndTheirLines) {
     LogCapture log;
-    // A whole number is the wrong kind for a Clamper key; "max" is missing.
+    // A whole number stands for the same number with a fraction; a text is the wrong kind; "max"
+    // is missing.
     const ValueDict wrong = ParsedDict(R"({"min": 1, "current": 2.5})");
-    ExpectClamper(Clamper(&wrong), 0, 2.5f, 0);
-    EXPECT_TRUE(log.Contains("Can't convert 'min' to format 'float', it 'long'", LogLevel::Error));
+    ExpectClamper(Clamper(&wrong), 1, 2.5f, 0);
+    const ValueDict text = ParsedDict(R"({"min": "1", "current": 2.5, "max": 3})");
+    ExpectClamper(Clamper(&text), 0, 2.5f, 3);
+    EXPECT_TRUE(log.Contains("Can't convert 'min' to format 'float', it 'text'", LogLevel::Error));
     EXPECT_TRUE(log.Contains("Key was not found 'max'", LogLevel::Warning));
 
     log.Clear();
@@ -310,9 +313,11 @@ TEST(ParameterValue, Dictionary) {
     EXPECT_EQ(read.Value(), 1.5);
 
     LogCapture log;
-    const ValueDict wrong = ParsedDict(R"({"key": "gold", "value": 2})");
+    const ValueDict whole = ParsedDict(R"({"key": "gold", "value": 2})");
+    EXPECT_EQ(ParameterValue(&whole).Value(), 2.0) << "a whole number is a number too";
+    const ValueDict wrong = ParsedDict(R"({"key": "gold", "value": "2"})");
     EXPECT_EQ(ParameterValue(&wrong).Value(), 0.0);
-    EXPECT_TRUE(log.Contains("Can't convert 'value' to format 'double', it 'long'", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("Can't convert 'value' to format 'double', it 'text'", LogLevel::Error));
 }
 
 // ---- Settings ----

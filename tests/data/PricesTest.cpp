@@ -447,4 +447,27 @@ TEST_F(PriceLists, DesignerFileChoosesClassesByTypeTagAndWritesThemBack) {
     EXPECT_EQ(Engine::WriteFields(again), written);
 }
 
+// JSON has one kind of number: an amount written without a fraction costs that amount in both
+// forms of designer data, rather than nothing.
+TEST_F(PriceLists, AWholeAmountCostsThatAmountInBothForms) {
+    LogCapture log;
+    const char* const text = R"({"type": 5, "items": [
+        {"id": "prices.ship", "priceType": "price.resource", "resourceType": 1, "resourceId": "resources.gold",
+         "amount": 150}]})";
+    ReferencePrices fromJson;
+    const ValueDict json = Json(text);
+    fromJson.Deserealize(&json);
+    ReferencePrices fromFields;
+    EXPECT_EQ(Engine::ReadFields(fromFields, Json(text)), 0u);
+    for (ReferencePrices* list : {&fromJson, &fromFields}) {
+        ASSERT_EQ(list->List().size(), 1u);
+        EXPECT_EQ(list->List()[0]->Amount(), 150.0);
+    }
+    EXPECT_FALSE(log.Contains("Can't convert 'amount'"));
+
+    Resource("resources.gold").SetValue(100);
+    EXPECT_FALSE(fromJson.Pay(payer)) << "the ship is not free";
+    EXPECT_EQ(Resource("resources.gold").Value(), 100);
+}
+
 } // namespace

@@ -18,6 +18,7 @@
 #include "data/departments/ReferenceRooms.h"
 #include "data/reference/ReferenceStrings.h"
 #include "data/reference/ReferencesContainer.h"
+#include "engine/FileSet.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -25,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -45,7 +48,17 @@ public:
     int64_t PriceDependenceValue() const override { return Value(); }
 };
 
-class DataCounts : public Qorv::DataCollectionOf<CountRecord, Qorv::ReferenceType::Units> {};
+/// Count records; while failLoads is set, reading a record runs out of memory.
+class DataCounts : public Qorv::DataCollectionOf<CountRecord, Qorv::ReferenceType::Units> {
+public:
+    using DataCollectionOf::Create;
+    static inline bool failLoads = false;
+
+    std::unique_ptr<Qorv::Data> Create(const Engine::ValueDict& dictionary) override {
+        if (failLoads) throw std::bad_alloc();
+        return DataCollectionOf::Create(dictionary);
+    }
+};
 
 /// An edition that adds one collection of its own after the shared ones.
 class EditionProfile : public Qorv::ProfileBase {
@@ -148,7 +161,11 @@ private:
 /// A fresh data folder, with the log captured, for runs that follow each other.
 class ProfileTest : public ::testing::Test {
 protected:
-    void TearDown() override { Engine::Files::SetWriteFaultForTests(Engine::Files::WriteStage::None); }
+    void TearDown() override {
+        Engine::FileSet::SetKillAfterStepForTests(0);
+        Engine::Files::SetWriteFaultForTests(Engine::Files::WriteStage::None);
+        Engine::Files::SetReadLimit(Engine::Files::DefaultReadLimit);
+    }
 
     /// The text of a file of the data folder, or "<none>".
     static std::string Read(const std::string& relative) {

@@ -12,12 +12,14 @@
 #include "data/player/DataString.h"
 #include "data/player/DataStrings.h"
 #include "data/profile/ProfileCommon.h"
+#include "engine/FileSet.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -179,7 +181,8 @@ TEST_F(ProfileTest, MigrationAnnouncesAtTheEndOfTheFirstFrameAndTheNextStartUses
         run.StepTo(601);
         EXPECT_EQ(PlayerFiles(), "resources strings bools longs departments") << "the first autosave writes them all";
     }
-    EXPECT_NE(Read(LegacyFile), "<none>") << "the legacy file is left where it is";
+    EXPECT_EQ(Read(LegacyFile), "<none>");
+    EXPECT_EQ(Read(std::string(LegacyFile) + ".migrated"), Legacy) << "the legacy file is kept, renamed";
     Write(LegacyFile, R"({"resources": {"items": []}})"); // would zero the gold if it were read again
     GameRun<ProfileCommon> next;
     next.StepTo(10);
@@ -208,26 +211,112 @@ TEST_F(ProfileTest, ACollectionLeftUnwrittenByAnInterruptedMigrationComesFromThe
     EXPECT_EQ(StartUpSequence(run), ExpectedSequence(5)) << "still one collection per frame";
 }
 
+// The legacy file is migrated once: after the first save of every collection it is renamed, so a
+// collection file kept aside later (and a crash before the next save) cannot bring the old
+// profile back over newer files.
+TEST_F(ProfileTest, TheLegacyFileIsMigratedOnceAndNeverReadAgain) {
+    Write(LegacyFile, Legacy); // visits 7
+    {
+        GameRun<ProfileBase> run;
+        run.Load();
+        ASSERT_TRUE(run.profile->SaveImmediate());
+        EXPECT_FALSE(Exists(LegacyFile));
+        EXPECT_TRUE(Exists(std::string(LegacyFile) + ".migrated"));
+    }
+    auto visits = [](GameRun<ProfileBase>& run) {
+        return run.profile->GetDatas<DataLongs>(ReferenceType::Longs)->GetItem<DataLong>("longs.visits");
+    };
+    {
+        GameRun<ProfileBase> run;
+        run.Load();
+        visits(run)->Set(42);
+        ASSERT_TRUE(run.profile->OnApplicationQuit());
+    }
+    Write(ResourcesFile, "{\"items\": [ damaged");
+    {
+        GameRun<ProfileBase> run; // keeps the damaged file aside, then the game is killed
+        run.Load();
+    }
+    ASSERT_FALSE(Exists(ResourcesFile));
+    GameRun<ProfileBase> next;
+    next.Load();
+    EXPECT_EQ(visits(next)->Value(), 42) << "the newer files stay";
+    EXPECT_EQ(next.Gold()->Value(), 100) << "the lost resources start from defaults";
+    EXPECT_EQ(StartUpSequence(next), ExpectedSequence(4));
+}
+
+// A collection whose load throws (here: out of memory while reading a record) is reported and left
+// unsaved for the run, so its file keeps every record; the rest loads and is saved as usual.
+TEST_F(ProfileTest, ACollectionWhoseLoadFailsIsNeverSavedInThatRun) {
+    std::string units = R"({"items": [)";
+    for (int i = 0; i < 20; ++i)
+        units += (i ? ", " : "") + std::string(R"({"id": ")") + std::to_string(i) + R"(", "refId": "units.ship", "type": 101, "value": 1})";
+    units += "]}";
+    Write(UnitsFile, units);
+    const std::string before = Read(UnitsFile);
+    struct Case {
+        const char* name;
+        bool migrate;
+    };
+    for (const Case& c : {Case{"from the collection files", false}, Case{"from the legacy file", true}}) {
+        SCOPED_TRACE(c.name);
+        if (c.migrate) {
+            Engine::Files::Remove(ResourcesFile);
+            Write(LegacyFile, Legacy);
+        }
+        QorvProfileTest::DataCounts::failLoads = true;
+        GameRun<EditionProfile> run;
+        run.StepTo(10);
+        QorvProfileTest::DataCounts::failLoads = false;
+        EXPECT_TRUE(log.Contains("'Units' could not be loaded (std::bad_alloc)", LogLevel::Error));
+        ASSERT_TRUE(run.profile->IsLoaded());
+        EXPECT_EQ(run.heard.back().message, Message::ProfileLoaded);
+
+        run.Gold()->Set(777);
+        run.profile->units.Send();
+        EXPECT_FALSE(run.profile->OnApplicationQuit()) << "the change of the units is not written";
+        EXPECT_TRUE(log.Contains("Changes of 'Units' are not saved in this run: it could not be loaded", LogLevel::Error));
+        EXPECT_EQ(Read(UnitsFile), before);
+        EXPECT_NE(Read(ResourcesFile).find("777.0"), std::string::npos);
+        EXPECT_EQ(Exists(LegacyFile), c.migrate) << "kept until every collection has been written";
+    }
+}
+
+TEST_F(ProfileTest, LinesAboutRecordsOfTheLegacyFileNameIt) {
+    Write(LegacyFile, R"({"resources": {"items": [{"id": "0", "refId": "resources.gold", "type": 1, "value": "lots"}]}})");
+    GameRun<ProfileBase> run;
+    run.Load();
+    EXPECT_TRUE(log.Contains("Can't convert 'value' to format 'double', it 'text' (file '" + folder.Path().string() +
+                                 "/" + LegacyFile + "', record '0')",
+                             LogLevel::Error));
+}
+
 TEST_F(ProfileTest, UnreadableFilesAreKeptAsideAndNeverOverwritten) {
     struct Case {
         const char* name;
         const char* file;
         bool legacy;
+        bool readError; // a file the engine cannot read (here: above a lowered read limit)
     };
-    const Case cases[] = {{"resources file", ResourcesFile, false}, {"legacy file", LegacyFile, true}};
+    const Case cases[] = {{"malformed resources file", ResourcesFile, false, false},
+                          {"malformed legacy file", LegacyFile, true, false},
+                          {"resources file with a read error", ResourcesFile, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Engine::TempDataFolder fresh;
-        Write(c.file, "{\"items\": [ broken");
+        const std::string text = c.readError ? ResourcesWithGold(777) : "{\"items\": [ broken";
+        Write(c.file, text);
+        if (c.readError) Engine::Files::SetReadLimit(16);
         GameRun<ProfileBase> run;
         run.StepTo(10);
+        Engine::Files::SetReadLimit(Engine::Files::DefaultReadLimit);
         ASSERT_TRUE(run.profile->IsLoaded()) << "the collections load from defaults";
         EXPECT_EQ(run.Gold()->Value(), 100);
         if (c.legacy) {
             EXPECT_EQ(StartUpSequence(run), ExpectedSequence(4)) << "loaded from the collection files";
         }
         run.StepTo(601);
-        EXPECT_EQ(Read(std::string(c.file) + ".corrupt-1"), "{\"items\": [ broken");
+        EXPECT_EQ(Read(std::string(c.file) + ".corrupt-1"), text);
         EXPECT_EQ(Exists(ResourcesFile), true);
     }
 }
@@ -335,6 +424,57 @@ TEST_F(ProfileTest, AKilledWriteLeavesThePreviousFileLoadableAndIsRetried) {
             EXPECT_EQ(next.Gold()->Value(), crash ? 100 : 500);
         }
     }
+}
+
+// A save writes its collections as one set. The game killed right after any step of the quit save
+// (gold spent and the visit counted in two files): the next start finds both of one save.
+TEST_F(ProfileTest, AQuitSaveKilledAtAnyStepIsAllOldOrAllNewAtTheNextStart) {
+    auto visits = [](GameRun<ProfileBase>& run) {
+        return run.profile->GetDatas<DataLongs>(ReferenceType::Longs)->GetItem<DataLong>("longs.visits");
+    };
+    const size_t files = 2;
+    for (size_t step = 1; step <= Engine::FileSet::Steps(files); ++step) {
+        SCOPED_TRACE("killed after step " + std::to_string(step));
+        Engine::TempDataFolder fresh;
+        {
+            GameRun<ProfileBase> run;
+            run.Load();
+            ASSERT_TRUE(run.profile->SaveImmediate());
+            run.Gold()->Set(40);
+            visits(run)->Set(1);
+            Engine::FileSet::SetKillAfterStepForTests(step);
+            run.profile->OnApplicationQuit();
+        }
+        GameRun<ProfileBase> next;
+        next.Load();
+        const bool saved = step > files; // the journal is written at step files + 1
+        EXPECT_EQ(next.Gold()->Value(), saved ? 40 : 100);
+        EXPECT_EQ(visits(next)->Value(), saved ? 1 : 0);
+        EXPECT_FALSE(Exists(Files::JournalPath));
+        for (const char* file : {ResourcesFile, LongsFile}) EXPECT_FALSE(Exists(Engine::FileSet::StagedName(file)));
+    }
+}
+
+// When one changed collection cannot be written, none of the save is: the next save writes them
+// all together.
+TEST_F(ProfileTest, ASaveIsWrittenWholeOrNotAtAll) {
+    GameRun<ProfileBase> run;
+    run.Load();
+    ASSERT_TRUE(run.profile->SaveImmediate());
+    const std::string longs = Read(LongsFile);
+    DataLong* visits = run.profile->GetDatas<DataLongs>(ReferenceType::Longs)->GetItem<DataLong>("longs.visits");
+    visits->Set(1);
+    auto* gems = run.profile->GetDatas<DataResources>(ReferenceType::Resources)->GetItem<DataResource>("resources.gems");
+    gems->SetValue(std::numeric_limits<double>::quiet_NaN()); // a number no JSON file can hold
+    gems->Send();
+    EXPECT_FALSE(run.profile->SaveImmediate());
+    EXPECT_EQ(Read(LongsFile), longs);
+    EXPECT_TRUE(run.profile->Changed());
+    EXPECT_TRUE(run.profile->GetDatas(ReferenceType::Longs)->Changed());
+
+    gems->SetValue(5);
+    EXPECT_TRUE(run.profile->SaveImmediate());
+    EXPECT_NE(Read(LongsFile).find("\"value\": 1"), std::string::npos);
 }
 
 TEST_F(ProfileTest, ARoomChangeMarksTheDepartmentsForSaving) {

@@ -3,7 +3,9 @@
 #include "data/reference/ReferenceLongs.h"
 #include "data/reference/ReferenceResources.h"
 #include "data/reference/ReferenceUpgrade.h"
+#include "core/JsonConversion.h"
 #include "data/reference/ReferencesContainer.h"
+#include "data/reference/ReferenceActions.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 
@@ -202,6 +204,46 @@ TEST(ReferenceRecord, AValueOfAnotherKindReadsAsZero) {
     EXPECT_EQ(resource->DefaultValue(), 0);
     EXPECT_TRUE(log.Contains("Can't convert 'order' to format 'long', it 'double'", LogLevel::Error));
     EXPECT_TRUE(log.Contains("Can't convert 'defaultValue' to format 'long', it 'text'", LogLevel::Error));
+}
+
+// Designer JSON read from a file names the file and the record (nested ones after the record that
+// holds them) in every line about a record, and warns about the keys no reader asks for: a
+// mistyped key would otherwise leave its field at a default without a word.
+TEST(ReferenceRecord, DesignerJsonFromAFileNamesWhereAndWarnsAboutUnknownKeys) {
+    LogCapture log;
+    ValueDict file = Dict(R"({"type": 108, "items": [
+        {"id": "actions.daily", "order": 1, "type": 108, "colour": "red",
+         "reward": {"id": "actions.daily.reward", "priceType": "reward.universal", "resourceType": 1,
+                    "resourceId": "resources.gold", "amount": "ten", "amuont": 10.0}},
+        {"id": "actions.weekly", "order": "2", "type": 108}]})");
+    {
+        const JsonHelper::ReadScope scope("tessarks/actions.json", true);
+        ReferenceActions actions;
+        actions.Deserealize(&file);
+    }
+    EXPECT_TRUE(log.Contains("Can't convert 'amount' to format 'double', it 'text' (file 'tessarks/actions.json', "
+                             "record 'actions.daily' > 'actions.daily.reward')",
+                             LogLevel::Error));
+    EXPECT_TRUE(log.Contains("Can't convert 'order' to format 'long', it 'text' (file 'tessarks/actions.json', "
+                             "record 'actions.weekly')",
+                             LogLevel::Error));
+    EXPECT_TRUE(log.Contains("Key was not found 'icon' (file 'tessarks/actions.json', record 'actions.weekly')",
+                             LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("Unknown key 'reward.amuont' (file 'tessarks/actions.json', record 'actions.daily')",
+                             LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("Unknown key 'colour' (file 'tessarks/actions.json', record 'actions.daily')",
+                             LogLevel::Warning));
+    size_t unknown = 0;
+    for (const auto& entry : log.Entries()) unknown += entry.text.rfind("Unknown key", 0) == 0;
+    EXPECT_EQ(unknown, 2u) << "keys a record's class writes are known, its class tag included";
+
+    // The same dictionaries read in memory give the plain lines.
+    log.Clear();
+    ReferenceActions again;
+    again.Deserealize(&file);
+    EXPECT_TRUE(log.Contains("Can't convert 'order' to format 'long', it 'text'", LogLevel::Error));
+    EXPECT_FALSE(log.Contains("(file "));
+    EXPECT_FALSE(log.Contains("Unknown key"));
 }
 
 TEST(ReferenceRecord, DesignerOnlyFieldsSurviveAJsonRead) {

@@ -206,6 +206,21 @@ TEST(ValueRecords, RecordsWriteTheirValueInItsOwnKind) {
 
 class ValueCollections : public QorvDataTest::DataWorld {};
 
+// The text of a counter: its description (translated when a localization service is there, else the
+// key as written) with {0} the value and {1} the maximum.
+TEST_F(ValueCollections, ACounterTextShowsItsValueAndMaximum) {
+    container->longs = Designer<ReferenceLongs>(Dict(
+        R"({"items": [{"id": "longs.level", "type": 18, "defaultValue": 3, "maxValue": 9, "description": "Level {0} of {1}"}]})"));
+    DataLongs longs;
+    longs.Load(nullptr);
+    DataLong* level = longs.GetItem<DataLong>("longs.level");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->GetText(), "Level 3 of 9");
+    level->Set(9);
+    EXPECT_EQ(level->GetText(), "Level 9 of 9");
+    EXPECT_EQ(DataLong().GetText(), "") << "no designer record, no text";
+}
+
 TEST_F(ValueCollections, EachCollectionServesItsKindAndTypesItsDesignerRecords) {
     container->resources = Designer<ReferenceResources>(Dict(R"({"items": [{"id": "resources.gold", "type": 1}]})"));
     container->longs = Designer<ReferenceLongs>(Dict(R"({"items": [{"id": "longs.level", "type": 18, "maxValue": 9}]})"));

@@ -137,6 +137,23 @@ TEST(Fields, MissingFieldsKeepTheirDefaultsSilently) {
     EXPECT_TRUE(log.Entries().empty());
 }
 
+// JSON has one kind of number: a designer who writes 2 for a number with a fraction means 2.0.
+TEST(Fields, WholeNumbersFillFractionFields) {
+    Engine::LogCapture log;
+    Sample s;
+    EXPECT_EQ(Engine::ReadFields(s, ParseDict(R"({"timer": 2, "ratio": -3, "position": [1, 2.5, 3],
+                                                   "rotation": [0, 1, 0, 0], "steps": [4, 0.5]})")),
+              0u);
+    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_EQ(s.timer, 2.0f);
+    EXPECT_EQ(s.ratio, -3.0);
+    EXPECT_EQ(s.position, glm::vec3(1.0f, 2.5f, 3.0f));
+    EXPECT_EQ(s.rotation, glm::quat(0.0f, 0.0f, 1.0f, 0.0f));
+    EXPECT_EQ(s.steps, (std::vector<float>{4.0f, 0.5f}));
+    // Read back as the kind the field holds: a fraction.
+    EXPECT_TRUE(Engine::WriteFields(s).Find("ratio")->IsDouble());
+}
+
 // A field of the wrong kind: reported with the file, object, component and field, and the member
 // keeps its default.
 TEST(Fields, WrongKindsAreReportedAndKeepTheDefault) {
@@ -146,7 +163,7 @@ TEST(Fields, WrongKindsAreReportedAndKeepTheDefault) {
         const char* problem;
     };
     const Case cases[] = {
-        {R"({"timer": 2})", "'timer'", "expected a number with a fraction, found long"},
+        {R"({"timer": "2"})", "'timer'", "expected a number with a fraction, found text"},
         {R"({"count": 2.0})", "'count'", "expected a whole number, found double"},
         {R"({"count": 3000000000})", "'count'", "3000000000 is out of range"},
         {R"({"on": "yes"})", "'on'", "expected a bool, found text"},

@@ -105,7 +105,7 @@ TEST_F(ButtonsTest, APressPlaysTheTweenAndActsInTheFrameTheTweenEnds) {
         button->SetPage(Page::Shop);
         button->returningPage = c.returning;
         SceneObject* reference = Object("Reference");
-        Sounds().ids.clear();
+        Sounds().record.calls.clear();
         Heard();
 
         int64_t actionFrame = -1, referenceEnd = -1;
@@ -113,7 +113,7 @@ TEST_F(ButtonsTest, APressPlaysTheTweenAndActsInTheFrameTheTweenEnds) {
         watcher.onReaction = [&](Message message, const MessageParameters&) {
             if (message != Message::RequestPage) return;
             actionFrame = Frame();
-            soundsBeforeAction = Sounds().ids.size();
+            soundsBeforeAction = SoundIds().size();
         };
         // A press tween of its own started at the same moment: the button must act when it ends.
         TweenExtensions::TweenScale(reference, [&] { referenceEnd = Frame(); }, TweenMode::PingPong, 1);
@@ -132,7 +132,7 @@ TEST_F(ButtonsTest, APressPlaysTheTweenAndActsInTheFrameTheTweenEnds) {
         EXPECT_EQ(button->Owner()->LocalScale(), glm::vec3(1.0f));
         // The click sound comes first, then the request.
         EXPECT_EQ(soundsBeforeAction, 1u);
-        EXPECT_EQ(Sounds().ids, std::vector<int>{12});
+        EXPECT_EQ(SoundIds(), std::vector<int>{12});
         const auto heard = Heard();
         ASSERT_EQ(heard.size(), 1u);
         EXPECT_EQ(PagesOf(heard[0].parameters), c.request);
@@ -146,14 +146,14 @@ TEST_F(ButtonsTest, EachClickRunsItsOwnTweenAndActsOnce) {
     Step();
     EngineButton(button).Press();
     Step(30);
-    EXPECT_EQ(Sounds().ids, (std::vector<int>{4, 4}));
+    EXPECT_EQ(SoundIds(), (std::vector<int>{4, 4}));
     EXPECT_EQ(button->Owner()->LocalScale(), glm::vec3(1.0f));
 
     // A silent button plays nothing.
     button->soundOnButtonClick = -1;
     EngineButton(button).Press();
     Step(30);
-    EXPECT_EQ(Sounds().ids.size(), 2u);
+    EXPECT_EQ(SoundIds().size(), 2u);
 }
 
 TEST_F(ButtonsTest, TheInputKeyActsInTheFrameItGoesDownWithoutTheTween) {
@@ -173,7 +173,7 @@ TEST_F(ButtonsTest, TheInputKeyActsInTheFrameItGoesDownWithoutTheTween) {
     Step();
     watcher.onReaction = nullptr;
     EXPECT_EQ(actionFrame, Frame());
-    EXPECT_EQ(Sounds().ids, std::vector<int>{12});
+    EXPECT_EQ(SoundIds(), std::vector<int>{12});
     EXPECT_EQ(Tweens().TargetCount(), 0u);
     EXPECT_EQ(button->Owner()->LocalScale(), glm::vec3(1.0f));
     // Held down, it does not act again.
@@ -198,7 +198,7 @@ TEST_F(ButtonsTest, CodeListenersOfTheClickGoAndTemplateBindingsStay) {
     Step(30);
     EXPECT_EQ(counter->calls, 1);
     EXPECT_EQ(codeCalls, 0);
-    EXPECT_EQ(Sounds().ids, std::vector<int>{12});
+    EXPECT_EQ(SoundIds(), std::vector<int>{12});
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
@@ -206,7 +206,7 @@ TEST_F(ButtonsTest, WithoutATweenServiceAClickStillActs) {
     Tweens().Owner()->GetWorld()->DestroyImmediate(Tweens().Owner());
     auto* button = MakeButton<UIButtonBase>("Lonely");
     EngineButton(button).Press();
-    EXPECT_EQ(Sounds().ids, std::vector<int>{12});
+    EXPECT_EQ(SoundIds(), std::vector<int>{12});
     EXPECT_GE(log.Count(LogLevel::Error), 1u);
 }
 
@@ -292,7 +292,7 @@ TEST_F(ButtonsTest, OnlyHttpsLinksAreOpened) {
     EXPECT_EQ(links.opened.size(), 1u);
     EXPECT_TRUE(log.Contains("[UIButtonURL] Privacy: the link 'http://example.org/privacy' is not opened",
                              LogLevel::Error));
-    EXPECT_EQ(Sounds().ids, (std::vector<int>{12, 12}));
+    EXPECT_EQ(SoundIds(), (std::vector<int>{12, 12}));
 }
 
 TEST_F(ButtonsTest, AnOnScreenInputButtonActsLikeAHeldHardwareButton) {

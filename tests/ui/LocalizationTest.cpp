@@ -1,7 +1,7 @@
 #include "tests/ui/LocalizationFixture.h"
 
 #include "core/ExtensionsBase.h"
-#include "ui/ILocalization.h"
+#include "core/ILocalization.h"
 #include "ui/Localizator.h"
 #include "ui/LocalizatorRichText.h"
 #include "ui/UIComponents.h"

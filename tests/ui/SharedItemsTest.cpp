@@ -1,6 +1,7 @@
 #include "tests/ui/UIControlsFixture.h"
 
 #include "core/ExtensionMethodsText.h"
+#include "core/ILocalization.h"
 #include "core/Page.h"
 #include "data/player/DataMember.h"
 #include "data/player/DataResource.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/data/DataFixture.h"
-#include "ui/ILocalization.h"
 #include "ui/ItemResource.h"
 #include "ui/ItemSetting.h"
 #include "ui/ItemTop.h"
@@ -238,7 +238,7 @@ TEST_F(ResourceCounterTest, ACounterOpensItsPageOnlyWhenItsResourceNamesOne) {
     plain->buttonMain->Press();
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(Heard().empty());
-    EXPECT_TRUE(Sounds().ids.empty());
+    EXPECT_TRUE(SoundIds().empty());
 
     shop->button->Press();
     EXPECT_EQ(clicks, 2);
@@ -247,7 +247,7 @@ TEST_F(ResourceCounterTest, ACounterOpensItsPageOnlyWhenItsResourceNamesOne) {
     EXPECT_EQ(heard[0].message, Message::RequestPage);
     EXPECT_EQ(heard[0].parameters.Size(), 1u);
     EXPECT_EQ(ExtensionMethods::Get<Page>(heard[0].parameters, 0), Page::Shop);
-    EXPECT_EQ(Sounds().ids, std::vector<int>{11});
+    EXPECT_EQ(SoundIds(), std::vector<int>{11});
 }
 
 } // namespace QorvUiTest

@@ -1,6 +1,7 @@
 #pragma once
 
-// The buttons, toggles and items tests: the UI framework fixture with a sound service, a profile
+// The buttons, toggles and items tests: the UI framework fixture with the sound service of the
+// router's tests (tests/ui/RouterFixture.h), a profile
 // and a designer container over tables the test fills, a watcher of everything the UI service
 // passes on, fresh stored settings and save parameters, a link
 // opener that records instead of starting a browser, and the UI components registered.
@@ -20,6 +21,7 @@
 #include "tests/core/CoreFixture.h"
 #include "tests/data/PriceDoubles.h"
 #include "tests/flow/FlowFixture.h"
+#include "tests/ui/RouterFixture.h"
 #include "tests/ui/UiTestFixture.h"
 #include "engine/ComponentRegistry.h"
 #include "ui/IUIItem.h"
@@ -36,17 +38,6 @@
 #include <vector>
 
 namespace QorvUiTest {
-
-/// The sound service, recording the ids played.
-class SoundsService : public Qorv::StaticBehaviour, public Qorv::ISounds {
-public:
-    Qorv::StaticType StaticType() const override { return Qorv::StaticType::Sounds; }
-    Engine::Component* Play(int id, const Qorv::MessageParameters&) override {
-        ids.push_back(id);
-        return nullptr;
-    }
-    std::vector<int> ids;
-};
 
 /// The resources loader: templates read from the assets, and a picture for every path asked for
 /// as a SpriteAsset except those of missing. Records what was asked.
@@ -128,6 +119,8 @@ protected:
         if (!sounds) sounds = world.CreateObject("Sounds")->AddComponent<SoundsService>();
         return *sounds.Get();
     }
+    /// The sound ids played so far.
+    std::vector<int> SoundIds() { return Sounds().record.Ids(); }
 
     /// The profile service, made at the first call.
     QorvFlowTest::PlayerProfile& Profile() {

@@ -1,5 +1,6 @@
 #include "tests/core/CoreFixture.h"
 
+#include "content/ContentComponents.h"
 #include "core/CoreComponents.h"
 #include "core/ExtensionsBase.h"
 #include "core/Message.h"
@@ -31,7 +32,9 @@
 #include "engine/SceneLoader.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/ui/CanvasComponents.h"
 #include "flow/FlowComponents.h"
+#include "ui/UIComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -66,14 +69,6 @@ ValueDict Dict(const std::string& json) {
     return value && value->AsDict() ? *value->AsDict() : ValueDict();
 }
 
-// The UI service as far as the services see it: it passes every message it receives on to its
-// subscribers (the rank service hears ProfileLoaded this way).
-class RelayUI : public StaticBehaviour {
-public:
-    Qorv::StaticType StaticType() const override { return Qorv::StaticType::UI; }
-    void Reaction(Qorv::Message message, const MessageParameters& parameters) override { Event(message, parameters); }
-};
-
 // The shipped start scene over a fresh data folder, with the shipped assets: the edition's
 // services as the game builds them. The profile starts loading at the first Step.
 class StartSceneTest : public ::testing::Test {
@@ -84,6 +79,10 @@ protected:
         RegisterCoreComponents();
         RegisterFlowComponents();
         RegisterTessarksComponents();
+        // The start scene holds the UI and content services too.
+        Engine::UI::RegisterCanvasComponents();
+        UI::RegisterUIComponents();
+        RegisterContentComponents();
         clock.Set(1'700'000'000.0);
         Start();
     }
@@ -96,7 +95,6 @@ protected:
     void Start() {
         world.reset();
         world = std::make_unique<Engine::World>();
-        world->CreateObject("UI")->AddComponent<RelayUI>();
         roots = Engine::SceneLoader::LoadScene(*world, StartScene);
         profile = ExtensionsBase::Instance<ProfileTessarks>(StaticType::ProfileCommon);
         container = ExtensionsBase::Instance<ReferencesContainerTessarks>(StaticType::ReferencesContainer);
@@ -125,11 +123,15 @@ protected:
 // ---- the start scene and the default designer data ----
 
 TEST_F(StartSceneTest, TheStartSceneRegistersTheEditionsServicesAndItsDataLoadsSilently) {
-    ASSERT_EQ(roots.size(), 1u);
+    ASSERT_EQ(roots.size(), 3u);
     EXPECT_EQ(roots[0]->Name(), "Services");
+    EXPECT_EQ(roots[1]->Name(), "UI");
+    EXPECT_EQ(roots[2]->Name(), "UIServices");
     for (StaticType type : {StaticType::Files, StaticType::EventsQueue, StaticType::ReferencesContainer,
                             StaticType::ProfileCommon, StaticType::Tutorial, StaticType::SummaryInfo,
-                            StaticType::CaseGenerator, StaticType::InGameShop, StaticType::RankSystem})
+                            StaticType::CaseGenerator, StaticType::InGameShop, StaticType::RankSystem,
+                            StaticType::UI, StaticType::ResourcesLoader, StaticType::TweenAnimation,
+                            StaticType::Localization, StaticType::DragAndDropController})
         EXPECT_TRUE(ExtensionsBase::Exists(type)) << ToString(type);
     auto* tutorial = ExtensionsBase::Instance<ITutorial>(StaticType::Tutorial);
     ASSERT_NE(tutorial, nullptr);

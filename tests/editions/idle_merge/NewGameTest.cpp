@@ -7,6 +7,7 @@
 #include "tests/core/CoreFixture.h"
 #include "tests/data/PriceDoubles.h"
 
+#include "content/ContentComponents.h"
 #include "core/CoreComponents.h"
 #include "core/CurrentTime.h"
 #include "data/DataLookups.h"
@@ -38,7 +39,9 @@
 #include "engine/SceneLoader.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/ui/CanvasComponents.h"
 #include "flow/FlowComponents.h"
+#include "ui/UIComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +69,10 @@ protected:
         RegisterCoreComponents();
         RegisterFlowComponents();
         RegisterTessarksComponents();
+        // The start scene holds the UI and content services too.
+        Engine::UI::RegisterCanvasComponents();
+        UI::RegisterUIComponents();
+        RegisterContentComponents();
         clock.Set(1'700'000'000.0);
     }
     void TearDown() override {
@@ -73,18 +80,20 @@ protected:
         Engine::Assets::SetRoot(previousAssets);
     }
 
-    // One start of the game over the same data folder: the services of the start scene, a
-    // recording UI and an ads service whose videos the test finishes by hand.
+    // One start of the game over the same data folder: the services of the start scene, what
+    // reaches its UI service recorded, and an ads service whose videos the test finishes by hand.
     void Start() {
         world.reset();
         heard.clear();
         world = std::make_unique<Engine::World>();
-        ui = world->CreateObject("UI")->AddComponent<QorvTest::TestService>(StaticType::UI);
-        ui->onReaction = [this](Message message, const MessageParameters& parameters) {
-            heard.push_back({world->GetTime().frameCount, message, parameters});
-        };
         ads = world->CreateObject("Ads")->AddComponent<QorvPriceTest::AdsService>();
         Engine::SceneLoader::LoadScene(*world, "scenes/Tessarks.json");
+        // The scene's page router passes every message it receives on to its subscribers.
+        uiWatcher.onReaction = [this](Message message, const MessageParameters& parameters) {
+            // The world pointer is already empty while the old world is being destroyed.
+            if (world) heard.push_back({world->GetTime().frameCount, message, parameters});
+        };
+        ExtensionsBase::AddSubscriber(StaticType::UI, &uiWatcher);
         profile = ExtensionsBase::Instance<ProfileTessarks>(StaticType::ProfileCommon);
         ASSERT_NE(profile, nullptr);
         for (int i = 0; i < 120 && !profile->IsLoaded(); ++i) world->Step(FrameTime);
@@ -143,7 +152,7 @@ protected:
     Engine::ManualClock clock;
     std::filesystem::path previousAssets;
     std::unique_ptr<Engine::World> world;
-    QorvTest::TestService* ui = nullptr;
+    QorvTest::BusWatcher uiWatcher{"UIWatcher"};
     QorvPriceTest::AdsService* ads = nullptr;
     ProfileTessarks* profile = nullptr;
     std::vector<Heard> heard;
@@ -205,7 +214,8 @@ TEST_F(NewGameTest, ANewPlayerPlaysSavesAndCollectsTheOfflineIncomeInEachWay) {
     for (int i = 0; i < 2; ++i) {
         const double before = Gold();
         const double price = Ship(Ship1).Reference()->Price()->GetAmount(profile);
-        ui->Event(Message::ItemShopBuy, MessageParameters(ReferenceType::Units, std::string(Ship1), true));
+        ExtensionsBase::Event(StaticType::UI, Message::ItemShopBuy,
+                              MessageParameters(ReferenceType::Units, std::string(Ship1), true));
         EXPECT_EQ(Gold(), before - price);
         paid.push_back(price);
     }

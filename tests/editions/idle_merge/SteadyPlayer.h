@@ -8,6 +8,7 @@
 // autosave and the income all hold at them); time away is the wall clock moved by hand, after
 // which the game starts again from its saved files and the offline income is taken once.
 
+#include "content/ContentComponents.h"
 #include "core/CoreComponents.h"
 #include "core/ExtensionsBase.h"
 #include "core/Message.h"
@@ -39,7 +40,9 @@
 #include "engine/SceneLoader.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/ui/CanvasComponents.h"
 #include "flow/FlowComponents.h"
+#include "ui/UIComponents.h"
 #include "tests/data/PriceDoubles.h"
 
 #include <cmath>
@@ -53,16 +56,6 @@
 #include <vector>
 
 namespace QorvEditionTest {
-
-/// The UI service as far as the services see it: every message it hears goes on to its
-/// subscribers (the rank system hears ProfileLoaded this way).
-class RelayUI : public Qorv::StaticBehaviour {
-public:
-    Qorv::StaticType StaticType() const override { return Qorv::StaticType::UI; }
-    void Reaction(Qorv::Message message, const Qorv::MessageParameters& parameters) override {
-        Event(message, parameters);
-    }
-};
 
 /// A fresh data folder, in memory where the system has one (/dev/shm): the autosave writes every
 /// ten seconds of play and every write is synced, so days of play on a disk would take minutes.
@@ -119,6 +112,10 @@ public:
         Qorv::RegisterCoreComponents();
         Qorv::RegisterFlowComponents();
         Qorv::RegisterTessarksComponents();
+        // The start scene holds the UI and content services too.
+        Engine::UI::RegisterCanvasComponents();
+        Qorv::UI::RegisterUIComponents();
+        Qorv::RegisterContentComponents();
         startTime = clock.Now();
         Start();
     }
@@ -194,7 +191,6 @@ private:
     void Start() {
         helper.reset();
         world = std::make_unique<Engine::World>();
-        world->CreateObject("UI")->AddComponent<RelayUI>();
         // Videos are never there: the player pays gold only.
         world->CreateObject("Ads")->AddComponent<QorvPriceTest::AdsService>()->available = false;
         Engine::SceneLoader::LoadScene(*world, "scenes/Tessarks.json");

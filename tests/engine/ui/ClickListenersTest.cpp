@@ -125,7 +125,9 @@ TEST_F(ClickListeners, PersistentCallsPassTheEventValueOrTheirOwnArgument) {
         {"a fixed 2-vector", Bind(target, "Point", Value(ValueList{Value(1.0), Value(-2.0)})), 0, "Point 1,-2", ""},
         {"a fixed bool before the event's", Bind(target, "Flag", Value(false)), 1, "Flag false", ""},
         {"the component named", Bind(target, "Poke", Value(), "CallJournal"), 0, "Poke", ""},
-        {"a whole number for a float", Bind(target, "Amount", Value(int64_t{3})), 0, "",
+        // JSON has one kind of number: a whole number in a file is a float wherever one is taken.
+        {"a whole number for a float", Bind(target, "Amount", Value(int64_t{3})), 0, "Amount 3", ""},
+        {"a fraction for a whole number", Bind(target, "Count", Value(2.5)), 0, "",
          "has an argument the method does not take"},
         {"an event value of another type", Bind(target, "Amount"), 1, "", "the method does not take what the call gives"},
         {"a method that takes a value, from an event without one", Bind(target, "Flag"), 0, "",

@@ -12,8 +12,8 @@
 namespace Qorv::UI {
 
 /// The localization service (StaticType::Localization): keys to the texts of the chosen language.
-/// This header depends on the core only and defines everything inline, so a layer below the UI
-/// framework can translate through it without linking the UI library.
+/// It lives in the core and defines everything inline, so every layer, those below the UI
+/// framework included, translates through it without linking the UI library.
 class ILocalization : public virtual IStatic {
 public:
     ~ILocalization() override = default;
