@@ -11,6 +11,7 @@
 #include "data/rewards/ReferenceRewardUniversal.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/SelectableComponents.h"
 #include "engine/ui/UIEvent.h"
 #include "tests/data/DataFixture.h"
 #include "tests/data/PriceDoubles.h"
@@ -390,6 +391,40 @@ TEST_F(ButtonsTest, AnAdButtonPaysTheActionAndGivesTheRewardWhenThePriceSucceeds
     EXPECT_TRUE(log.Contains("[ButtonToBattle] Free: the action 'actions.none' is not a designer action",
                              LogLevel::Error));
     EXPECT_EQ(price->pays, 3);
+}
+
+} // namespace QorvUiTest
+
+namespace QorvUiTest {
+
+using ButtonsWithRouterTest = RouterTest;
+
+TEST_F(ButtonsWithRouterTest, AShopButtonHidesItselfThenTheRouterSendsToShopAndTheShopPage) {
+    using namespace Qorv;
+    Engine::UI::RegisterSelectableComponents();
+    Tweens();
+    Qorv::UI::UIMain& ui = MakeRouter(Qorv::UI::UIInstantiateMode::PageChanging);
+    SceneObject* object = CreateUIObject(world, "ToShop", ui.Owner());
+    object->AddComponent<Engine::UI::Image>();
+    auto* engineButton = object->AddComponent<Engine::UI::Button>();
+    auto* button = object->AddComponent<UI::UIButton>();
+    button->hideOnStart = false;
+    button->messageOnClick = Message::ToShop;
+    Step();
+    watcher.received.clear();
+    bool hiddenWhenRouted = false;
+    watcher.onReaction = [&](Message message, const MessageParameters&) {
+        if (message == Message::ToShop) hiddenWhenRouted = !object->ActiveSelf();
+    };
+    engineButton->Press();
+    Step(30);
+    watcher.onReaction = nullptr;
+    std::vector<Message> heard = watcher.Messages();
+    std::erase(heard, Message::TranslateAll);
+    EXPECT_EQ(heard, (std::vector<Message>{Message::ToShop, Message::SetPage}));
+    EXPECT_EQ(SetPages(), std::vector<Page>{Page::Shop});
+    EXPECT_TRUE(hiddenWhenRouted);
+    EXPECT_EQ(ui.CurrentPage(), Page::Shop);
 }
 
 } // namespace QorvUiTest
