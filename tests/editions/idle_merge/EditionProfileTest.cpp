@@ -34,6 +34,7 @@
 #include "engine/World.h"
 #include "engine/ui/CanvasComponents.h"
 #include "flow/FlowComponents.h"
+#include "ui/ItemsFactory.h"
 #include "ui/UIComponents.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +134,8 @@ TEST_F(StartSceneTest, TheStartSceneRegistersTheEditionsServicesAndItsDataLoadsS
                             StaticType::UI, StaticType::ResourcesLoader, StaticType::TweenAnimation,
                             StaticType::Localization, StaticType::DragAndDropController})
         EXPECT_TRUE(ExtensionsBase::Exists(type)) << ToString(type);
+    // The items factory is one instance for the whole program rather than a registered service.
+    EXPECT_NE(UI::ItemsFactory::Instance(), nullptr);
     auto* tutorial = ExtensionsBase::Instance<ITutorial>(StaticType::Tutorial);
     ASSERT_NE(tutorial, nullptr);
     EXPECT_FALSE(tutorial->IsComplete());
