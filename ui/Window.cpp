@@ -2,9 +2,9 @@
 
 #include "core/EventsQueue.h"
 #include "core/ExtensionsBase.h"
-#include "core/ISounds.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/UISound.h"
 
 #include <algorithm>
 
@@ -73,7 +73,7 @@ void Window::Show(bool show, const MessageParameters& parameters) {
 
 void Window::AfterShow(const MessageParameters&) {
     if (type != WindowType::None) ExtensionsBase::Event(Qorv::StaticType::UI, Qorv::Message::WindowOpened, {type});
-    PlaySound(soundShow);
+    UI::PlaySound(soundShow);
 }
 
 void Window::AfterHide(const MessageParameters&) {
@@ -81,13 +81,7 @@ void Window::AfterHide(const MessageParameters&) {
     if (ExtensionsBase::Exists(Qorv::StaticType::EventsQueue)) {
         if (auto* queue = ExtensionsBase::Instance<IEventsQueue>(Qorv::StaticType::EventsQueue)) queue->SendFromQueue();
     }
-    if (firstHideComplete) PlaySound(soundHide);
-}
-
-// Without a sound service the window stays silent, without a line: the headless program has none.
-void Window::PlaySound(int id) {
-    if (id < 0 || !ExtensionsBase::Exists(Qorv::StaticType::Sounds)) return;
-    if (auto* sounds = ExtensionsBase::Instance<ISounds>(Qorv::StaticType::Sounds)) sounds->Play(id, MessageParameters());
+    if (firstHideComplete) UI::PlaySound(soundHide);
 }
 
 void Window::Close(float timeout) {

@@ -105,9 +105,6 @@ protected:
     /// Leaves the services of senders; a pending timed close dies with the window.
     void OnDestroyed() override;
 
-    /// Plays a sound through the sound service; nothing for an id below 0 or without the service.
-    static void PlaySound(int id);
-
     bool firstHideComplete = false;
     bool onScreen = true;
 
