@@ -7,8 +7,8 @@
 #include "data/player/DataResource.h"
 #include "data/player/DataTutorial.h"
 #include "data/profile/ProfileBase.h"
-#include "editions/idle_merge/DataSlots.h"
-#include "editions/idle_merge/DataUnit.h"
+#include "editions/idle_merge/player/DataSlots.h"
+#include "editions/idle_merge/player/DataUnit.h"
 #include "engine/Files.h"
 #include "flow/RankSystem.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/StaticBehaviour.h"
 #include "editions/idle_merge/ICaseGenerator.h"
-#include "editions/idle_merge/ReferenceSettingsLevelHelper.h"
-#include "editions/idle_merge/ReferenceUnits.h"
+#include "editions/idle_merge/reference/ReferenceSettingsLevelHelper.h"
+#include "editions/idle_merge/reference/ReferenceUnits.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"

@@ -7,9 +7,9 @@
 #include "core/ISounds.h"
 #include "core/Page.h"
 #include "data/DataLookups.h"
-#include "editions/idle_merge/ReferenceBonusGrade.h"
-#include "editions/idle_merge/ReferenceSettingsUnitLevel.h"
-#include "editions/idle_merge/ReferenceUnit.h"
+#include "editions/idle_merge/reference/ReferenceBonusGrade.h"
+#include "editions/idle_merge/reference/ReferenceSettingsUnitLevel.h"
+#include "editions/idle_merge/reference/ReferenceUnit.h"
 #include "engine/Log.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "core/StaticBehaviour.h"
 #include "data/settings/SettingName.h"
-#include "editions/idle_merge/DataBonusSummary.h"
+#include "editions/idle_merge/player/DataBonusSummary.h"
 #include "editions/idle_merge/ISummaryInfo.h"
 #include "engine/Fields.h"
 

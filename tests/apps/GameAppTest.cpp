@@ -4,7 +4,7 @@
 #include "data/DataLookups.h"
 #include "data/player/DataResource.h"
 #include "data/profile/ProfileBase.h"
-#include "editions/idle_merge/DataSlots.h"
+#include "editions/idle_merge/player/DataSlots.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"

@@ -15,12 +15,12 @@
 #include "engine/ui/UIEvent.h"
 #include "tests/data/DataFixture.h"
 #include "tests/data/PriceDoubles.h"
-#include "ui/TweenExtensions.h"
-#include "ui/UIButton.h"
-#include "ui/UIButtonADS.h"
-#include "ui/UIButtonInput.h"
-#include "ui/UIButtonSetPage.h"
-#include "ui/UIButtonURL.h"
+#include "ui/tweens/TweenExtensions.h"
+#include "ui/controls/UIButton.h"
+#include "ui/controls/UIButtonADS.h"
+#include "ui/controls/UIButtonInput.h"
+#include "ui/controls/UIButtonSetPage.h"
+#include "ui/controls/UIButtonURL.h"
 
 #include <algorithm>
 #include <functional>

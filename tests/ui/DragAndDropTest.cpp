@@ -5,10 +5,10 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/DragAndDropController.h"
-#include "ui/IDraggableObject.h"
-#include "ui/IDroppableObject.h"
-#include "ui/PanelDrag.h"
+#include "ui/dragdrop/DragAndDropController.h"
+#include "ui/dragdrop/IDraggableObject.h"
+#include "ui/dragdrop/IDroppableObject.h"
+#include "ui/dragdrop/PanelDrag.h"
 #include "content/SpriteAsset.h"
 
 #include <map>

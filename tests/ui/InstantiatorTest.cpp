@@ -2,7 +2,7 @@
 
 #include "engine/Assets.h"
 #include "ui/Instantiator.h"
-#include "ui/PopOnShow.h"
+#include "ui/tweens/PopOnShow.h"
 #include "ui/UIComponents.h"
 
 #include <filesystem>

@@ -2,9 +2,9 @@
 
 #include "core/Page.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/ItemSetting.h"
-#include "ui/ItemWaiting.h"
-#include "ui/ItemsFactory.h"
+#include "ui/items/ItemSetting.h"
+#include "ui/items/ItemWaiting.h"
+#include "ui/items/ItemsFactory.h"
 
 namespace QorvUiTest {
 

@@ -11,10 +11,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/core/CoreFixture.h"
-#include "ui/Localization.h"
-#include "ui/LocalizationKey.h"
-#include "ui/LocalizedItem.h"
-#include "ui/TranslatedValue.h"
+#include "ui/localization/Localization.h"
+#include "ui/localization/LocalizationKey.h"
+#include "ui/localization/LocalizedItem.h"
+#include "ui/localization/TranslatedValue.h"
 
 #include <filesystem>
 #include <string>

@@ -2,8 +2,8 @@
 
 #include "core/ExtensionsBase.h"
 #include "core/ILocalization.h"
-#include "ui/Localizator.h"
-#include "ui/LocalizatorRichText.h"
+#include "ui/localization/Localizator.h"
+#include "ui/localization/LocalizatorRichText.h"
 #include "ui/UIComponents.h"
 #include "engine/Files.h"
 #include "engine/SceneLoader.h"

@@ -6,8 +6,8 @@
 #include "data/player/DataResources.h"
 #include "data/reference/ReferenceResources.h"
 #include "tests/data/DataFixture.h"
-#include "ui/ItemResource.h"
-#include "ui/PanelPlayer.h"
+#include "ui/items/ItemResource.h"
+#include "ui/items/PanelPlayer.h"
 
 #include <memory>
 #include <optional>

@@ -16,7 +16,7 @@
 #include "tests/core/Doubles.h"
 #include "tests/ui/UiTestFixture.h"
 #include "ui/UIComponents.h"
-#include "ui/UIMain.h"
+#include "ui/pages/UIMain.h"
 
 #include <filesystem>
 #include <functional>

@@ -14,12 +14,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/data/DataFixture.h"
-#include "ui/ItemResource.h"
-#include "ui/ItemSetting.h"
-#include "ui/ItemTop.h"
-#include "ui/ItemUnit.h"
-#include "ui/ItemWaiting.h"
-#include "ui/ItemsFactory.h"
+#include "ui/items/ItemResource.h"
+#include "ui/items/ItemSetting.h"
+#include "ui/items/ItemTop.h"
+#include "ui/items/ItemUnit.h"
+#include "ui/items/ItemWaiting.h"
+#include "ui/items/ItemsFactory.h"
 
 #include <memory>
 

@@ -7,10 +7,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "ui/ToggleContainer.h"
-#include "ui/ToggleReactor.h"
-#include "ui/UISlider.h"
-#include "ui/UIToggle.h"
+#include "ui/controls/ToggleContainer.h"
+#include "ui/controls/ToggleReactor.h"
+#include "ui/controls/UISlider.h"
+#include "ui/controls/UIToggle.h"
 
 #include <optional>
 

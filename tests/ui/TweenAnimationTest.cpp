@@ -1,8 +1,8 @@
 #include "tests/ui/UiTestFixture.h"
 
 #include "engine/ui/RectTransform.h"
-#include "ui/Angles.h"
-#include "ui/TweenExtensions.h"
+#include "ui/tweens/Angles.h"
+#include "ui/tweens/TweenExtensions.h"
 
 #include <glm/gtc/epsilon.hpp>
 

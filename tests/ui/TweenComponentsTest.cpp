@@ -1,8 +1,8 @@
 #include "tests/ui/UiTestFixture.h"
 
-#include "ui/PopOnShow.h"
-#include "ui/TweenBehaviour.h"
-#include "ui/TweenExtensions.h"
+#include "ui/tweens/PopOnShow.h"
+#include "ui/tweens/TweenBehaviour.h"
+#include "ui/tweens/TweenExtensions.h"
 
 #include <algorithm>
 #include <functional>

@@ -3,11 +3,11 @@
 #include "engine/Assets.h"
 #include "engine/SceneLoader.h"
 #include "ui/CanvasScaleHelper.h"
-#include "ui/DragAndDropController.h"
+#include "ui/dragdrop/DragAndDropController.h"
 #include "ui/Instantiator.h"
-#include "ui/PanelDrag.h"
-#include "ui/PopOnShow.h"
-#include "ui/TweenBehaviour.h"
+#include "ui/dragdrop/PanelDrag.h"
+#include "ui/tweens/PopOnShow.h"
+#include "ui/tweens/TweenBehaviour.h"
 #include "ui/UIComponents.h"
 
 #include <algorithm>

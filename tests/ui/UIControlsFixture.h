@@ -24,8 +24,8 @@
 #include "tests/ui/RouterFixture.h"
 #include "tests/ui/UiTestFixture.h"
 #include "engine/ComponentRegistry.h"
-#include "ui/IUIItem.h"
-#include "ui/LinkOpener.h"
+#include "ui/items/IUIItem.h"
+#include "ui/controls/LinkOpener.h"
 #include "ui/UIBase.h"
 #include "ui/UIComponents.h"
 

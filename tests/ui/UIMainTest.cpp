@@ -7,8 +7,8 @@
 #include "engine/SceneLoader.h"
 #include "engine/ui/CanvasComponents.h"
 #include "engine/ui/Screen.h"
-#include "ui/PageRelationship.h"
-#include "ui/Window.h"
+#include "ui/pages/PageRelationship.h"
+#include "ui/pages/Window.h"
 
 #include <string>
 #include <vector>

@@ -9,7 +9,7 @@
 #include "core/StaticType.h"
 #include "tests/core/CoreFixture.h"
 #include "tests/engine/ui/UiFixture.h"
-#include "ui/TweenAnimation.h"
+#include "ui/tweens/TweenAnimation.h"
 
 #include <glm/glm.hpp>
 

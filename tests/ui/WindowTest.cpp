@@ -2,8 +2,8 @@
 
 #include "engine/SceneLoader.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/DelPageSwitcher.h"
-#include "ui/Window.h"
+#include "ui/pages/DelPageSwitcher.h"
+#include "ui/pages/Window.h"
 
 #include <cmath>
 #include <functional>

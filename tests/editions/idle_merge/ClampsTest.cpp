@@ -4,7 +4,7 @@
 #include "tests/editions/idle_merge/EditionFixture.h"
 
 #include "editions/idle_merge/CaseGenerator.h"
-#include "editions/idle_merge/DataSlots.h"
+#include "editions/idle_merge/player/DataSlots.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 

@@ -1,7 +1,7 @@
 #include "tests/core/CoreFixture.h"
 
 #include "editions/idle_merge/ReferencesContainerTessarks.h"
-#include "editions/idle_merge/ReferenceUnit.h"
+#include "editions/idle_merge/reference/ReferenceUnit.h"
 #include "engine/Assets.h"
 #include "engine/Files.h"
 #include "engine/Log.h"

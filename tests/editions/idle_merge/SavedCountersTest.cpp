@@ -1,7 +1,7 @@
 #include "EditionFixture.h"
 
 #include "data/player/Data.h"
-#include "editions/idle_merge/DataUnit.h"
+#include "editions/idle_merge/player/DataUnit.h"
 
 #include <gtest/gtest.h>
 

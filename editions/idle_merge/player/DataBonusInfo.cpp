@@ -1,0 +1,42 @@
+#include "editions/idle_merge/player/DataBonusInfo.h"
+
+#include "data/player/Data.h"
+#include "data/player/DataCollection.h"
+#include "data/DataLookups.h"
+
+namespace Qorv {
+
+DataBonusInfo::~DataBonusInfo() { Forget(); }
+
+float DataBonusInfo::GetBonus(SettingName settingName) {
+    Qorv::Data* record = Record();
+    return record ? record->GetBonus(settingName) : 0.0f;
+}
+
+void DataBonusInfo::Init() { Record(); }
+
+Qorv::Data* DataBonusInfo::Record() {
+    if (Qorv::Data* cached = data.Get()) return cached;
+    // A record that went with its collection took its callback list along.
+    token = 0;
+    DataCollection* collection = ExtensionsBase::FindDatas(type);
+    Qorv::Data* const* found = collection ? collection->Dictionary().Find(id) : nullptr;
+    if (!found || !*found) return nullptr;
+    data.Reset(*found);
+    token = (*found)->OnChangedItem.Add([this] { OnChangedData(); });
+    return *found;
+}
+
+void DataBonusInfo::Forget() {
+    if (Qorv::Data* record = data.Get()) record->OnChangedItem.Remove(token);
+    data.Reset();
+    token = 0;
+}
+
+void DataBonusInfo::DeclareFields(Engine::FieldVisitor& v) {
+    v.Field("id", id, std::string("permanentBonuses.trackEarning"));
+    v.Field("type", type, ReferenceType::PermatentBonuses);
+    if (v.IsReading()) Forget();
+}
+
+} // namespace Qorv

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "data/player/Data.h"
+#include "data/contracts/IUnitRecord.h"
+#include "editions/idle_merge/reference/ReferenceUnit.h"
+#include "engine/Callbacks.h"
+#include "engine/Object.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Qorv {
+
+class DataBonusSummary;
+class DataSlot;
+class DataSlots;
+class IPayer;
+class IPrice;
+
+/// The player's record of one ship kind (ReferenceType::Units): how many were bought and owned,
+/// what it earns, and buying and upgrading it. As a price's resource it stands for ships of this
+/// kind on the board: paying empties that many slots.
+/// JSON keys after the base's: "buyNumber", "ownNumber".
+class DataUnit : public Data, public IUnitRecord {
+public:
+    /// Raised when a merge creates a ship of this kind.
+    Engine::Callbacks<> OnMerge;
+
+    DataUnit() = default;
+    DataUnit(std::string id, const IReference& reference);
+
+    /// Ships of this kind bought so far.
+    int64_t BuyNumber() const { return buyNumber; }
+    /// Ships of this kind that ever appeared on the board other than by moving.
+    int64_t OwnNumber() const override { return ownNumber; }
+
+    /// The ship kind's designer record, cached while its id matches.
+    ReferenceUnit* Reference() override;
+    /// The Earning setting of the kind times the earning bonus summary.
+    float CurrentEarning();
+    /// The Speed setting of the kind times the speed bonus summary.
+    float CurrentSpeed();
+    /// The gold earned since lastEarnedTS (never less than 0), credited to "resources.gold".
+    double Earning(double lastEarnedTS);
+    /// The same amount, not credited.
+    double GetEarning(double lastEarnedTS);
+    /// The offline bonus summary's factor (1 without one).
+    float OfflineBonus();
+    /// Board slots holding this kind now (closed boxes and sailing ships included).
+    int Amount() const override;
+    /// The record of the kind one level up, cached once found; the warning "Next level not
+    /// found: ..." and nullptr for the highest kind.
+    DataUnit* NextUnit() override;
+
+    /// Pays the kind's current price and puts a ship of it into the slot: an open ship for a fast
+    /// buy, else a closed shop box; counts the buy. False, with nothing paid, when the price
+    /// cannot be paid. Bought with a video, the ship is given when the video reports it was
+    /// watched; the result then says whether the video started.
+    bool Buy(IPayer* payer, DataSlot* slot, bool fastBuy);
+    /// Pays the upgrade offer (the video or the gem price) and puts a closed box of the upgraded
+    /// kind into the slot; false when the payment fails or there is no upgraded kind. With a
+    /// video, the box is given when the video reports it was watched.
+    bool LevelUp(IPayer* payer, DataSlot* slot, bool ads);
+    /// One more ship owned, announced; a merge also raises OnMerge.
+    void IncrementOwnNumber(bool merged);
+    /// One more ship bought, announced.
+    void IncrementBuyNumber();
+
+    /// True when the player holds at least the price's amount of ships of this kind.
+    bool CheckPay(IPrice& price, IPayer* payer) override;
+    /// Empties slots holding this kind, in board order, until the price's amount is taken; true
+    /// when at least one was emptied.
+    bool Pay(IPrice& price, IPayer* payer) override;
+    /// BuyNumber: the geometric gold price of the kind grows with it.
+    int64_t PriceDependenceValue() const override { return buyNumber; }
+    /// Always empty.
+    std::string Bonus() const { return {}; }
+    /// Does nothing.
+    void OnLevelUpped() {}
+
+    Engine::ValueDict Serialize() const override;
+    void Deserealize(const Engine::ValueDict* dictionary) override;
+
+private:
+    // The player's board, cached once found.
+    DataSlots* Board() const;
+    // The Bonus of the summary of name, cached once found; 1 while there is none.
+    float SummaryBonus(Engine::Ref<DataBonusSummary>& cache, SettingName name);
+    // Puts a bought ship into the slot, or the first free one when it was taken meanwhile.
+    bool GiveBought(DataSlot* slot, bool fastBuy);
+
+    int64_t buyNumber = 0;
+    int64_t ownNumber = 0;
+    // Not saved: lookups kept once found.
+    mutable Engine::Ref<DataSlots> dataSlots;
+    Engine::Ref<DataUnit> nextUnit;
+    Engine::Ref<ReferenceUnit> referenceUnit;
+    Engine::Ref<DataBonusSummary> dataTimeBonusEarning;
+    Engine::Ref<DataBonusSummary> dataTimeBonusSpeed;
+    Engine::Ref<DataBonusSummary> dataTimeBonusOffline;
+};
+
+} // namespace Qorv

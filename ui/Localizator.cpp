@@ -1,9 +1,0 @@
-#include "ui/Localizator.h"
-
-namespace Qorv::UI {
-
-void Localizator::Localize() {
-    for (const LocalizationLabel& label : labels) label.Localize();
-}
-
-} // namespace Qorv::UI

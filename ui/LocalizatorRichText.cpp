@@ -1,9 +1,0 @@
-#include "ui/LocalizatorRichText.h"
-
-namespace Qorv::UI {
-
-void LocalizatorRichText::Localize() {
-    for (const LocalizationLabelRichText& label : labels) label.Localize();
-}
-
-} // namespace Qorv::UI

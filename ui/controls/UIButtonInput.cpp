@@ -1,0 +1,53 @@
+#include "ui/controls/UIButtonInput.h"
+
+#include "core/ExtensionsBase.h"
+#include "core/Message.h"
+#include "core/MessageParameters.h"
+#include "core/StaticType.h"
+#include "engine/SceneObject.h"
+
+namespace Qorv::UI {
+
+void UIButtonInput::Init() {
+    UIButtonBase::Init();
+    if (!trigger) trigger.Reset(Owner()->GetComponent<PointerTrigger>());
+    if (!trigger) trigger.Reset(Owner()->AddComponent<PointerTrigger>());
+    // Init may run again: the listeners of an earlier run go first.
+    if (PointerTrigger* old = listened.Get()) {
+        old->OnPointerDownEvent().RemoveListener(downToken);
+        old->OnPointerUpEvent().RemoveListener(upToken);
+    }
+    listened = trigger;
+    PointerTrigger* target = trigger.Get();
+    if (!target) return;
+    downToken = target->OnPointerDownEvent().AddListener([self = Engine::Ref<UIButtonInput>(this)] {
+        if (UIButtonInput* live = self.Get()) live->OnDown();
+    });
+    upToken = target->OnPointerUpEvent().AddListener([self = Engine::Ref<UIButtonInput>(this)] {
+        if (UIButtonInput* live = self.Get()) live->OnUp();
+    });
+}
+
+void UIButtonInput::OnDown() {
+    pressed = true;
+    Send(Qorv::ButtonMode::Down);
+}
+
+void UIButtonInput::OnUp() {
+    pressed = false;
+    Send(Qorv::ButtonMode::Up);
+}
+
+void UIButtonInput::OnFrame() {
+    if (pressed) Send(Qorv::ButtonMode::Press);
+}
+
+void UIButtonInput::OnDisabled() {
+    if (pressed) OnUp();
+}
+
+void UIButtonInput::Send(Qorv::ButtonMode mode) {
+    ExtensionsBase::Event(Qorv::StaticType::Input, Qorv::Message::Button, MessageParameters(buttonKey, mode));
+}
+
+} // namespace Qorv::UI

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/ButtonKey.h"
+#include "engine/Callbacks.h"
+#include "engine/Fields.h"
+#include "engine/Object.h"
+#include "ui/controls/PointerTrigger.h"
+#include "ui/controls/UIButtonBase.h"
+
+namespace Qorv::UI {
+
+/// An on-screen button that acts like a hardware input button: while the pointer holds it, the
+/// input service (StaticType::Input) broadcasts Message::Button [buttonKey, ButtonMode]: Down when
+/// pressed, Press every frame while held, Up when released. The pointer is heard through the
+/// object's PointerTrigger, added when missing. A button that stops being enabled (hidden with its
+/// page) while held is released, so no key stays held for good.
+///
+/// Designer fields after UIButtonBase's: "buttonKey" (None), "trigger".
+class UIButtonInput : public UIButtonBase {
+public:
+    Qorv::ButtonKey buttonKey = Qorv::ButtonKey::None;
+    Engine::Ref<PointerTrigger> trigger;
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        UIButtonBase::DeclareFields(v);
+        v.Field("buttonKey", buttonKey, Qorv::ButtonKey::None);
+        v.Field("trigger", trigger);
+    }
+
+    /// True while the pointer holds the button.
+    bool Pressed() const { return pressed; }
+
+    /// The UIButtonBase step; then the object's trigger (added when missing) calls OnDown when the
+    /// pointer goes down and OnUp when it goes up.
+    void Init() override;
+    /// Pressed; Button [buttonKey, Down].
+    void OnDown();
+    /// Released; Button [buttonKey, Up].
+    void OnUp();
+
+protected:
+    /// While pressed: Button [buttonKey, Press]. (This replaces the base's key shortcut.)
+    void OnFrame() override;
+    /// A held button is released.
+    void OnDisabled() override;
+
+private:
+    void Send(Qorv::ButtonMode mode);
+
+    bool pressed = false;
+    Engine::Ref<PointerTrigger> listened;
+    Engine::CallbackToken downToken = 0;
+    Engine::CallbackToken upToken = 0;
+};
+
+} // namespace Qorv::UI

@@ -1,0 +1,82 @@
+#include "ui/items/ItemResource.h"
+
+#include "content/SpriteAsset.h"
+#include "core/ExtensionMethodsText.h"
+#include "core/ExtensionsBase.h"
+#include "core/IResourcesLoader.h"
+#include "core/Message.h"
+#include "core/Page.h"
+#include "core/StaticType.h"
+#include "data/player/DataResource.h"
+#include "data/reference/ReferenceResource.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "ui/UISound.h"
+
+namespace Qorv::UI {
+
+void ItemResource::StopListening() {
+    if (Qorv::DataResource* previous = resource.Get()) previous->OnChangedItem.Remove(resourceToken);
+    resourceToken = 0;
+}
+
+void ItemResource::Initialize(const MessageParameters& parameters) {
+    StopListening();
+    resource.Reset(ExtensionMethods::Get<Qorv::DataResource*>(parameters, 0));
+    Qorv::DataResource* shown = resource.Get();
+    if (!shown) {
+        Engine::Log::Error("[ItemResource] " + Name() + ": no DataResource to show", this);
+        return;
+    }
+    Owner()->SetName("ItemResource [" + shown->ReferenceId() + "]");
+    resourceToken = shown->OnChangedItem.Add([self = Engine::Ref<ItemResource>(this)] {
+        if (ItemResource* live = self.Get()) live->OnChanged();
+    });
+    OnChanged();
+    const ReferenceResource* record = shown->Reference();
+    if (Engine::UI::Image* picture = image.Get(); picture && record) {
+        IResourcesLoader* loader = ResourcesLoader();
+        if (auto* sprite = loader ? loader->Load<SpriteAsset>(record->Icon()) : nullptr)
+            picture->SetSprite(sprite->Sprite());
+    }
+    if (Engine::UI::Button* pageButton = button.Get())
+        pageButton->Owner()->SetActive(record && record->PageOnClick() != Qorv::Page::None);
+    Owner()->SetSiblingIndex(ExtensionMethods::Get<int>(parameters, 0));
+}
+
+void ItemResource::OnChanged() {
+    const Qorv::DataResource* shown = resource.Get();
+    Engine::UI::Text* label = value.Get();
+    if (shown && label) label->SetText(ExtensionMethods::ToFormatNumber(shown->Value()));
+}
+
+void ItemResource::OnStarted() {
+    const Engine::Ref<ItemResource> self(this);
+    auto click = [self] {
+        if (ItemResource* live = self.Get()) live->OnClickButton();
+    };
+    if (Engine::UI::Button* b = button.Get()) buttonToken = b->OnClick().AddListener(click);
+    if (Engine::UI::Button* b = buttonMain.Get()) buttonMainToken = b->OnClick().AddListener(click);
+}
+
+void ItemResource::OnClickButton() {
+    if (onClick) {
+        // A copy: the callback may replace itself.
+        const std::function<void()> callback = onClick;
+        callback();
+    }
+    Qorv::DataResource* shown = resource.Get();
+    const ReferenceResource* record = shown ? shown->Reference() : nullptr;
+    if (!record || record->PageOnClick() == Qorv::Page::None) return;
+    ExtensionsBase::Reaction(Qorv::StaticType::UI, Qorv::Message::RequestPage,
+                             MessageParameters(record->PageOnClick()));
+    PlaySound(soundButtonClick);
+}
+
+void ItemResource::OnDestroyed() {
+    StopListening();
+    if (Engine::UI::Button* b = button.Get()) b->OnClick().RemoveListener(buttonToken);
+    if (Engine::UI::Button* b = buttonMain.Get()) b->OnClick().RemoveListener(buttonMainToken);
+}
+
+} // namespace Qorv::UI

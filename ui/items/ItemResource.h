@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/MessageParameters.h"
+#include "core/UIItemType.h"
+#include "engine/Callbacks.h"
+#include "engine/Fields.h"
+#include "engine/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/items/UIItem.h"
+
+#include <functional>
+
+namespace Qorv {
+class DataResource;
+}
+
+namespace Qorv::UI {
+
+/// One counter of the resource bar: a player resource's amount, kept up to date, with its icon.
+/// A click on button or buttonMain runs OnClick and, when the resource's designer record names a
+/// page (pageOnClick), asks for that page and plays soundButtonClick; button is shown only then.
+///
+/// Initialize [DataResource, int sibling index] (again on reuse: the previous resource is no
+/// longer followed). The object is named "ItemResource [<resource id>]".
+///
+/// Designer fields after UIBase's: "image", "value" (label), "button", "buttonMain",
+/// "soundButtonClick" (11).
+class ItemResource : public UIItem {
+public:
+    Engine::Ref<Engine::UI::Image> image;
+    Engine::Ref<Engine::UI::Text> value;
+    Engine::Ref<Engine::UI::Button> button;
+    Engine::Ref<Engine::UI::Button> buttonMain;
+    int soundButtonClick = 11;
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        UIBase::DeclareFields(v);
+        v.Field("image", image);
+        v.Field("value", value);
+        v.Field("button", button);
+        v.Field("buttonMain", buttonMain);
+        v.Field("soundButtonClick", soundButtonClick, 11);
+    }
+
+    /// Run first by every click.
+    const std::function<void()>& OnClick() const { return onClick; }
+    void SetOnClick(std::function<void()> value) { onClick = std::move(value); }
+    /// The resource shown, or nullptr.
+    Qorv::DataResource* Resource() const { return resource.Get(); }
+
+    void Move(int) override {}
+    void Initialize(const MessageParameters& parameters) override;
+    /// Always 0; writing it changes nothing.
+    int ID() const override { return 0; }
+    void SetID(int) override {}
+    UIItemType ItemType() const override { return UIItemType::ItemResource; }
+
+    /// The amount: ToFormatNumber of the resource's value.
+    void OnChanged();
+    /// OnClick; then, with a page to open, RequestPage [page] and the click sound.
+    void OnClickButton();
+
+protected:
+    /// Listens to the clicks of button and buttonMain.
+    void OnStarted() override;
+    /// Stops following the resource and the buttons.
+    void OnDestroyed() override;
+
+private:
+    void StopListening();
+
+    std::function<void()> onClick;
+    Engine::Ref<Qorv::DataResource> resource;
+    Engine::CallbackToken resourceToken = 0;
+    Engine::CallbackToken buttonToken = 0;
+    Engine::CallbackToken buttonMainToken = 0;
+};
+
+} // namespace Qorv::UI

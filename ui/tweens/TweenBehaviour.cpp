@@ -1,0 +1,54 @@
+#include "ui/tweens/TweenBehaviour.h"
+
+#include "data/reference/DesignerPointer.h"
+#include "engine/Log.h"
+
+#include <string>
+
+namespace Qorv::UI {
+
+void TweenBehaviour::DeclareFields(Engine::FieldVisitor& v) {
+    DeclarePointerField(v, "tweenScale", tweenScale);
+    DeclarePointerField(v, "tweenPosition", tweenPosition);
+    DeclarePointerField(v, "tweenColor", tweenColor);
+    v.Field("tweenOnStart", tweenOnStart, true);
+}
+
+template <class F>
+void TweenBehaviour::ForEachRecord(F&& f) {
+    const Slot slots[] = {{tweenScale.get(), "tweenScale", &scaleToken},
+                          {tweenPosition.get(), "tweenPosition", &positionToken},
+                          {tweenColor.get(), "tweenColor", &colorToken}};
+    for (const Slot& slot : slots)
+        if (slot.record) f(slot);
+}
+
+void TweenBehaviour::Tween() {
+    ForEachRecord([this](const Slot& slot) {
+        if (!slot.record->Play() && slot.record->Use())
+            Engine::Log::Error("'" + Name() + "' can't start " + slot.name, Owner());
+    });
+}
+
+void TweenBehaviour::OnEndTweenMethod() { OnEndTween.Invoke(); }
+
+void TweenBehaviour::OnEnabled() {
+    if (tweenOnStart) Tween();
+    Engine::Ref<TweenBehaviour> self(this);
+    ForEachRecord([&self](const Slot& slot) {
+        slot.record->OnEndTween.Remove(*slot.token);
+        *slot.token = slot.record->OnEndTween.Add([self] {
+            if (TweenBehaviour* behaviour = self.Get()) behaviour->OnEndTweenMethod();
+        });
+    });
+}
+
+void TweenBehaviour::OnDisabled() {
+    ForEachRecord([](const Slot& slot) {
+        slot.record->OnEndTween.Remove(*slot.token);
+        *slot.token = 0;
+        slot.record->Stop();
+    });
+}
+
+} // namespace Qorv::UI
