@@ -1,0 +1,99 @@
+#include "action/units/WaysContainer.h"
+
+#include "core/ExtensionsBase.h"
+#include "core/MessageParameters.h"
+#include "core/Page.h"
+#include "core/StaticContainer.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+
+#include <string_view>
+
+namespace Qorv {
+
+namespace {
+
+// Active objects with the tag below object, itself first, depth first in child order. Objects on
+// their way out are left out: they would only read as empty ways after this frame.
+void CollectTagged(Engine::SceneObject* object, std::string_view tag, std::vector<Engine::SceneObject*>& out) {
+    if (!object->ActiveInHierarchy() || object->IsDestroying()) return;
+    if (object->Tag() == tag) out.push_back(object);
+    for (Engine::SceneObject* child : object->Children()) CollectTagged(child, tag, out);
+}
+
+} // namespace
+
+std::string WaysContainer::Description() const { return "[WaysContainer] " + Name(); }
+
+void WaysContainer::SetDescription(const std::string& value) {
+    if (Owner()) Owner()->SetName(value);
+}
+
+void WaysContainer::Reaction(Qorv::Message message, const MessageParameters& parameters) {
+    if (message == Qorv::Message::LevelLoaded ||
+        (message == Qorv::Message::SetPage && ExtensionMethods::Get<Page>(parameters, 0) == Page::Battle))
+        FindAllWays();
+}
+
+void WaysContainer::SaveInstance() { StaticContainer::Set(StaticType(), this); }
+
+void WaysContainer::DeleteInstance() { StaticContainer::Set(StaticType(), nullptr); }
+
+std::vector<ISubscriber*> WaysContainer::Subscribers() const { return subscribers.Items(); }
+
+void WaysContainer::AddSubscriber(ISubscriber* subscriber) {
+    if (!subscriber) {
+        Engine::Log::Error("Subscriber is null! " + Description(), this);
+        return;
+    }
+    subscribers.Add(subscriber);
+}
+
+void WaysContainer::RemoveSubscriber(ISubscriber* subscriber) { subscribers.Remove(subscriber); }
+
+void WaysContainer::Event(Qorv::Message message, const MessageParameters& parameters) {
+    subscribers.Broadcast(message, parameters, *this);
+}
+
+Way* WaysContainer::GetRandom() {
+    if (ways.empty()) return nullptr;
+    return ways[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(ways.size())))].Get();
+}
+
+Way* WaysContainer::GetByIndex(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= ways.size()) return nullptr;
+    return ways[static_cast<size_t>(index)].Get();
+}
+
+void WaysContainer::FindAllWays() {
+    std::vector<Engine::SceneObject*> tagged;
+    if (Engine::World* world = GetWorld())
+        for (Engine::SceneObject* root : world->Roots()) CollectTagged(root, WayTag, tagged);
+    std::vector<Engine::Ref<Way>> found;
+    found.reserve(tagged.size());
+    for (Engine::SceneObject* object : tagged) {
+        Way* way = object->GetComponent<Way>();
+        if (!way) way = object->AddComponent<Way>();
+        found.emplace_back(way);
+    }
+    ways = std::move(found);
+}
+
+void WaysContainer::OnCreated() {
+    Owner()->SetSurvivesSceneLoad(true);
+    SaveInstance();
+}
+
+void WaysContainer::OnStarted() {
+    ExtensionsBase::AddSubscriber(Qorv::StaticType::SceneManager, this);
+    FindAllWays();
+}
+
+void WaysContainer::OnDestroyed() {
+    DeleteInstance();
+    ExtensionsBase::RemoveSubscriber(Qorv::StaticType::SceneManager, this);
+}
+
+} // namespace Qorv
