@@ -8,6 +8,7 @@
 // them, PlainAtomicWrites, writes the same texts with the plain per-file atomic write and nothing
 // else; SerializeOnly is the part in memory.
 
+#include "action/ActionComponents.h"
 #include "core/CoreComponents.h"
 #include "core/ExtensionsBase.h"
 #include "core/Files.h"
@@ -39,6 +40,7 @@ struct Setup {
         Engine::Assets::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path() / "assets");
         Qorv::RegisterCoreComponents();
         Qorv::RegisterFlowComponents();
+        Qorv::RegisterActionComponents();
         Qorv::RegisterTessarksComponents();
         Engine::SceneLoader::LoadScene(world, "scenes/Tessarks.json");
         profile = Qorv::ExtensionsBase::Instance<Qorv::ProfileTessarks>(Qorv::StaticType::ProfileCommon);

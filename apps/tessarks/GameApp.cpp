@@ -2,6 +2,7 @@
 
 #include "editions/idle_merge/TessarksDataCheck.h"
 
+#include "action/ActionComponents.h"
 #include "core/CoreComponents.h"
 #include "core/ExtensionsBase.h"
 #include "content/ContentComponents.h"
@@ -114,6 +115,7 @@ void RegisterComponents() {
     RegisterRemoteSettingsComponents();
     RegisterVibrationComponents();
     RegisterFlowComponents();
+    RegisterActionComponents();
     RegisterTessarksComponents();
 }
 

@@ -1,5 +1,6 @@
 #include "tests/core/CoreFixture.h"
 
+#include "action/ActionComponents.h"
 #include "content/ContentComponents.h"
 #include "core/CoreComponents.h"
 #include "core/ExtensionsBase.h"
@@ -79,6 +80,7 @@ protected:
         Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
         RegisterCoreComponents();
         RegisterFlowComponents();
+        RegisterActionComponents();
         RegisterTessarksComponents();
         // The start scene holds the UI and content services too.
         Engine::UI::RegisterCanvasComponents();

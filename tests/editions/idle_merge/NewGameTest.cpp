@@ -7,6 +7,7 @@
 #include "tests/core/CoreFixture.h"
 #include "tests/data/PriceDoubles.h"
 
+#include "action/ActionComponents.h"
 #include "content/ContentComponents.h"
 #include "core/CoreComponents.h"
 #include "core/CurrentTime.h"
@@ -68,6 +69,7 @@ protected:
         Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
         RegisterCoreComponents();
         RegisterFlowComponents();
+        RegisterActionComponents();
         RegisterTessarksComponents();
         // The start scene holds the UI and content services too.
         Engine::UI::RegisterCanvasComponents();

@@ -8,6 +8,7 @@
 // autosave and the income all hold at them); time away is the wall clock moved by hand, after
 // which the game starts again from its saved files and the offline income is taken once.
 
+#include "action/ActionComponents.h"
 #include "content/ContentComponents.h"
 #include "core/CoreComponents.h"
 #include "core/ExtensionsBase.h"
@@ -111,6 +112,7 @@ public:
         Engine::Random::Seed(seed);
         Qorv::RegisterCoreComponents();
         Qorv::RegisterFlowComponents();
+        Qorv::RegisterActionComponents();
         Qorv::RegisterTessarksComponents();
         // The start scene holds the UI and content services too.
         Engine::UI::RegisterCanvasComponents();

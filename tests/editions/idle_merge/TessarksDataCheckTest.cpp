@@ -4,6 +4,7 @@
 
 #include "tests/core/CoreFixture.h"
 
+#include "action/ActionComponents.h"
 #include "core/CoreComponents.h"
 #include "core/ExtensionsBase.h"
 #include "core/StaticType.h"
@@ -41,6 +42,7 @@ protected:
         Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR));
         RegisterCoreComponents();
         RegisterFlowComponents();
+        RegisterActionComponents();
         RegisterTessarksComponents();
     }
     void TearDown() override { Engine::Assets::SetRoot(previousAssets); }
