@@ -4,6 +4,12 @@
 #include "engine/ui/UIEvent.h"
 #include "ui/CanvasScaleHelper.h"
 #include "ui/pages/DelPageSwitcher.h"
+#include "ui/dialogs/PanelWarning.h"
+#include "ui/dialogs/WindowApplyExit.h"
+#include "ui/dialogs/WindowMainMenu.h"
+#include "ui/dialogs/WindowPrivatePolicy.h"
+#include "ui/dialogs/WindowRateUs.h"
+#include "ui/dialogs/WindowWarning.h"
 #include "ui/dragdrop/DragAndDropController.h"
 #include "ui/Instantiator.h"
 #include "ui/items/ItemResource.h"
@@ -82,6 +88,16 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<ItemTop>("ItemTop");
     ComponentRegistry::Register<ItemResource>("ItemResource");
     ComponentRegistry::Register<PanelPlayer>("PanelPlayer");
+    // The generic dialogs.
+    ComponentRegistry::Register<WindowApplyExit>("WindowApplyExit");
+    ComponentRegistry::Register<WindowMainMenu>("WindowMainMenu");
+    ComponentRegistry::Register<WindowPrivatePolicy>("WindowPrivatePolicy");
+    Engine::UI::PersistentMethods::Register<WindowPrivatePolicy>("OnURL", &WindowPrivatePolicy::OnURL);
+    ComponentRegistry::Register<WindowWarning>("WindowWarning");
+    Engine::UI::PersistentMethods::Register<WindowWarning>("OnClickOk", &WindowWarning::OnClickOk);
+    Engine::UI::PersistentMethods::Register<WindowWarning>("OnClickCancel", &WindowWarning::OnClickCancel);
+    ComponentRegistry::Register<PanelWarning>("PanelWarning");
+    ComponentRegistry::Register<WindowRateUs>("WindowRateUs");
 }
 
 } // namespace Qorv::UI

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/MessageParameters.h"
+#include "core/ReferenceType.h"
+#include "engine/Fields.h"
+#include "engine/Object.h"
+#include "engine/ui/Button.h"
+#include "ui/pages/Window.h"
+
+#include <string>
+#include <vector>
+
+namespace Qorv::UI {
+
+/// The privacy-policy consent window. The agree button's click (hung on it when the window is
+/// created) logs "***" and sends PrivatePolicyAgreed, without parameters, to the UI service; the
+/// window does not close itself: the loading screen that stores the consent asks for the next
+/// page. The link buttons bind OnURL in their templates; it opens url, the hosted policy, through
+/// LinkOpener (https only; anything else is refused with an error line). Each show brings the
+/// window in front of its siblings.
+///
+/// Designer fields after Window's: "buttonAgree", "buttonsUrl" (the link buttons), "url" (no
+/// default: the address is configuration).
+class WindowPrivatePolicy : public Window {
+public:
+    Engine::Ref<Engine::UI::Button> buttonAgree;
+    std::vector<Engine::Ref<Engine::UI::Button>> buttonsUrl;
+    std::string url;
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        Window::DeclareFields(v);
+        v.Field("buttonAgree", buttonAgree);
+        v.Field("buttonsUrl", buttonsUrl);
+        v.Field("url", url, std::string());
+    }
+
+    /// The window's after-show, then the window moves in front of its siblings.
+    void AfterShow(const MessageParameters& parameters) override;
+    /// Logs "***" and sends PrivatePolicyAgreed to the UI service.
+    void OnAggree();
+    /// Logs "OPEN URL" and opens url in the system's browser (bound to the link buttons).
+    void OnURL();
+
+protected:
+    /// The element's creation step, then OnAggree is hung on the agree button's click.
+    void OnCreated() override;
+};
+
+/// Whether the player has agreed to the privacy policy, read from the consent record the loading
+/// screens keep: a player bool (ReferenceType::Bools) that is true, or a player text
+/// (ReferenceType::Strings) that is not empty. A missing record counts as consent not given, with
+/// a warning; a record kind other than these two is an error line, and not given.
+bool PrivacyConsentGiven(ReferenceType type, const std::string& id);
+
+} // namespace Qorv::UI
