@@ -5,6 +5,7 @@
 #include "content/SpritesContainer.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "engine/audio/AudioClip.h"
 
 #include <unordered_map>
 
@@ -23,6 +24,9 @@ std::unordered_map<std::type_index, ResourcesLoader::KindLoader>& Kinds() {
         });
         builtIn.emplace(typeid(SpritesContainer), [](std::string_view path) -> std::unique_ptr<Engine::Object> {
             return SpritesContainer::Load(path);
+        });
+        builtIn.emplace(typeid(Engine::Audio::AudioClip), [](std::string_view path) -> std::unique_ptr<Engine::Object> {
+            return Engine::Audio::AudioClip::Load(path);
         });
         return builtIn;
     }();

@@ -28,8 +28,8 @@ namespace Qorv {
 /// cached). The assets are owned by the loader: keep an Engine::Ref to one, never a raw pointer.
 ///
 /// Kinds of assets it loads: ObjectTemplate (object templates, "<path>.json"), SpriteAsset
-/// (pictures, "<path>.png", ".jpg", ".jpeg") and SpritesContainer ("<path>.json"); other layers add
-/// theirs with RegisterKind.
+/// (pictures, "<path>.png", ".jpg", ".jpeg"), SpritesContainer ("<path>.json") and the engine's
+/// Engine::Audio::AudioClip (sounds, "<path>.wav"); other layers add theirs with RegisterKind.
 class ResourcesLoader : public StaticBehaviour, public IResourcesLoader {
 public:
     /// Reads an asset of one kind from a resources path already checked to stay under the asset

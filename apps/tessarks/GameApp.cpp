@@ -17,6 +17,7 @@
 #include "engine/SceneLoader.h"
 #include "engine/Settings.h"
 #include "engine/World.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/ui/CanvasComponents.h"
 #include "engine/ui/SelectableComponents.h"
 #include "flow/FlowComponents.h"
@@ -104,6 +105,7 @@ std::string Number(double value) {
 // Every layer's scene behaviours, under the names the data files give them.
 void RegisterComponents() {
     Engine::UI::RegisterCanvasComponents();
+    Engine::Audio::RegisterAudioComponents();
     Engine::UI::RegisterSelectableComponents();
     RegisterCoreComponents();
     RegisterDataComponents();

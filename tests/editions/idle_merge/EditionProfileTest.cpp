@@ -33,6 +33,7 @@
 #include "engine/SceneLoader.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/ui/CanvasComponents.h"
 #include "flow/FlowComponents.h"
 #include "ui/items/ItemsFactory.h"
@@ -84,6 +85,7 @@ protected:
         RegisterTessarksComponents();
         // The start scene holds the UI and content services too.
         Engine::UI::RegisterCanvasComponents();
+        Engine::Audio::RegisterAudioComponents();
         UI::RegisterUIComponents();
         RegisterContentComponents();
         clock.Set(1'700'000'000.0);

@@ -41,6 +41,7 @@
 #include "engine/SceneLoader.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/ui/CanvasComponents.h"
 #include "flow/FlowComponents.h"
 #include "ui/UIComponents.h"
@@ -116,6 +117,7 @@ public:
         Qorv::RegisterTessarksComponents();
         // The start scene holds the UI and content services too.
         Engine::UI::RegisterCanvasComponents();
+        Engine::Audio::RegisterAudioComponents();
         Qorv::UI::RegisterUIComponents();
         Qorv::RegisterContentComponents();
         startTime = clock.Now();

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/Fields.h"
+
+#include <initializer_list>
+#include <vector>
+
+namespace Engine::Audio {
+
+/// One key of a curve: a value at a time, with the slopes on either side.
+struct Keyframe {
+    /// Where the key sits on the curve's axis.
+    float time = 0.0f;
+    /// The curve's value there.
+    float value = 0.0f;
+    /// Slope arriving at the key.
+    float inTangent = 0.0f;
+    /// Slope leaving the key.
+    float outTangent = 0.0f;
+
+    bool operator==(const Keyframe&) const = default;
+
+    /// Written {"time": ..., "value": ..., "inTangent": ..., "outTangent": ...}.
+    void DeclareFields(FieldVisitor& v) {
+        v.Field("time", time, 0.0f);
+        v.Field("value", value, 0.0f);
+        v.Field("inTangent", inTangent, 0.0f);
+        v.Field("outTangent", outTangent, 0.0f);
+    }
+};
+
+/// A keyframed curve, kept as designer data: the audio source carries its distance curves so that
+/// they can be copied from one source to another. Written {"keys": [{"time": ..., ...}, ...]}.
+struct AnimationCurve {
+    /// Keys in the order the designer gave them.
+    std::vector<Keyframe> keys;
+
+    AnimationCurve() = default;
+    /// A curve of these keys.
+    AnimationCurve(std::initializer_list<Keyframe> list) : keys(list) {}
+
+    bool operator==(const AnimationCurve&) const = default;
+
+    /// Written {"keys": [...]}.
+    void DeclareFields(FieldVisitor& v) { v.Field("keys", keys); }
+};
+
+} // namespace Engine::Audio

@@ -1,0 +1,36 @@
+#include "engine/audio/AudioBackEnd.h"
+
+namespace Engine::Audio {
+
+namespace {
+
+struct Selected {
+    std::unique_ptr<IAudioBackEnd> backEnd = std::make_unique<NullAudioBackEnd>();
+    uint64_t generation = 1;
+};
+
+Selected& State() {
+    static Selected selected;
+    return selected;
+}
+
+} // namespace
+
+int NullAudioBackEnd::Start(const AudioClip&, const VoiceStart&) {
+    voices.insert(++next);
+    return next;
+}
+
+IAudioBackEnd& AudioBackEnd::Current() { return *State().backEnd; }
+
+void AudioBackEnd::Select(std::unique_ptr<IAudioBackEnd> backEnd) {
+    Selected& state = State();
+    // The old one goes first: a device back end must close its device before another opens it.
+    state.backEnd.reset();
+    state.backEnd = backEnd ? std::move(backEnd) : std::make_unique<NullAudioBackEnd>();
+    ++state.generation;
+}
+
+uint64_t AudioBackEnd::Generation() { return State().generation; }
+
+} // namespace Engine::Audio
