@@ -16,6 +16,7 @@
 #include "engine/SceneLoader.h"
 #include "engine/Settings.h"
 #include "engine/World.h"
+#include "engine/effects/EffectComponents.h"
 #include "engine/ui/CanvasComponents.h"
 #include "engine/ui/SelectableComponents.h"
 #include "flow/FlowComponents.h"
@@ -103,6 +104,7 @@ std::string Number(double value) {
 // Every layer's scene behaviours, under the names the data files give them.
 void RegisterComponents() {
     Engine::UI::RegisterCanvasComponents();
+    Engine::RegisterEffectComponents();
     Engine::UI::RegisterSelectableComponents();
     RegisterCoreComponents();
     RegisterDataComponents();

@@ -39,6 +39,7 @@
 #include "engine/SceneLoader.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/effects/EffectComponents.h"
 #include "engine/ui/CanvasComponents.h"
 #include "flow/FlowComponents.h"
 #include "ui/UIComponents.h"
@@ -71,6 +72,7 @@ protected:
         RegisterTessarksComponents();
         // The start scene holds the UI and content services too.
         Engine::UI::RegisterCanvasComponents();
+        Engine::RegisterEffectComponents();
         UI::RegisterUIComponents();
         RegisterContentComponents();
         clock.Set(1'700'000'000.0);

@@ -40,6 +40,7 @@
 #include "engine/SceneLoader.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/effects/EffectComponents.h"
 #include "engine/ui/CanvasComponents.h"
 #include "flow/FlowComponents.h"
 #include "ui/UIComponents.h"
@@ -114,6 +115,7 @@ public:
         Qorv::RegisterTessarksComponents();
         // The start scene holds the UI and content services too.
         Engine::UI::RegisterCanvasComponents();
+        Engine::RegisterEffectComponents();
         Qorv::UI::RegisterUIComponents();
         Qorv::RegisterContentComponents();
         startTime = clock.Now();
