@@ -2,6 +2,9 @@
 
 #include "content/ResourcesLoader.h"
 #include "content/SpritesCollector.h"
+#include "content/effects/EffectSettings.h"
+#include "content/effects/Effects.h"
+#include "content/effects/PutIntoPullByTimer.h"
 #include "engine/ComponentRegistry.h"
 
 namespace Qorv {
@@ -10,6 +13,9 @@ void RegisterContentComponents() {
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<ResourcesLoader>("ResourcesLoader");
     ComponentRegistry::Register<SpritesCollector>("SpritesCollector");
+    ComponentRegistry::Register<Effects>("Effects");
+    ComponentRegistry::Register<EffectSettings>("EffectSettings");
+    ComponentRegistry::Register<PutIntoPullByTimer>("PutIntoPullByTimer");
 }
 
 } // namespace Qorv

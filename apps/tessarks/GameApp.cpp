@@ -17,7 +17,11 @@
 #include "engine/SceneLoader.h"
 #include "engine/Settings.h"
 #include "engine/World.h"
+<<<<<<< HEAD
 #include "engine/audio/AudioComponents.h"
+=======
+#include "engine/effects/EffectComponents.h"
+>>>>>>> effects
 #include "engine/ui/CanvasComponents.h"
 #include "engine/ui/SelectableComponents.h"
 #include "flow/FlowComponents.h"
@@ -105,7 +109,11 @@ std::string Number(double value) {
 // Every layer's scene behaviours, under the names the data files give them.
 void RegisterComponents() {
     Engine::UI::RegisterCanvasComponents();
+<<<<<<< HEAD
     Engine::Audio::RegisterAudioComponents();
+=======
+    Engine::RegisterEffectComponents();
+>>>>>>> effects
     Engine::UI::RegisterSelectableComponents();
     RegisterCoreComponents();
     RegisterDataComponents();

@@ -13,11 +13,14 @@
 #include "core/IResourcesLoader.h"
 #include "core/ISounds.h"
 #include "core/IVibrationSystem.h"
+#include "core/StaticBehaviour.h"
 #include "core/SystemLanguage.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "engine/Value.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/physics/RaycastHit.h"
 
 #include <deque>
 #include <functional>
@@ -25,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -62,7 +66,9 @@ public:
     }
 };
 
-class RecordingEffects : public Engine::Object, public IEffects {
+// The effects contract makes the service a registered one, so this stand-in is a service too
+// (under StaticType::Effects once it is on an object).
+class RecordingEffects : public StaticBehaviour, public IEffects {
 public:
     struct Call {
         int id = 0;
@@ -71,17 +77,30 @@ public:
     };
     std::vector<Call> plays;
     std::vector<std::pair<int, Engine::Ref<Engine::Component>>> pooled;
+    /// Plays at an object: id, the object, setParent.
+    std::vector<std::tuple<int, Engine::Ref<Engine::SceneObject>, bool>> objectPlays;
+    /// Impacts asked for: kind of hit and point.
+    std::vector<std::pair<HitType, glm::vec3>> hits;
     /// What Play gives back.
     Engine::Ref<Engine::SceneObject> result;
 
+    Qorv::StaticType StaticType() const override { return Qorv::StaticType::Effects; }
+    Engine::SceneObject* Container() override { return Owner(); }
+    void Play(int id, Engine::SceneObject* parent, bool setParent) override {
+        objectPlays.emplace_back(id, parent, setParent);
+    }
     Engine::SceneObject* Play(int id, glm::vec3 position, glm::quat rotation) override {
         plays.push_back({id, position, rotation});
         return result.Get();
     }
-    void PutIntoPool(int id, Engine::Component* particles) override {
+    void Play(HitType hit, const Engine::PhysicsMaterial*, glm::vec3 point, glm::vec3) override {
+        hits.emplace_back(hit, point);
+    }
+    void Play(HitType hit, const Engine::RaycastHit& raycastHit) override { hits.emplace_back(hit, raycastHit.point); }
+    void PutIntoPool(int id, Engine::ParticleSystem* particles) override {
         if (particles) pooled.emplace_back(id, particles);
     }
-    /// Ids played, in order.
+    /// Ids played at a position, in order.
     std::vector<int> Ids() const {
         std::vector<int> ids;
         for (const auto& c : plays) ids.push_back(c.id);

@@ -40,7 +40,11 @@
 #include "engine/SceneLoader.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+<<<<<<< HEAD
 #include "engine/audio/AudioComponents.h"
+=======
+#include "engine/effects/EffectComponents.h"
+>>>>>>> effects
 #include "engine/ui/CanvasComponents.h"
 #include "flow/FlowComponents.h"
 #include "ui/UIComponents.h"
@@ -74,7 +78,11 @@ protected:
         RegisterTessarksComponents();
         // The start scene holds the UI and content services too.
         Engine::UI::RegisterCanvasComponents();
+<<<<<<< HEAD
         Engine::Audio::RegisterAudioComponents();
+=======
+        Engine::RegisterEffectComponents();
+>>>>>>> effects
         UI::RegisterUIComponents();
         RegisterContentComponents();
         clock.Set(1'700'000'000.0);

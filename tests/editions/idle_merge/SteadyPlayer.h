@@ -41,7 +41,11 @@
 #include "engine/SceneLoader.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+<<<<<<< HEAD
 #include "engine/audio/AudioComponents.h"
+=======
+#include "engine/effects/EffectComponents.h"
+>>>>>>> effects
 #include "engine/ui/CanvasComponents.h"
 #include "flow/FlowComponents.h"
 #include "ui/UIComponents.h"
@@ -117,7 +121,11 @@ public:
         Qorv::RegisterTessarksComponents();
         // The start scene holds the UI and content services too.
         Engine::UI::RegisterCanvasComponents();
+<<<<<<< HEAD
         Engine::Audio::RegisterAudioComponents();
+=======
+        Engine::RegisterEffectComponents();
+>>>>>>> effects
         Qorv::UI::RegisterUIComponents();
         Qorv::RegisterContentComponents();
         startTime = clock.Now();

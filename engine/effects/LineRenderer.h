@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Fields.h"
+
+#include <glm/glm.hpp>
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+/// A line through a list of points, as data: the window build draws it, headless it is only kept.
+/// The width and the colour run from the first point to the last.
+///
+/// Designer fields: positions, startWidth, endWidth, startColor, endColor, loop, useWorldSpace.
+class LineRenderer : public Component {
+public:
+    /// The points in order.
+    const std::vector<glm::vec3>& Positions() const { return positions; }
+    /// Replaces every point.
+    void SetPositions(std::vector<glm::vec3> value) { positions = std::move(value); }
+    /// Number of points.
+    size_t PositionCount() const { return positions.size(); }
+    /// Grows (new points at the origin) or cuts the list to count points.
+    void SetPositionCount(size_t count) { positions.resize(count, glm::vec3(0.0f)); }
+    /// The point at an index; the origin for an index out of range.
+    glm::vec3 GetPosition(size_t index) const { return index < positions.size() ? positions[index] : glm::vec3(0.0f); }
+    /// Sets the point at an index; false (nothing changed) for an index out of range.
+    bool SetPosition(size_t index, glm::vec3 value);
+
+    /// Width at the first point, in units.
+    float StartWidth() const { return startWidth; }
+    void SetStartWidth(float value) { startWidth = value; }
+    /// Width at the last point, in units.
+    float EndWidth() const { return endWidth; }
+    void SetEndWidth(float value) { endWidth = value; }
+    /// Colour at the first point: red, green, blue, alpha in [0, 1].
+    glm::vec4 StartColor() const { return startColor; }
+    void SetStartColor(glm::vec4 value) { startColor = value; }
+    /// Colour at the last point.
+    glm::vec4 EndColor() const { return endColor; }
+    void SetEndColor(glm::vec4 value) { endColor = value; }
+    /// Closes the line from the last point back to the first.
+    bool Loop() const { return loop; }
+    void SetLoop(bool value) { loop = value; }
+    /// The points are world positions; otherwise they are in the object's own space.
+    bool UseWorldSpace() const { return useWorldSpace; }
+    void SetUseWorldSpace(bool value) { useWorldSpace = value; }
+
+    void DeclareFields(FieldVisitor& v) {
+        v.Field("positions", positions);
+        v.Field("startWidth", startWidth, 1.0f);
+        v.Field("endWidth", endWidth, 1.0f);
+        v.Field("startColor", startColor, glm::vec4(1.0f));
+        v.Field("endColor", endColor, glm::vec4(1.0f));
+        v.Field("loop", loop, false);
+        v.Field("useWorldSpace", useWorldSpace, true);
+    }
+
+private:
+    // A new line runs one unit forward from the object's origin.
+    std::vector<glm::vec3> positions{glm::vec3(0.0f), glm::vec3(0.0f, 0.0f, 1.0f)};
+    float startWidth = 1.0f;
+    float endWidth = 1.0f;
+    glm::vec4 startColor{1.0f};
+    glm::vec4 endColor{1.0f};
+    bool loop = false;
+    bool useWorldSpace = true;
+};
+
+} // namespace Engine
