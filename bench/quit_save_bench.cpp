@@ -8,21 +8,18 @@
 // them, PlainAtomicWrites, writes the same texts with the plain per-file atomic write and nothing
 // else; SerializeOnly is the part in memory.
 
-#include "action/ActionComponents.h"
-#include "core/CoreComponents.h"
+#include "editions/idle_merge/ShippedComponents.h"
 #include "core/ExtensionsBase.h"
 #include "core/Files.h"
 #include "core/JsonConversion.h"
 #include "core/StaticType.h"
 #include "data/player/DataCollection.h"
 #include "editions/idle_merge/ProfileTessarks.h"
-#include "editions/idle_merge/TessarksComponents.h"
 #include "engine/Assets.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/SceneLoader.h"
 #include "engine/World.h"
-#include "flow/FlowComponents.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,10 +35,7 @@ namespace {
 struct Setup {
     Setup() {
         Engine::Assets::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path() / "assets");
-        Qorv::RegisterCoreComponents();
-        Qorv::RegisterFlowComponents();
-        Qorv::RegisterActionComponents();
-        Qorv::RegisterTessarksComponents();
+        Qorv::RegisterShippedGameComponents();
         Engine::SceneLoader::LoadScene(world, "scenes/Tessarks.json");
         profile = Qorv::ExtensionsBase::Instance<Qorv::ProfileTessarks>(Qorv::StaticType::ProfileCommon);
         files = Qorv::ExtensionsBase::Instance<Qorv::Files>(Qorv::StaticType::Files);

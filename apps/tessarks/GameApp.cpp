@@ -1,36 +1,19 @@
 #include "apps/tessarks/GameApp.h"
 
+#include "editions/idle_merge/ShippedComponents.h"
 #include "editions/idle_merge/TessarksDataCheck.h"
 
-#include "action/ActionComponents.h"
-#include "core/CoreComponents.h"
 #include "core/ExtensionsBase.h"
-#include "content/ContentComponents.h"
 #include "core/Files.h"
-#include "data/DataComponents.h"
 #include "data/profile/ProfileBase.h"
-#include "editions/idle_merge/TessarksComponents.h"
-#include "editions/idle_merge/TessarksDataCheck.h"
+#include "editions/idle_merge/ShippedComponents.h"
 #include "engine/Assets.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/SceneLoader.h"
 #include "engine/Settings.h"
 #include "engine/World.h"
-<<<<<<< HEAD
-#include "engine/audio/AudioComponents.h"
-=======
-#include "engine/effects/EffectComponents.h"
->>>>>>> effects
-#include "engine/ui/CanvasComponents.h"
-#include "engine/ui/SelectableComponents.h"
-#include "flow/FlowComponents.h"
-#include "services/ads/AdsComponents.h"
-#include "services/analytics/AnalyticsComponents.h"
-#include "services/notifications/NotificationComponents.h"
-#include "services/remote/RemoteSettingsComponents.h"
-#include "services/vibration/VibrationComponents.h"
-#include "ui/UIComponents.h"
+
 
 #include <atomic>
 #include <charconv>
@@ -104,29 +87,6 @@ std::string Number(double value) {
     char text[64];
     std::snprintf(text, sizeof text, "%g", value);
     return text;
-}
-
-// Every layer's scene behaviours, under the names the data files give them.
-void RegisterComponents() {
-    Engine::UI::RegisterCanvasComponents();
-<<<<<<< HEAD
-    Engine::Audio::RegisterAudioComponents();
-=======
-    Engine::RegisterEffectComponents();
->>>>>>> effects
-    Engine::UI::RegisterSelectableComponents();
-    RegisterCoreComponents();
-    RegisterDataComponents();
-    UI::RegisterUIComponents();
-    RegisterContentComponents();
-    RegisterAdsComponents();
-    RegisterAnalyticsComponents();
-    RegisterNotificationComponents();
-    RegisterRemoteSettingsComponents();
-    RegisterVibrationComponents();
-    RegisterFlowComponents();
-    RegisterActionComponents();
-    RegisterTessarksComponents();
 }
 
 ProfileBase* Profile() {
@@ -272,7 +232,7 @@ bool GameSession::Start() {
     previousStore = Engine::Settings::SetCurrent(std::make_unique<Engine::SqliteSettings>());
     storeInstalled = true;
 
-    RegisterComponents();
+    RegisterShippedGameComponents();
     world = std::make_unique<Engine::World>();
     world->AddHook(Engine::World::Phase::EndOfFrame, [] { Engine::Settings::FlushIfDirty(); });
     load = Engine::SceneLoader::LoadSceneByName(*world, options.scene);

@@ -1,8 +1,6 @@
+#include "editions/idle_merge/ShippedComponents.h"
 #include "tests/core/CoreFixture.h"
 
-#include "action/ActionComponents.h"
-#include "content/ContentComponents.h"
-#include "core/CoreComponents.h"
 #include "core/ExtensionsBase.h"
 #include "core/Message.h"
 #include "core/ReferenceType.h"
@@ -25,7 +23,6 @@
 #include "editions/idle_merge/ProfileTessarks.h"
 #include "editions/idle_merge/ReferencesContainerTessarks.h"
 #include "editions/idle_merge/player/RewardsInterval.h"
-#include "editions/idle_merge/TessarksComponents.h"
 #include "engine/Assets.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
@@ -33,16 +30,10 @@
 #include "engine/SceneLoader.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-<<<<<<< HEAD
-#include "engine/audio/AudioComponents.h"
-=======
-#include "engine/effects/EffectComponents.h"
->>>>>>> effects
-#include "engine/ui/CanvasComponents.h"
-#include "flow/FlowComponents.h"
-#include "ui/items/ItemsFactory.h"
-#include "ui/UIComponents.h"
 
+#include "ui/items/ItemsFactory.h"
+
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -83,19 +74,8 @@ protected:
     void SetUp() override {
         previousAssets = Engine::Assets::Root();
         Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
-        RegisterCoreComponents();
-        RegisterFlowComponents();
-        RegisterActionComponents();
-        RegisterTessarksComponents();
+        RegisterShippedGameComponents();
         // The start scene holds the UI and content services too.
-        Engine::UI::RegisterCanvasComponents();
-<<<<<<< HEAD
-        Engine::Audio::RegisterAudioComponents();
-=======
-        Engine::RegisterEffectComponents();
->>>>>>> effects
-        UI::RegisterUIComponents();
-        RegisterContentComponents();
         clock.Set(1'700'000'000.0);
         Start();
     }
@@ -136,15 +116,16 @@ protected:
 // ---- the start scene and the default designer data ----
 
 TEST_F(StartSceneTest, TheStartSceneRegistersTheEditionsServicesAndItsDataLoadsSilently) {
-    ASSERT_EQ(roots.size(), 3u);
-    EXPECT_EQ(roots[0]->Name(), "Services");
-    EXPECT_EQ(roots[1]->Name(), "UI");
-    EXPECT_EQ(roots[2]->Name(), "UIServices");
+    std::vector<std::string> names;
+    for (Engine::SceneObject* root : roots) names.push_back(root->Name());
+    for (const char* expected : {"Services", "UI", "UIServices", "Effects"})
+        EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     for (StaticType type : {StaticType::Files, StaticType::EventsQueue, StaticType::ReferencesContainer,
                             StaticType::ProfileCommon, StaticType::Tutorial, StaticType::SummaryInfo,
                             StaticType::CaseGenerator, StaticType::InGameShop, StaticType::RankSystem,
                             StaticType::UI, StaticType::ResourcesLoader, StaticType::TweenAnimation,
-                            StaticType::Localization, StaticType::DragAndDropController})
+                            StaticType::Localization, StaticType::DragAndDropController,
+                            StaticType::Effects})
         EXPECT_TRUE(ExtensionsBase::Exists(type)) << ToString(type);
     // The items factory is one instance for the whole program rather than a registered service.
     EXPECT_NE(UI::ItemsFactory::Instance(), nullptr);

@@ -4,12 +4,10 @@
 // The board screen and the loading window are not part of this program yet; where they would act,
 // the test does what they do, through the same records.
 
+#include "editions/idle_merge/ShippedComponents.h"
 #include "tests/core/CoreFixture.h"
 #include "tests/data/PriceDoubles.h"
 
-#include "action/ActionComponents.h"
-#include "content/ContentComponents.h"
-#include "core/CoreComponents.h"
 #include "core/CurrentTime.h"
 #include "data/DataLookups.h"
 #include "core/ExtensionsBase.h"
@@ -31,7 +29,6 @@
 #include "editions/idle_merge/player/OfflineEarningGettingType.h"
 #include "editions/idle_merge/ProfileTessarks.h"
 #include "editions/idle_merge/reference/ReferenceUnit.h"
-#include "editions/idle_merge/TessarksComponents.h"
 #include "editions/idle_merge/player/UnitAction.h"
 #include "editions/idle_merge/player/UnitState.h"
 #include "engine/Assets.h"
@@ -40,14 +37,7 @@
 #include "engine/SceneLoader.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-<<<<<<< HEAD
-#include "engine/audio/AudioComponents.h"
-=======
-#include "engine/effects/EffectComponents.h"
->>>>>>> effects
-#include "engine/ui/CanvasComponents.h"
-#include "flow/FlowComponents.h"
-#include "ui/UIComponents.h"
+
 
 #include <gtest/gtest.h>
 
@@ -72,19 +62,8 @@ protected:
     void SetUp() override {
         previousAssets = Engine::Assets::Root();
         Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
-        RegisterCoreComponents();
-        RegisterFlowComponents();
-        RegisterActionComponents();
-        RegisterTessarksComponents();
+        RegisterShippedGameComponents();
         // The start scene holds the UI and content services too.
-        Engine::UI::RegisterCanvasComponents();
-<<<<<<< HEAD
-        Engine::Audio::RegisterAudioComponents();
-=======
-        Engine::RegisterEffectComponents();
->>>>>>> effects
-        UI::RegisterUIComponents();
-        RegisterContentComponents();
         clock.Set(1'700'000'000.0);
     }
     void TearDown() override {

@@ -8,9 +8,7 @@
 // autosave and the income all hold at them); time away is the wall clock moved by hand, after
 // which the game starts again from its saved files and the offline income is taken once.
 
-#include "action/ActionComponents.h"
-#include "content/ContentComponents.h"
-#include "core/CoreComponents.h"
+#include "editions/idle_merge/ShippedComponents.h"
 #include "core/ExtensionsBase.h"
 #include "core/Message.h"
 #include "core/MessageParameters.h"
@@ -33,7 +31,6 @@
 #include "editions/idle_merge/reference/ReferenceBonusGrade.h"
 #include "editions/idle_merge/reference/ReferenceSettingsLevelHelper.h"
 #include "editions/idle_merge/reference/ReferenceUnit.h"
-#include "editions/idle_merge/TessarksComponents.h"
 #include "editions/idle_merge/player/UnitAction.h"
 #include "editions/idle_merge/player/UnitState.h"
 #include "engine/Assets.h"
@@ -41,14 +38,7 @@
 #include "engine/SceneLoader.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-<<<<<<< HEAD
-#include "engine/audio/AudioComponents.h"
-=======
-#include "engine/effects/EffectComponents.h"
->>>>>>> effects
-#include "engine/ui/CanvasComponents.h"
-#include "flow/FlowComponents.h"
-#include "ui/UIComponents.h"
+
 #include "tests/data/PriceDoubles.h"
 
 #include <cmath>
@@ -115,19 +105,8 @@ public:
         previousAssets = Engine::Assets::Root();
         Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
         Engine::Random::Seed(seed);
-        Qorv::RegisterCoreComponents();
-        Qorv::RegisterFlowComponents();
-        Qorv::RegisterActionComponents();
-        Qorv::RegisterTessarksComponents();
+        Qorv::RegisterShippedGameComponents();
         // The start scene holds the UI and content services too.
-        Engine::UI::RegisterCanvasComponents();
-<<<<<<< HEAD
-        Engine::Audio::RegisterAudioComponents();
-=======
-        Engine::RegisterEffectComponents();
->>>>>>> effects
-        Qorv::UI::RegisterUIComponents();
-        Qorv::RegisterContentComponents();
         startTime = clock.Now();
         Start();
     }

@@ -1,0 +1,41 @@
+#include "editions/idle_merge/ShippedComponents.h"
+
+#include "action/ActionComponents.h"
+#include "content/ContentComponents.h"
+#include "core/CoreComponents.h"
+#include "data/DataComponents.h"
+#include "editions/idle_merge/TessarksComponents.h"
+#include "engine/audio/AudioComponents.h"
+#include "engine/effects/EffectComponents.h"
+#include "engine/ui/CanvasComponents.h"
+#include "engine/ui/SelectableComponents.h"
+#include "flow/FlowComponents.h"
+#include "services/ads/AdsComponents.h"
+#include "services/analytics/AnalyticsComponents.h"
+#include "services/notifications/NotificationComponents.h"
+#include "services/remote/RemoteSettingsComponents.h"
+#include "services/vibration/VibrationComponents.h"
+#include "ui/UIComponents.h"
+
+namespace Qorv {
+
+void RegisterShippedGameComponents() {
+    Engine::UI::RegisterCanvasComponents();
+    Engine::UI::RegisterSelectableComponents();
+    Engine::Audio::RegisterAudioComponents();
+    Engine::RegisterEffectComponents();
+    RegisterCoreComponents();
+    RegisterDataComponents();
+    RegisterContentComponents();
+    UI::RegisterUIComponents();
+    RegisterAdsComponents();
+    RegisterAnalyticsComponents();
+    RegisterNotificationComponents();
+    RegisterRemoteSettingsComponents();
+    RegisterVibrationComponents();
+    RegisterFlowComponents();
+    RegisterActionComponents();
+    RegisterTessarksComponents();
+}
+
+} // namespace Qorv
