@@ -60,7 +60,6 @@ TEST_F(BoardGrid, RowsAndCellSizeFollowTheSlotCount) {
             EXPECT_EQ(laidOut.width, c.width) << "cell " << i;
             EXPECT_EQ(laidOut.height, c.height) << "cell " << i;
         }
-        world.Destroy(screen);
         world.Destroy(canvas);
         Step();
     }
