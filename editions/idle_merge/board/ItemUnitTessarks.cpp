@@ -173,6 +173,9 @@ void ItemUnitTessarks::StartFall() {
         return;
     }
     UI::TweenExtensions::StopAllTweens(box);
+    // Laid out first: the first layout of a new tile would otherwise put the box back in its place
+    // for a frame, over the start of the fall.
+    if (Engine::UI::RectTransform* rect = Engine::UI::RectTransform::Of(box)) rect->GetRect();
     // One screen height straight above its resting place, in the box's own frame.
     glm::vec3 start = resting + glm::vec3(0.0f, static_cast<float>(Engine::UI::Screen::Height()), 0.0f);
     if (Engine::SceneObject* parent = box->Parent()) {
@@ -180,6 +183,7 @@ void ItemUnitTessarks::StartFall() {
         if (glm::determinant(toWorld) != 0.0f)
             start = resting + glm::vec3(glm::inverse(toWorld) * glm::vec4(0.0f, static_cast<float>(Engine::UI::Screen::Height()), 0.0f, 0.0f));
     }
+    box->SetLocalPosition(start);
     Engine::Ref<ItemUnitTessarks> self(this);
     UI::TweenExtensions::TweenPosition(
         box,
