@@ -21,9 +21,6 @@ protected:
         for (int frame = 0; frame < 180 && !Tile(position)->Landed(); ++frame) Step();
         return Tile(position)->Landed();
     }
-    size_t Count(const std::vector<int>& ids, int id) const {
-        return static_cast<size_t>(std::count(ids.begin(), ids.end(), id));
-    }
 };
 
 } // namespace

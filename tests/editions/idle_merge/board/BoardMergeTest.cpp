@@ -20,9 +20,6 @@ namespace {
 
 class BoardMerge : public BoardScreen {
 protected:
-    size_t Count(const std::vector<int>& ids, int id) const {
-        return static_cast<size_t>(std::count(ids.begin(), ids.end(), id));
-    }
     int64_t Owned(int64_t level) { return units.UnitOfLevel(level)->OwnNumber(); }
 
     /// Drags from one position onto another and lets go, stepping no frame after the release's.

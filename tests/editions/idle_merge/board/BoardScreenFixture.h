@@ -55,6 +55,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -281,6 +282,10 @@ protected:
         Step();
     }
 
+    /// How often an id stands in a list of ids played.
+    static size_t Count(const std::vector<int>& ids, int id) {
+        return static_cast<size_t>(std::count(ids.begin(), ids.end(), id));
+    }
     /// The sound ids played, in order.
     std::vector<int> Played() const { return sounds->record.Ids(); }
     /// How many times the UI service passed the message on.

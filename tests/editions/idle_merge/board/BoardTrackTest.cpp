@@ -5,6 +5,7 @@
 #include "tests/editions/idle_merge/board/BoardScreenFixture.h"
 
 #include "core/ExtensionsBase.h"
+#include "engine/ui/CanvasSystem.h"
 #include "ui/dragdrop/IDragAndDropController.h"
 #include "ui/dragdrop/IDroppableObject.h"
 #include "ui/dragdrop/PanelDrag.h"
@@ -47,9 +48,6 @@ protected:
         Step();
     }
     float CellAlpha(size_t position) { return Cell(position)->canvasGroup->Alpha(); }
-    size_t Count(const std::vector<int>& ids, int id) const {
-        return static_cast<size_t>(std::count(ids.begin(), ids.end(), id));
-    }
     size_t SailingShips() {
         size_t n = 0;
         for (size_t i = 0; i < slots.Items().size(); ++i) n += Slot(i).State() == UnitState::Busy ? 1 : 0;
@@ -152,6 +150,15 @@ TEST_F(BoardTrack, TilesTheDraggedShipCanMergeWithLightUpUntilTheDrop) {
     ASSERT_NE(ghost, nullptr);
     EXPECT_EQ(ghost->icon->GetSprite().path, designerUnits.UnitOfLevel(2)->IconSlot());
     EXPECT_TRUE(ghost->icon->Owner()->ActiveSelf());
+    // It is painted over the tiles, whose own canvases sort above the board.
+    const auto& painted = Engine::UI::CanvasSystem::Of(world).GetDrawList().items;
+    auto paintedAt = [&](const SceneObject* source) {
+        for (size_t i = 0; i < painted.size(); ++i)
+            if (painted[i].source == source) return static_cast<int>(i);
+        return -1;
+    };
+    EXPECT_GT(paintedAt(ghost->icon->Owner()), paintedAt(Tile(3)->icon0->Owner()));
+    EXPECT_GE(paintedAt(Tile(3)->icon0->Owner()), 0);
 
     pointer.Move(target);
     Step();
