@@ -174,10 +174,9 @@ TEST_F(BoardMerge, AShipKindOwnedForTheFirstTimeIsAnnouncedOnce) {
         analitycs->events.clear();
         heard.received.clear();
         Open({Ship(c.level), Ship(c.level), Ship(c.level), Ship(c.level)});
-        auto* rateUs = Tile(1)->Owner()->AddComponent<RecordingRateUs>();
-        Tile(1)->rateUsHelper.Reset(rateUs);
-        auto* laterRateUs = Tile(3)->Owner()->AddComponent<RecordingRateUs>();
-        Tile(3)->rateUsHelper.Reset(laterRateUs);
+        std::vector<IPayer*> rateUs, laterRateUs;
+        Tile(1)->rateUsHelper.Reset(Tile(1)->Owner()->AddComponent<RecordingRateUs>(&rateUs));
+        Tile(3)->rateUsHelper.Reset(Tile(3)->Owner()->AddComponent<RecordingRateUs>(&laterRateUs));
 
         DropOnto(0, 1);
         Step();
@@ -195,9 +194,9 @@ TEST_F(BoardMerge, AShipKindOwnedForTheFirstTimeIsAnnouncedOnce) {
             EXPECT_TRUE(researched.empty());
             EXPECT_TRUE(unlocks.empty());
         }
-        EXPECT_EQ(rateUs->runs.size(), c.rateUs ? 1u : 0u);
+        EXPECT_EQ(rateUs.size(), c.rateUs ? 1u : 0u);
         if (c.rateUs) {
-            EXPECT_EQ(rateUs->runs[0], profile);
+            EXPECT_EQ(rateUs[0], profile);
         }
 
         // The same kind made again later announces nothing.
@@ -206,7 +205,7 @@ TEST_F(BoardMerge, AShipKindOwnedForTheFirstTimeIsAnnouncedOnce) {
         Wait(0.5);
         EXPECT_EQ(Researched().size(), researched.size());
         EXPECT_EQ(Unlocks().size(), unlocks.size());
-        EXPECT_TRUE(laterRateUs->runs.empty());
+        EXPECT_TRUE(laterRateUs.empty());
         EXPECT_EQ(At(1).level, c.level + 1);
         EXPECT_EQ(At(3).level, c.level + 1);
         world.Destroy(canvas);

@@ -114,11 +114,14 @@ public:
     std::map<std::string, std::unique_ptr<Engine::Object>> assets;
 };
 
-/// A rate-us check that counts its runs.
+/// A rate-us check that notes each run, with its payer, in a list that outlives the tile.
 class RecordingRateUs : public Engine::Behaviour, public IRateUsCheck {
 public:
-    void Init(IPayer* payer) override { runs.push_back(payer); }
-    std::vector<IPayer*> runs;
+    explicit RecordingRateUs(std::vector<IPayer*>* runs) : runs(runs) {}
+    void Init(IPayer* payer) override { runs->push_back(payer); }
+
+private:
+    std::vector<IPayer*>* runs;
 };
 
 /// What a board position holds: a ship of a level standing, in a closed box, or sailing.
