@@ -1,6 +1,10 @@
 #include "editions/idle_merge/TessarksComponents.h"
 
 #include "editions/idle_merge/CaseGenerator.h"
+#include "editions/idle_merge/board/ItemSlotTessarks.h"
+#include "editions/idle_merge/board/ItemSlotsRowTessarks.h"
+#include "editions/idle_merge/board/ItemUnitTessarks.h"
+#include "editions/idle_merge/board/PanelSlots.h"
 #include "editions/idle_merge/InGameShopTessarks.h"
 #include "editions/idle_merge/ProfileTessarks.h"
 #include "editions/idle_merge/ReferencesContainerTessarks.h"
@@ -18,6 +22,11 @@ void RegisterTessarksComponents() {
     ComponentRegistry::Register<SummaryInfoTessarks>("SummaryInfoTessarks");
     ComponentRegistry::Register<CaseGenerator>("CaseGenerator");
     ComponentRegistry::Register<InGameShopTessarks>("InGameShopTessarks");
+    // The board.
+    ComponentRegistry::Register<PanelSlots>("PanelSlots");
+    ComponentRegistry::Register<ItemSlotsRowTessarks>("ItemSlotsRowTessarks");
+    ComponentRegistry::Register<ItemSlotTessarks>("ItemSlotTessarks");
+    ComponentRegistry::Register<ItemUnitTessarks>("ItemUnitTessarks");
 }
 
 } // namespace Qorv

@@ -1,0 +1,37 @@
+#include "editions/idle_merge/board/BoardEffects.h"
+
+#include "core/ExtensionsBase.h"
+#include "core/IEffects.h"
+#include "core/StaticType.h"
+#include "engine/Component.h"
+#include "engine/SceneObject.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+namespace Qorv::BoardEffects {
+
+namespace {
+
+IEffects* Service() {
+    return ExtensionsBase::Exists(StaticType::Effects) ? ExtensionsBase::Instance<IEffects>(StaticType::Effects)
+                                                       : nullptr;
+}
+
+} // namespace
+
+Engine::SceneObject* Play(int id, glm::vec3 position) {
+    if (id < 0) return nullptr;
+    IEffects* effects = Service();
+    return effects ? effects->Play(id, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) : nullptr;
+}
+
+Engine::Component* Particles(Engine::SceneObject* effect) {
+    return effect ? effect->GetComponent<Engine::Component>() : nullptr;
+}
+
+void ReturnToPool(int id, Engine::SceneObject* effect) {
+    if (!effect || effect->IsDestroying()) return;
+    if (IEffects* effects = Service()) effects->PutIntoPool(id, Particles(effect));
+}
+
+} // namespace Qorv::BoardEffects
