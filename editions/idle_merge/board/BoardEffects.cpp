@@ -5,6 +5,7 @@
 #include "core/StaticType.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
+#include "engine/effects/ParticleSystem.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -25,8 +26,8 @@ Engine::SceneObject* Play(int id, glm::vec3 position) {
     return effects ? effects->Play(id, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) : nullptr;
 }
 
-Engine::Component* Particles(Engine::SceneObject* effect) {
-    return effect ? effect->GetComponent<Engine::Component>() : nullptr;
+Engine::ParticleSystem* Particles(Engine::SceneObject* effect) {
+    return effect ? effect->GetComponent<Engine::ParticleSystem>() : nullptr;
 }
 
 void ReturnToPool(int id, Engine::SceneObject* effect) {

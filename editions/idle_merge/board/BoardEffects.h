@@ -3,7 +3,7 @@
 #include <glm/vec3.hpp>
 
 namespace Engine {
-class Component;
+class ParticleSystem;
 class SceneObject;
 }
 
@@ -15,7 +15,7 @@ namespace Qorv::BoardEffects {
 Engine::SceneObject* Play(int id, glm::vec3 position);
 /// The particle system of an effect object, as the effects service takes it back: the first
 /// component of the object's root.
-Engine::Component* Particles(Engine::SceneObject* effect);
+Engine::ParticleSystem* Particles(Engine::SceneObject* effect);
 /// Hands a long-lived effect object back to the pool of its id. An object that is being
 /// destroyed (with the object it was parented to) cannot move into the pool and is left to go.
 void ReturnToPool(int id, Engine::SceneObject* effect);

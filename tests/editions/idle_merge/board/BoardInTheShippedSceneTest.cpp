@@ -2,6 +2,7 @@
 // draws a new player's board from the shipped designer data, with boxes and a merge through the
 // pointer, without an error line.
 
+#include "editions/idle_merge/ShippedComponents.h"
 #include "content/ContentComponents.h"
 #include "core/CoreComponents.h"
 #include "core/ExtensionsBase.h"
@@ -54,13 +55,7 @@ TEST(BoardInTheShippedScene, TheBasePageBringsTheBoardOfANewPlayer) {
     Engine::UI::Screen::Headless().Reset();
     Engine::UI::Input::Headless().Reset();
     // As the program registers them.
-    Engine::UI::RegisterCanvasComponents();
-    Engine::UI::RegisterSelectableComponents();
-    RegisterCoreComponents();
-    UI::RegisterUIComponents();
-    RegisterContentComponents();
-    RegisterFlowComponents();
-    RegisterTessarksComponents();
+    RegisterShippedGameComponents();
     {
         Engine::World world;
         Engine::SceneLoader::LoadScene(world, "scenes/Tessarks.json");

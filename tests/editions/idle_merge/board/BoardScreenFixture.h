@@ -57,6 +57,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include "engine/effects/ParticleSystem.h"
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -69,9 +71,6 @@ namespace QorvBoardTest {
 using namespace Qorv;
 using Engine::SceneObject;
 
-/// What an effect instance carries: the particle system the pool takes back.
-class Particles : public Engine::Behaviour {};
-
 /// The effects service: a new effect object for every play, the ids played and those pooled.
 class Effects : public StaticBehaviour, public IEffects {
 public:
@@ -80,10 +79,14 @@ public:
         played.push_back(id);
         positions.push_back(position);
         SceneObject* effect = GetWorld()->CreateObject("FX" + std::to_string(id));
-        effect->AddComponent<Particles>();
+        effect->AddComponent<Engine::ParticleSystem>();
         return effect;
     }
-    void PutIntoPool(int id, Engine::Component* particles) override {
+    SceneObject* Container() override { return Owner(); }
+    void Play(int, SceneObject*, bool) override {}
+    void Play(HitType, const Engine::PhysicsMaterial*, glm::vec3, glm::vec3) override {}
+    void Play(HitType, const Engine::RaycastHit&) override {}
+    void PutIntoPool(int id, Engine::ParticleSystem* particles) override {
         if (!particles) return;
         pooled.push_back(id);
         particles->Owner()->SetParent(Owner());
