@@ -35,6 +35,12 @@
 #include "ui/controls/UISlider.h"
 #include "ui/controls/UIToggle.h"
 #include "ui/pages/Window.h"
+#include "ui/widgets/GridAutoLayout.h"
+#include "ui/widgets/ItemHeader.h"
+#include "ui/widgets/ItemOfferView.h"
+#include "ui/widgets/ItemPriceView.h"
+#include "ui/widgets/ItemReferenceUniversalDrawer.h"
+#include "ui/widgets/PanelMain.h"
 
 namespace Qorv::UI {
 
@@ -82,6 +88,13 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<ItemTop>("ItemTop");
     ComponentRegistry::Register<ItemResource>("ItemResource");
     ComponentRegistry::Register<PanelPlayer>("PanelPlayer");
+    // The value widgets.
+    ComponentRegistry::Register<ItemPriceView>("ItemPriceView");
+    ComponentRegistry::Register<ItemOfferView>("ItemOfferView");
+    ComponentRegistry::Register<ItemHeader>("ItemHeader");
+    ComponentRegistry::Register<GridAutoLayout>("GridAutoLayout");
+    ComponentRegistry::Register<ItemReferenceUniversalDrawer>("ItemReferenceUniversalDrawer");
+    ComponentRegistry::Register<PanelMain>("PanelMain");
 }
 
 } // namespace Qorv::UI
