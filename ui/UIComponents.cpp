@@ -41,6 +41,12 @@
 #include "ui/controls/UISlider.h"
 #include "ui/controls/UIToggle.h"
 #include "ui/pages/Window.h"
+#include "ui/widgets/GridAutoLayout.h"
+#include "ui/widgets/ItemHeader.h"
+#include "ui/widgets/ItemOfferView.h"
+#include "ui/widgets/ItemPriceView.h"
+#include "ui/widgets/ItemReferenceUniversalDrawer.h"
+#include "ui/widgets/PanelMain.h"
 
 namespace Qorv::UI {
 
@@ -98,6 +104,14 @@ void RegisterUIComponents() {
     Engine::UI::PersistentMethods::Register<WindowWarning>("OnClickCancel", &WindowWarning::OnClickCancel);
     ComponentRegistry::Register<PanelWarning>("PanelWarning");
     ComponentRegistry::Register<WindowRateUs>("WindowRateUs");
+
+    // The value widgets.
+    ComponentRegistry::Register<ItemPriceView>("ItemPriceView");
+    ComponentRegistry::Register<ItemOfferView>("ItemOfferView");
+    ComponentRegistry::Register<ItemHeader>("ItemHeader");
+    ComponentRegistry::Register<GridAutoLayout>("GridAutoLayout");
+    ComponentRegistry::Register<ItemReferenceUniversalDrawer>("ItemReferenceUniversalDrawer");
+    ComponentRegistry::Register<PanelMain>("PanelMain");
 }
 
 } // namespace Qorv::UI

@@ -1,0 +1,99 @@
+#pragma once
+
+// The value widgets' tests: the controls fixture over the shipped templates, a localization that
+// knows a few keys, and a price that shows what the test gives it.
+
+#include "core/ILocalization.h"
+#include "core/StaticBehaviour.h"
+#include "data/prices/IPrice.h"
+#include "engine/Assets.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "tests/ui/UIControlsFixture.h"
+#include "ui/items/ItemsFactory.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace QorvUiTest {
+
+/// Knows the keys of its table; every other key is unknown (and shows as itself).
+class TableLocalization : public Qorv::StaticBehaviour, public Qorv::UI::ILocalization {
+public:
+    Qorv::StaticType StaticType() const override { return Qorv::StaticType::Localization; }
+    bool TryLocalize(std::string_view key, std::string& value) override {
+        auto found = table.find(std::string(key));
+        if (found == table.end()) return false;
+        value = found->second;
+        return true;
+    }
+    std::vector<Qorv::SystemLanguage> GetAvailableLanguages() override { return {}; }
+    void SetSystemLanguage(Qorv::SystemLanguage) override {}
+
+    std::map<std::string, std::string> table;
+};
+
+/// A price that shows the texts it is given and remembers the payer it was shown for.
+class ShownPrice : public Engine::Object, public Qorv::IPrice {
+public:
+    const std::string& Id() const override { return id; }
+    std::string TextRight() const override { return textRight; }
+    std::string TextLeft() const override { return textLeft; }
+    std::string Icon() const override { return icon; }
+    std::string ResourceId() const override { return "resources.gold"; }
+    glm::vec4 Color() const override { return color; }
+    std::string GetIcon(std::string_view type, std::string_view quality) const override {
+        return icon.empty() || type != "back" || !quality.empty() ? std::string() : icon + "_back";
+    }
+    bool Pay(Qorv::IPayer*, std::function<void(bool)>) override { return false; }
+    void Do(Qorv::IPayer*, std::function<void(bool)>) override {}
+    bool Check(Qorv::IPayer*) override { return true; }
+    double GetAmount(Qorv::IPayer*) override { return 0.0; }
+    std::string GetAmountString(Qorv::IPayer* payer) override {
+        shownFor = payer;
+        return amount;
+    }
+
+    std::string id = "prices.gold";
+    std::string amount = "1.5k";
+    std::string textRight;
+    std::string textLeft;
+    std::string icon = "Icons/gold";
+    glm::vec4 color{1.0f, 0.8f, 0.2f, 1.0f};
+    Qorv::IPayer* shownFor = nullptr;
+};
+
+class WidgetsTest : public UIControlsTest {
+protected:
+    void SetUp() override {
+        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
+        localization = world.CreateObject("Localization")->AddComponent<TableLocalization>();
+        Loader();
+        list = CreateUIObject(world, "List", MakeCanvas());
+    }
+
+    /// An item of a shipped template under list.
+    template <class T>
+    T* Make(Qorv::UIItemType type, const Qorv::MessageParameters& parameters) {
+        T* item = Qorv::ExtensionMethods::Create<T>(type, list, parameters);
+        EXPECT_NE(item, nullptr) << ToString(type);
+        return item;
+    }
+
+    static Engine::UI::Text* Label(SceneObject* root, const std::string& path) {
+        SceneObject* object = root->Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        return object ? object->GetComponent<Engine::UI::Text>() : nullptr;
+    }
+    static std::string PictureOf(SceneObject* root, const std::string& path) {
+        SceneObject* object = root->Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        return object ? object->GetComponent<Engine::UI::Image>()->GetSprite().path : std::string();
+    }
+
+    Engine::Ref<TableLocalization> localization;
+    SceneObject* list = nullptr;
+};
+
+} // namespace QorvUiTest
