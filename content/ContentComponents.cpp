@@ -2,6 +2,7 @@
 
 #include "content/ResourcesLoader.h"
 #include "content/SpritesCollector.h"
+#include "content/audio/AudioServices.h"
 #include "engine/ComponentRegistry.h"
 
 namespace Qorv {
@@ -10,6 +11,7 @@ void RegisterContentComponents() {
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<ResourcesLoader>("ResourcesLoader");
     ComponentRegistry::Register<SpritesCollector>("SpritesCollector");
+    RegisterAudioServices();
 }
 
 } // namespace Qorv

@@ -3,7 +3,7 @@
 namespace Qorv {
 
 /// Registers the content layer's components under the names data files give them: ResourcesLoader,
-/// SpritesCollector. Safe to call again.
+/// SpritesCollector, and the sound and music components (RegisterAudioServices). Safe to call again.
 void RegisterContentComponents();
 
 } // namespace Qorv

@@ -6,6 +6,7 @@
 #include "editions/idle_merge/ReferencesContainerTessarks.h"
 #include "editions/idle_merge/SummaryInfoTessarks.h"
 #include "editions/idle_merge/TutorialTessarks.h"
+#include "editions/idle_merge/audio/MusicControllerBase.h"
 #include "engine/ComponentRegistry.h"
 
 namespace Qorv {
@@ -18,6 +19,7 @@ void RegisterTessarksComponents() {
     ComponentRegistry::Register<SummaryInfoTessarks>("SummaryInfoTessarks");
     ComponentRegistry::Register<CaseGenerator>("CaseGenerator");
     ComponentRegistry::Register<InGameShopTessarks>("InGameShopTessarks");
+    ComponentRegistry::Register<MusicControllerBase>("MusicControllerBase");
 }
 
 } // namespace Qorv

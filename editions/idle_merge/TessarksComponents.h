@@ -4,7 +4,7 @@ namespace Qorv {
 
 /// Registers the idle merge edition's scene behaviours under the names scene files give them
 /// ("ProfileTessarks", "ReferencesContainerTessarks", "TutorialTessarks", "SummaryInfoTessarks",
-/// "CaseGenerator", "InGameShopTessarks"). Safe to call again.
+/// "CaseGenerator", "InGameShopTessarks", "MusicControllerBase"). Safe to call again.
 void RegisterTessarksComponents();
 
 } // namespace Qorv

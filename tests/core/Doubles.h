@@ -12,12 +12,14 @@
 #include "core/IMainCamera.h"
 #include "core/IResourcesLoader.h"
 #include "core/ISounds.h"
+#include "core/StaticPattern.h"
 #include "core/IVibrationSystem.h"
 #include "core/SystemLanguage.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "engine/Value.h"
+#include "engine/audio/AudioSource.h"
 
 #include <deque>
 #include <functional>
@@ -40,7 +42,7 @@ public:
     ScopedDeviceLanguage& operator=(const ScopedDeviceLanguage&) = delete;
 };
 
-class RecordingSounds : public Engine::Object, public ISounds {
+class RecordingSounds : public StaticPattern, public ISounds {
 public:
     struct Call {
         int id = 0;
@@ -48,12 +50,14 @@ public:
     };
     std::vector<Call> calls;
     /// What Play gives back.
-    Engine::Ref<Engine::Component> result;
+    Engine::Ref<Engine::Audio::AudioSource> result;
 
-    Engine::Component* Play(int id, const MessageParameters& parameters) override {
+    Engine::SceneObject* SceneObject() const override { return nullptr; }
+    Engine::Audio::AudioSource* Play(int id, const MessageParameters& parameters) override {
         calls.push_back({id, parameters});
         return result.Get();
     }
+    Engine::Audio::AudioClip* GetClip(int) override { return nullptr; }
     /// Ids played, in order.
     std::vector<int> Ids() const {
         std::vector<int> ids;
