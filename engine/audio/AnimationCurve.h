@@ -2,6 +2,7 @@
 
 #include "engine/Fields.h"
 
+#include <initializer_list>
 #include <vector>
 
 namespace Engine::Audio {
@@ -19,6 +20,7 @@ struct Keyframe {
 
     bool operator==(const Keyframe&) const = default;
 
+    /// Written {"time": ..., "value": ..., "inTangent": ..., "outTangent": ...}.
     void DeclareFields(FieldVisitor& v) {
         v.Field("time", time, 0.0f);
         v.Field("value", value, 0.0f);
@@ -34,10 +36,12 @@ struct AnimationCurve {
     std::vector<Keyframe> keys;
 
     AnimationCurve() = default;
+    /// A curve of these keys.
     AnimationCurve(std::initializer_list<Keyframe> list) : keys(list) {}
 
     bool operator==(const AnimationCurve&) const = default;
 
+    /// Written {"keys": [...]}.
     void DeclareFields(FieldVisitor& v) { v.Field("keys", keys); }
 };
 

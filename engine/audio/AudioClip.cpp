@@ -42,7 +42,9 @@ std::shared_ptr<const AudioClipData> Decode(const std::string& file, std::string
         SDL_FreeWAV(buffer);
         return nullptr;
     }
-    if (built == 0) {
+    if (length == 0) {
+        // A file without samples is a clip of length 0.
+    } else if (built == 0) {
         data->samples.resize(length / sizeof(int16_t));
         std::memcpy(data->samples.data(), buffer, data->samples.size() * sizeof(int16_t));
     } else {

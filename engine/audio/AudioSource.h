@@ -95,23 +95,31 @@ public:
     /// volume × the group chain's gain, 0 when muted, held to 0..1.
     float EffectiveGain();
 
-    // 3D settings, kept as data.
+    // 3D settings: kept as data and copied between sources; nothing is attenuated by them yet.
+    /// 0 sounds as 2D, 1 fully placed in space.
     float SpatialBlend() const { return spatialBlend; }
     void SetSpatialBlend(float value) { spatialBlend = value; }
+    /// How strongly movement shifts the pitch.
     float DopplerLevel() const { return dopplerLevel; }
     void SetDopplerLevel(float value) { dopplerLevel = value; }
+    /// Angle in degrees over which the sound spreads.
     float Spread() const { return spread; }
     void SetSpread(float value) { spread = value; }
+    /// Distance within which the sound is at full loudness.
     float MinDistance() const { return minDistance; }
     void SetMinDistance(float value) { minDistance = value; }
+    /// Distance beyond which it falls off no further.
     float MaxDistance() const { return maxDistance; }
     void SetMaxDistance(float value) { maxDistance = value; }
+    /// The fall-off with distance.
     AudioRolloffMode RolloffMode() const { return rolloffMode; }
     void SetRolloffMode(AudioRolloffMode value) { rolloffMode = value; }
     /// One of the four curves.
     const AnimationCurve& GetCustomCurve(AudioSourceCurveType type) const;
+    /// Replaces one of the four curves.
     void SetCustomCurve(AudioSourceCurveType type, AnimationCurve curve);
 
+    /// The designer fields (see the class).
     void DeclareFields(FieldVisitor& v) {
         v.Field("clip", clipPath, std::string());
         v.Field("outputAudioMixerGroup", groupReference, std::string());
