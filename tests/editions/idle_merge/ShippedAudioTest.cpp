@@ -1,5 +1,6 @@
 // The sound and music services as the shipped scene is to hold them (the fragment in
-// assets/scenes/AudioServices.json of this folder), over the shipped mixer and sounds.
+// assets/scenes/AudioServices.json of this folder), over the shipped mixer and sounds, with the
+// shipped speed boost's id.
 
 #include "tests/editions/idle_merge/EditionFixture.h"
 #include "tests/data/PriceDoubles.h"
@@ -50,7 +51,7 @@ protected:
         Engine::Audio::RegisterAudioComponents();
         RegisterContentComponents();
         RegisterTessarksComponents();
-        QorvEditionTest::ReadDesigner(designerBoosts, R"({"items": [{"id": "timeBonuses.speedboost", "type": 106,
+        QorvEditionTest::ReadDesigner(designerBoosts, R"({"items": [{"id": "timeBonuses.speed", "type": 106,
             "settings": {"list": [{"settingName": 1, "value": {"current": 60.0, "max": 120.0}}]}}]})");
         container->collections[ReferenceType::TimeBonuses] = &designerBoosts;
         payer->collections[ReferenceType::TimeBonuses] = &boosts;
@@ -87,6 +88,8 @@ TEST_F(ShippedAudioTest, TheFragmentLoadsAndPlaysTheIdsTheCodeUsesWithoutALine) 
     }
     auto* music = ExtensionsBase::Instance<MusicControllerBase>(StaticType::Music);
     ASSERT_NE(music, nullptr);
+    // The shipped speed boost is "timeBonuses.speed".
+    EXPECT_NE(music->TimeBonus(), nullptr);
     ASSERT_NE(music->Current(), nullptr);
     EXPECT_EQ(music->Current()->Placement(), "slow");
     EXPECT_TRUE(music->Current()->Source()->IsPlaying());
