@@ -5,6 +5,8 @@
 #include "content/effects/EffectSettings.h"
 #include "content/effects/Effects.h"
 #include "content/effects/PutIntoPullByTimer.h"
+
+#include "content/audio/AudioServices.h"
 #include "engine/ComponentRegistry.h"
 
 namespace Qorv {
@@ -16,6 +18,8 @@ void RegisterContentComponents() {
     ComponentRegistry::Register<Effects>("Effects");
     ComponentRegistry::Register<EffectSettings>("EffectSettings");
     ComponentRegistry::Register<PutIntoPullByTimer>("PutIntoPullByTimer");
+
+    RegisterAudioServices();
 }
 
 } // namespace Qorv

@@ -10,6 +10,7 @@
 #include "editions/idle_merge/ReferencesContainerTessarks.h"
 #include "editions/idle_merge/SummaryInfoTessarks.h"
 #include "editions/idle_merge/TutorialTessarks.h"
+#include "editions/idle_merge/audio/MusicControllerBase.h"
 #include "engine/ComponentRegistry.h"
 
 namespace Qorv {
@@ -27,6 +28,8 @@ void RegisterTessarksComponents() {
     ComponentRegistry::Register<ItemSlotsRowTessarks>("ItemSlotsRowTessarks");
     ComponentRegistry::Register<ItemSlotTessarks>("ItemSlotTessarks");
     ComponentRegistry::Register<ItemUnitTessarks>("ItemUnitTessarks");
+
+    ComponentRegistry::Register<MusicControllerBase>("MusicControllerBase");
 }
 
 } // namespace Qorv

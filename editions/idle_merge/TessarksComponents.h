@@ -4,8 +4,8 @@ namespace Qorv {
 
 /// Registers the idle merge edition's scene behaviours under the names scene files give them
 /// ("ProfileTessarks", "ReferencesContainerTessarks", "TutorialTessarks", "SummaryInfoTessarks",
-/// "CaseGenerator", "InGameShopTessarks", and the board: "PanelSlots", "ItemSlotsRowTessarks",
-/// "ItemSlotTessarks", "ItemUnitTessarks"). Safe to call again.
+/// "CaseGenerator", "InGameShopTessarks", "MusicControllerBase", and the board: "PanelSlots",
+/// "ItemSlotsRowTessarks", "ItemSlotTessarks", "ItemUnitTessarks"). Safe to call again.
 void RegisterTessarksComponents();
 
 } // namespace Qorv

@@ -12,6 +12,7 @@
 #include "core/IMainCamera.h"
 #include "core/IResourcesLoader.h"
 #include "core/ISounds.h"
+#include "core/StaticPattern.h"
 #include "core/IVibrationSystem.h"
 #include "core/StaticBehaviour.h"
 #include "core/SystemLanguage.h"
@@ -21,6 +22,8 @@
 #include "engine/Value.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/RaycastHit.h"
+
+#include "engine/audio/AudioSource.h"
 
 #include <deque>
 #include <functional>
@@ -44,7 +47,7 @@ public:
     ScopedDeviceLanguage& operator=(const ScopedDeviceLanguage&) = delete;
 };
 
-class RecordingSounds : public Engine::Object, public ISounds {
+class RecordingSounds : public StaticPattern, public ISounds {
 public:
     struct Call {
         int id = 0;
@@ -52,12 +55,14 @@ public:
     };
     std::vector<Call> calls;
     /// What Play gives back.
-    Engine::Ref<Engine::Component> result;
+    Engine::Ref<Engine::Audio::AudioSource> result;
 
-    Engine::Component* Play(int id, const MessageParameters& parameters) override {
+    Engine::SceneObject* SceneObject() const override { return nullptr; }
+    Engine::Audio::AudioSource* Play(int id, const MessageParameters& parameters) override {
         calls.push_back({id, parameters});
         return result.Get();
     }
+    Engine::Audio::AudioClip* GetClip(int) override { return nullptr; }
     /// Ids played, in order.
     std::vector<int> Ids() const {
         std::vector<int> ids;

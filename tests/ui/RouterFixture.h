@@ -29,9 +29,11 @@ namespace QorvUiTest {
 class SoundsService : public Qorv::StaticBehaviour, public Qorv::ISounds {
 public:
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::Sounds; }
-    Engine::Component* Play(int id, const Qorv::MessageParameters& parameters) override {
+    Engine::SceneObject* SceneObject() const override { return Owner(); }
+    Engine::Audio::AudioSource* Play(int id, const Qorv::MessageParameters& parameters) override {
         return record.Play(id, parameters);
     }
+    Engine::Audio::AudioClip* GetClip(int) override { return nullptr; }
     Qorv::Testing::RecordingSounds record;
 };
 

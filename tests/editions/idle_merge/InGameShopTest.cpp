@@ -76,10 +76,12 @@ public:
 class Sounds : public StaticBehaviour, public ISounds {
 public:
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::Sounds; }
-    Engine::Component* Play(int id, const MessageParameters&) override {
+    Engine::SceneObject* SceneObject() const override { return Owner(); }
+    Engine::Audio::AudioSource* Play(int id, const MessageParameters&) override {
         played.push_back(id);
         return nullptr;
     }
+    Engine::Audio::AudioClip* GetClip(int) override { return nullptr; }
     std::vector<int> played;
 };
 

@@ -1,0 +1,21 @@
+#include "content/audio/ItemAudioSource.h"
+
+#include "core/Message.h"
+#include "engine/SceneObject.h"
+
+namespace Qorv {
+
+std::string ItemAudioSource::Description() const {
+    return "[ItemAudioSource] " + (Owner() ? Owner()->Name() : std::string());
+}
+
+void ItemAudioSource::OnStarted() {
+    Event(Qorv::Message::SetAudioSource, {audioSource.Get(), type, this});
+}
+
+void AudioSourceContainer::SetVolume(float volume) {
+    for (const auto& entry : audioSources)
+        if (Engine::Audio::AudioSource* source = entry.Get()) source->SetVolume(volume);
+}
+
+} // namespace Qorv

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/OptionType.h"
+#include "data/settings/Clamper.h"
+#include "engine/Fields.h"
+
+#include <string>
+#include <vector>
+
+namespace Qorv {
+
+/// Binds one volume option to mixer groups: the option's value (0..1) is written in decibels into
+/// the exposed parameter named after the option ("MusicSound", "InterfaceSound", ...) on the mixer
+/// of each listed group. Designer fields: "name" (a label), "parameter", "mixers" (group
+/// references, "Audio/Main.mixer#Music"), "decibelsConstraint" (only its minimum, the level of
+/// silence, is used).
+class MixerSetting {
+public:
+    std::string name;
+    OptionType parameter = OptionType::None;
+    std::vector<std::string> mixers;
+    Clamper decibelsConstraint{-40.0f, 0.0f, 0.0f};
+
+    OptionType Parameter() const { return parameter; }
+    const std::vector<std::string>& Mixers() const { return mixers; }
+
+    /// The level of a volume: 10 × ln(value) dB for a value above 0, the constraint's minimum
+    /// (-40 dB) otherwise. A value above 1 counts as 1: a volume never raises the mixer above 0 dB.
+    float Decibels(float value) const;
+    /// Writes Decibels(value) into the parameter of every listed group's mixer. A value that is not
+    /// a number is refused with a warning; a mixer that does not expose the parameter is reported.
+    void Set(float value);
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        v.Field("name", name, std::string());
+        v.Field("parameter", parameter, OptionType::None);
+        v.Field("mixers", mixers);
+        v.Field("decibelsConstraint", decibelsConstraint);
+    }
+};
+
+} // namespace Qorv

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/Callbacks.h"
+#include "engine/Object.h"
+
+#include <functional>
+#include <utility>
+
+namespace Qorv {
+
+/// One handler on the change notification (OnChangedItem) of one player record, taken off again
+/// when another record is bound, on Unbind and when the binding goes. The record is held weakly: a
+/// record that is gone is simply unbound.
+template <class Record>
+class RecordBinding {
+public:
+    RecordBinding() = default;
+    ~RecordBinding() { Unbind(); }
+    RecordBinding(const RecordBinding&) = delete;
+    RecordBinding& operator=(const RecordBinding&) = delete;
+
+    /// Unbinds, then adds the handler to the record's notification (nothing for nullptr).
+    void Bind(Record* value, std::function<void()> handler) {
+        Unbind();
+        if (!value) return;
+        record.Reset(value);
+        token = value->OnChangedItem.Add(std::move(handler));
+    }
+    void Unbind() {
+        if (Record* bound = record.Get()) bound->OnChangedItem.Remove(token);
+        record.Reset();
+        token = 0;
+    }
+    /// The bound record, or nullptr.
+    Record* Get() const { return record.Get(); }
+
+private:
+    Engine::Ref<Record> record;
+    Engine::CallbackToken token = 0;
+};
+
+} // namespace Qorv
