@@ -118,14 +118,14 @@ protected:
 TEST_F(StartSceneTest, TheStartSceneRegistersTheEditionsServicesAndItsDataLoadsSilently) {
     std::vector<std::string> names;
     for (Engine::SceneObject* root : roots) names.push_back(root->Name());
-    for (const char* expected : {"Services", "UI", "UIServices", "Effects"})
+    for (const char* expected : {"Services", "UI", "UIServices", "Effects", "Sounds", "Music"})
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     for (StaticType type : {StaticType::Files, StaticType::EventsQueue, StaticType::ReferencesContainer,
                             StaticType::ProfileCommon, StaticType::Tutorial, StaticType::SummaryInfo,
                             StaticType::CaseGenerator, StaticType::InGameShop, StaticType::RankSystem,
                             StaticType::UI, StaticType::ResourcesLoader, StaticType::TweenAnimation,
                             StaticType::Localization, StaticType::DragAndDropController,
-                            StaticType::Effects})
+                            StaticType::Effects, StaticType::Sounds, StaticType::Music})
         EXPECT_TRUE(ExtensionsBase::Exists(type)) << ToString(type);
     // The items factory is one instance for the whole program rather than a registered service.
     EXPECT_NE(UI::ItemsFactory::Instance(), nullptr);
