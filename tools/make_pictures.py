@@ -282,16 +282,13 @@ class Radial:
 
 class Canvas:
     """Premultiplied RGBA pixels, transparent at first. Shapes and paints are given in design units;
-    scale is pixels per unit. With silhouette set, every paint is replaced by that colour."""
+    scale is pixels per unit."""
 
     def __init__(self, width, height, scale=1.0):
         self.width, self.height, self.scale = width, height, scale
         self.pixels = [0.0] * (width * height * 4)
-        self.silhouette = None
 
     def fill(self, shape, paint, opacity=1.0):
-        if self.silhouette is not None:
-            paint = alpha(self.silhouette, paint[3] if isinstance(paint, tuple) else 1.0)
         s = self.scale
         b = shape.box
         x0 = max(0, int(math.floor(b[0] * s)) - 1)
@@ -347,6 +344,13 @@ class Canvas:
                     self.pixels[t + c] = other.pixels[k + c] + self.pixels[t + c] * rest
                 self.pixels[t + 3] = a + self.pixels[t + 3] * rest
 
+    def silhouette(self, colour):
+        """Every pixel in one colour, its coverage kept."""
+        px = self.pixels
+        for i in range(0, len(px), 4):
+            a = px[i + 3]
+            px[i], px[i + 1], px[i + 2] = colour[0] * a, colour[1] * a, colour[2] * a
+
     def rgba_bytes(self):
         """Straight (not premultiplied) 8-bit RGBA, rows top to bottom."""
         out = bytearray(self.width * self.height * 4)
@@ -392,6 +396,15 @@ class View:
 
     def __init__(self, canvas, ox=0.0, oy=0.0, k=1.0):
         self.canvas, self.ox, self.oy, self.k = canvas, ox, oy, k
+
+    def layer(self):
+        """The same frame on a new transparent canvas of the same size (see put)."""
+        c = self.canvas
+        return View(Canvas(c.width, c.height, c.scale), self.ox, self.oy, self.k)
+
+    def put(self, layer):
+        """Lays a layer made by layer() over this view's canvas."""
+        self.canvas.paste(layer.canvas, 0, 0)
 
     def sub(self, ox, oy, k=1.0):
         return View(self.canvas, self.ox + self.k * ox, self.oy + self.k * oy, self.k * k)
@@ -537,6 +550,14 @@ def write(v, text, cx, cy, height, colour=None, line=None, weight=0.15, width=No
     if width > 0:
         v.fill(grow(shape, width), STYLE.line if line is None else line)
     v.fill(shape, STYLE.white if colour is None else colour)
+
+
+def silhouette(v, colour, draw):
+    """What draw paints, as one flat shape in one colour."""
+    layer = v.layer()
+    draw(layer)
+    layer.canvas.silhouette(colour)
+    v.put(layer)
 
 
 def sparkle(v, cx, cy, size, colour=None):
@@ -736,9 +757,7 @@ def draw_ship_slot(v, level):
 
 def draw_ship_hidden(v, level):
     """A ship not yet discovered: its outline in one colour, with a question mark."""
-    v.canvas.silhouette = STYLE.silhouette
-    draw_ship_side(v, level, water=False, number=False)
-    v.canvas.silhouette = None
+    silhouette(v, STYLE.silhouette, lambda layer: draw_ship_side(layer, level, water=False, number=False))
     f = ship_frame(level)
     write(v, "?", (f["x0"] + f["x1"]) / 2, f["deck"] - f["mast"] * 0.45, 34, STYLE.silhouette_mark, STYLE.silhouette)
 
@@ -748,8 +767,9 @@ def draw_ship_icon(v, level):
     p = ship_tier(level)
     medal = circle(64, 64, 58)
     rim(v, medal)
-    v.fill(medal, Radial(64, 40, 70, shade(p["hull"], 0.55), shade(p["hull"], -0.1)))
-    v.fill(outline(circle(64, 64, 53), 2.5), alpha(STYLE.white, 0.5))
+    v.fill(medal, p["hull"])
+    v.fill(circle(64, 64, 50), Radial(64, 44, 60, rgba(236, 248, 255), rgba(168, 214, 246)))
+    v.fill(outline(circle(64, 64, 50), 2.5), shade(p["hull"], -0.3))
     draw_ship_side(v.sub(13, 10, 0.82), level)
 
 
@@ -1362,11 +1382,10 @@ def draw_rank(v, rank, tiers):
 
 def draw_award(v, colour, active):
     if not active:
-        v.canvas.silhouette = STYLE.silhouette
+        silhouette(v, STYLE.silhouette, lambda layer: draw_trophy(layer, colour))
+        return
     draw_trophy(v, colour)
-    v.canvas.silhouette = None
-    if active:
-        sparkle(v, 104, 20, 10)
+    sparkle(v, 104, 20, 10)
 
 
 def draw_on_disc(v, colour, inner, k=0.72):
