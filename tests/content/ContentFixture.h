@@ -6,11 +6,28 @@
 #include "engine/Files.h"
 #include "tests/core/CoreFixture.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 namespace ContentTest {
+
+/// The start of a PNG file of the given size: its signature and header chunk (all a sprite's
+/// size is read from; the pixels are never looked at).
+inline std::string PngBytes(uint32_t width, uint32_t height) {
+    std::string bytes("\x89PNG\r\n\x1a\n", 8);
+    auto put = [&bytes](uint32_t value) {
+        for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>((value >> shift) & 0xff));
+    };
+    put(13);
+    bytes += "IHDR";
+    put(width);
+    put(height);
+    bytes += std::string("\x08\x06\x00\x00\x00", 5);
+    put(0); // the chunk's checksum, which the size reader does not check
+    return bytes;
+}
 
 /// A template file of one object with the given name.
 inline std::string TemplateText(const std::string& name) {

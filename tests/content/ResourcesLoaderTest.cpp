@@ -69,7 +69,7 @@ TEST_F(ResourcesLoading, AFoundAssetIsReadOnceAMissingOneEveryTime) {
 }
 
 TEST_F(ResourcesLoading, OnePathAskedAsTwoTypesGivesTwoAssetsEachOfItsType) {
-    Write("ui/ship.png", "picture");
+    Write("ui/ship.png", PngBytes(64, 32));
     Write("ui/ship.json", TemplateText("Ship"));
     SpriteAsset* picture = loader->Load<SpriteAsset>("ui/ship");
     ObjectTemplate* shipTemplate = loader->Load<ObjectTemplate>("ui/ship");
@@ -90,7 +90,7 @@ TEST_F(ResourcesLoading, OnePathAskedAsTwoTypesGivesTwoAssetsEachOfItsType) {
 }
 
 TEST_F(ResourcesLoading, PathsThatLeaveTheAssetRootAreRefused) {
-    Write("inside.png", "picture");
+    Write("inside.png", PngBytes(8, 8));
     const std::vector<std::string> refused = {"../inside", "/etc/passwd", "ui/../../inside", std::string("ui\0x", 4),
                                               "ui\\inside", ""};
     for (const std::string& path : refused) {
@@ -105,7 +105,7 @@ TEST_F(ResourcesLoading, PathsThatLeaveTheAssetRootAreRefused) {
 }
 
 TEST_F(ResourcesLoading, ATypeWithoutAKindIsReported) {
-    Write("ui/icon.png", "picture");
+    Write("ui/icon.png", PngBytes(8, 8));
     EXPECT_EQ(loader->Load<Engine::Object>("ui/icon"), nullptr);
     EXPECT_TRUE(log.Contains("[ResourcesLoader] Loader: no kind of asset of type", LogLevel::Error));
 }
