@@ -56,7 +56,9 @@ void Collect(const Engine::Value& value, const std::string& key, const std::stri
         if (!text->empty() && NamesAPicture(key)) out.push_back({file, where, *text});
     } else if (const Engine::ValueDict* dict = value.AsDict()) {
         if (const std::string* path = SpritePath(*dict)) {
-            if (!path->empty()) out.push_back({file, where, *path});
+            // Physics materials are referenced the way pictures are, by {"path": ...}.
+            const bool material = key.find("aterial") != std::string::npos;
+            if (!path->empty() && !material) out.push_back({file, where, *path});
             return;
         }
         for (const auto& item : *dict) Collect(item.second, item.first, where + "/" + item.first, file, out);

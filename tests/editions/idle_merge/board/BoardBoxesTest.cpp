@@ -99,9 +99,9 @@ TEST_F(BoardBoxes, TheBoxLooksLikeWhereItCameFrom) {
         std::string picture;
     };
     const std::vector<Case> cases{
-        {UnitAction::Generated, "UI/Board/BoxUsual"},
-        {UnitAction::GeneratedGold, "UI/Board/BoxGold"},
-        {UnitAction::Bought, "UI/Board/BoxShop"},
+        {UnitAction::Generated, "UI/Board/box_usual"},
+        {UnitAction::GeneratedGold, "UI/Board/box_gold"},
+        {UnitAction::Bought, "UI/Board/box_shop"},
     };
     Open({Free(), Free(), Free(), Free()});
     for (size_t i = 0; i < cases.size(); ++i) {
