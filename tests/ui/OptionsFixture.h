@@ -57,6 +57,17 @@ public:
                                                 Qorv::SystemLanguage::German};
 };
 
+/// An option asset: id, type and group as numbers, the default (min, current, max), and more
+/// fields as JSON members.
+inline std::string OptionJson(int id, Qorv::OptionType type, Qorv::OptionsGroupType group, float min, float current,
+                              float max, const std::string& more = {}) {
+    auto number = [](float v) { return std::to_string(v); };
+    return "{\"id\": " + std::to_string(id) + ", \"type\": " + std::to_string(static_cast<int>(type)) +
+           ", \"groupType\": " + std::to_string(static_cast<int>(group)) + ", \"title\": \"options.t" +
+           std::to_string(id) + "\", \"defaultValue\": {\"min\": " + number(min) + ", \"current\": " +
+           number(current) + ", \"max\": " + number(max) + "}" + (more.empty() ? "" : ", " + more) + "}";
+}
+
 class OptionsTest : public UIControlsTest {
 protected:
     OptionsTest() {
@@ -71,6 +82,21 @@ protected:
     /// Writes the option asset Entities/Options/<name>.json.
     void WriteOption(const std::string& name, const std::string& json) {
         std::ofstream(root.Path() / "Entities/Options" / (name + ".json")) << json;
+    }
+
+    /// The usual set: language and subtitles (Game), music and common volumes (Sound), resolution,
+    /// quality and full screen (Video), the about text (About).
+    void WriteUsualOptions() {
+        using Qorv::OptionType;
+        using G = Qorv::OptionsGroupType;
+        WriteOption("Language", OptionJson(1, OptionType::Language, G::Game, 0, 0, 0));
+        WriteOption("Subtitles", OptionJson(2, OptionType::Subtitles, G::Game, 0, 1, 1));
+        WriteOption("Music", OptionJson(3, OptionType::MusicSound, G::Sound, 0, 0.8f, 1));
+        WriteOption("Sound", OptionJson(4, OptionType::CommonSound, G::Sound, 0, 1, 1));
+        WriteOption("Resolution", OptionJson(5, OptionType::Resolution, G::Video, 0, 1, 1));
+        WriteOption("Quality", OptionJson(6, OptionType::Quality, G::Video, 0, 1, 2));
+        WriteOption("FullScreen", OptionJson(7, OptionType::FullScreen, G::Video, 0, 1, 1));
+        WriteOption("About", OptionJson(8, OptionType::About, G::About, 0, 0, 0));
     }
 
     /// The options service on a new object, subscribers added by before, started.

@@ -17,17 +17,6 @@ using Engine::LogLevel;
 
 namespace {
 
-/// An option asset: id, type and group as numbers, the default (min, current, max), and more
-/// fields as JSON members.
-std::string OptionJson(int id, OptionType type, OptionsGroupType group, float min, float current, float max,
-                       const std::string& more = {}) {
-    auto number = [](float v) { return std::to_string(v); };
-    return "{\"id\": " + std::to_string(id) + ", \"type\": " + std::to_string(static_cast<int>(type)) +
-           ", \"groupType\": " + std::to_string(static_cast<int>(group)) + ", \"title\": \"options.t" +
-           std::to_string(id) + "\", \"defaultValue\": {\"min\": " + number(min) + ", \"current\": " +
-           number(current) + ", \"max\": " + number(max) + "}" + (more.empty() ? "" : ", " + more) + "}";
-}
-
 std::vector<std::string> Texts(const std::vector<OptionChoice>& choices) {
     std::vector<std::string> out;
     for (const OptionChoice& choice : choices) out.push_back(ChoiceText(choice));
@@ -51,19 +40,6 @@ protected:
         std::vector<OptionType> out;
         for (const auto& [type, option] : map) out.push_back(type);
         return out;
-    }
-
-    /// The usual set: language and subtitles (Game), music and common volumes (Sound), resolution,
-    /// quality and full screen (Video), the about text (About).
-    void WriteUsualOptions() {
-        WriteOption("Language", OptionJson(1, OptionType::Language, OptionsGroupType::Game, 0, 0, 0));
-        WriteOption("Subtitles", OptionJson(2, OptionType::Subtitles, OptionsGroupType::Game, 0, 1, 1));
-        WriteOption("Music", OptionJson(3, OptionType::MusicSound, OptionsGroupType::Sound, 0, 0.8f, 1));
-        WriteOption("Sound", OptionJson(4, OptionType::CommonSound, OptionsGroupType::Sound, 0, 1, 1));
-        WriteOption("Resolution", OptionJson(5, OptionType::Resolution, OptionsGroupType::Video, 0, 1, 1));
-        WriteOption("Quality", OptionJson(6, OptionType::Quality, OptionsGroupType::Video, 0, 1, 2));
-        WriteOption("FullScreen", OptionJson(7, OptionType::FullScreen, OptionsGroupType::Video, 0, 1, 1));
-        WriteOption("About", OptionJson(8, OptionType::About, OptionsGroupType::About, 0, 0, 0));
     }
 
     QorvTest::BusWatcher mixer{"Mixer"};
