@@ -169,8 +169,21 @@ TEST_F(SettingsWindowTest, TabsSwitchAndAnEditReachesTheOptionsService) {
     EXPECT_EQ(options->GetValue(OptionType::FullScreen), 0.0f);
     EXPECT_EQ(Stored("_ItemOption_3_OptionValue"), std::nullopt);
 
+    // A click on a row takes the value its control holds (OptionSave).
+    Press("Panel/Tabs/TabSound");
+    auto* common = Control<ItemOptionSlider>(OptionsGroupType::Sound, OptionType::CommonSound);
+    ASSERT_NE(common, nullptr);
+    common->slider->SetValueWithoutNotify(40.0f);
+    EXPECT_FLOAT_EQ(options->GetValue(OptionType::CommonSound), 1.0f);
+    dynamic_cast<ItemOption*>(Tab(OptionsGroupType::Sound)->Item(OptionType::CommonSound))
+        ->Owner()
+        ->GetComponent<Engine::UI::Button>()
+        ->Press();
+    EXPECT_FLOAT_EQ(options->GetValue(OptionType::CommonSound), 0.4f);
+
     Press("Panel/Ok");
     EXPECT_EQ(Stored("_ItemOption_3_OptionValue"), 0.3f);
+    EXPECT_EQ(Stored("_ItemOption_4_OptionValue"), 0.4f);
     EXPECT_EQ(Stored("_ItemOption_7_OptionValue"), 0.0f);
     EXPECT_EQ(display.calls, (std::vector<std::string>{"quality 1", "resolution 1080x1920 windowed"}));
 }

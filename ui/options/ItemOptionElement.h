@@ -58,6 +58,8 @@ public:
     }
 
     // IItemOptionElement
+    /// Declared here as well, so that templates bind it as a method of this class.
+    void OnValueChange() override = 0;
     OptionType Type() const override { return type; }
     void SetType(OptionType value) override { type = value; }
 
