@@ -22,6 +22,16 @@
 #include "ui/localization/LocalizationKey.h"
 #include "ui/localization/Localizator.h"
 #include "ui/localization/LocalizatorRichText.h"
+#include "ui/options/ItemOption.h"
+#include "ui/options/ItemOptionDropdown.h"
+#include "ui/options/ItemOptionElement.h"
+#include "ui/options/ItemOptionSlider.h"
+#include "ui/options/ItemOptionTextbox.h"
+#include "ui/options/ItemOptionToggle.h"
+#include "ui/options/Options.h"
+#include "ui/options/SettingGroup.h"
+#include "ui/options/WindowServerData.h"
+#include "ui/options/WindowSettings.h"
 #include "ui/dragdrop/PanelDrag.h"
 #include "ui/items/PanelPlayer.h"
 #include "ui/controls/PointerTrigger.h"
@@ -112,6 +122,20 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<GridAutoLayout>("GridAutoLayout");
     ComponentRegistry::Register<ItemReferenceUniversalDrawer>("ItemReferenceUniversalDrawer");
     ComponentRegistry::Register<PanelMain>("PanelMain");
+
+    // The options service, its rows and controls, and the settings windows.
+    ComponentRegistry::Register<Options>("Options");
+    ComponentRegistry::Register<ItemOption>("ItemOption");
+    Engine::UI::PersistentMethods::Register<ItemOption>("OnClick", &ItemOption::OnClick);
+    ComponentRegistry::Register<ItemOptionDropdown>("ItemOptionDropdown");
+    ComponentRegistry::Register<ItemOptionSlider>("ItemOptionSlider");
+    ComponentRegistry::Register<ItemOptionTextbox>("ItemOptionTextbox");
+    ComponentRegistry::Register<ItemOptionToggle>("ItemOptionToggle");
+    Engine::UI::PersistentMethods::Register<ItemOptionElement>("OnValueChange", &ItemOptionElement::OnValueChange);
+    ComponentRegistry::Register<SettingGroup>("SettingGroup");
+    Engine::UI::PersistentMethods::Register<SettingGroup>("Click", &SettingGroup::Click);
+    ComponentRegistry::Register<WindowSettings>("WindowSettings");
+    ComponentRegistry::Register<WindowServerData>("WindowServerData");
 }
 
 } // namespace Qorv::UI
