@@ -187,6 +187,7 @@ TEST_F(SoundsServiceTest, AVolumeOptionIsWrittenIntoTheMixerInDecibels) {
 class OptionsService : public Qorv::StaticBehaviour, public Qorv::IOptions {
 public:
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::Options; }
+    void RequestOptions(Qorv::OptionsGroupType) override {}
     float GetValue(OptionType type) const override {
         auto it = values.find(type);
         return it == values.end() ? 0.0f : it->second;
