@@ -381,9 +381,12 @@ struct Painter::Impl {
         for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
     }
 
+    // Lets go of text runs not painted for a while, or, when very many are kept, of every run the
+    // last frame did not paint.
     void Sweep(uint64_t frame) {
+        const uint64_t keptSince = texts.size() > kTextsKeptMax ? frame : (frame > kTextFramesKept ? frame - kTextFramesKept : 0);
         for (auto it = texts.begin(); it != texts.end();) {
-            if (it->second.lastFrame + kTextFramesKept < frame) {
+            if (it->second.lastFrame < keptSince) {
                 if (it->second.texture) SDL_DestroyTexture(it->second.texture);
                 it = texts.erase(it);
             } else {
@@ -419,7 +422,7 @@ void Painter::Paint(const UI::DrawList& list) {
     impl->Flush();
     SDL_RenderSetClipRect(renderer, nullptr);
     impl->clipOn = false;
-    if (frame % kSweepEvery == 0) impl->Sweep(frame);
+    if (frame % kSweepEvery == 0 || impl->texts.size() > kTextsKeptMax) impl->Sweep(frame);
 }
 
 void Painter::DropTextures() { impl->DropTextures(); }

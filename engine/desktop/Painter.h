@@ -18,7 +18,8 @@ namespace Engine::Desktop {
 /// their colour. Pictures are read from the asset folder (PNG or JPEG; a path without extension
 /// finds its file) the first time they are painted and kept as textures; a text run's texture is
 /// kept per text, font, pixel size and style while it is painted and dropped after some frames
-/// without it, so an unchanged frame uploads nothing. Main thread only.
+/// without it (sooner when very many are kept), so an unchanged frame uploads nothing. Main thread
+/// only.
 class Painter {
 public:
     /// What painting has cost so far.
@@ -35,6 +36,9 @@ public:
 
     /// Frames a text run's texture is kept without being painted.
     static constexpr uint64_t kTextFramesKept = 300;
+    /// Text textures kept at most beyond those of the last frame: texts that change every frame
+    /// (a counter running up) let go of their old runs early.
+    static constexpr size_t kTextsKeptMax = 4096;
 
     /// A painter on a renderer it does not own (it must outlive the painter).
     explicit Painter(SDL_Renderer* renderer);

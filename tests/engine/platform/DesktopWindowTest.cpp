@@ -6,6 +6,7 @@
 #include "engine/desktop/DesktopPlatform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
+#include "tests/engine/platform/TestPlatform.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -20,26 +21,6 @@ using namespace UiTest;
 using Engine::Desktop::DesktopPlatform;
 using Engine::Desktop::WindowOptions;
 namespace fs = std::filesystem;
-
-// Sets an environment variable for one scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name(name) {
-        if (const char* old = std::getenv(name)) previous = old;
-        had = std::getenv(name) != nullptr;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (had) setenv(name, previous.c_str(), 1);
-        else unsetenv(name);
-    }
-
-private:
-    const char* name;
-    std::string previous;
-    bool had = false;
-};
 
 TEST(DesktopWindow, AWindowThatCannotOpenSaysWhy) {
     ScopedEnv driver("SDL_VIDEODRIVER", "no-such-driver");

@@ -305,6 +305,13 @@ TEST_F(Painting, AnUnchangedFrameUploadsNothing) {
     EXPECT_EQ(painter->TextsKept(), 2u);
     EXPECT_EQ(painter->PicturesKept(), 3u);
 
+    // A text that changes every frame keeps a bounded number of old runs.
+    for (size_t i = 0; i < Painter::kTextsKeptMax + 100; ++i) {
+        label->SetText(std::to_string(i));
+        Paint();
+    }
+    EXPECT_LE(painter->TextsKept(), Painter::kTextsKeptMax + 1);
+
     // Lost textures are made again.
     painter->DropTextures();
     Paint();

@@ -7,6 +7,7 @@
 #include "engine/desktop/WindowSettings.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Platform.h"
+#include "tests/engine/platform/TestPlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -46,24 +47,8 @@ TEST(Platform, HeadlessThereIsNothingToCapture) {
 }
 
 TEST(Platform, InstallingAPlatformInstallsItsScreenAndInput) {
-    // A platform of its own: the screen and input of a second headless one stand in for a window's.
-    class Other final : public IPlatform {
-    public:
-        std::string_view Name() const override { return "other"; }
-        PlatformKind Kind() const override { return PlatformKind::Mobile; }
-        bool HasWindow() const override { return true; }
-        Engine::UI::IScreen& Screen() override { return screen; }
-        FrameInput& Input() override { return input; }
-        void PollEvents() override {}
-        bool QuitRequested() const override { return false; }
-        void Present(const Engine::UI::DrawList&) override {}
-        double WaitForNextFrame() override { return 0.0; }
-        bool CaptureScreenshot(const std::filesystem::path&, CaptureDone) override { return false; }
-        bool OpenAudioDevice() override { return false; }
-        Engine::UI::HeadlessScreen screen;
-        Engine::UI::HeadlessInput buttons;
-        FrameInput input{buttons};
-    } other;
+    // A platform of its own, as a window's would be.
+    TestPlatform other;
     other.screen.SetSize(320, 480);
 
     Platform::SetCurrent(&other);
