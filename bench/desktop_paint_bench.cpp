@@ -86,7 +86,8 @@ struct PaintScene {
             why = "no display: run under xvfb-run";
             return;
         }
-        setenv("SDL_RENDER_DRIVER", "software", 1);
+        // The software renderer unless another is asked for (SDL_RENDER_DRIVER=opengl).
+        setenv("SDL_RENDER_DRIVER", "software", 0);
         Engine::Assets::SetRoot(Assets());
         Engine::Desktop::WindowOptions options;
         options.title = "paint bench";

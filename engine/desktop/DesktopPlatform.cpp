@@ -140,7 +140,8 @@ std::unique_ptr<DesktopPlatform> DesktopPlatform::Open(const WindowOptions& opti
     platform->UpdateRefresh();
 
     SDL_RendererInfo info;
-    const bool vsync = SDL_GetRendererInfo(impl.renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    const bool vsync = options.vsync && SDL_GetRendererInfo(impl.renderer, &info) == 0 &&
+                       (info.flags & SDL_RENDERER_PRESENTVSYNC);
     const glm::ivec2 pixels = impl.screen.size;
     Log::Info("Window: " + std::to_string(pixels.x) + " x " + std::to_string(pixels.y) + " pixels on display " +
               std::to_string(place.display) + (place.fullScreen ? ", full screen" : "") + ", renderer '" +

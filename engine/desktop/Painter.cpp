@@ -167,6 +167,8 @@ struct Painter::Impl {
     float outputHeight = 0.0f;
     // The batch being gathered: items that share a texture and a clip go in one geometry call.
     SDL_Texture* batchTexture = nullptr;
+    // Texels of the batch's texture.
+    glm::vec2 batchTextureSize{0.0f};
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     bool clipOn = false;
@@ -191,10 +193,46 @@ struct Painter::Impl {
         indices.clear();
     }
 
-    void UseTexture(SDL_Texture* texture) {
+    void UseTexture(SDL_Texture* texture, glm::vec2 size) {
         if (texture == batchTexture) return;
         Flush();
         batchTexture = texture;
+        batchTextureSize = size;
+    }
+
+    // Corners that make an upright rectangle, not mirrored.
+    static bool Upright(const DrawItem& item) {
+        const auto& c = item.corners;
+        return c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[3].y && c[1].y == c[2].y && c[3].x > c[0].x &&
+               c[1].y > c[0].y;
+    }
+
+    // Paints a screen rectangle (y up) at once, in a plain colour or from a rectangle of a
+    // texture: a copy is far cheaper than triangles for a renderer without a graphics card.
+    void Copy(SDL_Texture* texture, SDL_Color color, glm::vec2 lo, glm::vec2 hi, const SDL_Rect* source) {
+        Flush();
+        const SDL_FRect target{lo.x, outputHeight - hi.y, hi.x - lo.x, hi.y - lo.y};
+        if (texture) {
+            SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(texture, color.a);
+            SDL_RenderCopyF(renderer, texture, source, &target);
+        } else {
+            SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+            SDL_RenderFillRectF(renderer, &target);
+        }
+        ++counters.batches;
+    }
+
+    // The texels of a part of the batch's texture (fractions, y up) as a rectangle of its rows,
+    // when they fall on whole texels; false otherwise (a copy would round them).
+    bool Texels(glm::vec2 lo, glm::vec2 hi, SDL_Rect& out) const {
+        const glm::vec2 size = batchTextureSize;
+        const float x0 = lo.x * size.x, x1 = hi.x * size.x, top = (1.0f - hi.y) * size.y, bottom = (1.0f - lo.y) * size.y;
+        const auto whole = [](float v) { return std::fabs(v - std::round(v)) < 0.01f; };
+        if (!whole(x0) || !whole(x1) || !whole(top) || !whole(bottom)) return false;
+        out = SDL_Rect{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(top)),
+                       static_cast<int>(std::lround(x1 - x0)), static_cast<int>(std::lround(bottom - top))};
+        return out.w > 0 && out.h > 0;
     }
 
     // Gives false when the clip leaves nothing to paint.
@@ -231,6 +269,12 @@ struct Painter::Impl {
     }
 
     void AddQuad(const DrawItem& item, SDL_Color color, glm::vec2 lo, glm::vec2 hi, glm::vec2 texLo, glm::vec2 texHi) {
+        if (Upright(item)) {
+            SDL_Rect source;
+            if (!batchTexture) return Copy(nullptr, color, At(item, lo), At(item, hi), nullptr);
+            if (Texels(Tex(item, texLo), Tex(item, texHi), source))
+                return Copy(batchTexture, color, At(item, lo), At(item, hi), &source);
+        }
         const int base = static_cast<int>(vertices.size());
         vertices.push_back(Vertex(At(item, lo), color, Tex(item, texLo)));
         vertices.push_back(Vertex(At(item, {lo.x, hi.y}), color, Tex(item, {texLo.x, texHi.y})));
@@ -346,13 +390,14 @@ struct Painter::Impl {
         const SDL_Color color = ToSdl(item.color);
         if (color.a == 0) return;
         SDL_Texture* texture = nullptr;
-        glm::vec2 pictureSize(0.0f);
+        glm::vec2 pictureSize(0.0f), texels(0.0f);
         if (!item.sprite.empty()) {
             const Picture& picture = PictureOf(item.sprite);
             texture = picture.texture;
+            texels = picture.size;
             pictureSize = item.spriteSize.x > 0.0f && item.spriteSize.y > 0.0f ? item.spriteSize : picture.size;
         }
-        UseTexture(texture);
+        UseTexture(texture, texels);
         const bool radial = item.fillMethod != FillMethod::Horizontal && item.fillMethod != FillMethod::Vertical;
         const glm::vec4& border = item.border;
         if (item.imageType == UI::ImageType::Sliced && texture && (border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0))
@@ -371,14 +416,7 @@ struct Painter::Impl {
         // The texture's baseline lies its font's ascent below its top; whole pixels keep it crisp.
         const float left = std::round(item.rect.x);
         const float top = std::round(item.rect.YMax() - item.baseline + run->ascent);
-        UseTexture(run->texture);
-        const int base = static_cast<int>(vertices.size());
-        const float right = left + run->size.x, bottom = top - run->size.y;
-        vertices.push_back(Vertex({left, bottom}, color, {0.0f, 0.0f}));
-        vertices.push_back(Vertex({left, top}, color, {0.0f, 1.0f}));
-        vertices.push_back(Vertex({right, top}, color, {1.0f, 1.0f}));
-        vertices.push_back(Vertex({right, bottom}, color, {1.0f, 0.0f}));
-        for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+        Copy(run->texture, color, {left, top - run->size.y}, {left + run->size.x, top}, nullptr);
     }
 
     // Lets go of text runs not painted for a while, or, when very many are kept, of every run the
@@ -414,6 +452,7 @@ void Painter::Paint(const UI::DrawList& list) {
     // Plain colour quads blend by the renderer's draw mode (textures by their own).
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     impl->batchTexture = nullptr;
+    impl->batchTextureSize = glm::vec2(0.0f);
     for (const DrawItem& item : list.items) {
         if (!impl->UseClip(item)) continue;
         if (item.kind == DrawItem::Kind::Quad) impl->PaintQuad(item);

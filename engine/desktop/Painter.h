@@ -12,9 +12,10 @@
 namespace Engine::Desktop {
 
 /// Paints a canvas's draw list with an SDL renderer, in list order, each item inside its clip.
-/// Quads are triangles (SDL_RenderGeometry): a plain colour, a picture stretched over its
-/// corners, a sliced picture whose border keeps its size, a radial fill cut as a fan about its
-/// origin. Text runs are rendered with the font library and drawn at their baseline, tinted by
+/// Quads are a plain colour, a picture stretched over its corners, a sliced picture whose border
+/// keeps its size, a radial fill cut as a fan about its origin. Upright rectangles that show whole
+/// texels are copied (SDL_RenderCopyF, cheap without a graphics card); rotated ones, fans and cut
+/// texels are triangles (SDL_RenderGeometry). Text runs are rendered with the font library and drawn at their baseline, tinted by
 /// their colour. Pictures are read from the asset folder (PNG or JPEG; a path without extension
 /// finds its file) the first time they are painted and kept as textures; a text run's texture is
 /// kept per text, font, pixel size and style while it is painted and dropped after some frames
@@ -30,7 +31,8 @@ public:
         uint64_t textUploads = 0;
         /// Draw lists painted.
         uint64_t frames = 0;
-        /// Geometry calls (batches of items sharing a texture and a clip).
+        /// Calls that paint: copies of upright rectangles, and geometry batches (items sharing a
+        /// texture and a clip) for the rest.
         uint64_t batches = 0;
     };
 

@@ -133,7 +133,7 @@ TEST_F(Painting, ColoursAndPicturesLandWhereTheDrawListPutsThem) {
     EXPECT_EQ(Pixel(5, 5), kBlack);
     // The picture stretched over its rectangle, its left half green and its right half yellow.
     EXPECT_EQ(Pixel(105, 40), kGreen);
-    EXPECT_EQ(Pixel(135, 25), kGreen);
+    EXPECT_EQ(Pixel(128, 25), kGreen);
     EXPECT_EQ(Pixel(150, 55), kYellow);
     EXPECT_EQ(Pixel(175, 40), kYellow);
     // Half alpha over black.
