@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs the shipped game headless on its built-in default data.
-# Extra arguments go to the program (for example --frames 600 or --data-dir DIR).
+# Builds and runs the shipped game on its built-in default data: in a window when there is a display
+# (DISPLAY or WAYLAND_DISPLAY), headless without one or with --headless.
+# Extra arguments go to the program (for example --headless, --frames 600 or --data-dir DIR).
 set -euo pipefail
 QORV_ROOT=$(cd "$(dirname "$0")" && pwd)
 source "$QORV_ROOT/tools/deps.sh"

@@ -1,25 +1,31 @@
 #include "apps/tessarks/GameApp.h"
 
-#include "editions/idle_merge/ShippedComponents.h"
-#include "editions/idle_merge/TessarksDataCheck.h"
-
 #include "core/ExtensionsBase.h"
 #include "core/Files.h"
 #include "data/profile/ProfileBase.h"
+#include "devtools/DevtoolsComponents.h"
+#include "devtools/ScreenshotMaker.h"
 #include "editions/idle_merge/ShippedComponents.h"
+#include "editions/idle_merge/TessarksDataCheck.h"
 #include "engine/Assets.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/SceneLoader.h"
 #include "engine/Settings.h"
 #include "engine/World.h"
+#include "engine/audio/AudioBackEnd.h"
+#include "engine/audio/SdlAudioBackEnd.h"
+#include "engine/desktop/DesktopPlatform.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/CanvasSystem.h"
 
-
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -106,27 +112,40 @@ int64_t GameOptions::TargetFrames() const {
 std::string GameUsage() {
     const GameOptions defaults;
     std::string text;
-    text += "usage: tessarks [--frames N | --seconds S] [--step DT] [--data-dir DIR] [--assets DIR] [--scene NAME]\n";
+    text += "usage: tessarks [--headless] [--frames N | --seconds S] [--step DT] [--data-dir DIR] [--assets DIR]\n";
+    text += "                [--scene NAME]\n";
     text += "\n";
-    text += "Runs the shipped game headless: loads the start scene and the player's profile, steps frames\n";
-    text += "at a fixed step, saves at quit and prints what the player has. Headless time is game time:\n";
-    text += "frames are stepped one after another as fast as the machine can, not in real time, so\n";
-    text += "--seconds 3600 plays an hour of the game in far less than an hour.\n";
+    text += "Runs the shipped game: loads the start scene and the player's profile, steps frames, saves at\n";
+    text += "quit and prints what the player has.\n";
     text += "\n";
+    text += "With a display (DISPLAY or WAYLAND_DISPLAY set) the game opens a window and runs until the\n";
+    text += "window is closed: frames follow the display, the mouse and touches play, Escape is the back\n";
+    text += "key and F3 saves a screenshot in the Screenshots folder beside the data folder. The window's\n";
+    text += "size and place are kept for the next run. A window that cannot open is reported and the game\n";
+    text += "runs headless.\n";
+    text += "\n";
+    text += "Headless (no display, or --headless), time is game time: frames of the fixed step are stepped\n";
+    text += "one after another as fast as the machine can, not in real time, so --seconds 3600 plays an\n";
+    text += "hour of the game in far less than an hour.\n";
+    text += "\n";
+    text += "  --headless      never open a window\n";
     text += "  --frames N      frames to step, 0 to " + std::to_string(GameOptions::MaxFrames) +
             " (default: as many as --seconds asks)\n";
-    text += "  --seconds S     seconds of game time to step (default: " + Number(defaults.seconds) + ")\n";
+    text += "  --seconds S     seconds of game time to step (default: " + Number(defaults.seconds) +
+            "); a window without --frames or\n";
+    text += "                  --seconds runs until it is closed\n";
     text += "  --step DT       game seconds of one frame, " + Number(GameOptions::MinStep) + " to " +
-            Number(GameOptions::MaxStep) + " (default: 1/60, 60 frames a second)\n";
+            Number(GameOptions::MaxStep) + " (default: 1/60, 60 frames a second);\n";
+    text += "                  in a window, the time a frame takes\n";
     text += "  --data-dir DIR  the player's data folder (default: " +
             Engine::Files::DefaultRoot("tessarks").string() + ")\n";
     text += "  --assets DIR    the designer data folder (default: " + std::string(QORV_ASSET_DIR) + ")\n";
     text += "  --scene NAME    the start scene, scenes/NAME.json in the assets (default: " + defaults.scene + ")\n";
     text += "  -h, --help      this text\n";
     text += "\n";
-    text += "SIGINT and SIGTERM end the run early; it still saves. Exit status: 0 when the run ended and\n";
-    text += "everything was saved, 1 when the data folder or the start scene could not be used or something\n";
-    text += "was not saved, 2 for a bad command line.\n";
+    text += "SIGINT and SIGTERM end the run early, and so does closing the window; it still saves. Exit\n";
+    text += "status: 0 when the run ended and everything was saved, 1 when the data folder or the start\n";
+    text += "scene could not be used or something was not saved, 2 for a bad command line.\n";
     return text;
 }
 
@@ -153,6 +172,8 @@ bool ParseGameOptions(int argc, char** argv, GameOptions& options, std::string& 
         };
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--headless") {
+            options.headless = true;
         } else if (arg == "--frames") {
             const char* v = value();
             if (!v) return false;
@@ -162,6 +183,7 @@ bool ParseGameOptions(int argc, char** argv, GameOptions& options, std::string& 
                 return false;
             }
             options.seconds = 0.0;
+            options.lengthGiven = true;
         } else if (arg == "--seconds") {
             const char* v = value();
             if (!v) return false;
@@ -170,6 +192,7 @@ bool ParseGameOptions(int argc, char** argv, GameOptions& options, std::string& 
                 return false;
             }
             options.frames = 0;
+            options.lengthGiven = true;
         } else if (arg == "--step") {
             const char* v = value();
             if (!v) return false;
@@ -179,6 +202,7 @@ bool ParseGameOptions(int argc, char** argv, GameOptions& options, std::string& 
                         Number(GameOptions::MaxStep) + " second, not " + Quoted(v);
                 return false;
             }
+            options.stepGiven = true;
         } else if (arg == "--data-dir") {
             if (!text(options.dataDir, "a folder")) return false;
         } else if (arg == "--assets") {
@@ -200,6 +224,15 @@ bool ParseGameOptions(int argc, char** argv, GameOptions& options, std::string& 
         }
     }
     return true;
+}
+
+WindowDecision DecideWindow(const GameOptions& options, const char* display, const char* waylandDisplay) {
+    if (options.headless) return {false, "--headless was given"};
+    if (!Engine::Platform::HasDisplay(display, waylandDisplay))
+        return {false, "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"};
+    return {true, std::string("the display ") +
+                      (display && *display ? "DISPLAY=" + std::string(display)
+                                           : "WAYLAND_DISPLAY=" + std::string(waylandDisplay))};
 }
 
 // ---- the session ----
@@ -232,9 +265,19 @@ bool GameSession::Start() {
     previousStore = Engine::Settings::SetCurrent(std::make_unique<Engine::SqliteSettings>());
     storeInstalled = true;
 
+    // Before the world: the canvases are scaled to the window's screen from their first frame.
+    if (options.window) OpenWindow();
+
     RegisterShippedGameComponents();
+    RegisterDevtoolsComponents();
     world = std::make_unique<Engine::World>();
     world->AddHook(Engine::World::Phase::EndOfFrame, [] { Engine::Settings::FlushIfDirty(); });
+    if (window) {
+        // F3 saves what the window shows.
+        Engine::SceneObject* tools = world->CreateObject("DevTools");
+        tools->SetSurvivesSceneLoad(true);
+        tools->AddComponent<ScreenshotMaker>();
+    }
     load = Engine::SceneLoader::LoadSceneByName(*world, options.scene);
     target = options.TargetFrames();
     CatchSignals();
@@ -252,17 +295,55 @@ void GameSession::NotePlayer() {
         if (!entry.path.empty() && Engine::Files::Exists(entry.path)) newPlayer = false;
 }
 
+void GameSession::OpenWindow() {
+    Engine::Desktop::WindowOptions windowOptions;
+    windowOptions.title = "Tessarks";
+    windowOptions.settings = Engine::Desktop::WindowSettings::Load(Engine::Settings::Current());
+    std::string why;
+    window = Engine::Desktop::DesktopPlatform::Open(windowOptions, why);
+    if (!window) {
+        Engine::Log::Warning("tessarks: no window (" + why + "); running headless");
+        return;
+    }
+    Engine::Platform::Platform::SetCurrent(window.get());
+
+    // ---- The sound back end ----
+    // Sounds play through SDL2_mixer in a window; without a sound device they play silently on
+    // the game clock (SelectSdlAudio says which, in one line).
+    Engine::Audio::SelectSdlAudio();
+}
+
+void GameSession::CloseWindow() {
+    if (!window) return;
+    window->CurrentSettings().Save(Engine::Settings::Current());
+}
+
+bool GameSession::LengthReached() const {
+    if (!window) return result.frames >= target;
+    if (!options.lengthGiven) return false;
+    // A length in seconds of a window whose frames step by their own time is counted in game time.
+    if (options.frames == 0 && !options.stepGiven) return world->GetTime().unscaledTime + Engine::TimeEpsilon >= options.seconds;
+    return result.frames >= target;
+}
+
 bool GameSession::Step() {
     if (!world || quit) return false;
-    if (quitRequested) {
+    if (window) window->PollEvents();
+    if (quitRequested || (window && window->QuitRequested())) {
         interrupted = true;
         return false;
     }
     // Loading takes a few frames of its own; a run never ends before its start scene is built.
-    if (result.frames >= target && (load->IsDone() || result.frames >= SceneLoadFrames)) return false;
-    world->Step(options.step);
+    if (LengthReached() && (load->IsDone() || result.frames >= SceneLoadFrames)) return false;
+    double step = options.step;
+    if (window && !options.stepGiven && nextStep > 0.0) step = std::clamp(nextStep, MinWindowStep, MaxWindowStep);
+    world->Step(step);
     ++result.frames;
     NotePlayer();
+    if (window) {
+        window->Present(Engine::UI::CanvasSystem::Of(*world).GetDrawList());
+        nextStep = window->WaitForNextFrame();
+    }
     return true;
 }
 
@@ -330,11 +411,17 @@ const GameResult& GameSession::Quit() {
         result.figures.dataFolder = Engine::Files::Root().string();
     }
     if (storeInstalled) {
+        // The window's place is a stored setting: written with the rest.
+        CloseWindow();
         if (!Engine::Settings::Flush()) unsaved.push_back("the stored settings (settings.db)");
         // The database store goes here (it tries what is still pending once more).
         Engine::Settings::SetCurrent(std::move(previousStore));
         storeInstalled = false;
     }
+    // Closed only now: the player sees the game until everything is saved. The sound device goes
+    // first, while SDL is still up.
+    if (window) Engine::Audio::AudioBackEnd::Select(nullptr);
+    window.reset();
     if (!unsaved.empty()) {
         result.status = ExitFailed;
         result.notSaved = "tessarks: NOT SAVED to " + Engine::Files::Root().string() + ": ";
@@ -380,6 +467,7 @@ int GameMain(int argc, char** argv) {
         std::fputs(GameUsage().c_str(), stdout);
         return ExitOk;
     }
+    options.window = DecideWindow(options, std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")).window;
     return RunGame(options);
 }
 

@@ -14,6 +14,10 @@ class SceneLoadOperation;
 class World;
 } // namespace Engine
 
+namespace Engine::Desktop {
+class DesktopPlatform;
+} // namespace Engine::Desktop
+
 namespace Qorv {
 
 /// Exit statuses of the program.
@@ -26,7 +30,7 @@ enum GameExit : int {
     ExitUsage = 2,
 };
 
-/// How one headless run goes.
+/// How one run goes: headless, or in a window.
 struct GameOptions {
     /// Most frames one run may step (over 190 days of game time at 60 frames a second).
     static constexpr int64_t MaxFrames = 1'000'000'000;
@@ -49,10 +53,28 @@ struct GameOptions {
     /// Start scene by name ("scenes/<name>.json").
     std::string scene = "Tessarks";
     bool help = false;
+    /// --headless: never open a window.
+    bool headless = false;
+    /// --frames or --seconds was given: a window run ends after that length too.
+    bool lengthGiven = false;
+    /// --step was given: a window run steps by it instead of the time its frames take.
+    bool stepGiven = false;
+    /// Run in a window (GameMain decides it with DecideWindow; a window that cannot open falls
+    /// back to headless).
+    bool window = false;
 
     /// Frames the run steps before it quits (the start scene may need more to load).
     int64_t TargetFrames() const;
 };
+
+/// Whether a run opens a window, and why (for a person reading the log).
+struct WindowDecision {
+    bool window = false;
+    std::string reason;
+};
+/// A window when a display is named (DISPLAY or WAYLAND_DISPLAY, given as the environment holds
+/// them, nullptr when unset) and --headless was not given; else headless.
+WindowDecision DecideWindow(const GameOptions& options, const char* display, const char* waylandDisplay);
 
 /// Reads the command line; false with a reason naming the flag on a bad argument. An empty folder or
 /// scene name, and a non-finite, negative or oversized length or step, are refused.
@@ -78,10 +100,16 @@ struct GameResult {
     std::string notSaved;
 };
 
-/// One headless run in its phases: Start sets up the data folder, the stored settings and the
-/// start scene; Step steps one frame; Quit lets the profile finish loading, saves it, flushes the
-/// stored settings and reads the summary. The program runs them in a row (RunGame); tests step in
-/// between.
+/// One run in its phases: Start sets up the data folder, the stored settings, the window (when
+/// options.window) and the start scene; Step steps one frame; Quit lets the profile finish
+/// loading, saves it, stores the window's place, flushes the stored settings, closes the window and
+/// reads the summary. The program runs them in a row (RunGame); tests step in between.
+///
+/// In a window a frame is: take the window's events, step the world, paint the canvas, wait for
+/// the display. Frames step by the time they take (from 1 ms to a quarter of a second), or by
+/// --step when it was given; the run lasts until the window is closed (which quits as SIGTERM
+/// does, saving), or --frames or --seconds of game time when given. A window that cannot open is
+/// reported with the reason and the run goes on headless.
 class GameSession {
 public:
     /// Frames the profile is given at quit to finish its start-up load before it is saved.
@@ -104,6 +132,13 @@ public:
 
     /// The world while the run goes, else nullptr.
     Engine::World* World() const { return world.get(); }
+    /// The window while the run has one, else nullptr.
+    Engine::Desktop::DesktopPlatform* Window() const { return window.get(); }
+
+    /// Longest and shortest step of a window's frame, in seconds: a stalled frame (a dragged
+    /// window, a debugger) does not leap the game forward.
+    static constexpr double MaxWindowStep = 0.25;
+    static constexpr double MinWindowStep = 0.001;
 
 private:
     class CountingSink;
@@ -112,12 +147,21 @@ private:
     void NotePlayer();
     // Saves the profile at quit; what could not be written goes to result.notSaved.
     void SaveProfile(std::vector<std::string>& unsaved);
+    // Opens the window of options.window, or says why not; the run is headless then.
+    void OpenWindow();
+    // Stores the window's place and closes it.
+    void CloseWindow();
+    // True once the run has the length it was asked for.
+    bool LengthReached() const;
 
     GameOptions options;
     std::unique_ptr<CountingSink> sink;
     Engine::ILogSink* previousSink = nullptr;
     std::unique_ptr<Engine::ISettingsStore> previousStore;
     bool storeInstalled = false;
+    std::unique_ptr<Engine::Desktop::DesktopPlatform> window;
+    // The step of the next window frame: the time the last one took.
+    double nextStep = 0.0;
     std::unique_ptr<Engine::World> world;
     std::shared_ptr<Engine::SceneLoadOperation> load;
     int64_t target = 0;
@@ -129,11 +173,12 @@ private:
     GameResult result;
 };
 
-/// Runs the game headless, prints the summary (and last, on stderr, what was not saved); the process
-/// exit status.
+/// Runs the game, prints the summary (and last, on stderr, what was not saved); the process exit
+/// status.
 int RunGame(const GameOptions& options);
 /// The program: reads the command line (a bad one is reported on stderr, ExitUsage), prints the
-/// usage for --help, else runs the game; the process exit status.
+/// usage for --help, else runs the game, in a window when DecideWindow says so; the process exit
+/// status.
 int GameMain(int argc, char** argv);
 
 } // namespace Qorv

@@ -38,6 +38,8 @@ struct DrawItem {
     Rect clip;
     /// Sorting order of the canvas batch the item belongs to.
     int sortingOrder = 0;
+    /// Canvas units to screen pixels where it was drawn (a sliced border is in canvas units).
+    float scale = 1.0f;
 
     // ---- quads ----
     /// Picture path; empty for a plain colour quad.

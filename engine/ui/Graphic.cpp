@@ -26,6 +26,7 @@ DrawItem GraphicDrawContext::Place(DrawItem::Kind kind, const Rect& local) const
     item.clipped = clipped;
     item.clip = clip;
     item.sortingOrder = sortingOrder;
+    item.scale = scaleFactor;
     return item;
 }
 

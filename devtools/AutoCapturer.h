@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace Qorv {
+
+/// A behaviour scenes may carry; it does nothing (kept so that those scenes load).
+class AutoCapturer : public Engine::Behaviour {};
+
+} // namespace Qorv

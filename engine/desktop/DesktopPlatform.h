@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/desktop/Painter.h"
+#include "engine/desktop/WindowSettings.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/Platform.h"
+
+#include <memory>
+#include <string>
+
+namespace Engine::Desktop {
+
+/// How the window opens.
+struct WindowOptions {
+    /// The window's title.
+    std::string title = "Qorv";
+    /// Size, position, full screen and display (usually read from the stored settings).
+    WindowSettings settings;
+    /// Presentation waits for the display's refresh where the renderer can.
+    bool vsync = true;
+};
+
+/// The SDL2 back end: one resizable window painted with an SDL renderer (the first one that
+/// works, the software renderer last), mouse, keyboard and touch input, the window's pixel size
+/// as the screen (all of it safe), frames paced to the display's refresh (60 Hz when it does not
+/// say), screenshots read back from the painted frame as PNG files, and the SDL sound device.
+/// One window at a time.
+class DesktopPlatform final : public Platform::IPlatform {
+public:
+    /// Opens the window; nullptr and the reason when it cannot (no display, no video driver, no
+    /// renderer, a window open already).
+    static std::unique_ptr<DesktopPlatform> Open(const WindowOptions& options, std::string& error);
+    /// Closes the window (and stops being the current platform if it is). Screenshots still asked
+    /// for are reported as not written.
+    ~DesktopPlatform() override;
+    DesktopPlatform(const DesktopPlatform&) = delete;
+    DesktopPlatform& operator=(const DesktopPlatform&) = delete;
+
+    std::string_view Name() const override { return "window"; }
+    Platform::PlatformKind Kind() const override { return Platform::PlatformKind::Desktop; }
+    bool HasWindow() const override { return true; }
+    UI::IScreen& Screen() override;
+    Platform::FrameInput& Input() override { return input; }
+    void PollEvents() override;
+    bool QuitRequested() const override;
+    /// Paints the list; screenshots asked for are read back from it before it is shown.
+    void Present(const UI::DrawList& list) override;
+    double WaitForNextFrame() override { return pacer.Wait(); }
+    /// Queues the capture for the next Present. The file is written as "<file>.tmp" and then renamed,
+    /// so a half-written picture never carries the name.
+    bool CaptureScreenshot(const std::filesystem::path& file, Platform::CaptureDone done) override;
+    /// Starts SDL's sound; without a device it falls back to SDL's dummy driver (silent, with a
+    /// line saying so), so that a sound back end still runs its clock.
+    bool OpenAudioDevice() override;
+
+    /// The window's placement now, as the stored settings keep it (the windowed size and position
+    /// stay as they were while it is full screen).
+    WindowSettings CurrentSettings() const;
+    /// The painter and its counters.
+    Painter& GetPainter() { return *painter; }
+    /// SDL's id of the window (tests address events to it), its renderer's name and the pacing.
+    uint32_t WindowId() const;
+    std::string RendererName() const;
+    const Platform::FramePacer& Pacer() const { return pacer; }
+
+private:
+    struct Impl;
+    DesktopPlatform();
+    void UpdatePixelSize();
+    void UpdateRefresh();
+
+    std::unique_ptr<Impl> impl;
+    UI::HeadlessInput buttons;
+    Platform::FrameInput input{buttons};
+    std::unique_ptr<Painter> painter;
+    Platform::FramePacer pacer{1.0 / 60.0};
+};
+
+} // namespace Engine::Desktop
