@@ -10,7 +10,13 @@
 #include "editions/idle_merge/ReferencesContainerTessarks.h"
 #include "editions/idle_merge/SummaryInfoTessarks.h"
 #include "editions/idle_merge/TutorialTessarks.h"
+#include "editions/idle_merge/track/ItemSpawnTessarks.h"
+#include "editions/idle_merge/track/ItemUnitSpawnTessarks.h"
+#include "editions/idle_merge/track/ItemWayTessarks.h"
+#include "editions/idle_merge/track/PanelSpawns.h"
+#include "editions/idle_merge/track/PanelTrack.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/ui/UIEvent.h"
 
 namespace Qorv {
 
@@ -27,6 +33,13 @@ void RegisterTessarksComponents() {
     ComponentRegistry::Register<ItemSlotsRowTessarks>("ItemSlotsRowTessarks");
     ComponentRegistry::Register<ItemSlotTessarks>("ItemSlotTessarks");
     ComponentRegistry::Register<ItemUnitTessarks>("ItemUnitTessarks");
+    // The track.
+    ComponentRegistry::Register<PanelTrack>("PanelTrack");
+    ComponentRegistry::Register<ItemWayTessarks>("ItemWayTessarks");
+    ComponentRegistry::Register<ItemUnitSpawnTessarks>("ItemUnitSpawnTessarks");
+    ComponentRegistry::Register<PanelSpawns>("PanelSpawns");
+    ComponentRegistry::Register<ItemSpawnTessarks>("ItemSpawnTessarks");
+    Engine::UI::PersistentMethods::Register<ItemUnitSpawnTessarks>("OnReturnClick", &ItemUnitSpawnTessarks::OnReturnClick);
 }
 
 } // namespace Qorv
