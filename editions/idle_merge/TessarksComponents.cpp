@@ -11,7 +11,14 @@
 #include "editions/idle_merge/SummaryInfoTessarks.h"
 #include "editions/idle_merge/TutorialTessarks.h"
 #include "editions/idle_merge/audio/MusicControllerBase.h"
+
+#include "editions/idle_merge/track/ItemSpawnTessarks.h"
+#include "editions/idle_merge/track/ItemUnitSpawnTessarks.h"
+#include "editions/idle_merge/track/ItemWayTessarks.h"
+#include "editions/idle_merge/track/PanelSpawns.h"
+#include "editions/idle_merge/track/PanelTrack.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/ui/UIEvent.h"
 
 namespace Qorv {
 
@@ -30,6 +37,14 @@ void RegisterTessarksComponents() {
     ComponentRegistry::Register<ItemUnitTessarks>("ItemUnitTessarks");
 
     ComponentRegistry::Register<MusicControllerBase>("MusicControllerBase");
+
+    // The track.
+    ComponentRegistry::Register<PanelTrack>("PanelTrack");
+    ComponentRegistry::Register<ItemWayTessarks>("ItemWayTessarks");
+    ComponentRegistry::Register<ItemUnitSpawnTessarks>("ItemUnitSpawnTessarks");
+    ComponentRegistry::Register<PanelSpawns>("PanelSpawns");
+    ComponentRegistry::Register<ItemSpawnTessarks>("ItemSpawnTessarks");
+    Engine::UI::PersistentMethods::Register<ItemUnitSpawnTessarks>("OnReturnClick", &ItemUnitSpawnTessarks::OnReturnClick);
 }
 
 } // namespace Qorv

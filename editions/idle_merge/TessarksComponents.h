@@ -4,8 +4,8 @@ namespace Qorv {
 
 /// Registers the idle merge edition's scene behaviours under the names scene files give them
 /// ("ProfileTessarks", "ReferencesContainerTessarks", "TutorialTessarks", "SummaryInfoTessarks",
-/// "CaseGenerator", "InGameShopTessarks", "MusicControllerBase", and the board: "PanelSlots",
-/// "ItemSlotsRowTessarks", "ItemSlotTessarks", "ItemUnitTessarks"). Safe to call again.
+/// "CaseGenerator", "InGameShopTessarks", "MusicControllerBase", the board, the track and the
+/// screens of the edition; the list is in TessarksComponents.cpp). Safe to call again.
 void RegisterTessarksComponents();
 
 } // namespace Qorv

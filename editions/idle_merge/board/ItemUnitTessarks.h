@@ -146,6 +146,9 @@ public:
     bool IsMerging() const { return merging; }
     /// The merge highlighter effect, or nullptr (no effects service).
     Engine::SceneObject* Highlighter() const { return highlighter.Get(); }
+    /// The slot while it holds the ship this tile was drawn for, standing on the board (Normal),
+    /// and no merge is shown; else nullptr. Only such a ship is dragged, merged or sent sailing.
+    Qorv::DataSlot* StandingSlot() const;
 
     /// Draws the slot: level, box or ship pictures, dimming, buttons; a closed box starts its fall.
     void UpdateInfo();
@@ -212,8 +215,6 @@ private:
     ReferenceUnit* Ship() const;
     // The slot, while it still holds the ship this tile was drawn for.
     Qorv::DataSlot* OwnSlot() const;
-    // The own slot while it holds a ship standing on the board (Normal) and no merge is shown.
-    Qorv::DataSlot* StandingSlot() const;
     bool TutorialCompleted();
     UI::IDragAndDropController* Controller() const;
     void SetAlpha(float alpha);
