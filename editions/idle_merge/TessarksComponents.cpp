@@ -10,7 +10,16 @@
 #include "editions/idle_merge/ReferencesContainerTessarks.h"
 #include "editions/idle_merge/SummaryInfoTessarks.h"
 #include "editions/idle_merge/TutorialTessarks.h"
+#include "editions/idle_merge/popups/ItemCharacterTessarks.h"
+#include "editions/idle_merge/popups/ItemParameterViewTessarks.h"
+#include "editions/idle_merge/popups/WindowBonusInfoTessark.h"
+#include "editions/idle_merge/popups/WindowConverter.h"
+#include "editions/idle_merge/popups/WindowNewResearchTessark.h"
+#include "editions/idle_merge/popups/WindowOfflineEarningTessark.h"
+#include "editions/idle_merge/popups/WindowSpeedBoostTessark.h"
+#include "editions/idle_merge/popups/WindowUnitFreeUpgradeTessark.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/ui/UIEvent.h"
 
 namespace Qorv {
 
@@ -27,6 +36,19 @@ void RegisterTessarksComponents() {
     ComponentRegistry::Register<ItemSlotsRowTessarks>("ItemSlotsRowTessarks");
     ComponentRegistry::Register<ItemSlotTessarks>("ItemSlotTessarks");
     ComponentRegistry::Register<ItemUnitTessarks>("ItemUnitTessarks");
+    // The converter, the bonus info and the reward pop-ups.
+    ComponentRegistry::Register<WindowConverter>("WindowConverter");
+    Engine::UI::PersistentMethods::Register<WindowConverter>("OnInputChanged", &WindowConverter::OnInputChanged);
+    ComponentRegistry::Register<WindowBonusInfoTessark>("WindowBonusInfoTessark");
+    ComponentRegistry::Register<ItemParameterViewTessarks>("ItemParameterViewTessarks");
+    ComponentRegistry::Register<ItemCharacterTessarks>("ItemCharacterTessarks");
+    ComponentRegistry::Register<WindowOfflineEarningTessark>("WindowOfflineEarningTessark");
+    Engine::UI::PersistentMethods::Register<WindowOfflineEarningTessark>(
+        "OnExitButtonClick", &WindowOfflineEarningTessark::OnExitButtonClick);
+    ComponentRegistry::Register<WindowSpeedBoostTessark>("WindowSpeedBoostTessark");
+    ComponentRegistry::Register<WindowNewResearchTessark>("WindowNewResearchTessark");
+    ComponentRegistry::Register<WindowUnitFreeUpgradeTessark>("WindowUnitFreeUpgradeTessark");
+    ComponentRegistry::Register<WindowUnitFreeUpgradeWowTessark>("WindowUnitFreeUpgradeWowTessark");
 }
 
 } // namespace Qorv
