@@ -127,7 +127,8 @@ void WindowConverter::Listen() {
     if (!resources) return;
     const Engine::Ref<WindowConverter> self(this);
     resourcesToken = resources->OnChangedCollection.Add([self] {
-        if (WindowConverter* window = self.Get()) window->UpdateInfo();
+        // While an exchange pays, the purse changes under it: the amount being paid stays.
+        if (WindowConverter* window = self.Get(); window && !window->exchanging) window->UpdateInfo();
     });
 }
 
@@ -221,9 +222,12 @@ void WindowConverter::OnExchangeClick() {
     }
     UpdateInfo();
     IPayer* payer = Payer();
-    if (!fullPrice->Pay(payer, {})) return;
-    if (!fullReward->Pay(payer, {}))
+    exchanging = true;
+    const bool paid = fullPrice->Pay(payer, {});
+    if (paid && !fullReward->Pay(payer, {}))
         Engine::Log::Error(Description() + ": the reward '" + fullReward->Id() + "' could not be given", this);
+    exchanging = false;
+    if (!paid) return;
     UI::PlaySound(soundBuyPremiumCurrency);
     ExtensionsBase::Reaction(Qorv::StaticType::UI, Qorv::Message::Exchange, MessageParameters());
     OnMinClick();

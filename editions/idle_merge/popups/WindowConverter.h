@@ -149,6 +149,8 @@ private:
     Engine::Ref<UI::ItemPriceView> itemFullPrice;
     Page callFromPage = Page::Main;
     Engine::CallbackToken resourcesToken = 0;
+    // True while an exchange pays its price and reward.
+    bool exchanging = false;
 };
 
 } // namespace Qorv

@@ -115,7 +115,8 @@ protected:
         for (int64_t level = 1; level <= TopLevel; ++level) {
             if (!items.empty()) items += ",";
             items += R"({"id": ")" + QorvEditionTest::ShipId(level) + R"(", "type": 101, "level": )" +
-                     std::to_string(level);
+                     std::to_string(level) +
+                     R"(, "priceAds": {"resourceType": 1, "resourceId": "resources.ads", "placementId": "shop_ship"})";
             if (level == 2)
                 items += R"(, "settings": {"items": [
                     {"id": "settings.Speed", "settingName": 6, "value": {"min": 0.0, "current": 3.0, "max": 6.0}},
@@ -137,6 +138,7 @@ protected:
 
         // The speed boost: 300 s a go, 900 s at most, for 5 gems or a video every 60 s.
         QorvEditionTest::ReadDesigner(designerBoosts, R"({"items": [{"id": "timeBonuses.speed", "type": 106,
+            "icon": "UI/Icons/Boosts/speed",
             "price": {"id": "timeBonuses.speed.price", "resourceId": "resources.gems", "amount": 5.0,
                       "category": "time_bonuses"},
             "adsPrice": {"id": "timeBonuses.speed.adsPrice", "resourceId": "resources.ads", "amount": -1.0,
