@@ -17,6 +17,15 @@
 #include "editions/idle_merge/track/ItemWayTessarks.h"
 #include "editions/idle_merge/track/PanelSpawns.h"
 #include "editions/idle_merge/track/PanelTrack.h"
+
+#include "editions/idle_merge/popups/ItemCharacterTessarks.h"
+#include "editions/idle_merge/popups/ItemParameterViewTessarks.h"
+#include "editions/idle_merge/popups/WindowBonusInfoTessark.h"
+#include "editions/idle_merge/popups/WindowConverter.h"
+#include "editions/idle_merge/popups/WindowNewResearchTessark.h"
+#include "editions/idle_merge/popups/WindowOfflineEarningTessark.h"
+#include "editions/idle_merge/popups/WindowSpeedBoostTessark.h"
+#include "editions/idle_merge/popups/WindowUnitFreeUpgradeTessark.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/UIEvent.h"
 
@@ -45,6 +54,20 @@ void RegisterTessarksComponents() {
     ComponentRegistry::Register<PanelSpawns>("PanelSpawns");
     ComponentRegistry::Register<ItemSpawnTessarks>("ItemSpawnTessarks");
     Engine::UI::PersistentMethods::Register<ItemUnitSpawnTessarks>("OnReturnClick", &ItemUnitSpawnTessarks::OnReturnClick);
+
+    // The converter, the bonus info and the reward pop-ups.
+    ComponentRegistry::Register<WindowConverter>("WindowConverter");
+    Engine::UI::PersistentMethods::Register<WindowConverter>("OnInputChanged", &WindowConverter::OnInputChanged);
+    ComponentRegistry::Register<WindowBonusInfoTessark>("WindowBonusInfoTessark");
+    ComponentRegistry::Register<ItemParameterViewTessarks>("ItemParameterViewTessarks");
+    ComponentRegistry::Register<ItemCharacterTessarks>("ItemCharacterTessarks");
+    ComponentRegistry::Register<WindowOfflineEarningTessark>("WindowOfflineEarningTessark");
+    Engine::UI::PersistentMethods::Register<WindowOfflineEarningTessark>(
+        "OnExitButtonClick", &WindowOfflineEarningTessark::OnExitButtonClick);
+    ComponentRegistry::Register<WindowSpeedBoostTessark>("WindowSpeedBoostTessark");
+    ComponentRegistry::Register<WindowNewResearchTessark>("WindowNewResearchTessark");
+    ComponentRegistry::Register<WindowUnitFreeUpgradeTessark>("WindowUnitFreeUpgradeTessark");
+    ComponentRegistry::Register<WindowUnitFreeUpgradeWowTessark>("WindowUnitFreeUpgradeWowTessark");
 }
 
 } // namespace Qorv

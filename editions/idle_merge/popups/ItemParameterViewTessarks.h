@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/MessageParameters.h"
+#include "core/UIItemType.h"
+#include "engine/Fields.h"
+#include "engine/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/UIBase.h"
+#include "ui/items/IUIItem.h"
+
+#include <string>
+
+namespace Qorv {
+
+/// One caption-and-value row of a parameter list (item kind ItemParameterView).
+///
+/// Initialize [caption key, value key, icon path, int id]: each value only when it is there; the
+/// caption and the value are shown translated, the icon path is kept in iconPath. Move is not
+/// supported (an error line).
+///
+/// Designer fields after UIBase's: "textCaption", "icon", "textValue" (labels and image),
+/// "iconPath" ("UI/Textures/Units/ship001.png"), "id" (-1).
+class ItemParameterViewTessarks : public UI::UIBase, public UI::IUIItem {
+public:
+    Engine::Ref<Engine::UI::Text> textCaption;
+    Engine::Ref<Engine::UI::Image> icon;
+    Engine::Ref<Engine::UI::Text> textValue;
+    std::string iconPath = "UI/Textures/Units/ship001.png";
+    int id = -1;
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        UIBase::DeclareFields(v);
+        v.Field("textCaption", textCaption);
+        v.Field("icon", icon);
+        v.Field("textValue", textValue);
+        v.Field("iconPath", iconPath, std::string("UI/Textures/Units/ship001.png"));
+        v.Field("id", id, -1);
+    }
+
+    // IUIItem
+    void Initialize(const MessageParameters& parameters) override;
+    /// Not supported: an error line, nothing moves.
+    void Move(int index) override;
+    /// Destroys the row's object (at the end of the frame).
+    void DestroySelf() override;
+    int ID() const override { return id; }
+    void SetID(int value) override { id = value; }
+    UIItemType ItemType() const override { return UIItemType::ItemParameterView; }
+};
+
+} // namespace Qorv

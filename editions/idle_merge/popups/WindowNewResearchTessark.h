@@ -1,0 +1,94 @@
+#pragma once
+
+#include "core/MessageParameters.h"
+#include "engine/Fields.h"
+#include "engine/Object.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/items/IUIItem.h"
+#include "ui/pages/Window.h"
+
+#include <string>
+#include <vector>
+
+namespace Qorv {
+
+class ReferenceUnit;
+
+/// Base of the windows that show one ship kind (parameters [ReferenceUnit]): its translated name,
+/// its picture (the icon path followed by _slot, then _quality when the kind of window names
+/// one) and its speed and earning bars, made again at every showing.
+class WindowShipTessark : public UI::Window {
+public:
+    Engine::Ref<Engine::UI::Text> txtNewUnitName;
+    Engine::Ref<Engine::UI::Image> imgNewUnitIcon;
+    Engine::Ref<Engine::SceneObject> cntCharacterPlacer;
+
+    /// The base after-show, then the first ReferenceUnit of the parameters drawn (a warning
+    /// without one).
+    void AfterShow(const MessageParameters& parameters) override;
+
+    /// The ship kind shown, or nullptr.
+    ReferenceUnit* NewUnit() const { return newUnit.Get(); }
+    /// The characteristic bars while they live.
+    const std::vector<Engine::Ref<UI::IUIItem>>& CharDescriptors() const { return charDescriptors; }
+
+protected:
+    explicit WindowShipTessark(const char* quality) : quality(quality) {}
+    /// The name, the picture and the bars.
+    virtual void Draw(ReferenceUnit& ship);
+
+private:
+    const char* quality;
+    Engine::Ref<ReferenceUnit> newUnit;
+    std::vector<Engine::Ref<UI::IUIItem>> charDescriptors;
+};
+
+/// A ship kind owned for the first time (page NewResearch): the ship as its base shows it
+/// (picture: the icon path followed by _slot), and the silhouette of the next ship kind, whose
+/// holder is hidden for the highest kind.
+///
+/// Designer fields after Window's: "txtNewUnitName", "imgNewUnitIcon", "imgNexUnitHiddenIcon"
+/// (the silhouette; its parent object is shown or hidden), "cntCharacterPlacer".
+class WindowNewResearchTessark : public WindowShipTessark {
+public:
+    Engine::Ref<Engine::UI::Image> imgNexUnitHiddenIcon;
+
+    WindowNewResearchTessark() : WindowShipTessark("") {}
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        Window::DeclareFields(v);
+        v.Field("txtNewUnitName", txtNewUnitName);
+        v.Field("imgNewUnitIcon", imgNewUnitIcon);
+        v.Field("imgNexUnitHiddenIcon", imgNexUnitHiddenIcon);
+        v.Field("cntCharacterPlacer", cntCharacterPlacer);
+    }
+
+    /// "[WindowNewResearchTessark] " + the object's name.
+    std::string Description() const override;
+
+protected:
+    void Draw(ReferenceUnit& ship) override;
+};
+
+/// An upgraded ship (page UnitFreeUpgradeWow): the ship as its base shows it (picture: the icon
+/// path followed by _slot_hr).
+///
+/// Designer fields after Window's: "txtNewUnitName", "imgNewUnitIcon", "cntCharacterPlacer".
+class WindowUnitFreeUpgradeWowTessark : public WindowShipTessark {
+public:
+    WindowUnitFreeUpgradeWowTessark() : WindowShipTessark("hr") {}
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        Window::DeclareFields(v);
+        v.Field("txtNewUnitName", txtNewUnitName);
+        v.Field("imgNewUnitIcon", imgNewUnitIcon);
+        v.Field("cntCharacterPlacer", cntCharacterPlacer);
+    }
+
+    /// "[WindowUnitFreeUpgradeWowTessark] " + the object's name.
+    std::string Description() const override;
+};
+
+} // namespace Qorv

@@ -1,0 +1,123 @@
+#include "editions/idle_merge/popups/WindowUnitFreeUpgradeTessark.h"
+
+#include "core/ExtensionsBase.h"
+#include "core/Message.h"
+#include "core/Page.h"
+#include "core/StaticType.h"
+#include "core/UIItemType.h"
+#include "data/prices/ReferencePriceAds.h"
+#include "data/requirements/RequirementTimeResource.h"
+#include "editions/idle_merge/player/DataSlot.h"
+#include "editions/idle_merge/player/DataUnit.h"
+#include "editions/idle_merge/popups/PopupParts.h"
+#include "editions/idle_merge/reference/ReferenceUnit.h"
+#include "engine/Log.h"
+
+namespace Qorv {
+
+std::string WindowUnitFreeUpgradeTessark::Description() const {
+    return "[WindowUnitFreeUpgradeTessark] " + Name();
+}
+
+void WindowUnitFreeUpgradeTessark::OnCreated() {
+    Window::OnCreated();
+    const Engine::Ref<WindowUnitFreeUpgradeTessark> self(this);
+    Popups::OnPressed(adsButton.Get(), [self] {
+        if (WindowUnitFreeUpgradeTessark* window = self.Get()) window->OnAdsButtonClick();
+    });
+    Popups::OnPressed(priceButton.Get(), [self] {
+        if (WindowUnitFreeUpgradeTessark* window = self.Get()) window->OnPriceButtonClick();
+    });
+}
+
+void WindowUnitFreeUpgradeTessark::OnDestroyed() {
+    StopAwaiting();
+    Window::OnDestroyed();
+}
+
+DataUnit* WindowUnitFreeUpgradeTessark::Unit() const {
+    Qorv::DataSlot* slot = dataSlot.Get();
+    return slot ? slot->DataUnit() : nullptr;
+}
+
+void WindowUnitFreeUpgradeTessark::AfterShow(const MessageParameters& parameters) {
+    Window::AfterShow(parameters);
+    StopAwaiting();
+    dataSlot.Reset(ExtensionMethods::Get<Qorv::DataSlot*>(parameters, 0));
+    Popups::DestroyItems(prices);
+    DataUnit* unit = Unit();
+    ReferenceUnit* ship = unit ? unit->Reference() : nullptr;
+    if (!ship) {
+        Engine::Log::Warning(Description() + ": no ship in a slot to upgrade", this);
+        return;
+    }
+    Popups::CreateItem(prices, UIItemType::ItemPriceView, priceAdsPlacement.Get(), {ship->AdsPriceLevelUp()}, *this,
+                       "priceAdsPlacement");
+    Popups::CreateItem(prices, UIItemType::ItemPriceView, pricePlacement.Get(), {ship->InGemsPriceLevelUp()}, *this,
+                       "pricePlacement");
+    Popups::ShowShip(*this, *ship, oldUnitName.Get(), oldUnitIcon.Get(), "hr");
+    if (ReferenceUnit* upgraded = ship->LevelUpUnit())
+        Popups::ShowShip(*this, *upgraded, newUnitName.Get(), newUnitIcon.Get(), "hr");
+}
+
+void WindowUnitFreeUpgradeTessark::AfterHide(const MessageParameters& parameters) {
+    Window::AfterHide(parameters);
+    StopAwaiting();
+    DataUnit* unit = Unit();
+    if (ReferenceUnit* ship = unit ? unit->Reference() : nullptr) ship->AdsPriceLevelUp()->Requirement()->Update(Payer());
+}
+
+void WindowUnitFreeUpgradeTessark::OnAdsButtonClick() {
+    if (!OnScreen()) return;
+    DataUnit* unit = Unit();
+    ReferenceUnit* ship = unit ? unit->Reference() : nullptr;
+    ReferenceUnit* upgraded = ship ? ship->LevelUpUnit() : nullptr;
+    if (!upgraded || !unit->LevelUp(Payer(), dataSlot.Get(), true)) {
+        Engine::Log::Error(Description() + ": Can't ads level up: " + (unit ? unit->ReferenceId() : std::string()),
+                           this);
+        Popups::ShowNoVideoWarning(*this);
+        return;
+    }
+    AwaitUpgrade(upgraded->Id());
+}
+
+void WindowUnitFreeUpgradeTessark::OnPriceButtonClick() {
+    if (!OnScreen()) return;
+    DataUnit* unit = Unit();
+    if (!unit || !unit->LevelUp(Payer(), dataSlot.Get(), false)) {
+        Engine::Log::Error(Description() + ": Can't buy level up: " + (unit ? unit->ReferenceId() : std::string()),
+                           this);
+        return;
+    }
+    RequestUpgradedPage();
+}
+
+void WindowUnitFreeUpgradeTessark::RequestUpgradedPage() {
+    DataUnit* unit = Unit();
+    ReferenceUnit* now = unit ? unit->Reference() : nullptr;
+    ExtensionsBase::Reaction(Qorv::StaticType::UI, Qorv::Message::RequestPage, {Page::UnitFreeUpgradeWow, now});
+}
+
+void WindowUnitFreeUpgradeTessark::AwaitUpgrade(const std::string& upgradedId) {
+    StopAwaiting();
+    Qorv::DataSlot* slot = dataSlot.Get();
+    if (!slot) return;
+    awaitedUnitId = upgradedId;
+    const Engine::Ref<WindowUnitFreeUpgradeTessark> self(this);
+    slotToken = slot->OnChangedItem.Add([self] {
+        WindowUnitFreeUpgradeTessark* window = self.Get();
+        Qorv::DataSlot* watched = window ? window->dataSlot.Get() : nullptr;
+        if (!watched || watched->UnitId() != window->awaitedUnitId) return;
+        window->StopAwaiting();
+        window->RequestUpgradedPage();
+    });
+}
+
+void WindowUnitFreeUpgradeTessark::StopAwaiting() {
+    if (slotToken != 0)
+        if (Qorv::DataSlot* slot = dataSlot.Get()) slot->OnChangedItem.Remove(slotToken);
+    slotToken = 0;
+    awaitedUnitId.clear();
+}
+
+} // namespace Qorv

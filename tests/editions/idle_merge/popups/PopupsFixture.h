@@ -1,0 +1,323 @@
+#pragma once
+
+// The reward pop-ups and the converter as the shipped game builds them, headless: the pop-ups'
+// part of the base UI (UI/Parts/Base/Popups.json) under the real page router on a 1080 x 1920
+// canvas, the items factory over the shipped item templates, the tween and events-queue services,
+// recording sound and analytics services, a localization table, and the player's board, ships,
+// resources, boosts and exchange action over designer tables of the fixture's own. Input is the
+// headless pointer in screen pixels (the canvas is at scale 1).
+
+#include "tests/editions/idle_merge/EditionFixture.h"
+#include "tests/editions/idle_merge/board/BoardScreenFixture.h"
+#include "tests/ui/DialogsFixture.h"
+
+#include "core/EventsQueue.h"
+#include "core/ExtensionsBase.h"
+#include "core/Message.h"
+#include "core/MessageParameters.h"
+#include "core/Page.h"
+#include "core/StaticType.h"
+#include "core/SystemLanguage.h"
+#include "data/player/DataResource.h"
+#include "data/reference/ReferenceActions.h"
+#include "editions/idle_merge/TessarksComponents.h"
+#include "editions/idle_merge/player/DataActions.h"
+#include "editions/idle_merge/player/DataSlot.h"
+#include "editions/idle_merge/player/DataSlots.h"
+#include "editions/idle_merge/player/DataTimeBonus.h"
+#include "editions/idle_merge/player/DataTimeBonuses.h"
+#include "editions/idle_merge/player/UnitAction.h"
+#include "editions/idle_merge/reference/ReferenceTimeBonuses.h"
+#include "editions/idle_merge/reference/ReferenceUnit.h"
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "engine/SceneLoader.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasComponents.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/SelectableComponents.h"
+#include "engine/ui/Text.h"
+#include "ui/UIComponents.h"
+#include "ui/items/ItemsFactory.h"
+#include "ui/pages/UIMain.h"
+#include "ui/tweens/TweenAnimation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace QorvPopupsTest {
+
+using namespace Qorv;
+using Engine::SceneObject;
+
+/// The player's purse, read back in one go.
+struct Purse {
+    double gold = 0.0;
+    double gems = 0.0;
+    double premium = 0.0;
+};
+
+class PopupsScreen : public QorvEditionTest::BoardFixture<QorvFlowTest::PlayerProfile> {
+protected:
+    static constexpr double Frame = 1.0 / 60.0;
+    /// Frames after a tap by which a button's press tween has ended and its action has run.
+    static constexpr int PressFrames = 12;
+    /// The highest ship level of the fixture's designer table.
+    static constexpr int64_t TopLevel = 5;
+
+    PopupsScreen() : previousAssets(Engine::Assets::Root()), english(SystemLanguage::English) {
+        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
+        Engine::UI::Screen::Headless().Reset();
+        Engine::UI::Screen::Headless().SetSize(1080, 1920);
+        Engine::UI::Input::Headless().Reset();
+        Engine::UI::RegisterCanvasComponents();
+        Engine::UI::RegisterSelectableComponents();
+        UI::RegisterUIComponents();
+        RegisterTessarksComponents();
+    }
+    ~PopupsScreen() override {
+        Engine::UI::Input::Headless().Reset();
+        Engine::UI::Screen::Headless().Reset();
+        Engine::Assets::SetRoot(previousAssets);
+    }
+
+    void SetUp() override {
+        BoardFixture::SetUp();
+        SceneObject* services = world.CreateObject("UIServices");
+        services->AddComponent<UI::TweenAnimation>();
+        services->AddComponent<UI::ItemsFactory>();
+        queue = services->AddComponent<EventsQueue>();
+        loader = services->AddComponent<QorvBoardTest::Loader>();
+        sounds = world.CreateObject("Sounds")->AddComponent<QorvUiTest::SoundsService>();
+        analitycs = world.CreateObject("Analytics")->AddComponent<QorvPriceTest::AnalitycsService>();
+        localization = world.CreateObject("Localization")->AddComponent<QorvUiTest::TableLocalization>();
+        localization->texts = {{"c_ads_no_video", "No video now"},
+                               {"character_speed", "Speed"},
+                               {"character_earning", "Earning"},
+                               {"units.ship002.name", "Rowboat"},
+                               {"units.ship003.name", "Canoe"}};
+
+        // Ships of levels 1 to 5; level n upgrades to n + 1 (the record's default), the upgrade
+        // costing 3 gems or a video every 300 s. The second ship's speed stands half-way in its
+        // range (0 to 6) and its earning at 5 of 125 (the record caps earning at 50 / level times
+        // its designed value).
+        std::string items;
+        for (int64_t level = 1; level <= TopLevel; ++level) {
+            if (!items.empty()) items += ",";
+            items += R"({"id": ")" + QorvEditionTest::ShipId(level) + R"(", "type": 101, "level": )" +
+                     std::to_string(level) +
+                     R"(, "priceAds": {"resourceType": 1, "resourceId": "resources.ads", "placementId": "shop_ship"})";
+            if (level == 2)
+                items += R"(, "settings": {"items": [
+                    {"id": "settings.Speed", "settingName": 6, "value": {"min": 0.0, "current": 3.0, "max": 6.0}},
+                    {"id": "settings.Earning", "settingName": 31, "value": {"min": 0.0, "current": 5.0, "max": 5.0}}]})";
+            items += "}";
+        }
+        Engine::ValueDict table = QorvPriceTest::Json(R"({"items": [)" + items + "]}");
+        designerUnits.Deserealize(&table);
+        QorvEditionTest::ReadDesigner(designerSlots, R"({"items": [],
+            "offLineEarningAdsPrice": {"id": "slots.offLineEarningAdsPrice", "resourceId": "resources.ads",
+                                       "amount": -1.0, "placementId": "offline_x2"},
+            "offLineEarningGemsPrice": {"id": "slots.offLineEarningGemsPrice", "resourceId": "resources.gems",
+                                        "amount": 10.0, "category": "offline_earning"}})");
+        QorvEditionTest::ReadUsualSlots(designerSlots);
+        QorvEditionTest::LoadNoUnits(units);
+        for (const char* id : {"resources.gold", "resources.gems", "resources.premium", "resources.ads",
+                               "resources.timeBoostAds", "resources.timeUnitLevelUpAds"})
+            QorvPriceTest::AddRecord<DataResource>(resources, id);
+
+        // The speed boost: 300 s a go, 900 s at most, for 5 gems or a video every 60 s.
+        QorvEditionTest::ReadDesigner(designerBoosts, R"({"items": [{"id": "timeBonuses.speed", "type": 106,
+            "icon": "UI/Icons/TimeBonuses/speed",
+            "price": {"id": "timeBonuses.speed.price", "resourceId": "resources.gems", "amount": 5.0,
+                      "category": "time_bonuses"},
+            "adsPrice": {"id": "timeBonuses.speed.adsPrice", "resourceId": "resources.ads", "amount": -1.0,
+                         "placementId": "boost",
+                         "requirement": {"timeResource": "resources.timeBoostAds", "seconds": 60}},
+            "settings": {"list": [{"settingName": 1, "value": {"current": 300.0, "max": 900.0}},
+                                  {"settingName": 6, "value": {"current": 0.5, "max": 0.5}}]}}]})");
+        container->collections[ReferenceType::TimeBonuses] = &designerBoosts;
+        profile->collections[ReferenceType::TimeBonuses] = &boosts;
+        boosts.Init();
+
+        // The exchange: one upgrade point for 300 gold.
+        QorvEditionTest::ReadDesigner(designerActions, R"({"items": [{"id": "actions.goldtopremium", "type": 108,
+            "price": {"id": "actions.goldtopremium.price", "resourceId": "resources.gold", "amount": 300.0,
+                      "category": "exchange"},
+            "reward": {"id": "actions.goldtopremium.reward", "resourceId": "resources.premium", "amount": 1.0,
+                       "category": "exchange"}}]})");
+        container->collections[ReferenceType::Actions] = &designerActions;
+        profile->collections[ReferenceType::Actions] = &actions;
+        actions.Init();
+
+        // The real router, without UI parts of its own: the test builds the pop-ups' part.
+        SceneObject* canvasObject = Engine::UI::CreateUIObject(world, "UI");
+        canvasObject->SetActive(false);
+        canvasObject->AddComponent<Engine::UI::Canvas>();
+        auto* scaler = canvasObject->AddComponent<Engine::UI::CanvasScaler>();
+        UI::UIMain* made = canvasObject->AddComponent<UI::UIMain>();
+        made->mode = UI::UIInstantiateMode::None;
+        made->pathToLoading.clear();
+        made->pathToBase.clear();
+        made->pathToBattle.clear();
+        made->pathToCommon.clear();
+        made->canvas = canvasObject->GetComponent<Engine::UI::Canvas>();
+        made->root = canvasObject;
+        made->canvasScaler = scaler;
+        made->referenceResolution = glm::vec2(1080.0f, 1920.0f);
+        canvasObject->SetActive(true);
+        made->AddSubscriber(&heard);
+        router = made;
+        Step();
+    }
+
+    /// Every error line must hold one of the texts a test expects, and each of those must come.
+    void TearDown() override {
+        for (const auto& entry : log.Entries()) {
+            if (entry.level != Engine::LogLevel::Error) continue;
+            const bool expected = std::any_of(expectedErrors.begin(), expectedErrors.end(), [&](const std::string& t) {
+                return entry.text.find(t) != std::string::npos;
+            });
+            EXPECT_TRUE(expected) << "unexpected error: " << entry.text;
+        }
+        for (const std::string& text : expectedErrors)
+            EXPECT_TRUE(log.Contains(text, Engine::LogLevel::Error)) << "missing error: " << text;
+    }
+    /// An error line holding text is part of the test.
+    void ExpectError(std::string text) { expectedErrors.push_back(std::move(text)); }
+
+    // ---- the world ----
+
+    /// The player's board: a new player's 4 slots, with income stored from an earlier start.
+    void Board(double offlineEarned = 0.0) {
+        Engine::ValueDict file =
+            QorvPriceTest::Json(R"({"items": [], "spawns": 2, "offlineEarned": )" + Number(offlineEarned) + "}");
+        slots.Load(&file);
+    }
+
+    /// The pop-ups' part of the base UI, built under the router and started.
+    void Open() {
+        part = Engine::SceneLoader::Instantiate(world, "UI/Parts/Base/Popups.json", router->Owner());
+        ASSERT_NE(part, nullptr);
+        Step();
+    }
+
+    /// The window of type T in the part.
+    template <class T>
+    T& Window() {
+        T* found = part ? part->GetComponentInChildren<T>(true) : nullptr;
+        EXPECT_NE(found, nullptr);
+        return *found;
+    }
+
+    /// Asks the router for a page, as components do, and steps a frame.
+    void Request(const MessageParameters& parameters) {
+        ExtensionsBase::Reaction(StaticType::UI, Message::RequestPage, parameters);
+        Step();
+    }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) world.Step(Frame);
+    }
+    /// Steps frames until seconds have passed, with the wall clock moving along.
+    void Wait(double seconds) {
+        const int frames = static_cast<int>(std::ceil(seconds / Frame - 1e-9));
+        for (int i = 0; i < frames; ++i) {
+            clock.Advance(Frame);
+            world.Step(Frame);
+        }
+    }
+
+    // ---- the pointer ----
+
+    /// The object at path below the component's object (a path of child names).
+    static SceneObject* At(const Engine::Component& root, const std::string& path) {
+        SceneObject* found = root.Owner()->Find(path);
+        EXPECT_NE(found, nullptr) << path;
+        return found;
+    }
+    /// A tap at the centre of an object, then frames until a button's press tween is over.
+    void Tap(SceneObject* target) {
+        ASSERT_NE(target, nullptr);
+        const glm::vec2 at = Engine::UI::RectTransform::Of(target)->ScreenRect().Center();
+        Engine::UI::Input::Headless().Down(at);
+        Step();
+        Engine::UI::Input::Headless().Up(at);
+        Step(PressFrames);
+    }
+    /// The back key, pressed and released.
+    void Back() {
+        Engine::UI::Input::Headless().Press("Cancel");
+        Step();
+        Engine::UI::Input::Headless().Release("Cancel");
+        Step();
+    }
+
+    // ---- reading back ----
+
+    DataResource& Resource(const char* id) { return *resources.GetItem<DataResource>(id); }
+    Purse Money() {
+        return {Resource("resources.gold").Value(), Resource("resources.gems").Value(),
+                Resource("resources.premium").Value()};
+    }
+    /// The messages of one kind the router passed on, in order.
+    std::vector<MessageParameters> HeardOf(Message message) const {
+        std::vector<MessageParameters> out;
+        for (const auto& r : heard.received)
+            if (r.message == message) out.push_back(r.parameters);
+        return out;
+    }
+    /// The pages of the SetPage broadcasts, in order.
+    std::vector<Page> SetPages() const {
+        std::vector<Page> out;
+        for (const MessageParameters& parameters : HeardOf(Message::SetPage))
+            out.push_back(ExtensionMethods::Get<Page>(parameters, 0));
+        return out;
+    }
+    /// The sound ids played, in order.
+    std::vector<int> Played() const { return sounds->record.Ids(); }
+    static std::string TextOf(SceneObject* object) {
+        const Engine::UI::Text* label = object ? object->GetComponent<Engine::UI::Text>() : nullptr;
+        return label ? label->GetText() : std::string("<no label>");
+    }
+    std::string Lines(Engine::LogLevel level) const {
+        std::string out;
+        for (const auto& entry : log.Entries())
+            if (entry.level == level) out += entry.text + "\n";
+        return out;
+    }
+    static std::string Number(double value) {
+        std::string text = std::to_string(value);
+        return text;
+    }
+
+    ReferenceTimeBonuses designerBoosts;
+    DataTimeBonuses boosts;
+    ReferenceActions designerActions;
+    DataActions actions;
+    QorvTest::BusWatcher heard{"Heard"};
+    Engine::Ref<UI::UIMain> router;
+    EventsQueue* queue = nullptr;
+    QorvBoardTest::Loader* loader = nullptr;
+    QorvUiTest::SoundsService* sounds = nullptr;
+    QorvPriceTest::AnalitycsService* analitycs = nullptr;
+    QorvUiTest::TableLocalization* localization = nullptr;
+    SceneObject* part = nullptr;
+
+private:
+    std::vector<std::string> expectedErrors;
+    std::filesystem::path previousAssets;
+    Testing::ScopedDeviceLanguage english;
+};
+
+} // namespace QorvPopupsTest
