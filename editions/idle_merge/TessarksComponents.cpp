@@ -11,6 +11,9 @@
 #include "editions/idle_merge/SummaryInfoTessarks.h"
 #include "editions/idle_merge/TutorialTessarks.h"
 #include "editions/idle_merge/audio/MusicControllerBase.h"
+#include "editions/idle_merge/tutorial/PanelTutorial.h"
+#include "editions/idle_merge/tutorial/RateUsHelperTessarks.h"
+#include "editions/idle_merge/tutorial/WindowLoadingScreen.h"
 #include "engine/ComponentRegistry.h"
 
 namespace Qorv {
@@ -30,6 +33,10 @@ void RegisterTessarksComponents() {
     ComponentRegistry::Register<ItemUnitTessarks>("ItemUnitTessarks");
 
     ComponentRegistry::Register<MusicControllerBase>("MusicControllerBase");
+    // The loading window, the tutorial overlay and the rate-us check.
+    ComponentRegistry::Register<UI::WindowLoadingScreen>("WindowLoadingScreen");
+    ComponentRegistry::Register<PanelTutorial>("PanelTutorial");
+    ComponentRegistry::Register<RateUsCheckTessarks>("RateUsCheckTessarks");
 }
 
 } // namespace Qorv
