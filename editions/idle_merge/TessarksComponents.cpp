@@ -26,6 +26,10 @@
 #include "editions/idle_merge/popups/WindowOfflineEarningTessark.h"
 #include "editions/idle_merge/popups/WindowSpeedBoostTessark.h"
 #include "editions/idle_merge/popups/WindowUnitFreeUpgradeTessark.h"
+
+#include "editions/idle_merge/tutorial/PanelTutorial.h"
+#include "editions/idle_merge/tutorial/RateUsHelperTessarks.h"
+#include "editions/idle_merge/tutorial/WindowLoadingScreen.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/UIEvent.h"
 
@@ -68,6 +72,11 @@ void RegisterTessarksComponents() {
     ComponentRegistry::Register<WindowNewResearchTessark>("WindowNewResearchTessark");
     ComponentRegistry::Register<WindowUnitFreeUpgradeTessark>("WindowUnitFreeUpgradeTessark");
     ComponentRegistry::Register<WindowUnitFreeUpgradeWowTessark>("WindowUnitFreeUpgradeWowTessark");
+
+    // The loading window, the tutorial overlay and the rate-us check.
+    ComponentRegistry::Register<UI::WindowLoadingScreen>("WindowLoadingScreen");
+    ComponentRegistry::Register<PanelTutorial>("PanelTutorial");
+    ComponentRegistry::Register<RateUsCheckTessarks>("RateUsCheckTessarks");
 }
 
 } // namespace Qorv

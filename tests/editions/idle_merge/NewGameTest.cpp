@@ -1,8 +1,8 @@
 // A new player's first sessions with the shipped start scene and default designer data: the
 // profile loads, the board starts, boxes drop, ships are bought, merged and sent to the track,
 // everything is saved, and after days away the offline income is offered in each of its three ways.
-// The board screen and the loading window are not part of this program yet; where they would act,
-// the test does what they do, through the same records.
+// The board screen is not part of this program, and nobody answers the loading window's consent
+// page; where the screens would act, the test does what they do, through the same records.
 
 #include "editions/idle_merge/ShippedComponents.h"
 #include "tests/core/CoreFixture.h"
@@ -170,7 +170,11 @@ TEST_F(NewGameTest, ANewPlayerPlaysSavesAndCollectsTheOfflineIncomeInEachWay) {
         }
     }
     EXPECT_FLOAT_EQ(ExtensionMethods::Get<float>(progress.back()->parameters, 0), 1.0f);
-    ASSERT_EQ(heard.back().message, Message::ProfileLoaded);
+    // ProfileLoaded comes last; the loading window answers it with the consent page.
+    auto last = heard.rbegin();
+    while (last != heard.rend() && (last->message == Message::RequestPage || last->message == Message::SetPage)) ++last;
+    ASSERT_NE(last, heard.rend());
+    ASSERT_EQ(last->message, Message::ProfileLoaded);
     // The only complaints of a first start: each player file is missing and so reads as nothing,
     // and the box generator's start line (a warning by design).
     for (const Engine::LogEntry& entry : log.Entries()) {
