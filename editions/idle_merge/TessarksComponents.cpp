@@ -5,6 +5,14 @@
 #include "editions/idle_merge/board/ItemSlotsRowTessarks.h"
 #include "editions/idle_merge/board/ItemUnitTessarks.h"
 #include "editions/idle_merge/board/PanelSlots.h"
+#include "editions/idle_merge/hud/ButtonFastBuyUnitTessarks.h"
+#include "editions/idle_merge/hud/ButtonRemoveUnitTessarks.h"
+#include "editions/idle_merge/hud/FeatureChecker.h"
+#include "editions/idle_merge/hud/ItemBoostIconTessarks.h"
+#include "editions/idle_merge/hud/PanelBuff.h"
+#include "editions/idle_merge/hud/PanelGold.h"
+#include "editions/idle_merge/hud/PanelHeader.h"
+#include "editions/idle_merge/hud/TimeBonusChecker.h"
 #include "editions/idle_merge/InGameShopTessarks.h"
 #include "editions/idle_merge/ProfileTessarks.h"
 #include "editions/idle_merge/ReferencesContainerTessarks.h"
@@ -48,6 +56,15 @@ void RegisterTessarksComponents() {
     ComponentRegistry::Register<ItemSlotsRowTessarks>("ItemSlotsRowTessarks");
     ComponentRegistry::Register<ItemSlotTessarks>("ItemSlotTessarks");
     ComponentRegistry::Register<ItemUnitTessarks>("ItemUnitTessarks");
+    // The board's HUD and the boost effect.
+    ComponentRegistry::Register<PanelGold>("PanelGold");
+    ComponentRegistry::Register<PanelBuff>("PanelBuff");
+    ComponentRegistry::Register<PanelHeader>("PanelHeader");
+    ComponentRegistry::Register<ButtonFastBuyUnitTessarks>("ButtonFastBuyUnitTessarks");
+    ComponentRegistry::Register<ButtonRemoveUnitTessarks>("ButtonRemoveUnitTessarks");
+    ComponentRegistry::Register<FeatureChecker>("FeatureChecker");
+    ComponentRegistry::Register<ItemBoostIconTessarks>("ItemBoostIconTessarks");
+    ComponentRegistry::Register<TimeBonusChecker>("TimeBonusChecker");
 
     ComponentRegistry::Register<MusicControllerBase>("MusicControllerBase");
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "data/settings/SettingName.h"
+#include "engine/Callbacks.h"
+#include "engine/Fields.h"
+#include "engine/Object.h"
+#include "engine/ui/Text.h"
+#include "ui/UIBase.h"
+
+namespace Qorv {
+
+class DataBonusSummary;
+
+/// The boost badge: shown exactly while the multiplier of its setting is above 1, as "x" and the
+/// multiplier to two decimal places ("x2", "x1.5"). It follows the bonus summary of settingName
+/// from its start; without the summary service or that summary it stays as the scene has it.
+///
+/// Designer fields after UIBase's: "value" (the text), "settingName" (Speed).
+class PanelBuff : public UI::UIBase {
+public:
+    Engine::Ref<Engine::UI::Text> value;
+    SettingName settingName = SettingName::Speed;
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        UIBase::DeclareFields(v);
+        v.Field("value", value);
+        v.Field("settingName", settingName, SettingName::Speed);
+    }
+
+    /// Shows or hides the badge's own object by the multiplier and writes it.
+    void UpdateInfo();
+    /// The summary followed, or nullptr.
+    DataBonusSummary* Summary() const { return summary.Get(); }
+
+protected:
+    void OnStarted() override;
+    void OnDestroyed() override;
+
+private:
+    Engine::Ref<DataBonusSummary> summary;
+    Engine::CallbackToken token = 0;
+};
+
+} // namespace Qorv

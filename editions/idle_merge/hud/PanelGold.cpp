@@ -1,0 +1,104 @@
+#include "editions/idle_merge/hud/PanelGold.h"
+
+#include "core/ExtensionMethodsText.h"
+#include "core/ExtensionsBase.h"
+#include "core/ILocalization.h"
+#include "core/ReferenceType.h"
+#include "core/StaticType.h"
+#include "data/player/DataResource.h"
+#include "editions/idle_merge/ISummaryInfo.h"
+#include "editions/idle_merge/player/DataBonusSummary.h"
+#include "editions/idle_merge/player/DataSlots.h"
+#include "ui/tweens/TweenExtensions.h"
+
+namespace Qorv {
+
+void PanelGold::OnStarted() {
+    const Engine::Ref<PanelGold> self(this);
+    if (ExtensionsBase::Exists(StaticType::SummaryInfo)) {
+        if (auto* info = ExtensionsBase::Instance<ISummaryInfo>(StaticType::SummaryInfo)) {
+            for (SettingName name : settingNames) {
+                DataBonusSummary* summary = info->GetSummary(name);
+                if (!summary) continue;
+                const Engine::CallbackToken token = summary->OnChanged.Add([self] {
+                    if (PanelGold* panel = self.Get()) panel->UpdateEarnings();
+                });
+                summaries.push_back({Engine::Ref<DataBonusSummary>(summary), token});
+            }
+        }
+    }
+    if (Qorv::DataSlots* board = GetDatas<Qorv::DataSlots>(ReferenceType::Slots)) {
+        dataSlots.Reset(board);
+        slotsToken = board->OnChangedCollection.Add([self] {
+            if (PanelGold* panel = self.Get()) panel->UpdateEarnings();
+        });
+        UpdateEarnings();
+    }
+    if (auto* gold = GetData<DataResource>(ReferenceType::Resources, "resources.gold")) {
+        dataGold.Reset(gold);
+        goldToken = gold->OnChangedItem.Add([self] {
+            if (PanelGold* panel = self.Get()) panel->OnUpdate();
+        });
+        UpdateGold();
+    }
+}
+
+void PanelGold::OnDestroyed() {
+    if (Qorv::DataSlots* board = dataSlots.Get()) board->OnChangedCollection.Remove(slotsToken);
+    if (DataResource* gold = dataGold.Get()) gold->OnChangedItem.Remove(goldToken);
+    for (const Followed& followed : summaries)
+        if (DataBonusSummary* summary = followed.summary.Get()) summary->OnChanged.Remove(followed.token);
+    summaries.clear();
+    dataSlots.Reset();
+    dataGold.Reset();
+}
+
+void PanelGold::UpdateEarnings() { earningsAsked = true; }
+
+void PanelGold::UpdateGold() { goldAsked = true; }
+
+void PanelGold::OnUpdate() {
+    Engine::SceneObject* pulsed = valueTransform.Get();
+    if (!pulsed || !pulsed->ActiveSelf() || !ExtensionsBase::Exists(StaticType::TweenAnimation)) {
+        UpdateGold();
+        return;
+    }
+    const Engine::Ref<PanelGold> self(this);
+    UI::TweenExtensions::TweenScale(
+        pulsed,
+        [self] {
+            if (PanelGold* panel = self.Get()) panel->UpdateGold();
+        },
+        PulseScale, PulseSeconds, UI::TweenMode::PingPong, 1);
+}
+
+void PanelGold::OnLateFrame() {
+    if (earningsAsked) DrawEarnings();
+    if (goldAsked) DrawGold();
+}
+
+void PanelGold::DrawEarnings() {
+    earningsAsked = false;
+    const Qorv::DataSlots* board = dataSlots.Get();
+    Engine::UI::Text* text = delta.Get();
+    if (!board || !text) return;
+    text->SetText(ExtensionMethods::ToFormatNumber(board->EarningInSecond()) + "/" +
+                  ExtensionMethods::Translate("label_sec"));
+}
+
+void PanelGold::DrawGold() {
+    goldAsked = false;
+    const DataResource* gold = dataGold.Get();
+    Engine::UI::Text* text = value.Get();
+    if (!gold || !text) return;
+    text->SetText(ExtensionMethods::ToFormatNumber(gold->Value()));
+}
+
+std::vector<DataBonusSummary*> PanelGold::Summaries() const {
+    std::vector<DataBonusSummary*> out;
+    for (const Followed& followed : summaries)
+        if (DataBonusSummary* summary = followed.summary.Get()) out.push_back(summary);
+    return out;
+}
+
+} // namespace Qorv
