@@ -89,4 +89,15 @@ TEST_F(FeatureGate, AtCreationTheGateFollowsTheFeatureAsItStands) {
     }
 }
 
+TEST_F(FeatureGate, WithoutAnEventsQueueTheFeatureShowsAndIsAnnouncedInALaterRun) {
+    OpenHud({Free(), Free(), Free(), Free()});
+    world.Destroy(ExtensionsBase::Instance<EventsQueue>(StaticType::EventsQueue)->Owner());
+    Step();
+    Own({3});
+    Step();
+    EXPECT_TRUE(Gated()->ActiveSelf());
+    EXPECT_FALSE(Feature().Show()) << "not marked shown: nobody was told";
+    EXPECT_TRUE(log.Contains("is shown but not announced", Engine::LogLevel::Warning));
+}
+
 } // namespace
