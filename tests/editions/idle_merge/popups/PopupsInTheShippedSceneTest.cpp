@@ -88,6 +88,8 @@ TEST(PopupsInTheShippedScene, EachOpensOnItsPageAndTheOfflineIncomeIsCollectedOn
 
         // An hour away, then the back key.
         clock.Advance(3600.0);
+        // The clock is read once a frame: the hour away shows from the next frame on.
+        world.Step(FrameTime);
         auto* gold = profile->GetDatas<DataCollection>(ReferenceType::Resources)->GetItem<DataResource>("resources.gold");
         ASSERT_NE(gold, nullptr);
         const double before = gold->Value();
