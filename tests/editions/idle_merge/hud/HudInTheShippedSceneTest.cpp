@@ -13,6 +13,8 @@
 #include "editions/idle_merge/player/UnitState.h"
 #include "core/ExtensionMethodsText.h"
 #include "core/ExtensionsBase.h"
+#include "data/reference/ReferenceTutorialStep.h"
+#include "core/IUI.h"
 #include "core/Message.h"
 #include "core/MessageParameters.h"
 #include "core/Page.h"
@@ -82,6 +84,17 @@ TEST(HudInTheShippedScene, TheBasePageBringsTheHudAndItsQuickBuyLandsAShip) {
         FeatureChecker* gate = FindInWorld<FeatureChecker>(world);
         ASSERT_NE(gate, nullptr);
         EXPECT_FALSE(gate->gameObjectActivate->ActiveSelf()) << "a new player has no random bonuses yet";
+
+        // Every tutorial step that points at a screen object finds it under the UI root.
+        auto* tutorial = profile->GetDatas<DataTutorials>(ReferenceType::Tutorials)->GetItem<DataTutorial>("tutorials.main");
+        auto* ui = ExtensionsBase::Instance<IUI>(StaticType::UI);
+        ASSERT_NE(ui, nullptr);
+        ASSERT_NE(ui->Root(), nullptr);
+        for (const auto& record : tutorial->Reference()->Steps().Items()) {
+            const auto* step = dynamic_cast<const ReferenceTutorialStep*>(record.get());
+            if (!step || step->Item().empty()) continue;
+            EXPECT_NE(ui->Root()->Find(step->Item()), nullptr) << step->Id() << " names " << step->Item();
+        }
 
         ButtonFastBuyUnitTessarks* quickBuy = FindInWorld<ButtonFastBuyUnitTessarks>(world);
         ASSERT_NE(quickBuy, nullptr);
