@@ -21,7 +21,7 @@ std::vector<Holds> FreeSlots(size_t count) { return std::vector<Holds>(count, Fr
 
 using BoardGrid = BoardScreen;
 
-// The shipped board's grid is 960 x 960 with 20 between rows and cells.
+// The shipped board's grid is 960 x 860 with 20 between rows and cells.
 TEST_F(BoardGrid, RowsAndCellSizeFollowTheSlotCount) {
     struct Case {
         size_t slots;
@@ -32,14 +32,14 @@ TEST_F(BoardGrid, RowsAndCellSizeFollowTheSlotCount) {
     };
     const std::vector<Case> cases{
         // 5 laid out: 3 rows of 2, square cells; two rows filled.
-        {4, 15, {2, 2}, 306.0f, 306.0f},
-        {5, 15, {2, 2, 1}, 306.0f, 306.0f},
-        {6, 15, {3, 3}, 306.0f, 306.0f},
+        {4, 15, {2, 2}, 273.0f, 273.0f},
+        {5, 15, {2, 2, 1}, 273.0f, 273.0f},
+        {6, 15, {3, 3}, 306.0f, 273.0f},
         // 10 laid out: 4 rows of 3; from 6 slots the cells take the room they get.
-        {9, 15, {3, 3, 3}, 306.0f, 225.0f},
+        {9, 15, {3, 3, 3}, 306.0f, 200.0f},
         // A board at its limit keeps no room: 9 laid out, 3 rows of 3.
-        {9, 9, {3, 3, 3}, 306.0f, 306.0f},
-        {15, 15, {4, 4, 4, 3}, 225.0f, 225.0f},
+        {9, 9, {3, 3, 3}, 306.0f, 273.0f},
+        {15, 15, {4, 4, 4, 3}, 225.0f, 200.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("slots " + std::to_string(c.slots) + " of " + std::to_string(c.maxSlots));
