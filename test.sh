@@ -24,6 +24,15 @@ jobs=$(nproc 2>/dev/null || echo 4)
 status=0
 env -u DISPLAY -u WAYLAND_DISPLAY ctest --output-on-failure -j "$jobs" || status=1
 
+if [ $sanitize -eq 0 ]; then
+  # A release build has no developer console: the developer tools' tests, built once without the
+  # development flag, check that (and that the rest of the tools still work there).
+  nodev="$QORV_ROOT/build/nodev"
+  qorv_build "$nodev" --target devtools_tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQORV_DEVELOPMENT_BUILD=OFF \
+    -DQORV_BENCH=OFF || status=1
+  env -u DISPLAY -u WAYLAND_DISPLAY "$nodev/tests/devtools_tests" --gtest_brief=1 || status=1
+fi
+
 window_tests='Window\.'
 if command -v xvfb-run >/dev/null; then
   on_display=(xvfb-run -a -s "-screen 0 1280x1024x24")

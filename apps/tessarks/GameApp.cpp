@@ -5,6 +5,9 @@
 #include "data/profile/ProfileBase.h"
 #include "devtools/DevtoolsComponents.h"
 #include "devtools/ScreenshotMaker.h"
+#if defined(QORV_DEVELOPMENT_BUILD)
+#include "devtools/console/RealtimeConsole.h"
+#endif
 #include "editions/idle_merge/ShippedComponents.h"
 #include "editions/idle_merge/TessarksDataCheck.h"
 #include "engine/Assets.h"
@@ -272,12 +275,16 @@ bool GameSession::Start() {
     RegisterDevtoolsComponents();
     world = std::make_unique<Engine::World>();
     world->AddHook(Engine::World::Phase::EndOfFrame, [] { Engine::Settings::FlushIfDirty(); });
-    if (window) {
-        // F3 saves what the window shows.
-        Engine::SceneObject* tools = world->CreateObject("DevTools");
-        tools->SetSurvivesSceneLoad(true);
-        tools->AddComponent<ScreenshotMaker>();
-    }
+    // The developer tools, before the scene: the services that take the console's commands find it
+    // when they start.
+    Engine::SceneObject* tools = world->CreateObject("DevTools");
+    tools->SetSurvivesSceneLoad(true);
+    // F3 saves what the window shows.
+    if (window) tools->AddComponent<ScreenshotMaker>();
+#if defined(QORV_DEVELOPMENT_BUILD)
+    // The back-quote key opens the console; a release build has none.
+    tools->AddComponent<RealtimeConsole>();
+#endif
     load = Engine::SceneLoader::LoadSceneByName(*world, options.scene);
     target = options.TargetFrames();
     CatchSignals();

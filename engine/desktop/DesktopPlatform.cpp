@@ -210,6 +210,7 @@ bool DesktopPlatform::QuitRequested() const { return impl->events.QuitRequested(
 
 void DesktopPlatform::Present(const UI::DrawList& list) {
     painter->Paint(list);
+    if (overlay) overlay(impl->renderer);
     std::vector<Impl::Capture> due;
     due.swap(impl->captures);
     for (Impl::Capture& capture : due) {

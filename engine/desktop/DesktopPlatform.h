@@ -5,8 +5,11 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Platform.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+
+struct SDL_Renderer;
 
 namespace Engine::Desktop {
 
@@ -63,6 +66,11 @@ public:
     std::string RendererName() const;
     const Platform::FramePacer& Pacer() const { return pacer; }
 
+    /// Something painted over the canvas with the window's own renderer, after the draw list and
+    /// before screenshots are taken (the developer windows); an empty one paints nothing.
+    using Overlay = std::function<void(SDL_Renderer*)>;
+    void SetOverlay(Overlay value) { overlay = std::move(value); }
+
 private:
     struct Impl;
     DesktopPlatform();
@@ -74,6 +82,7 @@ private:
     Platform::FrameInput input{buttons};
     std::unique_ptr<Painter> painter;
     Platform::FramePacer pacer{1.0 / 60.0};
+    Overlay overlay;
 };
 
 } // namespace Engine::Desktop

@@ -3,6 +3,7 @@
 #include "engine/Time.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Engine::Platform {
 
@@ -39,13 +40,24 @@ void FrameInput::Text(std::string_view utf8) {
 
 void FrameInput::MouseMove(glm::vec2 position) { buttons.Move(position, UI::kMousePointerId); }
 
+namespace {
+
+// The held mouse buttons are kept among the keys under names no key has.
+std::string MouseButtonName(UI::PointerButton button) { return "Mouse" + std::to_string(static_cast<int>(button)); }
+
+} // namespace
+
 void FrameInput::MouseDown(glm::vec2 position, UI::PointerButton button) {
     buttons.Down(position, UI::kMousePointerId, button);
+    keys.Press(MouseButtonName(button));
 }
 
 void FrameInput::MouseUp(glm::vec2 position, UI::PointerButton button) {
     buttons.Up(position, UI::kMousePointerId, button);
+    keys.Release(MouseButtonName(button));
 }
+
+bool FrameInput::MouseHeld(UI::PointerButton button) const { return keys.GetButton(MouseButtonName(button)); }
 
 void FrameInput::MouseWheel(glm::vec2 position, glm::vec2 notches) {
     if (notches.x == 0.0f && notches.y == 0.0f) return;

@@ -87,6 +87,8 @@ public:
     /// A mouse button went down or up at a screen position.
     void MouseDown(glm::vec2 position, UI::PointerButton button);
     void MouseUp(glm::vec2 position, UI::PointerButton button);
+    /// True while a mouse button is held (from the frame it went down).
+    bool MouseHeld(UI::PointerButton button) const;
     /// The wheel turned (notches; y up is away from the player) with the mouse at a position.
     void MouseWheel(glm::vec2 position, glm::vec2 notches);
     /// A finger, by the device's id for it, touched, moved or lifted at a screen position. A move or

@@ -1,0 +1,45 @@
+#include "devtools/console/History.h"
+
+#if defined(QORV_DEVELOPMENT_BUILD)
+
+#include "core/ExtensionMethodsText.h"
+
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+namespace Qorv {
+
+History::History(std::string message, double clockSeconds) : message(std::move(message)), clockSeconds(clockSeconds) {}
+
+std::string History::DateFormat() const {
+    const std::time_t seconds = static_cast<std::time_t>(std::floor(std::isfinite(clockSeconds) ? clockSeconds : 0.0));
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
+    return ExtensionMethods::FormatString("[" + std::string(text) + "] ", "color:cyan");
+}
+
+std::vector<std::string> History::Stack(size_t) const { return {}; }
+
+std::string HistoryCheat::HistoryString() const {
+    return DateFormat() + Message() +
+           (isOk ? ExtensionMethods::FormatString(" - done", "color:green")
+                 : ExtensionMethods::FormatString(" - not found!", "color:red"));
+}
+
+std::string HistoryLog::HistoryString() const {
+    std::string line = DateFormat() + Message();
+    if (!context.empty()) line += " from " + ExtensionMethods::FormatString(context, "color:yellow");
+    return line;
+}
+
+std::vector<std::string> HistoryLog::Stack(size_t start) const {
+    if (!showStack || stack.empty() || start >= stack.size()) return {};
+    return std::vector<std::string>(stack.begin() + static_cast<std::ptrdiff_t>(start), stack.end());
+}
+
+} // namespace Qorv
+
+#endif

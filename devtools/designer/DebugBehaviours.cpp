@@ -1,0 +1,41 @@
+#include "devtools/designer/DebugBehaviours.h"
+
+#include "engine/SceneObject.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Image.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <limits>
+
+namespace Qorv {
+
+void DebugTransform::OnLateFrame() {
+    Engine::SceneObject* object = Owner();
+    if (!object) return;
+    globalPosition = object->Position();
+    localPosition = object->LocalPosition();
+    globalRotation = glm::degrees(glm::eulerAngles(object->Rotation()));
+    localRotation = glm::degrees(glm::eulerAngles(object->LocalRotation()));
+    localScale = object->LocalScale();
+    // The world scale as the product of the scales up the parents (without their rotations).
+    glm::vec3 scale{1.0f};
+    for (const Engine::SceneObject* o = object; o; o = o->Parent()) scale *= o->LocalScale();
+    globalScale = scale;
+}
+
+void DebugAlphaHitTestMinimumThreshold::OnFrame() {
+    const Engine::UI::Image* image = Owner() ? Owner()->GetComponent<Engine::UI::Image>() : nullptr;
+    value = image ? image->AlphaHitTestMinimumThreshold() : -std::numeric_limits<float>::infinity();
+}
+
+void DebugIPhoneScreen::OnCreated() {
+    if (Owner()) ui = Engine::Ref<Engine::SceneObject>(Owner()->Child(0));
+}
+
+void DebugIPhoneScreen::OnFrame() {
+    if (!Engine::Platform::Platform::Current().Input().GetKeyDown(Engine::Platform::KeyCode::Space)) return;
+    if (Engine::SceneObject* screen = ui.Get()) screen->SetActive(!screen->ActiveSelf());
+}
+
+} // namespace Qorv

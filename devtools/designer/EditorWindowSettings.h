@@ -1,0 +1,136 @@
+#pragma once
+
+#include "core/FileSettings.h"
+#include "core/FileType.h"
+#include "core/ReferenceType.h"
+#include "engine/EnumNames.h"
+#include "engine/Fields.h"
+#include "engine/Value.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The settings of the designer's data-editing windows and the markers that tell those windows
+// which picker a field takes. The windows themselves are tools of the designer's environment.
+namespace Qorv::EDITOR {
+
+QORV_ENUM(FieldType, int32_t, None = 0, Requirement = 1, Vector = 2, Price = 3, Sprite = 4, Collection = 5, Label = 6,
+          Grades = 7)
+
+/// How one field is shown: its column width, hint and kind.
+class FieldSettings {
+public:
+    FieldSettings() = default;
+    /// A field of a kind and width, its hint the field's name.
+    FieldSettings(std::string field, Qorv::EDITOR::FieldType type, int size)
+        : field(field), size(size), hint(std::move(field)), fieldType(type) {}
+
+    const std::string& Field() const { return field; }
+    int Size() const { return size; }
+    const std::string& Hint() const { return hint; }
+    bool FullInfo() const { return fullInfo; }
+    Qorv::EDITOR::FieldType FieldType() const { return fieldType; }
+    void SetFieldType(Qorv::EDITOR::FieldType value) { fieldType = value; }
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        v.Field("field", field, std::string());
+        v.Field("size", size, 0);
+        v.Field("hint", hint, std::string());
+        v.Field("fullInfo", fullInfo, true);
+        v.Field("fieldType", fieldType, Qorv::EDITOR::FieldType::None);
+    }
+
+private:
+    std::string field;
+    int size = 0;
+    std::string hint;
+    bool fullInfo = true;
+    Qorv::EDITOR::FieldType fieldType = Qorv::EDITOR::FieldType::None;
+};
+
+/// The settings asset of one data-editing window: the files it edits, its layout figures, the
+/// fields it shows and how.
+class EditorWindowSettings {
+public:
+    const std::string& Title() const { return title; }
+    const std::string& Path() const { return path; }
+    const std::vector<std::string>& Keys() const { return keys; }
+    const std::vector<std::string>& Fields() const { return fields; }
+    void SetFields(std::vector<std::string> value) { fields = std::move(value); }
+    ReferenceType Type() const { return type; }
+    const std::string& ReferenceId() const { return referenceId; }
+    const std::string& ResourcePath() const { return resourcePath; }
+    int SymbolSize() const { return symbolSize; }
+    int StartX() const { return startX; }
+    int Offset() const { return offset; }
+    int Width() const { return width; }
+    int Height() const { return height; }
+    const std::vector<FileSettings>& Files() const { return files; }
+
+    /// The column width by field name, from `settings` (a later entry of a field wins).
+    const std::map<std::string, int>& Sizes();
+    /// The field settings by field name, from `settings` (a later entry of a field wins).
+    const std::map<std::string, Qorv::EDITOR::FieldSettings>& FieldSettingsByName();
+    /// Each file of `files` as read from the data folder, by its type; read once (a file that
+    /// cannot be read or parsed is left out, with its line).
+    const std::map<FileType, Engine::Value>& Dictionaries();
+    /// Forgets the files read, so that the next Dictionaries() reads them again.
+    void Refresh() { dictionaries.reset(); }
+    /// Writes every file read back into the data folder; false when one could not be written.
+    bool Save();
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        v.Field("files", files);
+        v.Field("type", type, ReferenceType::None);
+        v.Field("referenceId", referenceId, std::string());
+        v.Field("resourcePath", resourcePath, std::string("SystemInstantiator/ReferencesContainer"));
+        v.Field("height", height, 32);
+        v.Field("width", width, 256);
+        v.Field("offset", offset, 8);
+        v.Field("startX", startX, 16);
+        v.Field("symbolSize", symbolSize, 4);
+        v.Field("fields", fields);
+        v.Field("path", path, std::string("EditorWindowSettings/units"));
+        v.Field("title", title, std::string("Units"));
+        v.Field("settings", settings);
+        v.Field("keys", keys, std::vector<std::string>{"items"});
+    }
+
+private:
+    std::vector<FileSettings> files;
+    ReferenceType type = ReferenceType::None;
+    std::string referenceId;
+    std::string resourcePath = "SystemInstantiator/ReferencesContainer";
+    int height = 32;
+    int width = 256;
+    int offset = 8;
+    int startX = 16;
+    int symbolSize = 4;
+    std::vector<std::string> fields;
+    std::string path = "EditorWindowSettings/units";
+    std::string title = "Units";
+    std::vector<Qorv::EDITOR::FieldSettings> settings;
+    std::vector<std::string> keys{"items"};
+
+    std::map<std::string, int> sizes;
+    std::map<std::string, Qorv::EDITOR::FieldSettings> fieldSettings;
+    std::optional<std::map<FileType, Engine::Value>> dictionaries;
+};
+
+} // namespace Qorv::EDITOR
+
+// Field markers: which picker the designer's windows show for a field.
+namespace Qorv::ATTRIBUTES {
+
+struct EffectSelector {};
+struct MapSelector {};
+struct ShopItemSelector {};
+/// The picker lists the records of a designer collection.
+struct ReferenceSelectorAttribute {
+    ReferenceType referenceType = ReferenceType::None;
+};
+
+} // namespace Qorv::ATTRIBUTES
