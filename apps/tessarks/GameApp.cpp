@@ -5,6 +5,7 @@
 #include "data/profile/ProfileBase.h"
 #include "devtools/DevtoolsComponents.h"
 #include "devtools/ScreenshotMaker.h"
+#include "devtools/info/DevelopmentInfo.h"
 #if defined(QORV_DEVELOPMENT_BUILD)
 #include "devtools/console/RealtimeConsole.h"
 #endif
@@ -279,6 +280,8 @@ bool GameSession::Start() {
     // when they start.
     Engine::SceneObject* tools = world->CreateObject("DevTools");
     tools->SetSurvivesSceneLoad(true);
+    // The build's version and platform; in development builds F8 to F11 show its figures.
+    tools->AddComponent<DevelopmentInfo>()->SetInfos({});
     // F3 saves what the window shows.
     if (window) tools->AddComponent<ScreenshotMaker>();
 #if defined(QORV_DEVELOPMENT_BUILD)

@@ -142,6 +142,15 @@ void DevelopmentInfo::OnStarted() {
 }
 
 void DevelopmentInfo::OnFrame() {
+#if defined(QORV_DEVELOPMENT_BUILD)
+    // The function keys of the keyboard, as the input service would send them.
+    using Engine::Platform::KeyCode;
+    const Engine::Platform::FrameInput& keys = Engine::Platform::Platform::Current().Input();
+    if (keys.GetKeyDown(KeyCode::F8)) Toggle(DevelopmentInfoType::Version);
+    if (keys.GetKeyDown(KeyCode::F9)) Toggle(DevelopmentInfoType::FPS);
+    if (keys.GetKeyDown(KeyCode::F10)) Toggle(DevelopmentInfoType::Ping);
+    if (keys.GetKeyDown(KeyCode::F11)) Toggle(DevelopmentInfoType::CPUInfo);
+#endif
     if (time >= 1.0f) {
         frames = 0.0f;
         time = 0.0f;

@@ -34,8 +34,9 @@ struct MachineFigures {
 /// The development-information service (StaticType::DevelopmentInfo): the build's version texts,
 /// the platform's name and kind, and the overlay's figures (frame rate, memory, processor and
 /// graphics) written into the overlay texts that are there. In development builds it also shows
-/// the chosen figures (`infos`) in a small window over the game; F8 to F11 (as Message::Button)
-/// toggle version, frame rate, ping and processor.
+/// the chosen figures (`infos`) in a small window over the game; F8 to F11 (as Message::Button,
+/// and in development builds also straight from the keyboard) toggle version, frame rate, ping and
+/// processor.
 class DevelopmentInfo : public StaticBehaviour, public IDevelopmentInfo {
 public:
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::DevelopmentInfo; }
@@ -49,6 +50,7 @@ public:
     Qorv::PlatformType PlatformType() const override;
 
     const std::vector<DevelopmentInfoType>& Infos() const { return infos; }
+    void SetInfos(std::vector<DevelopmentInfoType> value) { infos = std::move(value); }
     /// The overlay lines of the chosen figures, in the order of `infos`.
     std::vector<std::string> OverlayLines() const;
     int TargetFrameRate() const { return targetFrameRate; }

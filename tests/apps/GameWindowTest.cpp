@@ -185,7 +185,9 @@ TEST_F(GameInWindow, F3SavesAScreenshotBesideTheDataFolderAndLengthsStillEndARun
     Engine::TempDataFolder folder;
     Engine::LogCapture log;
     GameOptions options = InFolder(folder, true);
-    options.seconds = 0.5;
+    // Longer than the five frames before the key can last on a loaded machine (each at most
+    // MaxWindowStep), so the run is still going when the key arrives.
+    options.seconds = 2.0;
     options.lengthGiven = true;
     GameSession session(options);
     ASSERT_TRUE(session.Start());
@@ -197,9 +199,9 @@ TEST_F(GameInWindow, F3SavesAScreenshotBesideTheDataFolderAndLengthsStillEndARun
     }
     const GameResult& result = session.Quit();
     EXPECT_EQ(result.status, Qorv::ExitOk) << result.notSaved;
-    // Half a second of game time, each frame stepping by the time it took.
-    EXPECT_GE(result.gameSeconds, 0.5 - 1e-6);
-    EXPECT_LT(result.gameSeconds, 0.5 + Qorv::GameSession::MaxWindowStep);
+    // Two seconds of game time, each frame stepping by the time it took.
+    EXPECT_GE(result.gameSeconds, 2.0 - 1e-6);
+    EXPECT_LT(result.gameSeconds, 2.0 + Qorv::GameSession::MaxWindowStep);
 
     EXPECT_TRUE(log.Contains("Screenshot saved: " + (folder.Path() / "Screenshots").string() + "/Screen_",
                              Engine::LogLevel::Info));

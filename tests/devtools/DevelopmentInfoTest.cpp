@@ -95,6 +95,12 @@ TEST_F(DevelopmentInfoTest, FunctionKeysToggleTheOverlaysFigures) {
     const std::vector<std::string> lines = info->OverlayLines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "FPS 60.00");
+#if defined(QORV_DEVELOPMENT_BUILD)
+    // In a development build the keyboard's function keys do the same.
+    Key(Engine::Platform::KeyCode::F9);
+    EXPECT_EQ(info->Infos(), (std::vector<DevelopmentInfoType>{DevelopmentInfoType::Ping, DevelopmentInfoType::CPUInfo,
+                                                               DevelopmentInfoType::GPUInfo}));
+#endif
 }
 
 TEST_F(DevelopmentInfoTest, ObjectsForOtherPlatformsSwitchThemselvesOff) {
