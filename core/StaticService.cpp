@@ -7,13 +7,11 @@
 
 namespace Qorv {
 
-StaticService::StaticService(SubscriberList::Walk walk, NullSubscriber nulls) : subscribers(walk), nulls(nulls) {}
+StaticService::StaticService(SubscriberList::Walk walk, NullSubscriber nulls) : SubscriberSender(walk), nulls(nulls) {}
 
 void StaticService::SaveInstance() { StaticContainer::Set(StaticType(), this); }
 
 void StaticService::DeleteInstance() { StaticContainer::Set(StaticType(), nullptr); }
-
-std::vector<ISubscriber*> StaticService::Subscribers() const { return subscribers.Items(); }
 
 void StaticService::AddSubscriber(ISubscriber* subscriber) {
     if (!subscriber) {
@@ -21,13 +19,7 @@ void StaticService::AddSubscriber(ISubscriber* subscriber) {
             Engine::Log::Error("Subscriber is null! " + Description(), dynamic_cast<const Engine::Object*>(this));
         return;
     }
-    subscribers.Add(subscriber);
-}
-
-void StaticService::RemoveSubscriber(ISubscriber* subscriber) { subscribers.Remove(subscriber); }
-
-void StaticService::Event(Qorv::Message message, const MessageParameters& parameters) {
-    subscribers.Broadcast(message, parameters, *this);
+    SubscriberSender::AddSubscriber(subscriber);
 }
 
 void StaticService::RegisterInstance() {

@@ -1,20 +1,18 @@
 #pragma once
 
-#include "core/ISender.h"
 #include "core/IStatic.h"
-
-#include <vector>
+#include "core/SubscriberSender.h"
 
 namespace Qorv {
 
 /// The registry and sender plumbing of a service whose base is another component class, so that
 /// it cannot derive from StaticBehaviour: SaveInstance and DeleteInstance under its StaticType,
-/// its own subscriber list with the broadcast over it, and registering and unregistering its own
-/// entry when its object comes and goes.
+/// the sender half (SubscriberSender: its own subscriber list with the broadcast over it), and
+/// registering and unregistering its own entry when its object comes and goes.
 ///
 /// The service still gives Description, SetDescription, Reaction, IsEmpty and StaticType; it calls
 /// RegisterInstance from its OnCreated and UnregisterInstance from its OnDestroyed.
-class StaticService : public virtual IStatic {
+class StaticService : public SubscriberSender, public virtual IStatic {
 public:
     /// What AddSubscriber does with nullptr.
     enum class NullSubscriber {
@@ -31,12 +29,8 @@ public:
     /// Removes the registry entry of StaticType(), whatever service holds it.
     void DeleteInstance() override;
 
-    std::vector<ISubscriber*> Subscribers() const override;
     /// Appends a subscriber; a duplicate is ignored, nullptr as the service was made to.
     void AddSubscriber(ISubscriber* subscriber) override;
-    void RemoveSubscriber(ISubscriber* subscriber) override;
-    /// Tells every subscriber in list order, as the list's walk says (see SubscriberList::Walk).
-    void Event(Qorv::Message message, const MessageParameters& parameters) override;
 
 protected:
     explicit StaticService(SubscriberList::Walk walk = SubscriberList::Walk::Snapshot,
@@ -50,7 +44,6 @@ protected:
     void UnregisterInstance();
 
 private:
-    SubscriberList subscribers;
     NullSubscriber nulls;
 };
 
