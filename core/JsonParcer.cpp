@@ -4,7 +4,6 @@
 #include "core/ExtensionsBase.h"
 #include "core/FileSettings.h"
 #include "core/JsonConversion.h"
-#include "core/StaticContainer.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -36,29 +35,22 @@ void JsonParcer::SetDescription(const std::string&) {}
 
 void JsonParcer::Reaction(Qorv::Message, const MessageParameters&) {}
 
-void JsonParcer::SaveInstance() { StaticContainer::Set(StaticType(), this); }
-
 void JsonParcer::DeleteInstance() {
-    StaticContainer::Set(StaticType(), nullptr);
+    StaticService::DeleteInstance();
+    LeaveUI();
+}
+
+void JsonParcer::LeaveUI() {
     if (IStatic* ui = ExtensionsBase::Instance(Qorv::StaticType::UI)) ui->RemoveSubscriber(this);
 }
 
-std::vector<ISubscriber*> JsonParcer::Subscribers() const { return subscribers.Items(); }
+void JsonParcer::OnCreated() { RegisterInstance(); }
 
-void JsonParcer::AddSubscriber(ISubscriber* subscriber) { subscribers.Add(subscriber); }
-
-void JsonParcer::RemoveSubscriber(ISubscriber* subscriber) { subscribers.Remove(subscriber); }
-
-void JsonParcer::Event(Qorv::Message message, const MessageParameters& parameters) {
-    subscribers.Broadcast(message, parameters, *this);
+void JsonParcer::OnDestroyed() {
+    UnregisterInstance();
+    // Whether or not the entry was still its own.
+    LeaveUI();
 }
-
-void JsonParcer::OnCreated() {
-    Owner()->SetSurvivesSceneLoad(true);
-    SaveInstance();
-}
-
-void JsonParcer::OnDestroyed() { DeleteInstance(); }
 
 void JsonParcer::Unusable(const std::string& relative, const std::string& problem) {
     if (!KeepUnusableFile(relative, problem)) keptInPlace.insert(relative);

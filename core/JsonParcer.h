@@ -1,8 +1,7 @@
 #pragma once
 
 #include "core/AssetBundleType.h"
-#include "core/ISender.h"
-#include "core/IStatic.h"
+#include "core/StaticService.h"
 #include "core/StaticType.h"
 #include "engine/Component.h"
 #include "engine/Fields.h"
@@ -51,10 +50,13 @@ public:
 };
 
 /// The per-object JSON file service (StaticType::JsonParcer). Registers when its object is
-/// created (and keeps the object across scene loads); unregisters when destroyed. It reacts to no
-/// message and broadcasts none of its own.
-class JsonParcer : public Engine::Behaviour, public IStatic, public IJsonParcer {
+/// created (and keeps the object across scene loads); unregisters when destroyed while the entry is
+/// still its own. It reacts to no message and broadcasts none of its own. A null subscriber is
+/// ignored without a line; a broadcast walks its list by index (see SubscriberList::Walk::Index).
+class JsonParcer : public Engine::Behaviour, public StaticService, public IJsonParcer {
 public:
+    JsonParcer() : StaticService(SubscriberList::Walk::Index, NullSubscriber::Ignored) {}
+
     /// Logs every save and load with its path and text (on by default; the lines are errors).
     bool debug = true;
 
@@ -68,16 +70,8 @@ public:
     void Reaction(Qorv::Message message, const MessageParameters& parameters) override;
     bool IsEmpty() const override { return false; }
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::JsonParcer; }
-    void SaveInstance() override;
     /// Removes the entry of its key, then leaves the UI service's subscribers.
     void DeleteInstance() override;
-
-    std::vector<ISubscriber*> Subscribers() const override;
-    /// Appends a subscriber; nullptr is ignored without a line.
-    void AddSubscriber(ISubscriber* subscriber) override;
-    void RemoveSubscriber(ISubscriber* subscriber) override;
-    /// Index walk (see SubscriberList::Walk::Index).
-    void Event(Qorv::Message message, const MessageParameters& parameters) override;
 
     bool SaveFields(const Engine::ValueDict& fields, AssetBundleType type, std::string_view path) override;
     std::optional<Engine::ValueDict> LoadFields(AssetBundleType type, std::string_view path) override;
@@ -87,13 +81,14 @@ protected:
     void OnDestroyed() override;
 
 private:
+    // Leaves the UI service's subscribers.
+    void LeaveUI();
     // The file of (type, path) relative to the data folder, or nullopt (logged) when the object
     // path is empty, absolute or leaves its folder through "..".
     static std::optional<std::string> RelativePath(AssetBundleType type, std::string_view path);
     // Moves a file that cannot be used aside; one that cannot be moved is not saved in this run.
     void Unusable(const std::string& relative, const std::string& problem);
 
-    SubscriberList subscribers{SubscriberList::Walk::Index};
     // Files that could not be used nor moved aside: never replaced in this run.
     std::set<std::string> keptInPlace;
 };

@@ -3,8 +3,6 @@
 #include "core/ExtensionsBase.h"
 #include "core/MessageParameters.h"
 #include "core/Page.h"
-#include "core/StaticContainer.h"
-#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -37,26 +35,6 @@ void WaysContainer::Reaction(Qorv::Message message, const MessageParameters& par
         FindAllWays();
 }
 
-void WaysContainer::SaveInstance() { StaticContainer::Set(StaticType(), this); }
-
-void WaysContainer::DeleteInstance() { StaticContainer::Set(StaticType(), nullptr); }
-
-std::vector<ISubscriber*> WaysContainer::Subscribers() const { return subscribers.Items(); }
-
-void WaysContainer::AddSubscriber(ISubscriber* subscriber) {
-    if (!subscriber) {
-        Engine::Log::Error("Subscriber is null! " + Description(), this);
-        return;
-    }
-    subscribers.Add(subscriber);
-}
-
-void WaysContainer::RemoveSubscriber(ISubscriber* subscriber) { subscribers.Remove(subscriber); }
-
-void WaysContainer::Event(Qorv::Message message, const MessageParameters& parameters) {
-    subscribers.Broadcast(message, parameters, *this);
-}
-
 Way* WaysContainer::GetRandom() {
     if (ways.empty()) return nullptr;
     return ways[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(ways.size())))].Get();
@@ -81,10 +59,7 @@ void WaysContainer::FindAllWays() {
     ways = std::move(found);
 }
 
-void WaysContainer::OnCreated() {
-    Owner()->SetSurvivesSceneLoad(true);
-    SaveInstance();
-}
+void WaysContainer::OnCreated() { RegisterInstance(); }
 
 void WaysContainer::OnStarted() {
     ExtensionsBase::AddSubscriber(Qorv::StaticType::SceneManager, this);
@@ -92,7 +67,7 @@ void WaysContainer::OnStarted() {
 }
 
 void WaysContainer::OnDestroyed() {
-    DeleteInstance();
+    UnregisterInstance();
     ExtensionsBase::RemoveSubscriber(Qorv::StaticType::SceneManager, this);
 }
 

@@ -2,8 +2,8 @@
 
 #include "action/units/IWays.h"
 #include "action/units/Way.h"
-#include "core/ISender.h"
 #include "core/SceneBehaviourBase.h"
+#include "core/StaticService.h"
 #include "engine/Object.h"
 
 #include <string>
@@ -17,8 +17,10 @@ namespace Qorv {
 /// collection replaces the previous one, so places given out by GetByIndex change with it.
 ///
 /// Registers when its object is created (and keeps the object across scene loads); unregisters
-/// when destroyed, without a message of its own. Subscribes to the scene service when it starts.
-class WaysContainer : public SceneBehaviourBase, public IWays {
+/// when destroyed while the entry is still its own, without a message of its own. Subscribes to
+/// the scene service when it starts. Subscribers that are null are refused with the line
+/// "Subscriber is null! {Description}"; a broadcast reaches those subscribed when it began.
+class WaysContainer : public SceneBehaviourBase, public IWays, public StaticService {
 public:
     /// The tag that marks a way's object.
     static constexpr const char* WayTag = "Way";
@@ -33,17 +35,6 @@ public:
     /// Never empty.
     bool IsEmpty() const override { return false; }
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::Ways; }
-    /// Registers under StaticType::Ways (the latest registration wins).
-    void SaveInstance() override;
-    /// Removes the registry entry of StaticType::Ways.
-    void DeleteInstance() override;
-
-    std::vector<ISubscriber*> Subscribers() const override;
-    /// Appends a subscriber; nullptr logs "Subscriber is null! {Description}"; a duplicate is ignored.
-    void AddSubscriber(ISubscriber* subscriber) override;
-    void RemoveSubscriber(ISubscriber* subscriber) override;
-    /// Calls Reaction of each subscriber in order (those present when the broadcast began).
-    void Event(Qorv::Message message, const MessageParameters& parameters) override;
 
     Way* GetRandom() override;
     Way* GetByIndex(int index) override;
@@ -60,7 +51,6 @@ protected:
 
 private:
     std::vector<Engine::Ref<Way>> ways;
-    SubscriberList subscribers{SubscriberList::Walk::Snapshot};
 };
 
 } // namespace Qorv

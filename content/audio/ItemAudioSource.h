@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/audio/ListSender.h"
+#include "core/SubscriberSender.h"
 #include "core/SceneBehaviourBase.h"
 #include "engine/EnumNames.h"
 #include "engine/Fields.h"
@@ -28,7 +28,7 @@ public:
 /// Announces its audio source when it starts: Message::SetAudioSource [the source, its
 /// AudioSourceType, itself] to the subscribers it has by then. Designer fields: "type",
 /// "audioSource".
-class ItemAudioSource : public SceneBehaviourBase, public IItemAudioSource, public ListSender {
+class ItemAudioSource : public SceneBehaviourBase, public IItemAudioSource, public SubscriberSender {
 public:
     AudioSourceType type = AudioSourceType::None;
     Engine::Ref<Engine::Audio::AudioSource> audioSource;

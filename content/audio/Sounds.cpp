@@ -3,7 +3,6 @@
 #include "core/ExtensionMethodsText.h"
 #include "core/ExtensionsBase.h"
 #include "core/IOptions.h"
-#include "core/StaticContainer.h"
 #include "data/DataLookups.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -26,18 +25,6 @@ void Sounds::SetDescription(const std::string& value) {
     if (Owner()) Owner()->SetName(value);
 }
 
-void Sounds::SaveInstance() { StaticContainer::Set(Qorv::StaticType::Sounds, this); }
-
-void Sounds::DeleteInstance() { StaticContainer::Set(Qorv::StaticType::Sounds, nullptr); }
-
-void Sounds::AddSubscriber(ISubscriber* subscriber) {
-    if (!subscriber) {
-        Engine::Log::Error("Subscriber is null! " + Description(), this);
-        return;
-    }
-    subscribers.Add(subscriber);
-}
-
 std::vector<const IResource*> Sounds::GetResources() {
     std::vector<const IResource*> rows;
     rows.reserve(sounds.size());
@@ -47,10 +34,7 @@ std::vector<const IResource*> Sounds::GetResources() {
 
 DataBool* Sounds::SoundSwitch() const { return data.Get(); }
 
-void Sounds::OnCreated() {
-    Owner()->SetSurvivesSceneLoad(true);
-    SaveInstance();
-}
+void Sounds::OnCreated() { RegisterInstance(); }
 
 void Sounds::OnStarted() {
     ResourcesContainer::OnStarted();
@@ -66,8 +50,7 @@ void Sounds::OnDestroyed() {
     ExtensionsBase::RemoveSubscriber(Qorv::StaticType::UI, this);
     ExtensionsBase::RemoveSubscriber(Qorv::StaticType::Options, this);
     ExtensionsBase::RemoveSubscriber(Qorv::StaticType::ProfileCommon, this);
-    // A later sound service may hold the key by now.
-    if (StaticContainer::Get(Qorv::StaticType::Sounds) == static_cast<IStatic*>(this)) DeleteInstance();
+    UnregisterInstance();
 }
 
 void Sounds::Reaction(Qorv::Message message, const MessageParameters& parameters) {

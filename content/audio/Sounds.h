@@ -6,8 +6,8 @@
 #include "content/audio/RecordBinding.h"
 #include "content/audio/SFXEffect.h"
 #include "content/audio/SoundMixer.h"
-#include "core/ISender.h"
 #include "core/ISounds.h"
+#include "core/StaticService.h"
 #include "core/StaticType.h"
 #include "data/player/DataBool.h"
 #include "engine/Fields.h"
@@ -45,12 +45,13 @@ namespace Qorv {
 /// mixer (without an options service the mixer keeps its designer levels).
 ///
 /// It is not a StaticBehaviour: it registers itself when created, marks its object to survive scene
-/// loads, and unregisters when destroyed. With "debug" on every play logs "Play Sound: <row>" (at
+/// loads, and unregisters when destroyed while the entry is still its own (a later sound service
+/// may hold the key by now). With "debug" on every play logs "Play Sound: <row>" (at
 /// error level, as a designer trace).
 ///
 /// Designer fields: those of ResourcesContainer, then "debug", "sources" (AudioMixerSource),
 /// "sounds" (SFXEffect), "settings" (MixerSetting), "dataBoolId".
-class Sounds : public ResourcesContainer, public ISounds {
+class Sounds : public ResourcesContainer, public ISounds, public StaticService {
 public:
     bool debug = true;
     std::vector<AudioMixerSource> sources;
@@ -74,14 +75,6 @@ public:
     void SetDescription(const std::string& value) override;
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::Sounds; }
     bool IsEmpty() const override { return false; }
-    void SaveInstance() override;
-    void DeleteInstance() override;
-    std::vector<ISubscriber*> Subscribers() const override { return subscribers.Items(); }
-    void AddSubscriber(ISubscriber* subscriber) override;
-    void RemoveSubscriber(ISubscriber* subscriber) override { subscribers.Remove(subscriber); }
-    void Event(Qorv::Message message, const MessageParameters& parameters) override {
-        subscribers.Broadcast(message, parameters, *this);
-    }
     void Reaction(Qorv::Message message, const MessageParameters& parameters) override;
 
     // ISounds.
@@ -135,7 +128,6 @@ private:
     std::map<int, size_t> soundsByID;
     bool sourcesIndexed = false;
     std::map<SoundMixer, size_t> sourcesByMixer;
-    SubscriberList subscribers{SubscriberList::Walk::Snapshot};
     // Id -> game time of its last play, for rows with a repeat interval.
     std::map<int, double> times;
 };

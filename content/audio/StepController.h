@@ -1,9 +1,9 @@
 #pragma once
 
 #include "content/audio/ISoundSettings.h"
-#include "content/audio/ListSender.h"
 #include "core/ISubscriber.h"
 #include "core/SceneBehaviourBase.h"
+#include "core/SubscriberSender.h"
 #include "data/settings/Clamper.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
@@ -24,7 +24,7 @@ namespace Qorv {
 /// (stepDistance.max, 0.75 by default); the overshoot is not carried over.
 ///
 /// Designer fields: "byMovement", "stepDistance".
-class StepController : public SceneBehaviourBase, public ListSender, public ISubscriber {
+class StepController : public SceneBehaviourBase, public SubscriberSender, public ISubscriber {
 public:
     bool byMovement = false;
     Clamper stepDistance{0.0f, 0.75f, 0.75f};

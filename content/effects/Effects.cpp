@@ -3,7 +3,6 @@
 #include "core/ExtensionMethodsText.h"
 #include "core/Message.h"
 #include "core/MessageParameters.h"
-#include "core/StaticContainer.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -71,20 +70,6 @@ void Effects::Reaction(Qorv::Message message, const MessageParameters& parameter
         Play(Get<HitType>(parameters, 0), Get<const Engine::PhysicsMaterial*>(parameters, 0),
              Get<glm::vec3>(parameters, 0), Get<glm::vec3>(parameters, 1));
     }
-}
-
-void Effects::SaveInstance() { StaticContainer::Set(StaticType(), this); }
-
-void Effects::DeleteInstance() { StaticContainer::Set(StaticType(), nullptr); }
-
-std::vector<ISubscriber*> Effects::Subscribers() const { return subscribers.Items(); }
-
-void Effects::AddSubscriber(ISubscriber* subscriber) { subscribers.Add(subscriber); }
-
-void Effects::RemoveSubscriber(ISubscriber* subscriber) { subscribers.Remove(subscriber); }
-
-void Effects::Event(Qorv::Message message, const MessageParameters& parameters) {
-    subscribers.Broadcast(message, parameters, *this);
 }
 
 Engine::SceneObject* Effects::Container() {
@@ -236,13 +221,10 @@ void Effects::PutIntoPool(int id, Engine::ParticleSystem* particles) {
     KeepWorldPose(particles->Owner(), PoolRoot());
 }
 
-void Effects::OnCreated() {
-    SaveInstance();
-    Owner()->SetSurvivesSceneLoad(true);
-}
+void Effects::OnCreated() { RegisterInstance(); }
 
 void Effects::OnStarted() { PoolRoot(); }
 
-void Effects::OnDestroyed() { DeleteInstance(); }
+void Effects::OnDestroyed() { UnregisterInstance(); }
 
 } // namespace Qorv

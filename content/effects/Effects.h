@@ -6,7 +6,7 @@
 #include "content/effects/MaterialBinder.h"
 #include "core/HitType.h"
 #include "core/IEffects.h"
-#include "core/ISender.h"
+#include "core/StaticService.h"
 #include "core/StaticType.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
@@ -26,7 +26,8 @@
 namespace Qorv {
 
 /// The effects service (StaticType::Effects; registers when its object is created, keeps the
-/// object across scene loads, unregisters when destroyed and tells no one). Effects are templates
+/// object across scene loads, unregisters when destroyed while the entry is still its own, and
+/// tells no one). A null subscriber is ignored without a line. Effects are templates
 /// by id, its rows (`effects`) under the path prefix "FX/"; impacts are chosen from
 /// `materialBinders` by the surface's material and the kind of hit, with `defaultMaterial`'s
 /// binders for a material without any.
@@ -43,7 +44,7 @@ namespace Qorv {
 ///
 /// Designer fields: "container", "path", "syncronize", "effects", "defaultMaterial",
 /// "materialBinders", "debug".
-class Effects : public ResourcesContainer, public IEffects {
+class Effects : public ResourcesContainer, public IEffects, public StaticService {
 public:
     std::vector<FXEffect> effects;
     /// The surface of a hit that names no material or one without binders; designer data.
@@ -52,6 +53,8 @@ public:
     std::vector<MaterialBinder> materialBinders;
     /// Logs every play.
     bool debug = false;
+
+    Effects() : StaticService(SubscriberList::Walk::Snapshot, NullSubscriber::Ignored) {}
 
     void DeclareFields(Engine::FieldVisitor& v) {
         ResourcesContainer::DeclareFields(v);
@@ -71,13 +74,6 @@ public:
     void Reaction(Qorv::Message message, const MessageParameters& parameters) override;
     bool IsEmpty() const override { return false; }
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::Effects; }
-    void SaveInstance() override;
-    void DeleteInstance() override;
-    std::vector<ISubscriber*> Subscribers() const override;
-    /// Appends a subscriber; nullptr and one already subscribed are ignored.
-    void AddSubscriber(ISubscriber* subscriber) override;
-    void RemoveSubscriber(ISubscriber* subscriber) override;
-    void Event(Qorv::Message message, const MessageParameters& parameters) override;
 
     Engine::SceneObject* Container() override;
     void Play(int id, Engine::SceneObject* parent, bool setParent) override;
@@ -114,7 +110,6 @@ private:
     bool materialsBuilt = false;
     std::vector<std::pair<Engine::Ref<Engine::PhysicsMaterial>, std::vector<MaterialBinder>>> materials;
     std::map<int, std::deque<Engine::Ref<Engine::ParticleSystem>>> pull;
-    SubscriberList subscribers{SubscriberList::Walk::Snapshot};
 };
 
 } // namespace Qorv

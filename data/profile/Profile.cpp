@@ -5,7 +5,6 @@
 #include "core/ExtensionMethodsText.h"
 #include "core/ExtensionsBase.h"
 #include "core/IDevelopmentInfo.h"
-#include "core/StaticContainer.h"
 #include "data/contracts/IEntitiesContainer.h"
 #include "data/contracts/IStackController.h"
 #include "data/profile/SaveInt.h"
@@ -93,26 +92,6 @@ std::string Profile::Description() const {
 
 void Profile::SetDescription(const std::string& value) {
     if (Owner()) Owner()->SetName(value);
-}
-
-void Profile::SaveInstance() { StaticContainer::Set(StaticType(), this); }
-
-void Profile::DeleteInstance() { StaticContainer::Set(StaticType(), nullptr); }
-
-std::vector<ISubscriber*> Profile::Subscribers() const { return subscribers.Items(); }
-
-void Profile::AddSubscriber(ISubscriber* subscriber) {
-    if (!subscriber) {
-        Engine::Log::Error("Subscriber is null! " + Description(), this);
-        return;
-    }
-    subscribers.Add(subscriber);
-}
-
-void Profile::RemoveSubscriber(ISubscriber* subscriber) { subscribers.Remove(subscriber); }
-
-void Profile::Event(Qorv::Message message, const MessageParameters& parameters) {
-    subscribers.Broadcast(message, parameters, *this);
 }
 
 void Profile::Reaction(Qorv::Message message, const MessageParameters& parameters) {
@@ -265,10 +244,7 @@ int32_t Profile::StackFirstWeapon() {
     return items.empty() ? -1 : items.front().weaponId;
 }
 
-void Profile::OnCreated() {
-    Owner()->SetSurvivesSceneLoad(true);
-    SaveInstance();
-}
+void Profile::OnCreated() { RegisterInstance(); }
 
 void Profile::OnStarted() {
     ExtensionsBase::AddSubscriber(Qorv::StaticType::Console, this);
@@ -309,7 +285,7 @@ void Profile::OnDestroyed() {
     ExtensionsBase::RemoveSubscriber(Qorv::StaticType::Console, this);
     ExtensionsBase::RemoveSubscriber(Qorv::StaticType::UI, this);
     ExtensionsBase::RemoveSubscriber(Qorv::StaticType::StackController, this);
-    DeleteInstance();
+    UnregisterInstance();
 }
 
 } // namespace Qorv

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ISender.h"
 #include "core/SceneBehaviourBase.h"
+#include "core/StaticService.h"
 #include "data/profile/IProfile.h"
 #include "engine/Fields.h"
 #include "engine/Routine.h"
@@ -20,8 +20,10 @@ namespace Qorv {
 /// at start clears every stored setting when the build version has changed since the last run.
 ///
 /// A scene behaviour of its own (not a StaticBehaviour): when created it survives scene loads and
-/// registers; when destroyed it leaves the console, UI and weapon stack services and unregisters.
-class Profile : public SceneBehaviourBase, public virtual IProfile {
+/// registers; when destroyed it leaves the console, UI and weapon stack services and unregisters
+/// while the entry is still its own. A null subscriber is refused with an error line; a broadcast
+/// reaches those subscribed when it began.
+class Profile : public SceneBehaviourBase, public virtual IProfile, public StaticService {
 public:
     ~Profile() override = default;
 
@@ -36,15 +38,6 @@ public:
     void SetDescription(const std::string& value) override;
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::Profile; }
     bool IsEmpty() const override { return false; }
-    void SaveInstance() override;
-    void DeleteInstance() override;
-
-    std::vector<ISubscriber*> Subscribers() const override;
-    /// Appends a subscriber; nullptr is refused with an error line, a duplicate is ignored.
-    void AddSubscriber(ISubscriber* subscriber) override;
-    void RemoveSubscriber(ISubscriber* subscriber) override;
-    /// Every subscriber in list order (those subscribed when the broadcast began).
-    void Event(Qorv::Message message, const MessageParameters& parameters) override;
     void Reaction(Qorv::Message message, const MessageParameters& parameters) override;
 
     int32_t Slots() override;
@@ -92,7 +85,6 @@ private:
     /// The first weapon id of the weapon stack, or -1 without a stack service or items.
     static int32_t StackFirstWeapon();
 
-    SubscriberList subscribers{SubscriberList::Walk::Snapshot};
     // -1 (empty for the login) means "not read from the stored settings yet".
     int32_t expa = -1;
     int32_t credits = -1;

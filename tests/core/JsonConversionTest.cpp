@@ -291,7 +291,11 @@ TEST_F(PerObjectFiles, RegistersUnder48AndSurvivesSceneLoads) {
     world.ClearScene();
     world.Step(1.0 / 60.0);
     EXPECT_TRUE(handle);
+    // An earlier service going leaves the entry of the one that replaced it.
+    auto* later = world.CreateObject("Later")->AddComponent<JsonParcer>();
     world.DestroyImmediate(parcer->Owner());
+    EXPECT_EQ(ExtensionsBase::Instance(StaticType::JsonParcer), static_cast<IStatic*>(later));
+    world.DestroyImmediate(later->Owner());
     EXPECT_EQ(ExtensionsBase::Instance(StaticType::JsonParcer), nullptr);
 }
 

@@ -473,6 +473,14 @@ TEST_F(ActionProfileTest, RegistersAtCreationJoinsConsoleAndUIAtStartAndLeavesOn
     EXPECT_EQ(StaticContainer::Get(Qorv::StaticType::Profile), nullptr);
     EXPECT_TRUE(console->Subscribers().empty());
     EXPECT_TRUE(ui->Subscribers().empty());
+
+    // An earlier profile going leaves the entry of the one that replaced it.
+    auto* earlier = Create<Profile>("Earlier");
+    auto* later = Create<Profile>("Later");
+    world.DestroyImmediate(earlier->Owner());
+    EXPECT_EQ(StaticContainer::Get(Qorv::StaticType::Profile), static_cast<IStatic*>(later));
+    world.DestroyImmediate(later->Owner());
+    EXPECT_EQ(StaticContainer::Get(Qorv::StaticType::Profile), nullptr);
 }
 
 } // namespace

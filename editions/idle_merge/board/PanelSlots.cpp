@@ -1,8 +1,5 @@
 #include "editions/idle_merge/board/PanelSlots.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/ReferenceType.h"
-#include "core/StaticType.h"
 #include "editions/idle_merge/board/ItemSlotTessarks.h"
 #include "editions/idle_merge/board/ItemSlotsRowTessarks.h"
 #include "editions/idle_merge/player/DataSlot.h"
@@ -43,50 +40,6 @@ PanelSlots::Grid PanelSlots::ComputeGrid(size_t slotCount, int64_t maxSlots, flo
     return grid;
 }
 
-void PanelSlots::OnStarted() {
-    Initial();
-    ExtensionsBase::AddSubscriber(StaticType::UI, this);
-}
-
-void PanelSlots::OnDestroyed() {
-    Forget();
-    ExtensionsBase::RemoveSubscriber(StaticType::UI, this);
-}
-
-void PanelSlots::Initial() {
-    Qorv::DataSlots* board = GetDatas<Qorv::DataSlots>(ReferenceType::Slots);
-    if (!board) {
-        Engine::Log::Warning(Description() + ": there is no player board yet; it is built when the profile has loaded",
-                             this);
-        return;
-    }
-    Listen(board);
-    UpdateSlots();
-}
-
-void PanelSlots::Reaction(Qorv::Message message, const MessageParameters&) {
-    if (message != Qorv::Message::ProfileLoaded) return;
-    if (Qorv::DataSlots* board = GetDatas<Qorv::DataSlots>(ReferenceType::Slots)) Listen(board);
-    UpdateSlots();
-}
-
-void PanelSlots::Listen(Qorv::DataSlots* board) {
-    if (board == dataSlots.Get() && boardToken != 0) return;
-    Forget();
-    dataSlots.Reset(board);
-    if (!board) return;
-    const Engine::Ref<PanelSlots> self(this);
-    boardToken = board->OnChangedCollection.Add([self] {
-        if (PanelSlots* panel = self.Get()) panel->UpdateSlots();
-    });
-}
-
-void PanelSlots::Forget() {
-    if (Qorv::DataSlots* board = dataSlots.Get()) board->OnChangedCollection.Remove(boardToken);
-    boardToken = 0;
-    dataSlots.Reset();
-}
-
 bool PanelSlots::GridMatches(const Qorv::DataSlots& board) const {
     if (slots.size() != board.Items().size()) return false;
     for (size_t i = 0; i < slots.size(); ++i) {
@@ -97,7 +50,7 @@ bool PanelSlots::GridMatches(const Qorv::DataSlots& board) const {
 }
 
 void PanelSlots::UpdateSlots() {
-    Qorv::DataSlots* board = dataSlots.Get();
+    Qorv::DataSlots* board = DataSlots();
     if (!board || Owner()->IsDestroying() || GridMatches(*board)) return;
     Clear();
     Engine::UI::RectTransform* area = root.Get();
@@ -181,9 +134,5 @@ std::vector<ItemSlotsRowTessarks*> PanelSlots::SlotsRows() const {
         if (ItemSlotsRowTessarks* row = ref.Get()) out.push_back(row);
     return out;
 }
-
-std::string PanelSlots::Description() const { return "[PanelSlots] " + Name(); }
-
-void PanelSlots::SetDescription(const std::string& value) { Owner()->SetName(value); }
 
 } // namespace Qorv

@@ -1,14 +1,10 @@
 #pragma once
 
-#include "core/ISubscriber.h"
-#include "core/Message.h"
-#include "core/MessageParameters.h"
-#include "engine/Callbacks.h"
+#include "editions/idle_merge/track/TrackPanelBase.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/UIBase.h"
 
 #include <cstdint>
 #include <map>
@@ -27,13 +23,13 @@ class ItemSlotsRowTessarks;
 /// redraws only its cell). While the board can still grow, one cell of room is kept in the
 /// layout. Cells are square below 6 slots and take the whole room from 6 on.
 ///
-/// It listens to the UI service for Message::ProfileLoaded, so a panel that started before the
-/// player's board was read builds it then.
+/// It follows the board as the track's panels do (see TrackPanelBase), so a panel that started
+/// before the player's board was read builds it on Message::ProfileLoaded.
 ///
 /// Designer fields after UIBase's: "root" (the rectangle the rows are made in; its size sets the
 /// cell size: the box landing area), "verticalLayoutGroup" (the layout of the rows; its spacing is
 /// also put between the cells of a row).
-class PanelSlots : public UI::UIBase, public ISubscriber {
+class PanelSlots : public TrackPanelBase {
 public:
     /// Most board slots when the designer slot collection is missing.
     static constexpr int64_t DefaultMaxSlots = 15;
@@ -66,11 +62,6 @@ public:
     /// The cells in slot order, and the rows.
     std::vector<ItemSlotTessarks*> Slots() const;
     std::vector<ItemSlotsRowTessarks*> SlotsRows() const;
-    /// The player's board, or nullptr.
-    Qorv::DataSlots* DataSlots() const { return dataSlots.Get(); }
-
-    /// Takes the player's board, listens to it and builds the grid.
-    void Initial();
     /// Builds the grid again when the number of slots changed (or a cell lost its slot).
     void UpdateSlots();
     /// A new row (named by its number) under root, or nullptr (logged).
@@ -78,28 +69,16 @@ public:
     /// A new cell of the slot, width x height, in row, or nullptr (logged).
     ItemSlotTessarks* CreateSlot(ItemSlotsRowTessarks& row, Qorv::DataSlot& slot, int width, int height);
 
-    // ISubscriber
-    /// "[PanelSlots] " + the object's name; writing it renames the object.
-    std::string Description() const override;
-    void SetDescription(const std::string& value) override;
-    /// ProfileLoaded: takes the board again and builds the grid when needed.
-    void Reaction(Qorv::Message message, const MessageParameters& parameters) override;
-
 protected:
-    /// Initial, and subscribes to the UI service.
-    void OnStarted() override;
-    /// Leaves the board and the UI service.
-    void OnDestroyed() override;
+    const char* PanelName() const override { return "PanelSlots"; }
+    /// UpdateSlots.
+    void OnBoardChanged() override { UpdateSlots(); }
 
 private:
-    void Listen(Qorv::DataSlots* board);
-    void Forget();
     bool GridMatches(const Qorv::DataSlots& board) const;
     void Clear();
 
     std::vector<Engine::Ref<ItemSlotsRowTessarks>> slotsRows;
-    Engine::Ref<Qorv::DataSlots> dataSlots;
-    Engine::CallbackToken boardToken = 0;
     std::vector<Engine::Ref<ItemSlotTessarks>> slots;
     int countInRow = 0;
 };

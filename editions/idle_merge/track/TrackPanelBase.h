@@ -13,10 +13,11 @@ namespace Qorv {
 
 class DataSlots;
 
-/// Base of the track's panels, which show the player's board: a panel takes the board when it
-/// starts, follows the board's change notice until it is destroyed, and shows the board through
-/// OnBoardChanged each time. It listens to the UI service for Message::ProfileLoaded, so a panel
-/// that started before the profile read the board shows it then.
+/// Base of the panels that show the player's board (the board's own panel, PanelSlots, and the
+/// track's panels): a panel takes the board when it starts, follows the board's change notice
+/// until it is destroyed, and shows the board through OnBoardChanged each time. It listens to the
+/// UI service for Message::ProfileLoaded, so a panel that started before the profile read the
+/// board shows it then.
 class TrackPanelBase : public UI::UIBase, public ISubscriber {
 public:
     /// The player's board, or nullptr.

@@ -89,6 +89,8 @@ TEST_F(WaysContainerTest, RegistersAsTheWaysServiceAndLeavesSilently) {
 
     auto* later = Create<WaysContainer>("Later");
     EXPECT_EQ(StaticContainer::Get(StaticType::Ways), later) << "the later instance replaces the earlier";
+    world.DestroyImmediate(container->Owner());
+    EXPECT_EQ(StaticContainer::Get(StaticType::Ways), later) << "the earlier one going leaves the later one's entry";
 
     QorvTest::BusWatcher watcher;
     later->AddSubscriber(&watcher);
@@ -102,7 +104,6 @@ TEST_F(WaysContainerTest, RegistersAsTheWaysServiceAndLeavesSilently) {
     world.DestroyImmediate(later->Owner());
     EXPECT_EQ(StaticContainer::Get(StaticType::Ways), nullptr);
     EXPECT_EQ(watcher.received.size(), 1u) << "no message of its own on destruction";
-    world.DestroyImmediate(container->Owner());
 }
 
 // Active objects tagged "Way" in the order of the world's tree; a Way is added where none is.

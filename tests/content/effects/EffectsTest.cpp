@@ -61,7 +61,11 @@ TEST_F(EffectsService, RegistersKeepsItsObjectAndHidesItsPool) {
     EXPECT_EQ(Api().Container(), service->Owner());
     EXPECT_EQ(Api().Play(2, glm::vec3(0.0f), Identity)->Parent(), service->Owner());
 
+    // An earlier service going leaves the entry of the one that replaced it.
+    auto* later = Create<Effects>("Later");
     world.DestroyImmediate(service->Owner());
+    EXPECT_EQ(ExtensionsBase::Instance<IEffects>(StaticType::Effects), later);
+    world.DestroyImmediate(later->Owner());
     EXPECT_EQ(ExtensionsBase::Instance(StaticType::Effects), nullptr);
 }
 

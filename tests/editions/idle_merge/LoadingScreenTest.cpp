@@ -2,8 +2,8 @@
 // start without a stored consent, straight to the board once it is stored, and the offline income
 // offered one frame after the board when the tutorial is done and something was earned away.
 
-#include "editions/idle_merge/ShippedComponents.h"
 #include "tests/core/CoreFixture.h"
+#include "tests/editions/idle_merge/ShippedSceneFixture.h"
 #include "tests/flow/FlowFixture.h"
 #include "tests/data/PriceDoubles.h"
 #include "tests/ui/UiTestFixture.h"
@@ -31,23 +31,18 @@
 #include "editions/idle_merge/player/DataUnits.h"
 #include "editions/idle_merge/tutorial/RateUsHelperTessarks.h"
 #include "editions/idle_merge/tutorial/WindowLoadingScreen.h"
-#include "engine/Assets.h"
-#include "engine/Files.h"
 #include "engine/Log.h"
-#include "engine/SceneLoader.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 #include "ui/UIBase.h"
 #include "ui/dialogs/WindowPrivatePolicy.h"
 #include "ui/pages/UIMain.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -164,23 +159,12 @@ TEST_F(LoadingScreenConsent, TheSliderFollowsTheLoadingProgress) {
 
 // ---- the shipped start scene, one start after another over the same saves ----
 
-class ShippedStart : public ::testing::Test {
+class ShippedStart : public QorvShippedTest::ShippedScene {
 protected:
-    void SetUp() override {
-        previousAssets = Engine::Assets::Root();
-        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
-        Engine::UI::Screen::Headless().Reset();
-        Engine::UI::Screen::Headless().SetSize(1080, 1920);
-        Engine::UI::Input::Headless().Reset();
-        RegisterShippedGameComponents();
-        clock.Set(1'700'000'000.0);
-    }
+    void SetUp() override { clock.Set(1'700'000'000.0); }
     void TearDown() override {
-        Quit();
-        Engine::UI::Input::Headless().Reset();
-        Engine::UI::Screen::Headless().Reset();
-        Engine::Assets::SetRoot(previousAssets);
-        for (const auto& entry : log.Entries()) EXPECT_NE(entry.level, LogLevel::Error) << entry.text;
+        ShippedScene::TearDown();
+        ExpectNoErrorLines();
     }
 
     /// One start: the scene, what reaches its UI service recorded, until the profile has loaded
@@ -189,46 +173,19 @@ protected:
         Quit();
         heard.received.clear();
         frames.clear();
-        world = std::make_unique<Engine::World>();
-        Engine::SceneLoader::LoadScene(*world, "scenes/Tessarks.json");
-        ExtensionsBase::AddSubscriber(StaticType::UI, &heard);
-        profile = ExtensionsBase::Instance<ProfileTessarks>(StaticType::ProfileCommon);
-        ASSERT_NE(profile, nullptr);
-        for (int i = 0; i < 120 && !profile->IsLoaded(); ++i) world->Step(FrameTime);
-        ASSERT_TRUE(profile->IsLoaded());
-        Frames(3);
+        ASSERT_NO_FATAL_FAILURE(ShippedScene::Start());
+        Step(3);
     }
-    /// Saves everything, as the program does when it quits, and ends the world.
-    void Quit() {
-        if (!world) return;
-        if (profile) profile->OnApplicationQuit();
-        world.reset();
-        profile = nullptr;
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world->Step(FrameTime);
-    }
+    void SceneLoaded() override { ExtensionsBase::AddSubscriber(StaticType::UI, &heard); }
 
     Page CurrentPage() { return ExtensionsBase::Instance<IUI>(StaticType::UI)->CurrentPage(); }
-    template <class T>
-    T* Find() {
-        for (Engine::SceneObject* root : world->Roots())
-            if (T* found = root->GetComponentInChildren<T>()) return found;
-        return nullptr;
-    }
     DataString& Consent() {
         return *profile->GetDatas<DataStrings>(ReferenceType::Strings)->GetItem<DataString>("strings.privatePolicy");
     }
-    DataTutorial& MainTutorial() {
-        return *profile->GetDatas<DataTutorials>(ReferenceType::Tutorials)->GetItem<DataTutorial>("tutorials.main");
-    }
-    /// A tap on an object's centre.
+    /// A tap on an object's centre, and two frames.
     void Tap(Engine::SceneObject* object) {
-        const glm::vec2 at = Engine::UI::RectTransform::Of(object)->ScreenRect().Center();
-        Engine::UI::Input::Headless().Down(at);
-        Frames(1);
-        Engine::UI::Input::Headless().Up(at);
-        Frames(2);
+        ShippedScene::Tap(object);
+        Step(2);
     }
     /// The frame of the first request of a page, or -1.
     int64_t FrameOf(Page page) const {
@@ -240,14 +197,8 @@ protected:
         return -1;
     }
 
-    Engine::LogCapture log;
-    Engine::TempDataFolder folder;
-    Engine::ManualClock clock;
-    std::filesystem::path previousAssets;
     QorvTest::BusWatcher heard{"Heard"};
     std::vector<uint64_t> frames;
-    std::unique_ptr<Engine::World> world;
-    ProfileTessarks* profile = nullptr;
 };
 
 TEST_F(ShippedStart, TheFirstStartAsksForConsentAndALaterOneGoesStraightToTheBoard) {
@@ -291,7 +242,7 @@ TEST_F(ShippedStart, TheOfflineIncomeIsOfferedAfterTheBoardWhenTheTutorialIsDone
     profile->Slots().Slot(0)->SetState(UnitState::Normal);
     clock.Advance(3600.0);
     Start();
-    Frames(3);
+    Step(3);
     EXPECT_EQ(Requested(heard), std::vector<Page>{Page::Base});
 
     // The tutorial is done and a ship sailed for an hour: the offline income, one frame after
@@ -299,7 +250,7 @@ TEST_F(ShippedStart, TheOfflineIncomeIsOfferedAfterTheBoardWhenTheTutorialIsDone
     profile->Slots().Slot(0)->SetState(UnitState::Busy);
     clock.Advance(3600.0);
     Start();
-    Frames(3);
+    Step(3);
     EXPECT_EQ(Requested(heard), (std::vector<Page>{Page::Base, Page::OfflineEarning}));
     EXPECT_EQ(FrameOf(Page::OfflineEarning), FrameOf(Page::Base) + 1);
     EXPECT_GT(profile->Slots().OfflineEarned(), 0.0);
