@@ -68,7 +68,7 @@ void WindowLoading::Reaction(Qorv::Message message, const MessageParameters& par
 
 void WindowLoading::AfterShow(const MessageParameters& parameters) {
     Window::AfterShow(parameters);
-    if (isOnScreen && shownTip && !tipRoutine.IsRunning()) WaitForNextTip();
+    if (isOnScreen && tipShown && !tipRoutine.IsRunning()) WaitForNextTip();
 }
 
 void WindowLoading::ShowTip(ITipEntity* shown) {
@@ -76,7 +76,9 @@ void WindowLoading::ShowTip(ITipEntity* shown) {
         Engine::Log::Warning(Description() + ": SendTip without a tip", this);
         return;
     }
-    shownTip.Reset(shown);
+    tipShown = true;
+    shownTipId = shown->ID();
+    shownReadingTime = shown->TimeToReading();
     if (Engine::UI::Text* label = tip.Get()) label->SetText(ExtensionMethods::Translate(shown->Title()));
     const Engine::SceneObject* object = Owner();
     if (isOnScreen && object && object->ActiveInHierarchy()) {
@@ -89,12 +91,11 @@ void WindowLoading::ShowTip(ITipEntity* shown) {
 
 void WindowLoading::WaitForNextTip() {
     tipRoutine.Stop();
-    const ITipEntity* shown = shownTip.Get();
-    if (!shown) return;
-    float seconds = shown->TimeToReading();
+    if (!tipShown) return;
+    const float seconds = shownReadingTime;
     // A reading time that is not a number would never end; none at all asks again next frame.
     if (!std::isfinite(seconds)) {
-        Engine::Log::Warning(Description() + ": the tip " + std::to_string(shown->ID()) +
+        Engine::Log::Warning(Description() + ": the tip " + std::to_string(shownTipId) +
                                  " has no finite reading time; it stays until loading ends",
                              this);
         return;

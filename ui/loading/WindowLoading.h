@@ -9,6 +9,7 @@
 #include "ui/loading/ITipEntity.h"
 #include "ui/pages/Window.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Qorv::UI {
@@ -63,7 +64,10 @@ private:
     void WaitForNextTip();
     static Engine::Routine NextTipAfter(Engine::Ref<WindowLoading> self, float seconds);
 
-    Engine::Ref<ITipEntity> shownTip;
+    // The shown tip's id and reading time (the tip itself may be gone by the time the wait starts).
+    bool tipShown = false;
+    int32_t shownTipId = -1;
+    float shownReadingTime = 0.0f;
     Engine::RoutineHandle tipRoutine;
 };
 
