@@ -3,6 +3,20 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/UIEvent.h"
 #include "ui/CanvasScaleHelper.h"
+#include "ui/behaviours/CallbackOnShow.h"
+#include "ui/behaviours/ColorGroup.h"
+#include "ui/behaviours/CurveText.h"
+#include "ui/behaviours/DragSnapper.h"
+#include "ui/behaviours/ScrollRectSnap.h"
+#include "ui/behaviours/LocalPositionOnCenter.h"
+#include "ui/behaviours/ScaleOnCenter.h"
+#include "ui/behaviours/SelfDestruction.h"
+#include "ui/behaviours/SetAlphaHitTestMinimumThreshold.h"
+#include "ui/loading/Tips.h"
+#include "ui/loading/WindowLoading.h"
+#include "ui/shop/WindowStore.h"
+#include "ui/shop/WindowTabs.h"
+#include "ui/shop/WindowUnitInfo.h"
 #include "ui/pages/DelPageSwitcher.h"
 #include "ui/dialogs/PanelWarning.h"
 #include "ui/dialogs/WindowApplyExit.h"
@@ -136,6 +150,24 @@ void RegisterUIComponents() {
     Engine::UI::PersistentMethods::Register<SettingGroup>("Click", &SettingGroup::Click);
     ComponentRegistry::Register<WindowSettings>("WindowSettings");
     ComponentRegistry::Register<WindowServerData>("WindowServerData");
+
+    // The loading window and its tips, the small UI behaviours, the shop tabs and small windows.
+    ComponentRegistry::Register<Tips>("Tips");
+    ComponentRegistry::Register<WindowLoading>("WindowLoading");
+    ComponentRegistry::Register<CallbackOnShow>("CallbackOnShow");
+    ComponentRegistry::Register<ColorGroup>("ColorGroup");
+    ComponentRegistry::Register<LocalPositionOnCenter>("LocalPositionOnCenter");
+    ComponentRegistry::Register<ScaleOnCenter>("ScaleOnCenter");
+    ComponentRegistry::Register<SelfDestruction>("SelfDestruction");
+    ComponentRegistry::Register<SetAlphaHitTestMinimumThreshold>("SetAlphaHitTestMinimumThreshold");
+    ComponentRegistry::Register<CurveText>("CurveText");
+    ComponentRegistry::Register<Plix::UI::DragSnapper>("DragSnapper");
+    ComponentRegistry::Register<ScrollRectSnap>("ScrollRectSnap");
+    ComponentRegistry::Register<WindowTabs>("WindowTabs");
+    ComponentRegistry::Register<WindowUnitInfo>("WindowUnitInfo");
+    ComponentRegistry::Register<WindowStore>("WindowStore");
+    ComponentRegistry::Register<WindowWeapon>("WindowWeapon");
+    ComponentRegistry::Register<WindowWorkers>("WindowWorkers");
 }
 
 } // namespace Qorv::UI

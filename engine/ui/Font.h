@@ -71,5 +71,7 @@ public:
 
 /// Decodes one UTF-8 character at text[i] and moves i past it; malformed bytes give U+FFFD.
 char32_t NextCodepoint(std::string_view text, size_t& i);
+/// Appends one character to text as UTF-8.
+void AppendUtf8(std::string& out, char32_t c);
 
 } // namespace Engine::UI

@@ -229,6 +229,9 @@ void Text::SetFontStyle(FontStyle value) {
 void Text::SetAlignment(TextAnchor value) {
     if (value == alignment) return;
     alignment = value;
+    ++revision;
+    quadsSet = false;
+    quads.clear();
     SetVerticesDirty();
 }
 
@@ -263,6 +266,9 @@ void Text::TextChanged() {
     preferredWidth = -1.0f;
     preferredHeight = -1.0f;
     layoutValid = false;
+    ++revision;
+    quadsSet = false;
+    quads.clear();
     SetLayoutDirty();
     SetVerticesDirty();
 }
@@ -322,6 +328,12 @@ const TextLayout& Text::Layout() {
 
 const TextLayout& Text::CachedLayout(const Rect& rect) {
     if (!layoutValid || !(rect == layoutRect)) {
+        // Quads were placed in the old rectangle.
+        if (layoutValid && quadsSet) {
+            quadsSet = false;
+            quads.clear();
+        }
+        if (layoutValid) ++revision;
         layout = LayoutIn(rect);
         layoutRect = rect;
         layoutValid = true;
@@ -360,11 +372,99 @@ float Text::PreferredHeight() const {
     return preferredHeight;
 }
 
+std::vector<CharacterQuad> Text::CharacterQuads() {
+    RectTransform* rt = GetRectTransform();
+    const Rect rect = rt ? rt->GetRect() : Rect();
+    const TextLayout& lines = CachedLayout(rect);
+    std::vector<CharacterQuad> out;
+    const float offsetY = (rect.height - lines.height) * AnchorDown(alignment);
+    float top = rect.YMax() - offsetY;
+    for (const auto& line : lines.lines) {
+        const float left = rect.x + (rect.width - line.width) * AnchorX(alignment);
+        const float baseline = top - line.ascent;
+        for (const auto& run : line.runs) {
+            const FontFace& face = Fonts::Get(font, run.fontSize, run.style);
+            float x = left + run.x;
+            for (size_t i = 0; i < run.text.size();) {
+                const size_t start = i;
+                const char32_t c = NextCodepoint(run.text, i);
+                const float advance = face.Advance(c);
+                CharacterQuad q;
+                q.character = run.text.substr(start, i - start);
+                q.corners = {glm::vec2(x, baseline - face.Descent()), glm::vec2(x, baseline + face.Ascent()),
+                             glm::vec2(x + advance, baseline + face.Ascent()),
+                             glm::vec2(x + advance, baseline - face.Descent())};
+                q.baseline = baseline;
+                q.visible = c != U' ' && c != U'\t';
+                q.style = run.style;
+                q.fontSize = run.fontSize;
+                q.color = run.color;
+                out.push_back(std::move(q));
+                x += advance;
+            }
+        }
+        top -= line.height;
+    }
+    return out;
+}
+
+void Text::SetCharacterQuads(std::vector<CharacterQuad> value) {
+    // The quads belong to the lines of the current rectangle: lay them out first, so that a
+    // rectangle met later drops them.
+    RectTransform* rt = GetRectTransform();
+    CachedLayout(rt ? rt->GetRect() : Rect());
+    quads = std::move(value);
+    quadsSet = true;
+    SetVerticesDirty();
+}
+
+void Text::ClearCharacterQuads() {
+    if (!quadsSet) return;
+    quadsSet = false;
+    quads.clear();
+    SetVerticesDirty();
+}
+
+uint64_t Text::Revision() {
+    Layout();
+    return revision;
+}
+
 void Text::PopulateDrawList(const GraphicDrawContext& context, DrawList& out) {
     const Rect& rect = context.rect;
     const TextLayout& layout = CachedLayout(rect);
     if (layout.lines.empty()) return;
     const Color tint = GetColor();
+    if (quadsSet) {
+        for (const CharacterQuad& q : quads) {
+            if (!q.visible || q.character.empty()) continue;
+            DrawItem item = context.Place(DrawItem::Kind::Text, Rect());
+            glm::vec2 centre(0.0f);
+            glm::vec2 lo(0.0f), hi(0.0f);
+            for (size_t i = 0; i < 4; ++i) {
+                const glm::vec2 p = RectTransform::Project(context.toScreen, q.corners[i]);
+                item.corners[i] = p;
+                centre += p * 0.25f;
+                lo = i == 0 ? p : glm::min(lo, p);
+                hi = i == 0 ? p : glm::max(hi, p);
+            }
+            // The upright box a painter that does not turn glyphs draws in: the character's own
+            // size, centred where the turned quad is.
+            const float scale = context.scaleFactor;
+            const float width = glm::length(q.corners[3] - q.corners[0]) * scale;
+            const float height = glm::length(q.corners[1] - q.corners[0]) * scale;
+            item.rect = Rect(centre.x - width * 0.5f, centre.y - height * 0.5f, width, height);
+            const Color c = q.color ? Color(q.color->r, q.color->g, q.color->b, q.color->a * tint.a) : tint;
+            item.color = Color(c.r, c.g, c.b, c.a * context.groupAlpha);
+            item.text = q.character;
+            item.font = font;
+            item.fontSize = static_cast<float>(q.fontSize) * scale;
+            item.fontStyle = q.style;
+            item.baseline = Fonts::Get(font, q.fontSize, q.style).Ascent() * scale;
+            out.items.push_back(std::move(item));
+        }
+        return;
+    }
     const float offsetY = (rect.height - layout.height) * AnchorDown(alignment);
     float top = rect.YMax() - offsetY;
     for (const auto& line : layout.lines) {

@@ -5,6 +5,9 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RichText.h"
 
+#include <glm/glm.hpp>
+
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -39,6 +42,24 @@ struct TextLayout {
     /// The widest line and the height of every line.
     float width = 0.0f;
     float height = 0.0f;
+};
+
+/// One character of a text as laid out in its rectangle: a quad in the object's own space (canvas
+/// units), corners bottom-left, top-left, top-right, bottom-right, spanning the character's advance
+/// from its font's descent to its ascent, and the baseline of its line. Blanks are listed too
+/// (not visible), so indexes follow the characters of the lines.
+struct CharacterQuad {
+    /// The character (UTF-8).
+    std::string character;
+    std::array<glm::vec2, 4> corners{};
+    /// Height of its line's baseline in the object's space.
+    float baseline = 0.0f;
+    /// False for blanks: nothing is drawn for them.
+    bool visible = true;
+    FontStyle style = FontStyle::Normal;
+    int fontSize = 0;
+    /// The colour of a color tag; none: the text's colour.
+    std::optional<Color> color;
 };
 
 /// A label: plain or rich text (see ParseRichText) in a font at a size, aligned in its rectangle,
@@ -79,6 +100,22 @@ public:
     TextLayout LayoutFor(float width) const;
     /// The lines placed in a rectangle: wrapped at its width, truncated at its height as set.
     TextLayout LayoutIn(const Rect& rect) const;
+
+    /// The characters of the lines in the current rectangle, as the text lays them out (a quad a
+    /// character, in line order; no changed quads).
+    std::vector<CharacterQuad> CharacterQuads();
+    /// Draws these quads instead of the lines (one text item a visible character, placed by its
+    /// quad's centre), until the lines change: a new text, font, size, style, alignment, wrap,
+    /// spacing or rectangle drops them, and Revision goes up. Components that bend or move
+    /// characters (curved text) rebuild them then.
+    void SetCharacterQuads(std::vector<CharacterQuad> quads);
+    /// Draws the lines again.
+    void ClearCharacterQuads();
+    /// True while changed quads are drawn.
+    bool HasCharacterQuads() const { return quadsSet; }
+    /// Goes up whenever the lines or their place in the rectangle may have changed (the rectangle
+    /// is looked at when it is read).
+    uint64_t Revision();
 
     void PopulateDrawList(const GraphicDrawContext& context, DrawList& out) override;
     /// True when its lines may run over the rectangle (an overflow mode is set).
@@ -169,6 +206,10 @@ private:
     TextLayout layout;
     bool layoutValid = false;
     Rect layoutRect;
+    uint64_t revision = 0;
+    // Quads that components changed, drawn instead of the lines while set.
+    std::vector<CharacterQuad> quads;
+    bool quadsSet = false;
 };
 
 } // namespace Engine::UI

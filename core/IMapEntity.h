@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace Qorv {
+
+/// A map as the scene service announces it (LevelLoaded, ToBattle): what the loading window shows
+/// of it. The scene service's map records implement it.
+class IMapEntity {
+public:
+    virtual ~IMapEntity() = default;
+
+    /// Text key of the map's name; may be empty.
+    virtual std::string Name() const = 0;
+    /// Resources path of the map's picture; may be empty.
+    virtual std::string PictureSprite() const = 0;
+};
+
+} // namespace Qorv

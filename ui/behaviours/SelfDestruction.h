@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Fields.h"
+
+namespace Qorv::UI {
+
+/// Destroys its object delay seconds (scaled time) after it starts.
+///
+/// Designer field: "delay" (2).
+class SelfDestruction : public Engine::Behaviour {
+public:
+    float delay = 2.0f;
+
+    void DeclareFields(Engine::FieldVisitor& v) { v.Field("delay", delay, 2.0f); }
+
+protected:
+    void OnStarted() override;
+};
+
+} // namespace Qorv::UI

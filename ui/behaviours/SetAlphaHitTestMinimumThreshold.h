@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Fields.h"
+
+namespace Qorv::UI {
+
+/// When it starts, sets the alpha threshold of the image on its object: the pointer passes
+/// through pixels more transparent than value.
+///
+/// Designer field: "value" (0.01).
+class SetAlphaHitTestMinimumThreshold : public Engine::Behaviour {
+public:
+    float value = 0.01f;
+
+    void DeclareFields(Engine::FieldVisitor& v) { v.Field("value", value, 0.01f); }
+
+protected:
+    void OnStarted() override;
+};
+
+} // namespace Qorv::UI

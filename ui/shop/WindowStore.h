@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/MessageParameters.h"
+#include "engine/Callbacks.h"
+#include "engine/Fields.h"
+#include "engine/Object.h"
+#include "engine/ui/Button.h"
+#include "ui/pages/Window.h"
+
+#include <string>
+
+namespace Qorv::UI {
+
+/// The store window of the office screens. Each time it is shown for a page (the first Page
+/// parameter) the auto button shows only for the page Order and the cancel button only for the
+/// others; both click handlers are attached once (taken off first, then added again).
+///
+/// Designer fields after Window's: "autoButton", "cancelButton" (each optional).
+class WindowStore : public Window {
+public:
+    Engine::Ref<Engine::UI::Button> autoButton;
+    Engine::Ref<Engine::UI::Button> cancelButton;
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        Window::DeclareFields(v);
+        v.Field("autoButton", autoButton);
+        v.Field("cancelButton", cancelButton);
+    }
+
+    /// The buttons for the page (see the class), then the window's after-show.
+    void AfterShow(const MessageParameters& parameters) override;
+    /// What the auto button does: nothing is settled for it yet.
+    void OnAutoButtonClick() {}
+    /// What the cancel button does: nothing is settled for it yet.
+    void OnCancelClick() {}
+
+protected:
+    /// Takes both handlers off, then the window's clean-up.
+    void OnDestroyed() override;
+
+private:
+    void DetachHandlers();
+
+    Engine::CallbackToken autoToken = 0;
+    Engine::CallbackToken cancelToken = 0;
+};
+
+/// The weapon window: a window without fields of its own.
+class WindowWeapon : public Window {
+public:
+    /// "[WindowWeapon] " + the object's name.
+    std::string Description() const override;
+};
+
+/// The workers window of the office screens: a window without fields of its own.
+class WindowWorkers : public Window {};
+
+} // namespace Qorv::UI
