@@ -28,7 +28,9 @@
 #include "ui/options/ItemOptionSlider.h"
 #include "ui/options/ItemOptionTextbox.h"
 #include "ui/options/ItemOptionToggle.h"
+#include "ui/options/OptionLanguage.h"
 #include "ui/options/Options.h"
+#include "ui/options/ShowInWindowOnly.h"
 #include "ui/options/SettingGroup.h"
 #include "ui/options/WindowServerData.h"
 #include "ui/options/WindowSettings.h"
@@ -125,6 +127,8 @@ void RegisterUIComponents() {
 
     // The options service, its rows and controls, and the settings windows.
     ComponentRegistry::Register<Options>("Options");
+    ComponentRegistry::Register<OptionLanguage>("OptionLanguage");
+    ComponentRegistry::Register<ShowInWindowOnly>("ShowInWindowOnly");
     ComponentRegistry::Register<ItemOption>("ItemOption");
     Engine::UI::PersistentMethods::Register<ItemOption>("OnClick", &ItemOption::OnClick);
     ComponentRegistry::Register<ItemOptionDropdown>("ItemOptionDropdown");
