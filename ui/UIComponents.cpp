@@ -31,6 +31,10 @@
 #include "ui/options/OptionLanguage.h"
 #include "ui/options/Options.h"
 #include "ui/options/ShowInWindowOnly.h"
+#include "ui/shared/ClassesTextBlincker.h"
+#include "ui/shared/WindowLoadingScreen.h"
+#include "ui/shared/WindowSettings.h"
+#include "ui/shared/WindowsCongratulationReward.h"
 #include "ui/options/SettingGroup.h"
 #include "ui/options/WindowServerData.h"
 #include "ui/options/WindowSettings.h"
@@ -140,6 +144,18 @@ void RegisterUIComponents() {
     Engine::UI::PersistentMethods::Register<SettingGroup>("Click", &SettingGroup::Click);
     ComponentRegistry::Register<WindowSettings>("WindowSettings");
     ComponentRegistry::Register<WindowServerData>("WindowServerData");
+
+    // Windows the editions share; two of them share a name with another window.
+    ComponentRegistry::Register<COMMON::WindowLoadingScreen>("COMMON.WindowLoadingScreen");
+    ComponentRegistry::Register<MABBEX::WindowSettings>("MABBEX.WindowSettings");
+    Engine::UI::PersistentMethods::Register<MABBEX::WindowSettings>("UpdateToggleStrings",
+                                                                    &MABBEX::WindowSettings::UpdateToggleStrings);
+    Engine::UI::PersistentMethods::Register<MABBEX::WindowSettings>("OnSoundSwitchTween",
+                                                                    &MABBEX::WindowSettings::OnSoundSwitchTween);
+    Engine::UI::PersistentMethods::Register<MABBEX::WindowSettings>("OnMusicSwitchTween",
+                                                                    &MABBEX::WindowSettings::OnMusicSwitchTween);
+    ComponentRegistry::Register<MABBEX::WindowsCongratulationReward>("WindowsCongratulationReward");
+    ComponentRegistry::Register<ClassesTextBlincker>("ClassesTextBlincker");
 }
 
 } // namespace Qorv::UI
