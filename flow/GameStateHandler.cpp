@@ -8,6 +8,8 @@
 #include "engine/Log.h"
 #include "engine/ui/Input.h"
 
+#include <algorithm>
+
 namespace Qorv {
 
 namespace {
@@ -81,7 +83,9 @@ void GameStateHandler::OnButton(const MessageParameters& parameters) {
         Event(M::CancelPage, {page});
         if (Back(page)) break;
         // Nothing leads back from the main page: the player is asked whether to quit.
-        if (!isBattle && page != Page::None && page == exitQuestionPage) Event(M::MainMenuToExit, {});
+        if (!isBattle && page != Page::None &&
+            std::find(exitQuestionPages.begin(), exitQuestionPages.end(), page) != exitQuestionPages.end())
+            Event(M::MainMenuToExit, {});
         break;
     }
     case ButtonKey::LightItems:

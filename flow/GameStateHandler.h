@@ -19,8 +19,8 @@ namespace Qorv {
 ///
 /// It hears the UI service and the input service (Message::Button [ButtonKey, ButtonMode]):
 /// - Cancel pressed (the back key): CancelPage [current page], then the back walk of
-///   pageRelations; on exitQuestionPage (outside battles), when no row leads anywhere, it asks the
-///   exit question (MainMenuToExit, answered by the main menu window).
+///   pageRelations; on a page of exitQuestionPages (outside battles), when no row leads anywhere,
+///   it asks the exit question (MainMenuToExit, answered by the main menu window).
 /// - LightItems pressed: ShowDropedItem. Tab pressed on the battle page: Result [true, TabPressed];
 ///   Tab released anywhere: Result [false, TabPressed], then LockCursor [true].
 /// - Respawn [true]: LockCursor [true] and Annoncement [the translation of "iSpawn"].
@@ -42,16 +42,16 @@ namespace Qorv {
 /// to another page sends SetPage [that page]. When nothing is sent outside a battle, the last
 /// page becomes the current one, so the next press takes any row of P.
 ///
-/// Designer fields: "pageRelations" (PageRelationship rows), "exitQuestionPage" (None: no exit
-/// question; the shipped game asks on Base).
+/// Designer fields: "pageRelations" (PageRelationship rows), "exitQuestionPages" (none: no exit
+/// question; the shipped game asks on its board pages, Base and Main).
 class GameStateHandler : public StaticBehaviour, public IGameStateHandler {
 public:
     std::vector<UI::PageRelationship> pageRelations;
-    Page exitQuestionPage = Page::None;
+    std::vector<Page> exitQuestionPages;
 
     void DeclareFields(Engine::FieldVisitor& v) {
         v.Field("pageRelations", pageRelations);
-        v.Field("exitQuestionPage", exitQuestionPage, Page::None);
+        v.Field("exitQuestionPages", exitQuestionPages);
     }
 
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::GameStateHandler; }

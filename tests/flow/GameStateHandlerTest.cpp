@@ -38,10 +38,10 @@ protected:
         Engine::UI::Input::Headless().Reset();
     }
 
-    GameStateHandler& Start(std::vector<Row> rows, Page exitQuestion = Page::None) {
+    GameStateHandler& Start(std::vector<Row> rows, std::vector<Page> exitQuestion = {}) {
         auto* made = Object("GameState")->AddComponent<GameStateHandler>();
         made->pageRelations = std::move(rows);
-        made->exitQuestionPage = exitQuestion;
+        made->exitQuestionPages = std::move(exitQuestion);
         Step();
         state = made;
         return *made;
@@ -157,10 +157,16 @@ TEST_F(GameStateHandlerTest, InBattleAPressThatFoundNothingChangesNoPage) {
 }
 
 TEST_F(GameStateHandlerTest, TheExitQuestionComesOnItsPageOnlyWhenNoRowLeads) {
-    Start({{Page::Settings, Page::Base, false}}, Page::Base);
-    SetPage(Page::Base);
+    Start({{Page::Settings, Page::Base, false}}, {Page::Base, Page::Main});
+    for (Page board : {Page::Base, Page::Main}) {
+        SetPage(board);
+        Back();
+        EXPECT_EQ(watcher.Count(Message::MainMenuToExit), 1u) << ToString(board);
+    }
+    SetPage(Page::Shop);
     Back();
-    EXPECT_EQ(watcher.Count(Message::MainMenuToExit), 1u);
+    EXPECT_EQ(watcher.Count(Message::MainMenuToExit), 0u) << "not on other pages";
+    SetPage(Page::Base);
     SetPage(Page::Settings);
     Back();
     EXPECT_EQ(watcher.Count(Message::MainMenuToExit), 0u) << "Settings goes back to Base";

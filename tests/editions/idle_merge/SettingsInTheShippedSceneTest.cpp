@@ -213,6 +213,9 @@ TEST_F(SettingsInTheShippedScene, OptionsAreEditedStoredCancelledAndAppliedAtThe
         PressBack(world);
         EXPECT_FALSE(exit->Owner()->ActiveSelf()) << "the back key closes the question";
         EXPECT_FALSE(Application::QuitRequested());
+        // After a pop-up the board is the Main page: the question comes there too.
+        ExtensionsBase::Reaction(StaticType::UI, Message::RequestPage, MessageParameters(Page::Main));
+        Steps(world, 2);
         PressBack(world);
         ASSERT_TRUE(exit->Owner()->ActiveSelf());
         Click(world, FindNamed(exit->Owner(), "Confirm"));
