@@ -1456,6 +1456,20 @@ def draw_avatar_back(v):
 
 
 # ---------------------------------------------------------------------------------------------
+# Settings: the menu strip's gear.
+
+def draw_menu_settings(v):
+    """A gear: eight teeth around a ring, the hole showing through."""
+    teeth = []
+    for i in range(8):
+        a = math.radians(i * 45.0)
+        cx, cy = 64 + 38 * math.cos(a), 64 + 38 * math.sin(a)
+        teeth.append(rotate(rect(cx - 9, cy - 9, cx + 9, cy + 9, 3), i * 45.0, cx, cy))
+    gear = subtract(union(circle(64, 64, 36), *teeth), circle(64, 64, 14))
+    part(v, gear, STYLE.silver, 5)
+
+
+# ---------------------------------------------------------------------------------------------
 # CATALOGUE: every picture, at the path the designer data, the records or the templates ask for.
 # The ships' paths are made by the ship records from the level (icon, _slot, _track, _hidden,
 # _back, and the upgrade windows' variant _slot_hr); the upgrade grades' from their ids; a
@@ -1650,6 +1664,7 @@ def _catalogue():
          STYLE.gold, border=(26, 26, 26, 26))
     flat(items + "Top/scoreOther", (128, 56), draw_pill, "another member's score", 128, 56, rgba(20, 30, 60, 200),
          rgba(96, 116, 168), border=(26, 26, 26, 26))
+    add("UI/Icons/Menu/settings", (128, 128), draw_menu_settings, "menu strip: settings")
     return pics
 
 

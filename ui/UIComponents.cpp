@@ -42,7 +42,13 @@
 #include "ui/options/ItemOptionSlider.h"
 #include "ui/options/ItemOptionTextbox.h"
 #include "ui/options/ItemOptionToggle.h"
+#include "ui/options/OptionLanguage.h"
 #include "ui/options/Options.h"
+#include "ui/options/ShowInWindowOnly.h"
+#include "ui/shared/ClassesTextBlincker.h"
+#include "ui/shared/WindowLoadingScreen.h"
+#include "ui/shared/WindowSettings.h"
+#include "ui/shared/WindowsCongratulationReward.h"
 #include "ui/options/SettingGroup.h"
 #include "ui/options/WindowServerData.h"
 #include "ui/options/WindowSettings.h"
@@ -139,6 +145,8 @@ void RegisterUIComponents() {
 
     // The options service, its rows and controls, and the settings windows.
     ComponentRegistry::Register<Options>("Options");
+    ComponentRegistry::Register<OptionLanguage>("OptionLanguage");
+    ComponentRegistry::Register<ShowInWindowOnly>("ShowInWindowOnly");
     ComponentRegistry::Register<ItemOption>("ItemOption");
     Engine::UI::PersistentMethods::Register<ItemOption>("OnClick", &ItemOption::OnClick);
     ComponentRegistry::Register<ItemOptionDropdown>("ItemOptionDropdown");
@@ -168,6 +176,18 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<WindowStore>("WindowStore");
     ComponentRegistry::Register<WindowWeapon>("WindowWeapon");
     ComponentRegistry::Register<WindowWorkers>("WindowWorkers");
+
+    // Windows the editions share; two of them share a name with another window.
+    ComponentRegistry::Register<COMMON::WindowLoadingScreen>("COMMON.WindowLoadingScreen");
+    ComponentRegistry::Register<MABBEX::WindowSettings>("MABBEX.WindowSettings");
+    Engine::UI::PersistentMethods::Register<MABBEX::WindowSettings>("UpdateToggleStrings",
+                                                                    &MABBEX::WindowSettings::UpdateToggleStrings);
+    Engine::UI::PersistentMethods::Register<MABBEX::WindowSettings>("OnSoundSwitchTween",
+                                                                    &MABBEX::WindowSettings::OnSoundSwitchTween);
+    Engine::UI::PersistentMethods::Register<MABBEX::WindowSettings>("OnMusicSwitchTween",
+                                                                    &MABBEX::WindowSettings::OnMusicSwitchTween);
+    ComponentRegistry::Register<MABBEX::WindowsCongratulationReward>("WindowsCongratulationReward");
+    ComponentRegistry::Register<ClassesTextBlincker>("ClassesTextBlincker");
 }
 
 } // namespace Qorv::UI

@@ -1,5 +1,6 @@
 #include "apps/tessarks/GameApp.h"
 
+#include "core/Application.h"
 #include "core/ExtensionsBase.h"
 #include "core/Files.h"
 #include "data/profile/ProfileBase.h"
@@ -250,6 +251,7 @@ GameSession::~GameSession() {
 bool GameSession::Start() {
     if (started) return !quit;
     started = true;
+    Application::ResetQuit();
     sink = std::make_unique<CountingSink>(Engine::Log::SetSink(nullptr));
     previousSink = sink->next;
     Engine::Log::SetSink(sink.get());
@@ -339,7 +341,8 @@ bool GameSession::LengthReached() const {
 bool GameSession::Step() {
     if (!world || quit) return false;
     if (window) window->PollEvents();
-    if (quitRequested || (window && window->QuitRequested())) {
+    // The player confirmed the exit question, closed the window or the process was signalled.
+    if (quitRequested || Application::QuitRequested() || (window && window->QuitRequested())) {
         interrupted = true;
         return false;
     }

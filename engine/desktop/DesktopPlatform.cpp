@@ -247,6 +247,53 @@ bool DesktopPlatform::OpenAudioDevice() {
     return false;
 }
 
+std::vector<DisplayMode> DesktopPlatform::DisplayModes() const {
+    std::vector<DisplayMode> modes;
+    const int display = SDL_GetWindowDisplayIndex(impl->window);
+    const int count = display >= 0 ? SDL_GetNumDisplayModes(display) : -1;
+    if (count < 0) {
+        Log::Warning("Window: the display modes cannot be listed (" + SdlError() + ")");
+        return modes;
+    }
+    for (int i = 0; i < count; ++i) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDisplayMode(display, i, &mode) != 0) continue;
+        modes.push_back({mode.w, mode.h, mode.refresh_rate});
+    }
+    return modes;
+}
+
+bool DesktopPlatform::SetDisplayMode(int width, int height, bool fullScreen) {
+    const std::string size = std::to_string(width) + " x " + std::to_string(height);
+    if (width <= 0 || height <= 0) {
+        Log::Warning("Window: the screen size " + size + " is refused");
+        return false;
+    }
+    if (fullScreen) {
+        const int display = SDL_GetWindowDisplayIndex(impl->window);
+        SDL_DisplayMode wanted{};
+        wanted.w = width;
+        wanted.h = height;
+        SDL_DisplayMode closest;
+        if (display < 0 || !SDL_GetClosestDisplayMode(display, &wanted, &closest) ||
+            SDL_SetWindowDisplayMode(impl->window, &closest) != 0 ||
+            SDL_SetWindowFullscreen(impl->window, SDL_WINDOW_FULLSCREEN) != 0) {
+            Log::Warning("Window: full screen at " + size + " failed (" + SdlError() + ")");
+            return false;
+        }
+    } else {
+        if (SDL_SetWindowFullscreen(impl->window, 0) != 0) {
+            Log::Warning("Window: leaving full screen failed (" + SdlError() + ")");
+            return false;
+        }
+        SDL_SetWindowSize(impl->window, std::clamp(width, WindowSettings::MinSize, WindowSettings::MaxSize),
+                          std::clamp(height, WindowSettings::MinSize, WindowSettings::MaxSize));
+    }
+    UpdatePixelSize();
+    UpdateRefresh();
+    return true;
+}
+
 WindowSettings DesktopPlatform::CurrentSettings() const {
     WindowSettings settings = impl->opened;
     const Uint32 flags = SDL_GetWindowFlags(impl->window);

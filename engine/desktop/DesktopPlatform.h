@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Renderer;
 
@@ -21,6 +22,14 @@ struct WindowOptions {
     WindowSettings settings;
     /// Presentation waits for the display's refresh where the renderer can.
     bool vsync = true;
+};
+
+/// A screen mode the window's display offers.
+struct DisplayMode {
+    int width = 0;
+    int height = 0;
+    /// Hz; 0 when the display does not say.
+    int refreshRate = 0;
 };
 
 /// The SDL2 back end: one resizable window painted with an SDL renderer (the first one that
@@ -59,6 +68,14 @@ public:
     /// The window's placement now, as the stored settings keep it (the windowed size and position
     /// stay as they were while it is full screen).
     WindowSettings CurrentSettings() const;
+    /// The modes of the display the window is on, in the order SDL reports them (largest first);
+    /// none (logged) when SDL cannot list them.
+    std::vector<DisplayMode> DisplayModes() const;
+    /// Full screen: switches the display to its mode closest to width x height; windowed: leaves
+    /// full screen and sizes the window to width x height (held to the window's size limits). The
+    /// canvas follows the new size. False (logged, the window as it was) when SDL refuses.
+    bool SetDisplayMode(int width, int height, bool fullScreen);
+
     /// The painter and its counters.
     Painter& GetPainter() { return *painter; }
     /// SDL's id of the window (tests address events to it), its renderer's name and the pacing.

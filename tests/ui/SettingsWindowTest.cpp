@@ -4,6 +4,7 @@
 #include "core/Page.h"
 #include "engine/Log.h"
 #include "engine/SceneLoader.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/RectTransform.h"
@@ -30,9 +31,26 @@ using namespace Qorv;
 using namespace Qorv::UI;
 using Engine::LogLevel;
 
+/// The headless platform as a desktop window: the display options' tab shows only in a window.
+class WindowedPlatform final : public Engine::Platform::IPlatform {
+public:
+    std::string_view Name() const override { return "test window"; }
+    Engine::Platform::PlatformKind Kind() const override { return Engine::Platform::PlatformKind::Desktop; }
+    bool HasWindow() const override { return true; }
+    Engine::UI::IScreen& Screen() override { return Engine::Platform::Platform::Headless().Screen(); }
+    Engine::Platform::FrameInput& Input() override { return Engine::Platform::Platform::Headless().Input(); }
+    void PollEvents() override {}
+    bool QuitRequested() const override { return false; }
+    void Present(const Engine::UI::DrawList&) override {}
+    double WaitForNextFrame() override { return 0.0; }
+    bool CaptureScreenshot(const std::filesystem::path&, Engine::Platform::CaptureDone) override { return false; }
+    bool OpenAudioDevice() override { return false; }
+};
+
 class SettingsWindowTest : public OptionsTest {
 protected:
     void SetUp() override {
+        Engine::Platform::Platform::SetCurrent(&windowed);
         Tweens();
         Object("Localization")->AddComponent<LanguagesLocalization>();
         WriteUsualOptions();
@@ -91,6 +109,9 @@ protected:
         Step(10);
     }
 
+    void TearDown() override { Engine::Platform::Platform::SetCurrent(nullptr); }
+
+    WindowedPlatform windowed;
     SceneObject* canvas = nullptr;
     Engine::Ref<WindowSettings> window;
 };
@@ -149,6 +170,16 @@ TEST_F(SettingsWindowTest, EveryTabHasOneRowPerOptionOfItsGroupWithTheControlTha
         }
     }
     EXPECT_EQ(dynamic_cast<ItemOption*>(Tab(G::Video)->Item(T::Resolution))->title->GetText(), "options.t5");
+}
+
+TEST_F(SettingsWindowTest, WithoutAWindowTheDisplayTabIsHidden) {
+    Engine::Platform::Platform::SetCurrent(nullptr);
+    BuildWindow();
+    OpenSettings();
+    EXPECT_FALSE(window->Owner()->Find("Panel/Tabs/TabVideo")->ActiveSelf());
+    EXPECT_TRUE(window->Owner()->Find("Panel/Tabs/TabSound")->ActiveSelf());
+    Press("Panel/Tabs/TabSound");
+    EXPECT_EQ(ShownTabs(), std::vector<OptionsGroupType>{OptionsGroupType::Sound});
 }
 
 TEST_F(SettingsWindowTest, TabsSwitchAndAnEditReachesTheOptionsService) {

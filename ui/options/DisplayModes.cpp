@@ -1,10 +1,17 @@
 #include "ui/options/DisplayModes.h"
 
+#include "engine/desktop/DesktopPlatform.h"
+#include "engine/platform/Platform.h"
+
 #include <algorithm>
 
 namespace Qorv::UI {
 
 namespace {
+
+Engine::Desktop::DesktopPlatform* Window() {
+    return dynamic_cast<Engine::Desktop::DesktopPlatform*>(&Engine::Platform::Platform::Current());
+}
 
 IDisplayModes*& Installed() {
     static IDisplayModes* modes = nullptr;
@@ -36,8 +43,26 @@ void HeadlessDisplayModes::SetResolution(int w, int h, bool full) {
 
 void HeadlessDisplayModes::Reset() { *this = HeadlessDisplayModes(); }
 
+std::vector<DisplayResolution> WindowDisplayModes::Resolutions() const {
+    std::vector<DisplayResolution> out;
+    if (Engine::Desktop::DesktopPlatform* window = Window())
+        for (const Engine::Desktop::DisplayMode& mode : window->DisplayModes())
+            out.push_back({mode.width, mode.height, mode.refreshRate});
+    return out;
+}
+
+std::vector<std::string> WindowDisplayModes::QualityLevels() const { return {"Default"}; }
+
+void WindowDisplayModes::SetResolution(int width, int height, bool fullScreen) {
+    if (Engine::Desktop::DesktopPlatform* window = Window()) window->SetDisplayMode(width, height, fullScreen);
+}
+
 IDisplayModes& DisplayModes::Current() {
     if (IDisplayModes* modes = Installed()) return *modes;
+    if (Window()) {
+        static WindowDisplayModes windowModes;
+        return windowModes;
+    }
     return Headless();
 }
 

@@ -57,10 +57,23 @@ private:
     bool fullScreen = false;
 };
 
-/// The display modes of the program: the headless ones until a back end installs its own.
+/// The display modes of the program's window: the modes SDL lists for the window's display, one
+/// quality level (the renderer has no others), and the window switched through the desktop back
+/// end. Without a window it lists nothing and switches nothing.
+class WindowDisplayModes final : public IDisplayModes {
+public:
+    std::vector<DisplayResolution> Resolutions() const override;
+    std::vector<std::string> QualityLevels() const override;
+    /// Nothing to switch: there is one level.
+    void SetQualityLevel(int) override {}
+    void SetResolution(int width, int height, bool fullScreen) override;
+};
+
+/// The display modes of the program: those installed, else the window's while the program runs
+/// in one (the desktop back end is the current platform), else the headless ones.
 class DisplayModes {
 public:
-    /// The installed display modes (never null).
+    /// The display modes in use (never null).
     static IDisplayModes& Current();
     /// Installs display modes (not owned); nullptr goes back to the headless ones.
     static void SetCurrent(IDisplayModes* modes);

@@ -142,6 +142,7 @@ std::shared_ptr<SaveParameter> OptionEntity::BuildSaveParameter() const {
 }
 
 void OptionEntity::Load() {
+    loadedFromStore = false;
     if (ExtensionMethods::Get(SaveKey::IsFirstLoading, int32_t{0}) == 0) {
         // First start: the designer default, within the range of the option's type.
         value.current = defaultValue.current;
@@ -162,6 +163,7 @@ void OptionEntity::Load() {
         return;
     }
     value.current = stored;
+    loadedFromStore = true;
 }
 
 void OptionEntity::Save() {

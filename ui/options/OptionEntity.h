@@ -97,6 +97,8 @@ public:
     const Clamper& Value() const override { return value; }
     void SetValue(const Clamper& newValue) override;
 
+    /// True when the last Load took a stored value (not the designer default).
+    bool LoadedFromStore() const { return loadedFromStore; }
     /// The save parameter last built for the option (by Load or Save), or nullptr.
     const std::shared_ptr<SaveParameter>& GetSaveParameter() const { return saveParameter; }
     /// "[OptionEntity] " + the asset's name, for log lines.
@@ -113,6 +115,7 @@ private:
     std::vector<OptionChoice> values;
     std::shared_ptr<SaveParameter> saveParameter;
     bool isChanged = true;
+    bool loadedFromStore = false;
 };
 
 } // namespace Qorv::UI

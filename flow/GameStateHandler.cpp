@@ -1,0 +1,143 @@
+#include "flow/GameStateHandler.h"
+
+#include "core/Application.h"
+#include "core/ButtonKey.h"
+#include "core/ExtensionsBase.h"
+#include "core/ILocalization.h"
+#include "core/ResultContext.h"
+#include "engine/Log.h"
+#include "engine/ui/Input.h"
+
+#include <algorithm>
+
+namespace Qorv {
+
+namespace {
+
+using M = Qorv::Message;
+
+// The named input button the platform's back key (Escape) presses.
+constexpr const char* BackButton = "Cancel";
+
+} // namespace
+
+void GameStateHandler::OnStarted() {
+    if (isInited) return;
+    if (IStatic* ui = ExtensionsBase::Instance(Qorv::StaticType::UI)) AddSubscriber(ui);
+    ExtensionsBase::AddSubscriber(Qorv::StaticType::Input, this);
+    ExtensionsBase::AddSubscriber(Qorv::StaticType::UI, this);
+    Engine::Log::Info(Description() + " Inited", this);
+    isInited = true;
+}
+
+void GameStateHandler::OnFrame() {
+    // An input service sends the back key as Button [Cancel, Down] itself.
+    if (ExtensionsBase::Exists(Qorv::StaticType::Input)) return;
+    if (Engine::UI::Input::GetButtonDown(BackButton)) Reaction(M::Button, {ButtonKey::Cancel, ButtonMode::Down});
+}
+
+void GameStateHandler::OnDestroyed() {
+    ExtensionsBase::RemoveSubscriber(Qorv::StaticType::Input, this);
+    StaticBehaviour::OnDestroyed();
+}
+
+void GameStateHandler::Reaction(Qorv::Message message, const MessageParameters& parameters) {
+    using ExtensionMethods::Get;
+    switch (message) {
+    case M::Button:
+        OnButton(parameters);
+        break;
+    case M::Respawn:
+        if (!Get<bool>(parameters, 0)) break;
+        Event(M::LockCursor, {true});
+        Event(M::Annoncement, {ExtensionMethods::Translate("iSpawn")});
+        break;
+    case M::Exit:
+        Event(M::Disconnect, {});
+        Application::Quit();
+        break;
+    case M::SetPage:
+        OnSetPage(Get<Page>(parameters, 0));
+        break;
+    case M::ApplyWindowApply: {
+        // The confirm button's own message carries no answer; only the window's [page, true] counts.
+        if (!Get<bool>(parameters, 0)) break;
+        const Page after = Get<Page>(parameters, 0);
+        if (after == Page::Base) Event(M::Disconnect, {});
+        else if (after == Page::None) Event(M::Exit, {true});
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void GameStateHandler::OnButton(const MessageParameters& parameters) {
+    using ExtensionMethods::Get;
+    const ButtonKey key = Get<ButtonKey>(parameters, 0);
+    const ButtonMode mode = Get<ButtonMode>(parameters, 0);
+    switch (key) {
+    case ButtonKey::Cancel: {
+        if (mode != ButtonMode::Down) break;
+        const Page page = currentPage;
+        Event(M::CancelPage, {page});
+        if (Back(page)) break;
+        // Nothing leads back from the main page: the player is asked whether to quit.
+        if (!isBattle && page != Page::None &&
+            std::find(exitQuestionPages.begin(), exitQuestionPages.end(), page) != exitQuestionPages.end())
+            Event(M::MainMenuToExit, {});
+        break;
+    }
+    case ButtonKey::LightItems:
+        if (mode == ButtonMode::Down) Event(M::ShowDropedItem, {});
+        break;
+    case ButtonKey::Tab:
+        if (mode == ButtonMode::Down && currentPage == Page::Battle) {
+            Event(M::Result, {true, ResultContext::TabPressed});
+        } else if (mode == ButtonMode::Up) {
+            Event(M::Result, {false, ResultContext::TabPressed});
+            Event(M::LockCursor, {true});
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+bool GameStateHandler::Back(Page page) {
+    for (const UI::PageRelationship& row : pageRelations) {
+        bool matches = false;
+        if (row.CurrentPage() == page && row.IsBattleRelation() == isBattle)
+            matches = isBattle || row.PreviousPage() == lastPage;
+        if (!matches) matches = lastPage == page && row.CurrentPage() == page;
+        if (!matches) continue;
+        if (row.PreviousPage() == Page::None) break;
+        Event(M::SetPage, {row.PreviousPage()});
+        return true;
+    }
+    if (!isBattle) lastPage = currentPage;
+    return false;
+}
+
+void GameStateHandler::OnSetPage(Page page) {
+    lastPage = currentPage;
+    currentPage = page;
+    switch (page) {
+    case Page::Login:
+    case Page::ExitMenu:
+    case Page::ApplyExit:
+        Event(M::LockCursor, {false});
+        break;
+    case Page::Base:
+        isBattle = false;
+        break;
+    case Page::Battle:
+        Event(M::LockCursor, {true});
+        isBattle = true;
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace Qorv
