@@ -86,12 +86,14 @@ bool WindowDailyBonus::Collect() {
         Engine::Log::Error(Description() + ": no reward cycle '" + dataRewardCounterId + "': nothing paid", this);
         return false;
     }
-    const int32_t position = record->Counter();
+    const int32_t stored = record->Counter();
     std::shared_ptr<ReferenceRewardUniversal> reward = record->Get();
     // The counter said why (no rewards, no record of the position); the bonus stays due.
     if (!reward) return false;
-    if (position >= 0 && static_cast<size_t>(position) < items.size())
-        if (auto* day = dynamic_cast<ItemDailyBonus*>(items[static_cast<size_t>(position)].Get())) day->OnItemClick();
+    // A place outside the cycle (the designers shortened it) gave the first day.
+    const size_t position = stored >= 0 && static_cast<size_t>(stored) < items.size() ? static_cast<size_t>(stored) : 0;
+    if (position < items.size())
+        if (auto* day = dynamic_cast<ItemDailyBonus*>(items[position].Get())) day->OnItemClick();
     if (!reward->Pay(Payer(), {}))
         Engine::Log::Error(Description() + ": the daily reward '" + reward->Id() + "' could not be paid", this);
     collectedOnce = true;

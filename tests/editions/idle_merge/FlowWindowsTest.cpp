@@ -16,6 +16,7 @@
 #include "data/rewards/ReferenceRewardWeight.h"
 #include "engine/Assets.h"
 #include "engine/Fields.h"
+#include "flow/FlowComponents.h"
 #include "flow/leaderboard/WindowPlaceInformer.h"
 #include "flow/roulette/WindowRoulette.h"
 #include "ui/items/ItemTop.h"
@@ -32,6 +33,8 @@ namespace {
 // The shipped roulette and leaderboard records over the pop-ups' world, and the flow's part.
 class FlowScreen : public PopupsScreen {
 protected:
+    FlowScreen() { RegisterFlowComponents(); }
+
     void SetUp() override {
         PopupsScreen::SetUp();
         QorvPriceTest::AddRecord<DataResource>(resources, "resources.timeRouletteAds");

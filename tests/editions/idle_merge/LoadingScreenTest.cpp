@@ -2,6 +2,9 @@
 // start without a stored consent, straight to the board once it is stored, and the offline income
 // offered one frame after the board when the tutorial is done and something was earned away.
 
+#include "data/player/DataResource.h"
+#include "data/player/DataCollection.h"
+#include "core/CurrentTime.h"
 #include "editions/idle_merge/ShippedComponents.h"
 #include "tests/core/CoreFixture.h"
 #include "tests/flow/FlowFixture.h"
@@ -196,6 +199,10 @@ protected:
         ASSERT_NE(profile, nullptr);
         for (int i = 0; i < 120 && !profile->IsLoaded(); ++i) world->Step(FrameTime);
         ASSERT_TRUE(profile->IsLoaded());
+        // No daily bonus is due: its window would stand over the screen this test is about.
+        profile->GetDatas<DataCollection>(ReferenceType::Resources)
+            ->GetItem<DataResource>("resources.time.daily")
+            ->Set(ExtensionsBase::CurrentTime());
         Frames(3);
     }
     /// Saves everything, as the program does when it quits, and ends the world.

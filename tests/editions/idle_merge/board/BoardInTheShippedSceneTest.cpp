@@ -2,6 +2,10 @@
 // draws a new player's board from the shipped designer data, with boxes and a merge through the
 // pointer, without an error line.
 
+#include "data/player/DataResource.h"
+#include "data/player/DataCollection.h"
+#include "core/ReferenceType.h"
+#include "core/CurrentTime.h"
 #include "editions/idle_merge/ShippedComponents.h"
 #include "content/ContentComponents.h"
 #include "core/CoreComponents.h"
@@ -63,6 +67,10 @@ TEST(BoardInTheShippedScene, TheBasePageBringsTheBoardOfANewPlayer) {
         ASSERT_NE(profile, nullptr);
         for (int i = 0; i < 120 && !profile->IsLoaded(); ++i) world.Step(FrameTime);
         ASSERT_TRUE(profile->IsLoaded());
+        // No daily bonus is due: its window would stand over the screen this test is about.
+        profile->GetDatas<DataCollection>(ReferenceType::Resources)
+            ->GetItem<DataResource>("resources.time.daily")
+            ->Set(ExtensionsBase::CurrentTime());
         profile->GetDatas<DataTutorials>(ReferenceType::Tutorials)->GetItem<DataTutorial>("tutorials.main")->SetIsCompleted(true);
 
         ExtensionsBase::Reaction(StaticType::UI, Message::RequestPage, MessageParameters(Page::Base));

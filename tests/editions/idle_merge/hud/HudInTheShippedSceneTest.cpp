@@ -2,6 +2,9 @@
 // new player's gold and income, the random bonuses stay hidden, and the quick buy puts a ship on
 // the board through the in-game shop, without an error line.
 
+#include "data/player/DataCollection.h"
+#include "core/ReferenceType.h"
+#include "core/CurrentTime.h"
 #include "editions/idle_merge/ProfileTessarks.h"
 #include "editions/idle_merge/ShippedComponents.h"
 #include "editions/idle_merge/hud/ButtonFastBuyUnitTessarks.h"
@@ -68,6 +71,10 @@ TEST(HudInTheShippedScene, TheBasePageBringsTheHudAndItsQuickBuyLandsAShip) {
         ASSERT_NE(profile, nullptr);
         for (int i = 0; i < 120 && !profile->IsLoaded(); ++i) world.Step(FrameTime);
         ASSERT_TRUE(profile->IsLoaded());
+        // No daily bonus is due: its window would stand over the screen this test is about.
+        profile->GetDatas<DataCollection>(ReferenceType::Resources)
+            ->GetItem<DataResource>("resources.time.daily")
+            ->Set(ExtensionsBase::CurrentTime());
         profile->GetDatas<DataTutorials>(ReferenceType::Tutorials)->GetItem<DataTutorial>("tutorials.main")->SetIsCompleted(true);
         auto* gold = profile->GetDatas<DataResources>(ReferenceType::Resources)->GetItem<DataResource>("resources.gold");
         ASSERT_NE(gold, nullptr);

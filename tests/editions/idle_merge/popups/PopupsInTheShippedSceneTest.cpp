@@ -2,6 +2,8 @@
 // on its page over the shipped designer data, and the offline income of a new start is collected
 // once by the back key, without an error line.
 
+#include "data/player/DataCollection.h"
+#include "core/CurrentTime.h"
 #include "editions/idle_merge/ShippedComponents.h"
 #include "core/ExtensionsBase.h"
 #include "core/Message.h"
@@ -75,6 +77,10 @@ TEST(PopupsInTheShippedScene, EachOpensOnItsPageAndTheOfflineIncomeIsCollectedOn
         ASSERT_NE(profile, nullptr);
         for (int i = 0; i < 120 && !profile->IsLoaded(); ++i) world.Step(FrameTime);
         ASSERT_TRUE(profile->IsLoaded());
+        // No daily bonus is due: its window would stand over the screen this test is about.
+        profile->GetDatas<DataCollection>(ReferenceType::Resources)
+            ->GetItem<DataResource>("resources.time.daily")
+            ->Set(ExtensionsBase::CurrentTime());
         profile->GetDatas<DataTutorials>(ReferenceType::Tutorials)->GetItem<DataTutorial>("tutorials.main")->SetIsCompleted(true);
         DataSlots& board = profile->Slots();
         board.Slot(0)->SetUnit("units.ship002", UnitAction::Moved);

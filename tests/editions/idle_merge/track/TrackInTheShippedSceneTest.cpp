@@ -2,6 +2,9 @@
 // player's two lanes, and a ship dragged onto it from the board sails and earns with the shipped
 // designer data, without an error line.
 
+#include "data/player/DataCollection.h"
+#include "core/ReferenceType.h"
+#include "core/CurrentTime.h"
 #include "core/ExtensionsBase.h"
 #include "core/Message.h"
 #include "core/MessageParameters.h"
@@ -71,6 +74,10 @@ TEST(TrackInTheShippedScene, TheBasePageBringsTheTrackAndAShipSentThereEarns) {
         ASSERT_NE(profile, nullptr);
         for (int i = 0; i < 120 && !profile->IsLoaded(); ++i) step(1);
         ASSERT_TRUE(profile->IsLoaded());
+        // No daily bonus is due: its window would stand over the screen this test is about.
+        profile->GetDatas<DataCollection>(ReferenceType::Resources)
+            ->GetItem<DataResource>("resources.time.daily")
+            ->Set(ExtensionsBase::CurrentTime());
         profile->GetDatas<DataTutorials>(ReferenceType::Tutorials)->GetItem<DataTutorial>("tutorials.main")->SetIsCompleted(true);
         ExtensionsBase::Reaction(StaticType::UI, Message::RequestPage, MessageParameters(Page::Base));
         step(2);
