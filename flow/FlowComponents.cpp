@@ -3,12 +3,30 @@
 #include "engine/ComponentRegistry.h"
 #include "flow/GameStateHandler.h"
 #include "flow/RankSystem.h"
+#include "flow/daily/DailyBonusController.h"
+#include "flow/daily/ItemDailyBonus.h"
+#include "flow/daily/WindowDailyBonus.h"
+#include "flow/journal/QuestsController.h"
+#include "flow/leaderboard/WindowPlaceInformer.h"
+#include "flow/leaderboard/WindowTournament.h"
+#include "flow/roulette/WindowRoulette.h"
 
 namespace Qorv {
 
 void RegisterFlowComponents() {
     Engine::ComponentRegistry::Register<RankSystem>("RankSystem");
     Engine::ComponentRegistry::Register<GameStateHandler>("GameStateHandler");
+
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<RankSystem>("RankSystem");
+    // The daily bonus, the roulette, the leaderboard windows and the quest journal.
+    ComponentRegistry::Register<DailyBonusController>("DailyBonusController");
+    ComponentRegistry::Register<UI::ItemDailyBonus>("ItemDailyBonus");
+    ComponentRegistry::Register<UI::WindowDailyBonus>("WindowDailyBonus");
+    ComponentRegistry::Register<UI::WindowRoulette>("WindowRoulette");
+    ComponentRegistry::Register<UI::WindowTournament>("WindowTournament");
+    ComponentRegistry::Register<UI::WindowPlaceInformer>("WindowPlaceInformer");
+    ComponentRegistry::Register<QUESTS::QuestsController>("QuestsController");
 }
 
 } // namespace Qorv

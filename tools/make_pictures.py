@@ -1665,6 +1665,14 @@ def _catalogue():
     flat(items + "Top/scoreOther", (128, 56), draw_pill, "another member's score", 128, 56, rgba(20, 30, 60, 200),
          rgba(96, 116, 168), border=(26, 26, 26, 26))
     add("UI/Icons/Menu/settings", (128, 128), draw_menu_settings, "menu strip: settings")
+
+
+    # The daily bonus, the roulette and the leaderboard: their menu buttons and the daily stamp.
+    menu = "UI/Icons/Menu/"
+    add(menu + "daily", (128, 128), draw_calendar_badge, "menu: daily bonus")
+    add(menu + "roulette", (128, 128), draw_wheel, "menu: roulette")
+    add(menu + "leaderboard", (128, 128), draw_trophy, "menu: leaderboard", STYLE.gold)
+    add(res + "timeDaily", (128, 128), draw_clock_with, "daily bonus's last day", draw_calendar_badge)
     return pics
 
 

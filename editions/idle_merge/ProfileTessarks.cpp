@@ -16,7 +16,8 @@ std::vector<ProfileBase::Entry> ProfileTessarks::EditionCollections() {
             {"tops", &tops},
             {"quests", &quests},
             {"tutorials", &tutorials},
-            {"features", &features}};
+            {"features", &features},
+            {"rewardsCounter", &rewardsCounter}};
 }
 
 Engine::ValueDict ProfileTessarks::Serialize() {
@@ -26,7 +27,7 @@ Engine::ValueDict ProfileTessarks::Serialize() {
     Engine::ValueDict ordered;
     for (const char* key : {"resources", "strings", "bools", "longs", "slots", "units", "permanentBonuses",
                             "timeBonuses", "randomBonuses", "actions", "timeWarps", "roulettes", "quests", "tops",
-                            "tutorials", "features"})
+                            "tutorials", "features", "rewardsCounter"})
         if (const Engine::Value* value = all.Find(key)) ordered.Set(key, *value);
     return ordered;
 }

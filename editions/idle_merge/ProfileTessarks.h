@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/player/DataQuests.h"
+#include "data/player/DataRewardsCounter.h"
 #include "data/player/DataRoulettes.h"
 #include "data/player/DataTops.h"
 #include "data/player/DataTutorials.h"
@@ -22,17 +23,17 @@ namespace Qorv {
 /// The idle merge edition's player profile (StaticType::ProfileCommon) and the payer of every
 /// price: the shared resources, strings, bools and longs, then the edition's board, ships, boosts,
 /// upgrade lines, random bonuses, exchange actions, time warps, roulettes, leaderboards, quests,
-/// tutorials and features, each saved in its own player file.
+/// tutorials, features and reward cycles (the daily bonus), each saved in its own player file.
 ///
 /// Load and save order (one collection per frame while loading): the shared collections, then
 /// time boosts, ships, board, upgrade lines, random bonuses, actions, time warps, roulettes,
-/// leaderboards, quests, tutorials, features; the boosts are read before the ships and both before
+/// leaderboards, quests, tutorials, features, reward cycles; the boosts are read before the ships and both before
 /// the board, whose income needs them. The whole-profile file holds each collection under its key
 /// ("timeBonuses", "units", "slots", ...); a key missing there loads that collection's defaults.
 class ProfileTessarks : public ProfileBase {
 public:
     /// The shared keys, then "slots", "units", "permanentBonuses", "timeBonuses", "randomBonuses",
-    /// "actions", "timeWarps", "roulettes", "quests", "tops", "tutorials", "features".
+    /// "actions", "timeWarps", "roulettes", "quests", "tops", "tutorials", "features", "rewardsCounter".
     Engine::ValueDict Serialize() override;
 
     DataSlots& Slots() { return slots; }
@@ -47,6 +48,7 @@ public:
     DataTops& Tops() { return tops; }
     DataTutorials& Tutorials() { return tutorials; }
     DataFeatures& Features() { return features; }
+    DataRewardsCounter& RewardsCounter() { return rewardsCounter; }
 
 protected:
     /// The edition's collections in load order, with their whole-profile keys.
@@ -64,6 +66,7 @@ protected:
     DataTops tops;
     DataTutorials tutorials;
     DataFeatures features;
+    DataRewardsCounter rewardsCounter;
 };
 
 } // namespace Qorv

@@ -50,6 +50,7 @@ ReferenceCollection* ReferencesContainerTessarks::GetRefs(ReferenceType type) {
     case ReferenceType::TimeWarps: return timeWarps.get();
     case ReferenceType::Roulettes: return roulettes.get();
     case ReferenceType::Quests: return quests.get();
+    case ReferenceType::RewardsCounter: return rewardsCounter.get();
     default: return ReferencesContainerBase::GetRefs(type);
     }
 }
@@ -75,6 +76,7 @@ ReferenceCollection* ReferencesContainerTessarks::MakeCollection(ReferenceType t
     case ReferenceType::TimeWarps: return Made(timeWarps);
     case ReferenceType::Roulettes: return Made(roulettes);
     case ReferenceType::Quests: return Made(quests);
+    case ReferenceType::RewardsCounter: return Made(rewardsCounter);
     default: return nullptr;
     }
 }
@@ -139,6 +141,7 @@ void ReferencesContainerTessarks::DeclareCollections(Engine::FieldVisitor& v) {
     DeclarePointerField(v, "members", members);
     DeclarePointerField(v, "tutorials", tutorials);
     DeclarePointerField(v, "features", features);
+    DeclarePointerField(v, "rewardsCounter", rewardsCounter);
 }
 
 void ReferencesContainerTessarks::DeclareFields(Engine::FieldVisitor& v) {

@@ -6,6 +6,7 @@
 #include "data/reference/ReferenceTops.h"
 #include "data/reference/ReferenceTutorials.h"
 #include "data/reference/ReferencesContainerBase.h"
+#include "data/rewards/ReferenceRewardsCounter.h"
 #include "editions/idle_merge/reference/ReferenceFeatures.h"
 #include "editions/idle_merge/reference/ReferenceMembers.h"
 #include "editions/idle_merge/reference/ReferencePermanentBonuses.h"
@@ -27,7 +28,7 @@ namespace Qorv {
 /// The idle merge edition's designer-data container (StaticType::ReferencesContainer): the shared
 /// collections of the base, then ships, slots, ranks, level settings, upgrade lines, timed boosts,
 /// random bonuses, exchange actions, time warps, roulettes, quests, leaderboards, members,
-/// tutorials and features. Every kind it holds is answered here; any other goes to the base.
+/// tutorials, features and reward cycles. Every kind it holds is answered here; any other goes to the base.
 ///
 /// The collections are designer data of the container's scene object. The scene may also name
 /// asset files, read when the container is created (before anything asks for a collection), in
@@ -44,7 +45,8 @@ namespace Qorv {
 ///
 /// Designer fields after the base's: "units", "slots", "ranks", "settingsUnitLevels",
 /// "permanentBonuses", "timeBonuses", "randomBonuses", "actions", "timeWarps", "roulettes",
-/// "quests", "tops", "members", "tutorials", "features", "designerFiles", "jsonFiles".
+/// "quests", "tops", "members", "tutorials", "features", "rewardsCounter", "designerFiles",
+/// "jsonFiles".
 class ReferencesContainerTessarks : public ReferencesContainerBase {
 public:
     using IReferencesContainer::GetRefs;
@@ -76,6 +78,7 @@ public:
     std::shared_ptr<ReferenceMembers> members;
     std::shared_ptr<ReferenceTutorials> tutorials;
     std::shared_ptr<ReferenceFeatures> features;
+    std::shared_ptr<ReferenceRewardsCounter> rewardsCounter;
 
     /// Asset paths of files in the scene's field form.
     std::vector<std::string> designerFiles;

@@ -35,6 +35,8 @@
 #include "editions/idle_merge/popups/WindowSpeedBoostTessark.h"
 #include "editions/idle_merge/popups/WindowUnitFreeUpgradeTessark.h"
 
+#include "editions/idle_merge/roulette/ItemSpinTessarks.h"
+
 #include "editions/idle_merge/tutorial/PanelTutorial.h"
 #include "editions/idle_merge/tutorial/RateUsHelperTessarks.h"
 #include "editions/idle_merge/tutorial/WindowLoadingScreen.h"
@@ -94,6 +96,9 @@ void RegisterTessarksComponents() {
     ComponentRegistry::Register<UI::WindowLoadingScreen>("WindowLoadingScreen");
     ComponentRegistry::Register<PanelTutorial>("PanelTutorial");
     ComponentRegistry::Register<RateUsCheckTessarks>("RateUsCheckTessarks");
+
+    // The roulette's sector.
+    ComponentRegistry::Register<ItemSpinTessarks>("ItemSpinTessarks");
 }
 
 } // namespace Qorv

@@ -249,7 +249,7 @@ TEST(GameApp, AFailedQuitSaveFailsTheRun) {
          },
          "players/resources.json"},
         {"a file in place of the players folder", [](const fs::path& root) { std::ofstream(root / "players") << "x"; },
-         "16 player files"},
+         "17 player files"},
     };
     for (const Case& c : cases) {
         Engine::TempDataFolder folder;

@@ -146,7 +146,7 @@ TEST_F(StartSceneTest, TheProfileLoadsAndSavesItsCollectionsInTheEditionsOrder) 
         ReferenceType::Slots,       ReferenceType::PermatentBonuses, ReferenceType::RandomBonuses,
         ReferenceType::Actions,     ReferenceType::TimeWarps,        ReferenceType::Roulettes,
         ReferenceType::Tops,        ReferenceType::Quests,           ReferenceType::Tutorials,
-        ReferenceType::Features};
+        ReferenceType::Features,    ReferenceType::RewardsCounter};
     std::vector<ReferenceType> order;
     for (DataCollection* collection : profile->Collections()) order.push_back(collection->ReferenceType());
     EXPECT_EQ(order, expected);
@@ -189,7 +189,7 @@ TEST_F(StartSceneTest, TheWholeProfileListsTheEditionsKeysAfterTheSharedOnes) {
     EXPECT_EQ(keys, (std::vector<std::string>{"resources", "strings", "bools", "longs", "slots", "units",
                                               "permanentBonuses", "timeBonuses", "randomBonuses", "actions",
                                               "timeWarps", "roulettes", "quests", "tops", "tutorials",
-                                              "features"}));
+                                              "features", "rewardsCounter"}));
 }
 
 TEST_F(StartSceneTest, AWholeProfileWithoutFeaturesLoadsTheRestAndGivesTheFeaturesTheirDefaults) {

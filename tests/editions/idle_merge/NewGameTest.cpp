@@ -4,6 +4,7 @@
 // The board screen is not part of this program, and nobody answers the loading window's consent
 // page; where the screens would act, the test does what they do, through the same records.
 
+#include "data/player/DataCollection.h"
 #include "editions/idle_merge/ShippedComponents.h"
 #include "tests/core/CoreFixture.h"
 #include "tests/data/PriceDoubles.h"
@@ -89,6 +90,10 @@ protected:
         ASSERT_NE(profile, nullptr);
         for (int i = 0; i < 120 && !profile->IsLoaded(); ++i) world->Step(FrameTime);
         ASSERT_TRUE(profile->IsLoaded());
+        // No daily bonus is due: its window would stand over the screen this test is about.
+        profile->GetDatas<DataCollection>(ReferenceType::Resources)
+            ->GetItem<DataResource>("resources.time.daily")
+            ->Set(ExtensionsBase::CurrentTime());
     }
 
     // Frames of game time, with the wall clock moving along.
@@ -153,7 +158,7 @@ TEST_F(NewGameTest, ANewPlayerPlaysSavesAndCollectsTheOfflineIncomeInEachWay) {
     // ---- first start: nothing on disk ----
     Start();
     const size_t collections = profile->Collections().size();
-    ASSERT_EQ(collections, 16u);
+    ASSERT_EQ(collections, 17u);
     // Progress: 0 as an int twice, then one collection per frame, then 1, then ProfileLoaded.
     std::vector<const Heard*> progress;
     for (const Heard& h : heard)

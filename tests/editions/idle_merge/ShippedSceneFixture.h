@@ -5,12 +5,15 @@
 // over a temporary data folder and a manual clock, stepped 1/60 s a frame until the profile has
 // loaded. Input is the headless pointer in screen pixels on the default 1080 x 1920 screen.
 
+#include "core/CurrentTime.h"
 #include "core/ExtensionsBase.h"
 #include "core/Message.h"
 #include "core/MessageParameters.h"
 #include "core/Page.h"
 #include "core/ReferenceType.h"
 #include "core/StaticType.h"
+#include "data/player/DataCollection.h"
+#include "data/player/DataResource.h"
 #include "data/player/DataTutorial.h"
 #include "data/player/DataTutorials.h"
 #include "editions/idle_merge/ProfileTessarks.h"
@@ -64,6 +67,12 @@ protected:
         ASSERT_NE(profile, nullptr);
         for (int i = 0; i < 120 && !profile->IsLoaded(); ++i) Step();
         ASSERT_TRUE(profile->IsLoaded());
+        // No daily bonus is due unless a test wants one: its window would stand over the screens
+        // the tests are about.
+        if (!dailyBonusDue)
+            profile->GetDatas<Qorv::DataCollection>(Qorv::ReferenceType::Resources)
+                ->GetItem<Qorv::DataResource>("resources.time.daily")
+                ->Set(Qorv::ExtensionsBase::CurrentTime());
     }
     /// Runs right after the scene is loaded, before the profile is looked for.
     virtual void SceneLoaded() {}
@@ -135,6 +144,8 @@ protected:
     Engine::ManualClock clock;
     /// Step advances the clock by a frame before each frame.
     bool clockFollowsFrames = false;
+    /// Leaves the daily bonus as a start finds it (due for a new player).
+    bool dailyBonusDue = false;
     std::unique_ptr<Engine::World> world;
     Qorv::ProfileTessarks* profile = nullptr;
 

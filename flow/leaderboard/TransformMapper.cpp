@@ -1,0 +1,77 @@
+#include "flow/leaderboard/TransformMapper.h"
+
+#include "core/ExtensionsBase.h"
+#include "core/ReferenceType.h"
+#include "core/UIItemType.h"
+#include "data/DataLookups.h"
+#include "data/player/DataMember.h"
+#include "data/player/DataTop.h"
+#include "engine/Log.h"
+#include "ui/items/ItemsFactory.h"
+
+namespace Qorv::UI {
+
+void TransformMapper::Init(Engine::Object& window) {
+    owner.Reset(&window);
+    if (!dataTop.Get()) dataTop.Reset(ExtensionsBase::GetData<DataTop>(ReferenceType::Tops, refId));
+    if (!dataTop.Get()) Engine::Log::Error("[TransformMapper] there is no leaderboard '" + refId + "'", &window);
+    if (clickToken == 0)
+        if (Engine::UI::Button* enter = button.Get())
+            clickToken = enter->OnClick().AddListener([this, alive = owner] {
+                if (alive.Get()) OnClick();
+            });
+    Update();
+}
+
+void TransformMapper::Update() {
+    DataTop* top = dataTop.Get();
+    const bool entered = top && top->Entered();
+    if (Engine::SceneObject* tab = enterTab.Get()) tab->SetActive(!entered);
+    if (Engine::SceneObject* tab = topTab.Get()) tab->SetActive(entered);
+    OnChangeTops();
+    // The last place is saved before the tab starts waiting: saving announces a change of the top,
+    // which would end the wait at once, and the rows would never come with the members.
+    if (top) top->SaveLastPlace();
+    if (items.empty() && top && changeToken == 0)
+        changeToken = top->OnChangedItem.Add([this, alive = owner] {
+            if (alive.Get()) OnChangeTops();
+        });
+}
+
+void TransformMapper::OnClick() {
+    if (DataTop* top = dataTop.Get()) top->Enter();
+    Update();
+}
+
+void TransformMapper::OnChangeTops() {
+    DataTop* top = dataTop.Get();
+    if (top && top->Entered()) {
+        for (const Engine::Ref<IUIItem>& item : items)
+            if (IUIItem* live = item.Get()) live->DestroySelf();
+        items.clear();
+        Engine::SceneObject* rows = parent.Get();
+        if (!rows && !top->Members().Items().empty())
+            Engine::Log::Error("[TransformMapper] '" + refId + "': no parent to put the rows under", owner.Get());
+        if (rows)
+            for (const auto& member : top->Members().Items())
+                if (IUIItem* row = ExtensionMethods::Create(UIItemType::ItemTop, rows, {member.get()}))
+                    items.emplace_back(row);
+    }
+    StopWaiting();
+    if (Engine::SceneObject* wait = loading.Get()) wait->SetActive(items.empty());
+}
+
+void TransformMapper::StopWaiting() {
+    if (changeToken == 0) return;
+    if (DataTop* top = dataTop.Get()) top->OnChangedItem.Remove(changeToken);
+    changeToken = 0;
+}
+
+void TransformMapper::Release() {
+    StopWaiting();
+    if (clickToken != 0)
+        if (Engine::UI::Button* enter = button.Get()) enter->OnClick().RemoveListener(clickToken);
+    clickToken = 0;
+}
+
+} // namespace Qorv::UI
