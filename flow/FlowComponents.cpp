@@ -14,11 +14,9 @@
 namespace Qorv {
 
 void RegisterFlowComponents() {
-    Engine::ComponentRegistry::Register<RankSystem>("RankSystem");
-    Engine::ComponentRegistry::Register<GameStateHandler>("GameStateHandler");
-
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<RankSystem>("RankSystem");
+    ComponentRegistry::Register<GameStateHandler>("GameStateHandler");
     // The daily bonus, the roulette, the leaderboard windows and the quest journal.
     ComponentRegistry::Register<DailyBonusController>("DailyBonusController");
     ComponentRegistry::Register<UI::ItemDailyBonus>("ItemDailyBonus");
