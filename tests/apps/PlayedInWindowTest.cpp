@@ -86,6 +86,7 @@ struct Picture {
         return p;
     }
     Rgba At(int x, int y) const {
+        if (pixels.empty()) return Rgba(0, 0, 0, 0); // a screenshot that could not be read
         x = std::clamp(x, 0, width - 1);
         y = std::clamp(y, 0, height - 1);
         return pixels[static_cast<size_t>(y) * width + x];
