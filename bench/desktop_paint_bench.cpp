@@ -4,10 +4,18 @@
 // an icon picture, a radial fill and a label, 2,001 UI objects in all, every one of them visible.
 // "Unchanged" paints the same draw list again (no upload); "OneTextChanged" changes one label
 // (layout, draw list, one text rendered); "EveryTextChanged" changes all 500 labels each frame;
-// "EmptyFrame" is the bare reference: clearing and showing the window with nothing on it (the
-// shipped scene's screen draws nothing yet, so its frame is this one).
+// "EmptyFrame" is the bare reference: clearing and showing the window with nothing on it.
+// "ShippedBoard" is the shipped game's board screen at its fullest (every slot the designer data
+// allows holds a ship, every lane sails), a whole frame each iteration: the world's step (ships
+// sailing, counters, layout, draw list) and the painting; "ShippedBoardStill" is the same screen
+// with the game's time stopped, so nothing on it changes.
 
+#include "tests/apps/FullBoardScreen.h"
+
+#include "editions/idle_merge/ShippedComponents.h"
 #include "engine/Assets.h"
+#include "engine/Files.h"
+#include "engine/SceneLoader.h"
 #include "engine/World.h"
 #include "engine/desktop/DesktopPlatform.h"
 #include "engine/ui/Canvas.h"
@@ -133,11 +141,12 @@ struct PaintScene {
     }
 };
 
-void Report(benchmark::State& state, PaintScene& scene, const Engine::Desktop::Painter::Counters& before) {
-    const auto& after = scene.platform->GetPainter().Stats();
+void Report(benchmark::State& state, DesktopPlatform& platform, Engine::World& world, size_t objects,
+            const Engine::Desktop::Painter::Counters& before) {
+    const auto& after = platform.GetPainter().Stats();
     const double frames = static_cast<double>(after.frames - before.frames);
-    state.counters["uiObjects"] = static_cast<double>(scene.objects);
-    state.counters["items"] = static_cast<double>(CanvasSystem::Of(*scene.world).GetDrawList().items.size());
+    state.counters["uiObjects"] = static_cast<double>(objects);
+    state.counters["items"] = static_cast<double>(CanvasSystem::Of(world).GetDrawList().items.size());
     state.counters["textUploads/frame"] = static_cast<double>(after.textUploads - before.textUploads) / frames;
     state.counters["pictureUploads/frame"] = static_cast<double>(after.pictureUploads - before.pictureUploads) / frames;
     state.counters["batches/frame"] = static_cast<double>(after.batches - before.batches) / frames;
@@ -154,7 +163,7 @@ void Paint(benchmark::State& state, bool filled, const std::function<void(PaintS
         if (change) change(scene, ++n);
         scene.Frame();
     }
-    Report(state, scene, before);
+    Report(state, *scene.platform, *scene.world, scene.objects, before);
 }
 
 void Unchanged(benchmark::State& state) { Paint(state, true, {}); }
@@ -174,5 +183,57 @@ BENCHMARK(EveryTextChanged)->Unit(benchmark::kMillisecond);
 
 void EmptyFrame(benchmark::State& state) { Paint(state, false, {}); }
 BENCHMARK(EmptyFrame)->Unit(benchmark::kMillisecond);
+
+size_t CountObjects(const SceneObject* object) {
+    size_t n = object->ActiveInHierarchy() ? 1 : 0;
+    for (const SceneObject* child : object->Children()) n += CountObjects(child);
+    return n;
+}
+
+// The shipped start scene in the window with the full board on the base page, frames stepped
+// with the game's time running (sailing) or stopped (still).
+void ShippedBoardFrames(benchmark::State& state, bool still) {
+    if (!Engine::Platform::HasDisplay()) return state.SkipWithError("no display: run under xvfb-run");
+    setenv("SDL_RENDER_DRIVER", "software", 0);
+    Engine::TempDataFolder data;
+    Engine::Assets::SetRoot(fs::path(QORV_SOURCE_DIR) / "assets");
+    Engine::Desktop::WindowOptions options;
+    options.title = "paint bench";
+    options.vsync = false;
+    std::string why;
+    std::unique_ptr<DesktopPlatform> platform = DesktopPlatform::Open(options, why);
+    if (!platform) return state.SkipWithError(why.c_str());
+    Engine::Platform::Platform::SetCurrent(platform.get());
+    Qorv::RegisterShippedGameComponents();
+    {
+        Engine::World world;
+        auto load = Engine::SceneLoader::LoadSceneByName(world, "Tessarks");
+        const auto frame = [&] {
+            world.Step(1.0 / 60.0);
+            platform->Present(CanvasSystem::Of(world).GetDrawList());
+        };
+        if (!QorvAppTest::WaitForProfile(frame)) {
+            state.SkipWithError("the shipped profile did not load");
+        } else {
+            const int64_t lanes = QorvAppTest::ShowFullBoard();
+            for (int i = 0; i < 240; ++i) frame(); // ships leave the port, counters settle
+            if (still) world.SetTimeScale(0.0);
+            for (int i = 0; i < 5; ++i) frame();
+            const auto before = platform->GetPainter().Stats();
+            for (auto _ : state) frame();
+            size_t objects = 0;
+            for (const SceneObject* root : world.Roots()) objects += CountObjects(root);
+            Report(state, *platform, world, objects, before);
+            state.counters["lanes"] = static_cast<double>(lanes);
+        }
+    }
+    platform.reset();
+}
+
+void ShippedBoard(benchmark::State& state) { ShippedBoardFrames(state, false); }
+BENCHMARK(ShippedBoard)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void ShippedBoardStill(benchmark::State& state) { ShippedBoardFrames(state, true); }
+BENCHMARK(ShippedBoardStill)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 } // namespace

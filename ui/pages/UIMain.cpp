@@ -55,6 +55,8 @@ void UIMain::OnCreated() {
 }
 
 void UIMain::ScaleCanvas() {
+    // Noted first: a router without a scaler, or with a bad reference, reports once a size.
+    scaledFor = glm::ivec2(Engine::UI::Screen::Width(), Engine::UI::Screen::Height());
     Engine::UI::CanvasScaler* scaler = canvasScaler.Get();
     if (!scaler || scaler->UiScaleMode() != Engine::UI::ScaleMode::ConstantPixelSize) return;
     const float reference = portrait ? referenceResolution.y : referenceResolution.x;
@@ -65,6 +67,12 @@ void UIMain::ScaleCanvas() {
     }
     const float screen = static_cast<float>(portrait ? Engine::UI::Screen::Height() : Engine::UI::Screen::Width());
     scaler->SetScaleFactor(screen / reference);
+}
+
+void UIMain::OnFrame() {
+    // Before the frame's draw, which lays the canvas out for the new size with the new factor.
+    if (StaticContainer::Get(Qorv::StaticType::UI) != this) return;
+    if (glm::ivec2(Engine::UI::Screen::Width(), Engine::UI::Screen::Height()) != scaledFor) ScaleCanvas();
 }
 
 void UIMain::OnStarted() {

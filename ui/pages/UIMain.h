@@ -25,7 +25,9 @@ namespace Qorv::UI {
 /// registered as StaticType::UI. Every message it receives goes on to its subscribers first,
 /// unchanged; navigation messages then become one SetPage broadcast whose first Page is the page to
 /// show (windows show or hide themselves on it). It also loads the UI parts (folders of templates)
-/// through an Instantiator and sets the canvas scale factor from the screen size.
+/// through an Instantiator and sets the canvas scale factor from the screen size, at creation and
+/// again in the first frame after the screen changed size (a resized window), so the canvas keeps
+/// its design size in canvas units and its content scales with the window.
 ///
 /// Routing is re-entrant: a subscriber that answers the pass-on of a message with another request
 /// has that request routed, and its SetPage delivered, before the outer message is routed, so the
@@ -114,6 +116,8 @@ protected:
     void OnCreated() override;
     /// Subscribes to the scene service and loads the first part.
     void OnStarted() override;
+    /// Scales the canvas again when the screen size differs from the one it was scaled for.
+    void OnFrame() override;
     /// Leaves the registry when it holds this router.
     void OnDestroyed() override;
 
@@ -126,12 +130,14 @@ private:
     void SetPage(Page page, const MessageParameters& received);
     // The game-state service's last page; Main, with a warning, without that service.
     Page LastPage(Qorv::Message message) const;
-    // The canvas scale step of the creation.
+    // The canvas scale step of the creation (and of a new screen size).
     void ScaleCanvas();
 
     Page currentPage = Page::None;
     std::string currentPath;
     bool isCommonInstantiated = false;
+    // The screen size (pixels) the canvas was last scaled for.
+    glm::ivec2 scaledFor{0, 0};
     Engine::Ref<Qorv::UI::Instantiator> instantiator;
     SubscriberList subscribers{SubscriberList::Walk::Index};
 };
