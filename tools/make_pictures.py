@@ -1456,6 +1456,29 @@ def draw_avatar_back(v):
 
 
 # ---------------------------------------------------------------------------------------------
+# The shops' menu buttons.
+
+def draw_menu_shop(v):
+    """The ship shop: a ship with a price coin."""
+    draw_ship_side(v.sub(0, 8, 0.9), 3, number=False)
+    draw_coin(v.sub(66, 4, 0.46))
+
+
+def draw_menu_upgrades(v):
+    """The upgrade shop: a rising arrow over three bars."""
+    for i, height in enumerate((28, 44, 60)):
+        x = 18 + i * 34
+        part(v, rect(x, 118 - height, x + 24, 118, 4), STYLE.blue, 4)
+    draw_arrow_up(v.sub(30, 0, 0.55), STYLE.green)
+
+
+def draw_menu_timewarps(v):
+    """The time-warp shop: an hourglass with a coin."""
+    draw_hourglass(v.sub(0, 0, 0.9))
+    draw_coin(v.sub(70, 70, 0.42))
+
+
+# ---------------------------------------------------------------------------------------------
 # CATALOGUE: every picture, at the path the designer data, the records or the templates ask for.
 # The ships' paths are made by the ship records from the level (icon, _slot, _track, _hidden,
 # _back, and the upgrade windows' variant _slot_hr); the upgrade grades' from their ids; a
@@ -1650,6 +1673,11 @@ def _catalogue():
          STYLE.gold, border=(26, 26, 26, 26))
     flat(items + "Top/scoreOther", (128, 56), draw_pill, "another member's score", 128, 56, rgba(20, 30, 60, 200),
          rgba(96, 116, 168), border=(26, 26, 26, 26))
+    # The shops' menu buttons.
+    menu = "UI/Icons/Menu/"
+    add(menu + "shop", (128, 128), draw_menu_shop, "menu: the ship shop")
+    add(menu + "upgrades", (128, 128), draw_menu_upgrades, "menu: the upgrade shop")
+    add(menu + "timewarps", (128, 128), draw_menu_timewarps, "menu: the time-warp shop")
     return pics
 
 
