@@ -68,7 +68,24 @@ TEST_F(WarpShop, AWarpBoughtForGemsPaysItsIncomeAndItsCongratulationReturnsToThe
     board.Slot(0)->SetState(UnitState::Busy);
     Step(2);
 
-    Tap(Named("Menu_timewarps"));
+    // The button shows once time warps open, with a ship of level 8; their congratulation comes
+    // when the next window hides (here the shop, closed at once).
+    SceneObject* button = Named("Menu_timewarps");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->ActiveSelf()) << "a new player has no time warps yet";
+    Unit(8).IncrementOwnNumber(false);
+    Step();
+    ASSERT_TRUE(button->ActiveSelf());
+    Tap(button);
+    Request({Page::Main});
+    Step(2);
+    auto* feature = Find<WindowNewDepartmentCongratulateTessark>();
+    ASSERT_NE(feature, nullptr);
+    ASSERT_TRUE(feature->OnScreen());
+    EXPECT_EQ(feature->IconPath(), "UI/Icons/Features/timeWarps");
+    Tap(feature->btnExit->Owner());
+
+    Tap(button);
     auto* shop = Find<WindowShopBoostTessark>();
     ASSERT_NE(shop, nullptr);
     ASSERT_TRUE(shop->OnScreen());
