@@ -1468,6 +1468,27 @@ def draw_menu_settings(v):
     gear = subtract(union(circle(64, 64, 36), *teeth), circle(64, 64, 14))
     part(v, gear, STYLE.silver, 5)
 
+# The shops' menu buttons.
+
+def draw_menu_shop(v):
+    """The ship shop: a ship with a price coin."""
+    draw_ship_side(v.sub(0, 8, 0.9), 3, number=False)
+    draw_coin(v.sub(66, 4, 0.46))
+
+
+def draw_menu_upgrades(v):
+    """The upgrade shop: a rising arrow over three bars."""
+    for i, height in enumerate((28, 44, 60)):
+        x = 18 + i * 34
+        part(v, rect(x, 118 - height, x + 24, 118, 4), STYLE.blue, 4)
+    draw_arrow_up(v.sub(30, 0, 0.55), STYLE.green)
+
+
+def draw_menu_timewarps(v):
+    """The time-warp shop: an hourglass with a coin."""
+    draw_hourglass(v.sub(0, 0, 0.9))
+    draw_coin(v.sub(70, 70, 0.42))
+
 
 # ---------------------------------------------------------------------------------------------
 # CATALOGUE: every picture, at the path the designer data, the records or the templates ask for.
@@ -1673,6 +1694,12 @@ def _catalogue():
     add(menu + "roulette", (128, 128), draw_wheel, "menu: roulette")
     add(menu + "leaderboard", (128, 128), draw_trophy, "menu: leaderboard", STYLE.gold)
     add(res + "timeDaily", (128, 128), draw_clock_with, "daily bonus's last day", draw_calendar_badge)
+
+    # The shops' menu buttons.
+    menu = "UI/Icons/Menu/"
+    add(menu + "shop", (128, 128), draw_menu_shop, "menu: the ship shop")
+    add(menu + "upgrades", (128, 128), draw_menu_upgrades, "menu: the upgrade shop")
+    add(menu + "timewarps", (128, 128), draw_menu_timewarps, "menu: the time-warp shop")
     return pics
 
 

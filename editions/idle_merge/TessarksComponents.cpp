@@ -20,6 +20,19 @@
 #include "editions/idle_merge/TutorialTessarks.h"
 #include "editions/idle_merge/audio/MusicControllerBase.h"
 
+#include "editions/idle_merge/progression/ItemLevelUpAwardTessarks.h"
+#include "editions/idle_merge/progression/WindowIPriceCongratulateTessark.h"
+#include "editions/idle_merge/progression/WindowLevelUpTessark.h"
+#include "editions/idle_merge/progression/WindowUpgradeCongratulateTessark.h"
+#include "editions/idle_merge/shop/ItemBoostShopTessarks.h"
+#include "editions/idle_merge/shop/ItemRequirementViewTessarks.h"
+#include "editions/idle_merge/shop/ItemShopBoostTessarks.h"
+#include "editions/idle_merge/shop/ItemShopOthersTessarks.h"
+#include "editions/idle_merge/shop/ItemShopTycoonTessarks.h"
+#include "editions/idle_merge/shop/ItemShopUnitTessarks.h"
+#include "editions/idle_merge/shop/WindowShopBoostTessark.h"
+#include "editions/idle_merge/shop/WindowShopTessark.h"
+#include "editions/idle_merge/shop/WindowShopTycoonTessark.h"
 #include "editions/idle_merge/track/ItemSpawnTessarks.h"
 #include "editions/idle_merge/track/ItemUnitSpawnTessarks.h"
 #include "editions/idle_merge/track/ItemWayTessarks.h"
@@ -99,6 +112,29 @@ void RegisterTessarksComponents() {
 
     // The roulette's sector.
     ComponentRegistry::Register<ItemSpinTessarks>("ItemSpinTessarks");
+
+    // The shops, the level-up window and the congratulations.
+    ComponentRegistry::Register<WindowShopTessark>("WindowShopTessark");
+    Engine::UI::PersistentMethods::Register<WindowShopTessark>("UpdateUnitItemsView",
+                                                               &WindowShopTessark::UpdateUnitItemsView);
+    Engine::UI::PersistentMethods::Register<WindowShopTessark>("UpdateBonusItemsViewTypeA",
+                                                               &WindowShopTessark::UpdateBonusItemsViewTypeA);
+    Engine::UI::PersistentMethods::Register<WindowShopTessark>("UpdateBonusItemsView",
+                                                               &WindowShopTessark::UpdateBonusItemsView);
+    ComponentRegistry::Register<ItemShopUnitTessarks>("ItemShopUnitTessarks");
+    ComponentRegistry::Register<ItemRequirementViewTessarks>("ItemRequirementViewTessarks");
+    ComponentRegistry::Register<ItemShopOthersTessarks>("ItemShopOthersTessarks");
+    ComponentRegistry::Register<WindowShopTycoonTessark>("WindowShopTycoonTessark");
+    ComponentRegistry::Register<ItemShopTycoonTessarks>("ItemShopTycoonTessarks");
+    ComponentRegistry::Register<WindowShopBoostTessark>("WindowShopBoostTessark");
+    ComponentRegistry::Register<ItemShopBoostTessarks>("ItemShopBoostTessarks");
+    ComponentRegistry::Register<ItemBoostShopTessarks>("ItemBoostShopTessarks");
+    ComponentRegistry::Register<ItemSpecButtonTessarks>("ItemSpecButtonTessarks");
+    ComponentRegistry::Register<WindowLevelUpTessark>("WindowLevelUpTessark");
+    ComponentRegistry::Register<ItemLevelUpAwardTessarks>("ItemLevelUpAwardTessarks");
+    ComponentRegistry::Register<WindowIPriceCongratulateTessark>("WindowIPriceCongratulateTessark");
+    ComponentRegistry::Register<WindowNewDepartmentCongratulateTessark>("WindowNewDepartmentCongratulateTessark");
+    ComponentRegistry::Register<WindowUpgradeCongratulateTessark>("WindowUpgradeCongratulateTessark");
 }
 
 } // namespace Qorv

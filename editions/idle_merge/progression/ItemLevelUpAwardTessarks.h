@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/MessageParameters.h"
+#include "core/UIItemType.h"
+#include "engine/Fields.h"
+#include "engine/Object.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/UIBase.h"
+#include "ui/items/IUIItem.h"
+
+#include <string>
+
+namespace Qorv {
+
+class ReferencePrice;
+
+/// One reward of a new rank in the level-up window (item kind ItemLevelUpAward): its picture, its
+/// caption, and its amount: a resource's in amountText, a board slot's or lane's as "+n" in
+/// specialAmountPlace; an amount of 0 reads as the translation of "none".
+///
+/// Initialize [ReferencePrice]. Move does nothing.
+///
+/// Designer fields after UIBase's: "icon", "backImage", "amountText", "awardNameText",
+/// "specialAmountPlace", "specialAmountText", "backImagePath" ("UI/Textures/Units/ship001.png"),
+/// "id" (-1).
+class ItemLevelUpAwardTessarks : public UI::UIBase, public UI::IUIItem {
+public:
+    Engine::Ref<Engine::UI::Image> icon;
+    Engine::Ref<Engine::UI::Image> backImage;
+    Engine::Ref<Engine::UI::Text> amountText;
+    Engine::Ref<Engine::UI::Text> awardNameText;
+    Engine::Ref<Engine::SceneObject> specialAmountPlace;
+    Engine::Ref<Engine::UI::Text> specialAmountText;
+    std::string backImagePath = "UI/Textures/Units/ship001.png";
+    int id = -1;
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        UIBase::DeclareFields(v);
+        v.Field("icon", icon);
+        v.Field("backImage", backImage);
+        v.Field("amountText", amountText);
+        v.Field("awardNameText", awardNameText);
+        v.Field("specialAmountPlace", specialAmountPlace);
+        v.Field("specialAmountText", specialAmountText);
+        v.Field("backImagePath", backImagePath, std::string("UI/Textures/Units/ship001.png"));
+        v.Field("id", id, -1);
+    }
+
+    ReferencePrice* Price() const { return price.Get(); }
+    const std::string& IconPath() const { return iconPath; }
+
+    // IUIItem
+    void Initialize(const MessageParameters& parameters) override;
+    void Move(int) override {}
+    void DestroySelf() override;
+    int ID() const override { return id; }
+    void SetID(int value) override { id = value; }
+    UIItemType ItemType() const override { return UIItemType::ItemLevelUpAward; }
+
+private:
+    Engine::Ref<ReferencePrice> price;
+    std::string iconPath;
+};
+
+} // namespace Qorv

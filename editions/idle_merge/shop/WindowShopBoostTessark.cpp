@@ -1,0 +1,76 @@
+#include "editions/idle_merge/shop/WindowShopBoostTessark.h"
+
+#include "core/ExtensionsBase.h"
+#include "core/IPayer.h"
+#include "core/ReferenceType.h"
+#include "core/StaticType.h"
+#include "core/UIItemType.h"
+#include "data/reference/ReferenceResources.h"
+#include "editions/idle_merge/player/DataTimeWarp.h"
+#include "editions/idle_merge/player/DataTimeWarps.h"
+#include "editions/idle_merge/shop/ItemShopBoostTessarks.h"
+#include "editions/idle_merge/shop/ShopParts.h"
+#include "ui/items/PanelPlayer.h"
+
+namespace Qorv {
+
+std::string WindowShopBoostTessark::Description() const { return "[WindowShopBoostTessark] " + Name(); }
+
+void WindowShopBoostTessark::AfterShow(const MessageParameters& parameters) {
+    Window::AfterShow(parameters);
+    if (!dataWarps.Get() && ExtensionsBase::Exists(Qorv::StaticType::ProfileCommon))
+        dataWarps.Reset(GetDatas<DataTimeWarps>(ReferenceType::TimeWarps));
+    Shop::ShowShopResources();
+    UpdateItems();
+    Forget();
+    if (DataTimeWarps* warps = dataWarps.Get()) {
+        const Engine::Ref<WindowShopBoostTessark> self(this);
+        token = warps->OnChangedCollection.Add([self] {
+            if (WindowShopBoostTessark* window = self.Get()) window->UpdateItems();
+        });
+    }
+}
+
+void WindowShopBoostTessark::AfterHide(const MessageParameters& parameters) {
+    Window::AfterHide(parameters);
+    Forget();
+}
+
+void WindowShopBoostTessark::OnDestroyed() {
+    Forget();
+    Window::OnDestroyed();
+}
+
+void WindowShopBoostTessark::Forget() {
+    if (token == 0) return;
+    if (DataTimeWarps* warps = dataWarps.Get()) warps->OnChangedCollection.Remove(token);
+    token = 0;
+}
+
+void WindowShopBoostTessark::UpdateItems() {
+    if (!warpItems.empty()) {
+        for (const auto& [warp, row] : warpItems)
+            if (ItemShopBoostTessarks* live = row.Get()) live->UpdateItem(warp.Get());
+        return;
+    }
+    DataTimeWarps* warps = dataWarps.Get();
+    if (!warps) return;
+    for (const auto& record : warps->Items()) {
+        auto* warp = dynamic_cast<DataTimeWarp*>(record.get());
+        if (!warp) continue;
+        auto* row = dynamic_cast<ItemShopBoostTessarks*>(Shop::CreateItem(
+            UIItemType::ItemShopBoost, warpElementsPlacer.Get(), {warp, Payer()}, *this, Description(),
+            "warpElementsPlacer"));
+        if (!row) return;
+        warpItems.emplace_back(Engine::Ref<DataTimeWarp>(warp), Engine::Ref<ItemShopBoostTessarks>(row));
+    }
+}
+
+std::vector<ItemShopBoostTessarks*> WindowShopBoostTessark::Rows() const {
+    std::vector<ItemShopBoostTessarks*> out;
+    for (const auto& [warp, row] : warpItems)
+        if (ItemShopBoostTessarks* live = row.Get()) out.push_back(live);
+    return out;
+}
+
+} // namespace Qorv

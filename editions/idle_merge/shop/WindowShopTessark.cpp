@@ -1,0 +1,313 @@
+#include "editions/idle_merge/shop/WindowShopTessark.h"
+
+#include "core/ExtensionsBase.h"
+#include "core/Message.h"
+#include "core/Page.h"
+#include "core/ReferenceType.h"
+#include "core/StaticType.h"
+#include "core/UIItemType.h"
+#include "data/player/DataCollection.h"
+#include "data/player/DataResource.h"
+#include "data/player/DataTutorial.h"
+#include "data/reference/DesignerPointer.h"
+#include "data/reference/ReferenceResources.h"
+#include "editions/idle_merge/player/DataPermanentBonus.h"
+#include "editions/idle_merge/player/DataPermanentBonuses.h"
+#include "editions/idle_merge/player/DataUnit.h"
+#include "editions/idle_merge/player/DataUnits.h"
+#include "editions/idle_merge/popups/PopupParts.h"
+#include "editions/idle_merge/reference/ReferenceBonusGrade.h"
+#include "editions/idle_merge/shop/ItemShopOthersTessarks.h"
+#include "editions/idle_merge/shop/ItemShopUnitTessarks.h"
+#include "editions/idle_merge/shop/ShopDelegates.h"
+#include "editions/idle_merge/shop/ShopGrades.h"
+#include "editions/idle_merge/shop/ShopParts.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "ui/items/PanelPlayer.h"
+
+#include <cmath>
+
+namespace Qorv {
+
+namespace {
+
+// The upgrade lines the ship shop's upgrades tab lists.
+constexpr int64_t ShopPlace = 1;
+
+} // namespace
+
+void WindowShopTessark::DeclareFields(Engine::FieldVisitor& v) {
+    Window::DeclareFields(v);
+    v.Field("optimisation", optimisation, OptimazingType::None);
+    v.Field("scrollSeparator", scrollSeparator);
+    v.Field("unitsScroller", unitsScroller);
+    v.Field("unitsSizeFitter", unitsSizeFitter);
+    v.Field("unitsGroup", unitsGroup);
+    v.Field("bonusesScroller", bonusesScroller);
+    v.Field("bonusesSizeFitter", bonusesSizeFitter);
+    v.Field("bonusesGroup", bonusesGroup);
+    v.Field("btnTabUnits", btnTabUnits);
+    v.Field("imgTabUnits", imgTabUnits);
+    v.Field("imgTabUnitsDisabled", imgTabUnitsDisabled);
+    v.Field("unitElementsPlacer", unitElementsPlacer);
+    v.Field("unitPlacer", unitPlacer);
+    v.Field("btnTabOthers", btnTabOthers);
+    v.Field("imgTabOthers", imgTabOthers);
+    v.Field("imgTabOthersDisabled", imgTabOthersDisabled);
+    v.Field("othersElementsPlacer", othersElementsPlacer);
+    v.Field("othersPlacer", othersPlacer);
+    v.Field("noSlotsCaptionPlacer", noSlotsCaptionPlacer);
+    v.Field("timeToShowNoSlotCaption", timeToShowNoSlotCaption, 2);
+    DeclarePointerField(v, "priceShopCloseAds", priceShopCloseAds);
+    v.Field("dataResourceCloseCounterId", dataResourceCloseCounterId, std::string("resources.shopCloseCount"));
+}
+
+std::string WindowShopTessark::Description() const { return "[WindowShopTessark] " + Name(); }
+
+void WindowShopTessark::OnCreated() {
+    Window::OnCreated();
+    const Engine::Ref<WindowShopTessark> self(this);
+    Popups::OnPressed(btnTabUnits.Get(), [self] {
+        if (WindowShopTessark* window = self.Get()) window->OpenUnitsTab();
+    });
+    Popups::OnPressed(btnTabOthers.Get(), [self] {
+        if (WindowShopTessark* window = self.Get()) window->OpenOthersTab();
+    });
+}
+
+void WindowShopTessark::OnDestroyed() {
+    ForgetUnits();
+    ForgetBonuses();
+    Window::OnDestroyed();
+}
+
+void WindowShopTessark::AfterShow(const MessageParameters& parameters) {
+    Window::AfterShow(parameters);
+    Qorv::DataTutorial* tutorial = DataTutorial();
+    const bool scrolls = tutorial && tutorial->IsCompleted();
+    if (Engine::UI::ScrollRect* list = unitsScroller.Get()) list->SetVertical(scrolls);
+    if (Engine::UI::ScrollRect* list = bonusesScroller.Get()) list->SetVertical(scrolls);
+    TakeCollections();
+    Shop::ShowShopResources();
+    BuildUnitRows();
+    BuildBonusRows();
+    if (ExtensionMethods::Get<int>(parameters, 0) == 1) OpenOthersTab();
+    else OpenUnitsTab();
+}
+
+void WindowShopTessark::AfterHide(const MessageParameters& parameters) {
+    Window::AfterHide(parameters);
+    ForgetUnits();
+    ForgetBonuses();
+    StopRoutine(captionRoutine);
+    captionRoutine = {};
+    Shop::SetShown(noSlotsCaptionPlacer.Get(), false);
+    // The start-up hide is no close of the shop.
+    if (FirstHideComplete()) CountClose(Engine::Time::Now());
+}
+
+bool WindowShopTessark::CountClose(double playSeconds) {
+    if (!(playSeconds > CloseAdGraceSeconds)) return false;
+    auto* counter = GetData<DataResource>(ReferenceType::Resources, dataResourceCloseCounterId);
+    if (!counter) {
+        Engine::Log::Warning(Description() + ": there is no resource '" + dataResourceCloseCounterId +
+                                 "' to count the shop's closes in",
+                             this);
+        return false;
+    }
+    counter->Increment(1.0);
+    const double closes = std::round(counter->Value());
+    if (std::fmod(closes, static_cast<double>(CloseAdEvery)) != 0.0) return false;
+    if (ReferencePriceAds* price = priceShopCloseAds.get()) price->Pay(Payer(), {});
+    return true;
+}
+
+void WindowShopTessark::TakeCollections() {
+    if (!ExtensionsBase::Exists(Qorv::StaticType::ProfileCommon)) return;
+    if (!dataUnits.Get()) dataUnits.Reset(GetDatas<DataUnits>(ReferenceType::Units));
+    if (!dataBonuses.Get()) dataBonuses.Reset(GetDatas<DataPermanentBonuses>(ReferenceType::PermatentBonuses));
+    if (!dataResources.Get()) dataResources.Reset(GetDatas<DataCollection>(ReferenceType::Resources));
+    OrderGrades();
+}
+
+void WindowShopTessark::OrderGrades() {
+    orderedGrades.clear();
+    DataPermanentBonuses* lines = dataBonuses.Get();
+    if (!lines) return;
+    for (const ShopGrade& entry : OrderShopGrades(*lines, ShopPlace))
+        orderedGrades.emplace_back(Engine::Ref<ReferenceBonusGrade>(entry.grade),
+                                   Engine::Ref<DataPermanentBonus>(entry.line));
+}
+
+void WindowShopTessark::BuildUnitRows() {
+    DataUnits* units = dataUnits.Get();
+    if (!unitsItems.empty() || !units) return;
+    const Engine::Ref<WindowShopTessark> self(this);
+    const ShowNoSlotCaptionDelegate caption{[self] {
+        if (WindowShopTessark* window = self.Get()) window->ShowNoSlotCaption();
+    }};
+    for (const auto& record : units->Items()) {
+        auto* unit = dynamic_cast<DataUnit*>(record.get());
+        if (!unit) continue;
+        auto* row = dynamic_cast<ItemShopUnitTessarks*>(Shop::CreateItem(
+            UIItemType::ItemShopUnit, unitElementsPlacer.Get(), {unit, caption}, *this, Description(),
+            "unitElementsPlacer"));
+        if (!row) return;
+        unitsItems.emplace_back(Engine::Ref<DataUnit>(unit), Engine::Ref<ItemShopUnitTessarks>(row));
+    }
+}
+
+void WindowShopTessark::BuildBonusRows() {
+    if (!bonusItems.empty() || orderedGrades.empty()) return;
+    OrderGrades();
+    const Engine::Ref<WindowShopTessark> self(this);
+    const OpenExchangeWindowFromShop exchange{[self] {
+        if (WindowShopTessark* window = self.Get()) window->OpenExchangeWindow();
+    }};
+    for (const auto& [grade, line] : orderedGrades) {
+        if (!grade.Get() || !line.Get() || grade->Level() <= 0) continue;
+        auto* row = dynamic_cast<ItemShopOthersTessarks*>(
+            Shop::CreateItem(UIItemType::ItemShopOthers, othersElementsPlacer.Get(), {grade.Get(), line.Get(), exchange},
+                             *this, Description(), "othersElementsPlacer"));
+        if (!row) return;
+        bonusItems.emplace_back(grade, Engine::Ref<ItemShopOthersTessarks>(row));
+    }
+}
+
+void WindowShopTessark::ArrangeBonusRows() {
+    OrderGrades();
+    int index = 0;
+    for (const auto& entry : orderedGrades) {
+        for (const auto& [grade, row] : bonusItems) {
+            if (grade.Get() != entry.first.Get()) continue;
+            if (ItemShopOthersTessarks* live = row.Get()) live->Owner()->SetSiblingIndex(index++);
+            break;
+        }
+    }
+}
+
+void WindowShopTessark::OpenUnitsTab() {
+    ListenUnits();
+    BuildUnitRows();
+    Shop::SetShown(imgTabUnits.Get(), true);
+    Shop::SetShown(unitPlacer.Get(), true);
+    Shop::SetShown(imgTabOthersDisabled.Get(), true);
+    Shop::SetShown(imgTabOthers.Get(), false);
+    Shop::SetShown(othersPlacer.Get(), false);
+    Shop::SetShown(imgTabUnitsDisabled.Get(), false);
+    ForgetBonuses();
+    othersOpen = false;
+}
+
+void WindowShopTessark::OpenOthersTab() {
+    ListenBonuses();
+    BuildBonusRows();
+    Shop::SetShown(imgTabOthers.Get(), true);
+    Shop::SetShown(othersPlacer.Get(), true);
+    Shop::SetShown(imgTabUnitsDisabled.Get(), true);
+    Shop::SetShown(imgTabUnits.Get(), false);
+    Shop::SetShown(unitPlacer.Get(), false);
+    Shop::SetShown(imgTabOthersDisabled.Get(), false);
+    Event(Qorv::Message::OthersClick, {});
+    ForgetUnits();
+    othersOpen = true;
+}
+
+void WindowShopTessark::ListenUnits() {
+    if (unitsToken != 0) return;
+    DataUnits* units = dataUnits.Get();
+    if (!units) return;
+    const Engine::Ref<WindowShopTessark> self(this);
+    unitsToken = units->OnChangedCollection.Add([self] {
+        if (WindowShopTessark* window = self.Get()) window->BuildUnitRows();
+    });
+}
+
+void WindowShopTessark::ListenBonuses() {
+    if (bonusesToken != 0) return;
+    DataPermanentBonuses* lines = dataBonuses.Get();
+    if (!lines) return;
+    const Engine::Ref<WindowShopTessark> self(this);
+    bonusesToken = lines->OnChangedCollection.Add([self] {
+        WindowShopTessark* window = self.Get();
+        if (!window) return;
+        if (window->bonusItems.empty()) {
+            window->OrderGrades();
+            window->BuildBonusRows();
+        } else {
+            window->ArrangeBonusRows();
+        }
+    });
+}
+
+void WindowShopTessark::ForgetUnits() {
+    if (unitsToken == 0) return;
+    if (DataUnits* units = dataUnits.Get()) units->OnChangedCollection.Remove(unitsToken);
+    unitsToken = 0;
+}
+
+void WindowShopTessark::ForgetBonuses() {
+    if (bonusesToken == 0) return;
+    if (DataPermanentBonuses* lines = dataBonuses.Get()) lines->OnChangedCollection.Remove(bonusesToken);
+    bonusesToken = 0;
+}
+
+void WindowShopTessark::ShowNoSlotCaption() {
+    if (captionRoutine.IsRunning()) {
+        Shop::SetShown(noSlotsCaptionPlacer.Get(), false);
+        StopRoutine(captionRoutine);
+    }
+    captionRoutine = StartRoutine(Caption(Engine::Ref<WindowShopTessark>(this), timeToShowNoSlotCaption));
+}
+
+Engine::Routine WindowShopTessark::Caption(Engine::Ref<WindowShopTessark> self, double seconds) {
+    if (WindowShopTessark* window = self.Get()) Shop::SetShown(window->noSlotsCaptionPlacer.Get(), true);
+    co_await Engine::WaitSeconds{seconds};
+    if (WindowShopTessark* window = self.Get()) Shop::SetShown(window->noSlotsCaptionPlacer.Get(), false);
+}
+
+void WindowShopTessark::OpenExchangeWindow() { Event(Qorv::Message::SetPage, {Page::CurrencyExchange, Page::Shop}); }
+
+void WindowShopTessark::SwitchLayoutOff(Engine::UI::ContentSizeFitter* fitter, Engine::UI::LayoutGroup* group) {
+    if (fitter && fitter->Enabled()) fitter->SetEnabled(false);
+    if (group && group->Enabled()) group->SetEnabled(false);
+}
+
+void WindowShopTessark::UpdateUnitItemsView() {
+    if (unitsItems.empty()) return;
+    SwitchLayoutOff(unitsSizeFitter.Get(), unitsGroup.Get());
+    if (optimisation != OptimazingType::TypeA || !scrollSeparator.Get()) return;
+    const Engine::UI::Rect visible = scrollSeparator->ScreenRect();
+    for (const auto& [unit, row] : unitsItems)
+        if (ItemShopUnitTessarks* live = row.Get()) live->SetVisibleInRect(visible);
+}
+
+void WindowShopTessark::UpdateBonusItemsViewTypeA() {
+    if (bonusItems.empty()) return;
+    SwitchLayoutOff(bonusesSizeFitter.Get(), bonusesGroup.Get());
+    if (optimisation != OptimazingType::TypeA || !scrollSeparator.Get()) return;
+    const Engine::UI::Rect visible = scrollSeparator->ScreenRect();
+    for (const auto& [grade, row] : bonusItems)
+        if (ItemShopOthersTessarks* live = row.Get()) live->SetVisibleInRect(visible);
+}
+
+std::vector<ItemShopUnitTessarks*> WindowShopTessark::UnitRows() const {
+    std::vector<ItemShopUnitTessarks*> out;
+    for (const auto& [unit, row] : unitsItems)
+        if (ItemShopUnitTessarks* live = row.Get()) out.push_back(live);
+    return out;
+}
+
+std::vector<ItemShopOthersTessarks*> WindowShopTessark::BonusRows() const {
+    std::vector<ItemShopOthersTessarks*> out;
+    if (const Engine::SceneObject* parent = othersElementsPlacer.Get())
+        for (Engine::SceneObject* child : parent->Children())
+            if (auto* row = child->GetComponent<ItemShopOthersTessarks>()) out.push_back(row);
+    return out;
+}
+
+} // namespace Qorv
