@@ -10,11 +10,11 @@
 #include "data/reference/QuestState.h"
 #include "data/reference/ReferenceQuest.h"
 #include "data/reference/ReferenceQuestGrade.h"
-#include "editions/idle_merge/popups/PopupParts.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "ui/UISound.h"
 #include "ui/items/ItemsFactory.h"
+#include "ui/tweens/TweenExtensions.h"
 #include "ui/widgets/PriceViewOption.h"
 
 #include <algorithm>
@@ -42,13 +42,27 @@ float ItemQuestTessarks::Progress(double amount, double goal) {
 void ItemQuestTessarks::OnCreated() {
     UIBase::OnCreated();
     if (Engine::UI::Text* caption = btnClaimText.Get()) caption->SetText(ExtensionMethods::Translate("c_claim"));
+    Engine::UI::Button* claim = btnClaim.Get();
+    if (!claim) return;
     const Engine::Ref<ItemQuestTessarks> self(this);
-    Popups::OnPressed(btnClaim.Get(), [self] {
+    claim->OnClick().AddListener([self] {
         ItemQuestTessarks* row = self.Get();
-        if (!row) return;
-        DataQuest* record = row->Quest();
+        DataQuest* record = row ? row->Quest() : nullptr;
         ReferenceQuestGrade* grade = record ? record->CurrentGrade() : nullptr;
-        if (grade) row->Claim(grade->Level());
+        Engine::UI::Button* pressed = row ? row->btnClaim.Get() : nullptr;
+        if (!grade || !pressed) return;
+        // The grade on the row at the tap is the one claimed: a second tap during the press, once
+        // the quest has moved on to a grade that is already reached, must not claim that one too.
+        const int64_t level = grade->Level();
+        auto claimGrade = [self, level] {
+            if (ItemQuestTessarks* live = self.Get()) live->Claim(level);
+        };
+        if (!ExtensionsBase::Exists(StaticType::TweenAnimation)) {
+            UI::TweenExtensions::TweenScale(pressed->Owner(), nullptr, UI::TweenMode::PingPong, 1);
+            claimGrade();
+            return;
+        }
+        UI::TweenExtensions::TweenScale(pressed->Owner(), claimGrade, UI::TweenMode::PingPong, 1);
     });
 }
 
