@@ -6,6 +6,7 @@
 #include "editions/idle_merge/TessarksComponents.h"
 #include "editions/idle_merge/career/ItemExperienceTessarks.h"
 #include "editions/idle_merge/career/PlayerText.h"
+#include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -58,6 +60,9 @@ std::shared_ptr<ReferenceRank> Rank(int64_t level, float min, float current, flo
 
 TEST(ExperienceBar, FollowsTheRankItIsGivenAndItsUpdates) {
     Engine::LogCapture log;
+    // The labels measure their texts with the shipped font.
+    const std::filesystem::path previousAssets = Engine::Assets::Root();
+    Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
     const struct {
         const char* name;
         float min, current, max;
@@ -100,7 +105,9 @@ TEST(ExperienceBar, FollowsTheRankItIsGivenAndItsUpdates) {
         screen.world.Step(1.0 / 60.0);
         EXPECT_FALSE(rank->OnUpdate()) << "a destroyed bar leaves no handler on the rank";
     }
-    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+    for (const auto& entry : log.Entries())
+        EXPECT_NE(entry.level, Engine::LogLevel::Error) << entry.text;
+    Engine::Assets::SetRoot(previousAssets);
 }
 
 TEST(UserName, IsTrimmedAndLimitedToWholeCharacters) {
