@@ -11,6 +11,7 @@
 #include "editions/idle_merge/career/WindowCareerTessark.h"
 #include "editions/idle_merge/career/WindowEditUsernameTessark.h"
 #include "engine/ui/Button.h"
+#include "ui/dialogs/WindowRateUs.h"
 
 namespace QorvCareerTest {
 namespace {
@@ -92,6 +93,16 @@ TEST_F(CareerScreen, ThePayloadTwoOpensTheSettingsTabAndARatedGameAsksNoMore) {
     Request({Page::Main});
     Request({Page::Career});
     EXPECT_EQ(career.ShownTab(), WindowCareerTessark::CareerTabType::Stats) << "no payload: the stats tab";
+
+    // The rate-us button leads to the rate-us dialog, which the part brings along.
+    profile->GetDatas<DataCollection>(ReferenceType::Bools)->GetItem<DataBool>("bools.rateUs")->Set(false);
+    Request({Page::Main});
+    Request({Page::Career, 2});
+    Tap(career.buttonRateUs->Owner());
+    EXPECT_FALSE(career.OnScreen());
+    auto* rateUs = Find<UI::WindowRateUs>();
+    ASSERT_NE(rateUs, nullptr);
+    EXPECT_TRUE(rateUs->OnScreen());
 }
 
 TEST_F(CareerScreen, ANameTypedIsSavedTrimmedAndShownEscapedAndLeavingGoesBack) {
