@@ -94,8 +94,9 @@ TEST_F(QuestsScreen, ADailyQuestIsPaidOnceAndItsRowGoes) {
     EXPECT_DOUBLE_EQ(Gems(), before + 5.0) << "paid once";
     EXPECT_EQ(ads.State(), QuestState::Collected);
     EXPECT_FALSE(row->Owner()->ActiveSelf()) << "a quest collected for good leaves the list";
-    ASSERT_FALSE(SetPages().empty());
-    const MessageParameters& congratulation = SetPages().back();
+    const std::vector<MessageParameters> pages = SetPages();
+    ASSERT_FALSE(pages.empty());
+    const MessageParameters& congratulation = pages.back();
     EXPECT_EQ(ExtensionMethods::Get<Page>(congratulation, 0), Page::CongratulatePrice);
     EXPECT_EQ(ExtensionMethods::Get<Page>(congratulation, 1), Page::Quests);
     EXPECT_NE(ExtensionMethods::Get<IPrice*>(congratulation, 0), nullptr);
