@@ -1515,6 +1515,42 @@ class Picture:
         self.design = design or (128.0, 128.0 * self.height / self.width)
 
 
+# ---- The career and quests windows, the floating bonus ----
+
+def draw_menu_career(v):
+    """The player's record: a person with a gold star."""
+    draw_person(v.sub(4, 10, 0.86), STYLE.white)
+    draw_star_badge(v.sub(70, 62, 0.44), STYLE.gold)
+
+
+def draw_menu_quests(v):
+    """A list of tasks with a tick."""
+    sheet = rect(24, 14, 104, 114, 10)
+    part(v, sheet, rgba(246, 236, 208), 4)
+    for y in (40, 64, 88):
+        v.fill(segment(58, y, 90, y, 4), STYLE.navy)
+    check = strokes([[(30, 62), (40, 72), (54, 52)]], 6)
+    part(v, check, STYLE.green, 0, 2)
+    v.fill(circle(42, 40, 6), STYLE.navy)
+    v.fill(circle(42, 88, 6), STYLE.navy)
+
+
+def draw_menu_edit(v):
+    """A pencil: edit a text."""
+    body = rotate(rect(54, 10, 76, 94, 4), 40, 64, 64)
+    tip = rotate(polygon([(54, 94), (76, 94), (65, 118)], 1), 40, 64, 64)
+    part(v, body, STYLE.gold, 3)
+    part(v, tip, rgba(246, 220, 170), 2)
+    v.fill(rotate(rect(54, 10, 76, 24, 4), 40, 64, 64), STYLE.pink)
+
+
+def draw_floating_bonus(v):
+    """The floating random bonus: a gift carried by a balloon."""
+    draw_balloon(v, STYLE.pink)
+    sparkle(v, 24, 22, 10)
+    sparkle(v, 104, 96, 8)
+
+
 def _bind(function, *args):
     def draw(v):
         function(v, *args)
@@ -1700,6 +1736,12 @@ def _catalogue():
     add(menu + "shop", (128, 128), draw_menu_shop, "menu: the ship shop")
     add(menu + "upgrades", (128, 128), draw_menu_upgrades, "menu: the upgrade shop")
     add(menu + "timewarps", (128, 128), draw_menu_timewarps, "menu: the time-warp shop")
+
+    # The career and quests windows, the floating bonus.
+    add("UI/Icons/Menu/career", (128, 128), draw_menu_career, "menu: the career window")
+    add("UI/Icons/Menu/quests", (128, 128), draw_menu_quests, "menu: the quests window")
+    add("UI/Icons/Menu/edit", (96, 96), draw_menu_edit, "edit the user name")
+    add("UI/Icons/RandomBonuses/floating", (160, 160), draw_floating_bonus, "the random bonus floating by")
     return pics
 
 

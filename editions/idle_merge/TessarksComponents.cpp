@@ -1,5 +1,7 @@
 #include "editions/idle_merge/TessarksComponents.h"
 
+#include "action/ActionComponents.h"
+
 #include "editions/idle_merge/CaseGenerator.h"
 #include "editions/idle_merge/board/ItemSlotTessarks.h"
 #include "editions/idle_merge/board/ItemSlotsRowTessarks.h"
@@ -8,6 +10,9 @@
 #include "editions/idle_merge/hud/ButtonFastBuyUnitTessarks.h"
 #include "editions/idle_merge/hud/ButtonRemoveUnitTessarks.h"
 #include "editions/idle_merge/hud/FeatureChecker.h"
+#include "editions/idle_merge/hud/ItemRandomBonus.h"
+#include "editions/idle_merge/hud/PanelRandomBonus.h"
+#include "editions/idle_merge/hud/WindowRandomBonusTessark.h"
 #include "editions/idle_merge/hud/ItemBoostIconTessarks.h"
 #include "editions/idle_merge/hud/PanelBuff.h"
 #include "editions/idle_merge/hud/PanelGold.h"
@@ -50,6 +55,14 @@
 
 #include "editions/idle_merge/roulette/ItemSpinTessarks.h"
 
+#include "editions/idle_merge/career/CareerIcons.h"
+#include "editions/idle_merge/career/ItemExperienceTessarks.h"
+#include "editions/idle_merge/career/WindowCareerTessark.h"
+#include "editions/idle_merge/career/WindowEditUsernameTessark.h"
+#include "editions/idle_merge/quests/ItemQuestTessarks.h"
+#include "editions/idle_merge/quests/WindowAchievmentTessark.h"
+#include "editions/idle_merge/quests/WindowQuestsTessark.h"
+
 #include "editions/idle_merge/tutorial/PanelTutorial.h"
 #include "editions/idle_merge/tutorial/RateUsHelperTessarks.h"
 #include "editions/idle_merge/tutorial/WindowLoadingScreen.h"
@@ -60,6 +73,9 @@ namespace Qorv {
 
 void RegisterTessarksComponents() {
     using Engine::ComponentRegistry;
+    // The edition's templates lay out ways and waypoints (the track, the floating bonus's path);
+    // registering the same types again does nothing.
+    RegisterActionComponents();
     ComponentRegistry::Register<ProfileTessarks>("ProfileTessarks");
     ComponentRegistry::Register<ReferencesContainerTessarks>("ReferencesContainerTessarks");
     ComponentRegistry::Register<TutorialTessarks>("TutorialTessarks");
@@ -135,6 +151,35 @@ void RegisterTessarksComponents() {
     ComponentRegistry::Register<WindowIPriceCongratulateTessark>("WindowIPriceCongratulateTessark");
     ComponentRegistry::Register<WindowNewDepartmentCongratulateTessark>("WindowNewDepartmentCongratulateTessark");
     ComponentRegistry::Register<WindowUpgradeCongratulateTessark>("WindowUpgradeCongratulateTessark");
+
+    // The quests and achievements windows.
+    ComponentRegistry::Register<WindowQuestsTessark>("WindowQuestsTessark");
+    ComponentRegistry::Register<ItemQuestTessarks>("ItemQuestTessarks");
+    ComponentRegistry::Register<WindowAchievmentTessark>("WindowAchievmentTessark");
+    Engine::UI::PersistentMethods::Register<WindowAchievmentTessark>("OnQuestsTabClick",
+                                                                     &WindowAchievmentTessark::OnQuestsTabClick);
+    Engine::UI::PersistentMethods::Register<WindowAchievmentTessark>("OnBoostsTabClick",
+                                                                     &WindowAchievmentTessark::OnBoostsTabClick);
+    Engine::UI::PersistentMethods::Register<WindowAchievmentTessark>("OnMemberTabClick",
+                                                                     &WindowAchievmentTessark::OnMemberTabClick);
+
+    // The career window, the experience bar and the user-name window.
+    ComponentRegistry::Register<WindowCareerTessark>("WindowCareerTessark");
+    Engine::UI::PersistentMethods::Register<WindowCareerTessark>("UpdateTab", &WindowCareerTessark::UpdateTab);
+    Engine::UI::PersistentMethods::Register<WindowCareerTessark>("OnSoundByClick", &WindowCareerTessark::OnSoundByClick);
+    ComponentRegistry::Register<ItemEquipmentTessarks>("ItemEquipmentTessarks");
+    ComponentRegistry::Register<ItemAwardTessarks>("ItemAwardTessarks");
+    ComponentRegistry::Register<ItemExperienceTessarks>("ItemExperienceTessarks");
+    ComponentRegistry::Register<WindowEditUsernameTessark>("WindowEditUsernameTessark");
+    Engine::UI::PersistentMethods::Register<WindowEditUsernameTessark>("OnTextChanged",
+                                                                       &WindowEditUsernameTessark::OnTextChanged);
+    Engine::UI::PersistentMethods::Register<WindowEditUsernameTessark>("ClearSpaces",
+                                                                       &WindowEditUsernameTessark::ClearSpaces);
+
+    // The floating random bonus.
+    ComponentRegistry::Register<PanelRandomBonus>("PanelRandomBonus");
+    ComponentRegistry::Register<ItemRandomBonus>("ItemRandomBonus");
+    ComponentRegistry::Register<WindowRandomBonusTessark>("WindowRandomBonusTessark");
 }
 
 } // namespace Qorv

@@ -1,0 +1,123 @@
+#include "editions/idle_merge/career/CareerIcons.h"
+
+#include "core/ExtensionsBase.h"
+#include "core/Message.h"
+#include "core/Page.h"
+#include "core/StaticType.h"
+#include "data/player/DataQuest.h"
+#include "data/reference/QuestState.h"
+#include "data/reference/ReferenceQuestGrade.h"
+#include "editions/idle_merge/player/DataPermanentBonus.h"
+#include "editions/idle_merge/popups/PopupParts.h"
+#include "editions/idle_merge/reference/ReferenceBonusGrade.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "ui/widgets/ShowPicture.h"
+
+namespace Qorv {
+
+// ---- the upgrade icon ----
+
+std::string ItemEquipmentTessarks::Description() const { return "ItemEquipmentIcon" + std::to_string(id); }
+
+void ItemEquipmentTessarks::OnCreated() {
+    UIBase::OnCreated();
+    const Engine::Ref<ItemEquipmentTessarks> self(this);
+    Popups::OnPressed(button.Get(), [self] {
+        if (ItemEquipmentTessarks* item = self.Get()) item->Event(Message::SetPage, {Page::Shop, 1});
+    });
+}
+
+void ItemEquipmentTessarks::OnStarted() {
+    UIBase::OnStarted();
+    ISubscriber* ui = ExtensionsBase::Exists(StaticType::UI) ? ExtensionsBase::Instance<ISubscriber>(StaticType::UI)
+                                                             : nullptr;
+    if (!ui) {
+        Engine::Log::Error("Subscriber is null! " + Description(), this);
+        return;
+    }
+    AddSubscriber(ui);
+}
+
+void ItemEquipmentTessarks::OnDestroyed() {
+    Forget();
+    if (ExtensionsBase::Exists(StaticType::UI))
+        if (auto* ui = ExtensionsBase::Instance<ISubscriber>(StaticType::UI)) RemoveSubscriber(ui);
+    UIBase::OnDestroyed();
+}
+
+void ItemEquipmentTessarks::DestroySelf() {
+    if (Engine::World* world = GetWorld()) world->Destroy(Owner());
+}
+
+void ItemEquipmentTessarks::Initialize(const MessageParameters& parameters) {
+    Forget();
+    DataPermanentBonus* line = ExtensionMethods::Get<DataPermanentBonus*>(parameters, 0);
+    bonusData.Reset(line);
+    id = ExtensionMethods::Get<int>(parameters, 0);
+    if (line) {
+        const Engine::Ref<ItemEquipmentTessarks> self(this);
+        lineToken = line->OnChangedItem.Add([self] {
+            if (ItemEquipmentTessarks* item = self.Get()) item->Refresh();
+        });
+    }
+    Refresh();
+}
+
+void ItemEquipmentTessarks::Forget() {
+    if (lineToken == 0) return;
+    if (DataPermanentBonus* line = bonusData.Get()) line->OnChangedItem.Remove(lineToken);
+    lineToken = 0;
+}
+
+void ItemEquipmentTessarks::Refresh() {
+    DataPermanentBonus* line = bonusData.Get();
+    if (Engine::UI::Button* press = button.Get()) press->SetInteractable(line != nullptr);
+    if (!line) {
+        UI::ShowPicture(*this, icon.Get(), emptySprite);
+        return;
+    }
+    if (ReferenceBonusGrade* grade = line->CurrentGrade()) UI::ShowPicture(*this, icon.Get(), grade->Icon());
+}
+
+// ---- the award icon ----
+
+void ItemAwardTessarks::Initialize(const MessageParameters& parameters) {
+    Forget();
+    DataQuest* quest = ExtensionMethods::Get<DataQuest*>(parameters, 0);
+    dataQuest.Reset(quest);
+    refQuest.Reset(ExtensionMethods::Get<ReferenceQuestGrade*>(parameters, 0));
+    if (quest) {
+        const Engine::Ref<ItemAwardTessarks> self(this);
+        questToken = quest->OnChangedItem.Add([self] {
+            if (ItemAwardTessarks* item = self.Get()) item->Refresh();
+        });
+    }
+    Refresh();
+    id = ExtensionMethods::Get<int>(parameters, 0);
+}
+
+void ItemAwardTessarks::OnDestroyed() {
+    Forget();
+    UIBase::OnDestroyed();
+}
+
+void ItemAwardTessarks::DestroySelf() {
+    if (Engine::World* world = GetWorld()) world->Destroy(Owner());
+}
+
+void ItemAwardTessarks::Forget() {
+    if (questToken == 0) return;
+    if (DataQuest* quest = dataQuest.Get()) quest->OnChangedItem.Remove(questToken);
+    questToken = 0;
+}
+
+void ItemAwardTessarks::Refresh() {
+    ReferenceQuestGrade* grade = refQuest.Get();
+    DataQuest* quest = dataQuest.Get();
+    if (!icon.Get() || !grade) return;
+    const bool completed = quest && quest->State() == QuestState::Completed;
+    UI::ShowPicture(*this, icon.Get(), completed ? grade->Icon() : grade->IconUnactive());
+}
+
+} // namespace Qorv

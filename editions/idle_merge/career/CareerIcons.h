@@ -1,0 +1,113 @@
+#pragma once
+
+#include "core/ISender.h"
+#include "core/MessageParameters.h"
+#include "core/UIItemType.h"
+#include "engine/Callbacks.h"
+#include "engine/Fields.h"
+#include "engine/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "ui/SubscriberSender.h"
+#include "ui/UIBase.h"
+#include "ui/items/IUIItem.h"
+
+#include <string>
+
+namespace Qorv {
+
+class DataPermanentBonus;
+class DataQuest;
+class ReferenceQuestGrade;
+
+/// An upgrade line's icon in the career window (item kind ItemEquipmentIcon): the picture of the
+/// line's current grade, or emptySprite without a line. A press opens the ship shop's upgrades tab
+/// (SetPage [Shop, 1] to its subscribers, the UI service from its start on).
+///
+/// Initialize [DataPermanentBonus (may be none), int id].
+///
+/// Designer fields after UIBase's: "icon", "button", "emptySprite" (a picture path).
+class ItemEquipmentTessarks : public UI::UIBase, public UI::IUIItem, public UI::SubscriberSender {
+public:
+    Engine::Ref<Engine::UI::Image> icon;
+    Engine::Ref<Engine::UI::Button> button;
+    std::string emptySprite;
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        UIBase::DeclareFields(v);
+        v.Field("icon", icon);
+        v.Field("button", button);
+        v.Field("emptySprite", emptySprite, std::string());
+    }
+
+    void Initialize(const MessageParameters& parameters) override;
+    void Move(int) override {}
+    void DestroySelf() override;
+    int ID() const override { return id; }
+    void SetID(int value) override { id = value; }
+    UIItemType ItemType() const override { return UIItemType::ItemEquipmentIcon; }
+    /// "ItemEquipmentIcon" followed by the id; writing it does nothing.
+    std::string Description() const override;
+    void SetDescription(const std::string&) override {}
+
+    /// The button follows whether a line is bound; the picture the line's current grade.
+    void Refresh();
+    /// The line shown, or nullptr.
+    DataPermanentBonus* Line() const { return bonusData.Get(); }
+
+protected:
+    void OnCreated() override;
+    void OnStarted() override;
+    void OnDestroyed() override;
+
+private:
+    void Forget();
+
+    Engine::Ref<DataPermanentBonus> bonusData;
+    Engine::CallbackToken lineToken = 0;
+    int id = -1;
+};
+
+/// One award of the rating quest in the career window (item kind ItemAwardIcon): the grade's icon
+/// while the quest is completed, else its inactive icon. It follows the quest record.
+///
+/// Initialize [DataQuest, ReferenceQuestGrade, int id].
+///
+/// Designer fields after UIBase's: "icon", "backImage", "awardType" (0 none, 1, 2; no behaviour).
+class ItemAwardTessarks : public UI::UIBase, public UI::IUIItem {
+public:
+    Engine::Ref<Engine::UI::Image> icon;
+    Engine::Ref<Engine::UI::Image> backImage;
+    int awardType = 0;
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        UIBase::DeclareFields(v);
+        v.Field("icon", icon);
+        v.Field("backImage", backImage);
+        v.Field("awardType", awardType, 0);
+    }
+
+    void Initialize(const MessageParameters& parameters) override;
+    void Move(int) override {}
+    void DestroySelf() override;
+    int ID() const override { return id; }
+    void SetID(int value) override { id = value; }
+    UIItemType ItemType() const override { return UIItemType::ItemAwardIcon; }
+
+    void Refresh();
+    /// The grade shown, or nullptr.
+    ReferenceQuestGrade* Grade() const { return refQuest.Get(); }
+
+protected:
+    void OnDestroyed() override;
+
+private:
+    void Forget();
+
+    Engine::Ref<DataQuest> dataQuest;
+    Engine::Ref<ReferenceQuestGrade> refQuest;
+    Engine::CallbackToken questToken = 0;
+    int id = -1;
+};
+
+} // namespace Qorv
