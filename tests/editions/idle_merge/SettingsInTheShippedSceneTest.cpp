@@ -40,6 +40,8 @@
 #include "ui/options/SettingGroup.h"
 #include "ui/options/WindowSettings.h"
 
+#include "tests/editions/idle_merge/NoDailyBonus.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -82,6 +84,7 @@ protected:
         EXPECT_NE(profile, nullptr);
         for (int i = 0; i < 120 && profile && !profile->IsLoaded(); ++i) world.Step(FrameTime);
         EXPECT_TRUE(profile && profile->IsLoaded());
+        if (profile) QorvShippedTest::NoDailyBonusDue(*profile);
         ExtensionsBase::Reaction(StaticType::UI, Message::RequestPage, MessageParameters(Page::Base));
         Steps(world, 2);
         return *profile;

@@ -5,15 +5,12 @@
 // over a temporary data folder and a manual clock, stepped 1/60 s a frame until the profile has
 // loaded. Input is the headless pointer in screen pixels on the default 1080 x 1920 screen.
 
-#include "core/CurrentTime.h"
 #include "core/ExtensionsBase.h"
 #include "core/Message.h"
 #include "core/MessageParameters.h"
 #include "core/Page.h"
 #include "core/ReferenceType.h"
 #include "core/StaticType.h"
-#include "data/player/DataCollection.h"
-#include "data/player/DataResource.h"
 #include "data/player/DataTutorial.h"
 #include "data/player/DataTutorials.h"
 #include "editions/idle_merge/ProfileTessarks.h"
@@ -28,6 +25,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "tests/editions/idle_merge/NoDailyBonus.h"
 
 #include <gtest/gtest.h>
 
@@ -69,10 +67,7 @@ protected:
         ASSERT_TRUE(profile->IsLoaded());
         // No daily bonus is due unless a test wants one: its window would stand over the screens
         // the tests are about.
-        if (!dailyBonusDue)
-            profile->GetDatas<Qorv::DataCollection>(Qorv::ReferenceType::Resources)
-                ->GetItem<Qorv::DataResource>("resources.time.daily")
-                ->Set(Qorv::ExtensionsBase::CurrentTime());
+        if (!dailyBonusDue) NoDailyBonusDue(*profile);
     }
     /// Runs right after the scene is loaded, before the profile is looked for.
     virtual void SceneLoaded() {}

@@ -30,6 +30,8 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 
+#include "tests/editions/idle_merge/NoDailyBonus.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -63,6 +65,7 @@ protected:
         ASSERT_NE(profile, nullptr);
         for (int i = 0; i < 120 && !profile->IsLoaded(); ++i) Step();
         ASSERT_TRUE(profile->IsLoaded());
+        QorvShippedTest::NoDailyBonusDue(*profile);
         profile->GetDatas<DataTutorials>(ReferenceType::Tutorials)
             ->GetItem<DataTutorial>("tutorials.main")
             ->SetIsCompleted(true);

@@ -41,6 +41,8 @@
 #include "tests/core/CoreFixture.h"
 #include "ui/pages/Window.h"
 
+#include "tests/editions/idle_merge/NoDailyBonus.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,6 +82,7 @@ protected:
         ASSERT_NE(profile, nullptr);
         for (int i = 0; i < 120 && !profile->IsLoaded(); ++i) world.Step(Frame);
         ASSERT_TRUE(profile->IsLoaded());
+        QorvShippedTest::NoDailyBonusDue(*profile);
         profile->GetDatas<DataTutorials>(ReferenceType::Tutorials)
             ->GetItem<DataTutorial>("tutorials.main")
             ->SetIsCompleted(true);
