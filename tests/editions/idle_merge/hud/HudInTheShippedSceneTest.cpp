@@ -8,11 +8,14 @@
 #include "editions/idle_merge/hud/FeatureChecker.h"
 #include "editions/idle_merge/hud/PanelGold.h"
 #include "editions/idle_merge/hud/TimeBonusChecker.h"
+#include "editions/idle_merge/board/PanelSlots.h"
+#include "editions/idle_merge/tutorial/PanelTutorial.h"
 #include "editions/idle_merge/player/DataSlot.h"
 #include "editions/idle_merge/player/DataSlots.h"
 #include "editions/idle_merge/player/UnitState.h"
 #include "core/ExtensionMethodsText.h"
 #include "core/ExtensionsBase.h"
+#include "core/ObjectUtilities.h"
 #include "data/reference/ReferenceTutorialStep.h"
 #include "core/IUI.h"
 #include "core/Message.h"
@@ -85,13 +88,18 @@ TEST(HudInTheShippedScene, TheBasePageBringsTheHudAndItsQuickBuyLandsAShip) {
         ASSERT_NE(gate, nullptr);
         EXPECT_FALSE(gate->gameObjectActivate->ActiveSelf()) << "a new player has no random bonuses yet";
 
-        // Every tutorial step that points at a screen object finds it under the UI root.
+        // Every tutorial step that points at a screen object finds it under the UI root; a step
+        // that sends a ship to the track finds the track's drop point.
         auto* tutorial = profile->GetDatas<DataTutorials>(ReferenceType::Tutorials)->GetItem<DataTutorial>("tutorials.main");
         auto* ui = ExtensionsBase::Instance<IUI>(StaticType::UI);
         ASSERT_NE(ui, nullptr);
         ASSERT_NE(ui->Root(), nullptr);
         for (const auto& record : tutorial->Reference()->Steps().Items()) {
             const auto* step = dynamic_cast<const ReferenceTutorialStep*>(record.get());
+            if (step && step->PutIntoWay()) {
+                EXPECT_NE(ExtensionMethods::FindRecursively(ui->Root(), PanelTutorial::TutorialArrowName), nullptr)
+                    << step->Id();
+            }
             if (!step || step->Item().empty()) continue;
             EXPECT_NE(ui->Root()->Find(step->Item()), nullptr) << step->Id() << " names " << step->Item();
         }
