@@ -6,29 +6,39 @@
 #include "data/reference/DesignerPointer.h"
 #include "engine/Log.h"
 
+#include <utility>
+
 namespace Qorv {
 
 namespace {
 
-IADS* AdsService(const ReferencePriceAds& price) {
-    IADS* ads = ExtensionsBase::Exists(StaticType::AdsManager)
-                    ? ExtensionsBase::Instance<IADS>(StaticType::AdsManager)
-                    : nullptr;
-    if (!ads) Engine::Log::Error("No ads service: the ad price '" + price.Id() + "' cannot be paid", &price);
-    return ads;
+IADS* AdsService() {
+    return ExtensionsBase::Exists(StaticType::AdsManager) ? ExtensionsBase::Instance<IADS>(StaticType::AdsManager)
+                                                          : nullptr;
 }
 
 } // namespace
 
 bool ReferencePriceAds::Check(IPayer* payer) {
     if (requirement && !requirement->Check(payer)) return false;
-    IADS* ads = AdsService(*this);
+    // A build without an ads service has no ad to offer: asking is not a fault (the views of ad
+    // prices ask at every redraw), paying is.
+    IADS* ads = AdsService();
     return ads && ads->AdAvailable(placementId);
+}
+
+bool ReferencePriceAds::Pay(IPayer* payer, Callback callback) {
+    if (!AdsService()) {
+        Engine::Log::Error("No ads service: the ad price '" + Id() + "' cannot be paid", this);
+        return false;
+    }
+    return ReferencePrice::Pay(payer, std::move(callback));
 }
 
 void ReferencePriceAds::Do(IPayer* payer, Callback callback) {
     if (requirement) requirement->Update(payer);
-    if (IADS* ads = AdsService(*this)) ads->ShowAds(placementId, callback);
+    if (IADS* ads = AdsService()) ads->ShowAds(placementId, callback);
+    else Engine::Log::Error("No ads service: the ad price '" + Id() + "' cannot be paid", this);
     ReferencePrice::Do(payer, std::move(callback));
 }
 

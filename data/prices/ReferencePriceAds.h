@@ -17,10 +17,14 @@ class ReferencePriceAds : public ReferencePrice {
 public:
     std::string PriceType() const override { return "price.ads"; }
     /// False while the cooldown runs (the ads service is not asked); else whether the ads
-    /// service has an ad ready for the placement. False (logged) without an ads service.
+    /// service has an ad ready for the placement. False, quietly, without an ads service (a build
+    /// without ads has none to offer).
     bool Check(IPayer* payer) override;
+    /// The price's payment; without an ads service nothing is paid (an error line).
+    bool Pay(IPayer* payer, Callback callback) override;
     /// Restarts the cooldown, shows the ad (its outcome goes to the callback, later), then pays
-    /// the price's own amount from its resource record as every price does.
+    /// the price's own amount from its resource record as every price does. Without an ads
+    /// service no ad starts (an error line).
     void Do(IPayer* payer, Callback callback) override;
     /// The translation of amountText ("label_free" unless the designers say otherwise).
     std::string GetAmountString(IPayer* payer) override;

@@ -15,7 +15,9 @@
 #include "services/notifications/NotificationComponents.h"
 #include "services/remote/RemoteSettingsComponents.h"
 #include "services/vibration/VibrationComponents.h"
+#include "services/ServiceConfig.h"
 #include "ui/UIComponents.h"
+#include "ui/dialogs/DialogLinks.h"
 
 namespace Qorv {
 
@@ -36,6 +38,8 @@ void RegisterShippedGameComponents() {
     RegisterFlowComponents();
     RegisterActionComponents();
     RegisterTessarksComponents();
+    // Link addresses that are configuration (the privacy policy) come from the services' file.
+    UI::SetLinkConfiguration([](std::string_view name) { return ServiceConfig::Get(name, ""); });
 }
 
 } // namespace Qorv

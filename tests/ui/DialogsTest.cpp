@@ -3,6 +3,7 @@
 #include "core/WarningMsg.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/dialogs/DialogLinks.h"
 #include "ui/dialogs/PanelWarning.h"
 #include "ui/dialogs/WindowApplyExit.h"
 #include "ui/dialogs/WindowMainMenu.h"
@@ -131,29 +132,50 @@ TEST_F(DialogsTest, TheLinkButtonsOpenOnlyAConfiguredHttpsLink) {
     WindowPrivatePolicy& window = Build<WindowPrivatePolicy>("WindowPrivatePolicy");
     Send(Message::RequestPage, {Page::PrivatePolicy});
     ASSERT_EQ(window.buttonsUrl.size(), 1u);
+    // The configuration's address, when it has one, wins over the designer field.
+    std::string configured;
+    SetLinkConfiguration([&configured](std::string_view name) {
+        return name == WindowPrivatePolicy::UrlConfigName ? configured : std::string();
+    });
     struct Case {
+        const char* configured;
         const char* url;
-        bool opened;
+        const char* opened;
         const char* error;
     };
     const Case cases[] = {
-        {"https://studio.example/privacy", true, nullptr},
-        {"http://studio.example/privacy", false, "only https links are"},
-        {"file:///etc/passwd", false, "only https links are"},
-        {"https://studio.example/a b", false, "only https links are"},
-        {"", false, "no link is set in 'url'"},
+        {"", "https://studio.example/privacy", "https://studio.example/privacy", nullptr},
+        {"https://studio.example/configured", "https://studio.example/privacy", "https://studio.example/configured", nullptr},
+        {"https://studio.example/configured", "", "https://studio.example/configured", nullptr},
+        {"", "http://studio.example/privacy", nullptr, "only https links are"},
+        {"", "file:///etc/passwd", nullptr, "only https links are"},
+        {"file:///etc/passwd", "", nullptr, "only https links are"},
+        {"", "https://studio.example/a b", nullptr, "only https links are"},
     };
     for (const Case& c : cases) {
         links.opened.clear();
         log.Clear();
+        configured = c.configured;
         window.url = c.url;
         window.buttonsUrl[0]->Press();
         EXPECT_TRUE(log.Contains("OPEN URL", LogLevel::Info)) << c.url;
-        EXPECT_EQ(links.opened, c.opened ? std::vector<std::string>{c.url} : std::vector<std::string>{}) << c.url;
+        EXPECT_EQ(links.opened, c.opened ? std::vector<std::string>{c.opened} : std::vector<std::string>{}) << c.url;
         if (c.error) EXPECT_TRUE(log.Contains(c.error, LogLevel::Error)) << c.url;
         else EXPECT_EQ(log.Count(LogLevel::Error), 0u) << c.url;
         EXPECT_TRUE(HeardOf(Message::PrivatePolicyAgreed).empty()) << c.url;
     }
+
+    // No address anywhere (what ships): nothing opens, and one warning says why.
+    links.opened.clear();
+    log.Clear();
+    configured.clear();
+    window.url.clear();
+    window.buttonsUrl[0]->Press();
+    EXPECT_TRUE(links.opened.empty());
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].level, LogLevel::Warning);
+    EXPECT_NE(log.Entries()[0].text.find("privacy.url"), std::string::npos) << log.Entries()[0].text;
+    SetLinkConfiguration({});
 }
 
 TEST_F(DialogsTest, AMissingConsentRecordCountsAsNoConsent) {

@@ -35,9 +35,21 @@ void WindowPrivatePolicy::OnAggree() {
     ExtensionsBase::Reaction(Qorv::StaticType::UI, Qorv::Message::PrivatePolicyAgreed, MessageParameters());
 }
 
+std::string WindowPrivatePolicy::Address() const {
+    std::string configured = ConfiguredLinkAddress(UrlConfigName);
+    return configured.empty() ? url : configured;
+}
+
 void WindowPrivatePolicy::OnURL() {
+    const std::string address = Address();
+    if (address.empty()) {
+        Engine::Log::Warning(Description() + ": no privacy policy address is configured ('" + UrlConfigName +
+                                 "' or the field 'url'); nothing is opened",
+                             this);
+        return;
+    }
     Engine::Log::Info("OPEN URL", this);
-    OpenConfiguredLink(url, "url", Description(), this);
+    OpenConfiguredLink(address, "url", Description(), this);
 }
 
 bool PrivacyConsentGiven(ReferenceType type, const std::string& id) {

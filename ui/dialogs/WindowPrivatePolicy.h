@@ -15,17 +15,24 @@ namespace Qorv::UI {
 /// The privacy-policy consent window. The agree button's click (hung on it when the window is
 /// created) logs "***" and sends PrivatePolicyAgreed, without parameters, to the UI service; the
 /// window does not close itself: the loading screen that stores the consent asks for the next
-/// page. The link buttons bind OnURL in their templates; it opens url, the hosted policy, through
+/// page. The link buttons bind OnURL in their templates; it opens the hosted policy through
 /// LinkOpener (https only; anything else is refused with an error line). Each show brings the
 /// window in front of its siblings.
 ///
+/// The policy's address is configuration: the text "privacy.url" of the link configuration (the
+/// program's services.json), else the designer field url. Nothing ships either: without an address
+/// a tap on a link opens nothing and logs one warning.
+///
 /// Designer fields after Window's: "buttonAgree", "buttonsUrl" (the link buttons), "url" (no
-/// default: the address is configuration).
+/// default).
 class WindowPrivatePolicy : public Window {
 public:
     Engine::Ref<Engine::UI::Button> buttonAgree;
     std::vector<Engine::Ref<Engine::UI::Button>> buttonsUrl;
     std::string url;
+
+    /// The name of the policy's address in the link configuration.
+    static constexpr const char* UrlConfigName = "privacy.url";
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
@@ -38,7 +45,10 @@ public:
     void AfterShow(const MessageParameters& parameters) override;
     /// Logs "***" and sends PrivatePolicyAgreed to the UI service.
     void OnAggree();
-    /// Logs "OPEN URL" and opens url in the system's browser (bound to the link buttons).
+    /// The policy's address: the configured one, else url; empty when neither is set.
+    std::string Address() const;
+    /// Logs "OPEN URL" and opens the address in the system's browser (bound to the link buttons);
+    /// without an address, one warning and nothing is opened.
     void OnURL();
 
 protected:

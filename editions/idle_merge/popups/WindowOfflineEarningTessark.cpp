@@ -2,6 +2,8 @@
 
 #include "core/ExtensionMethodsText.h"
 #include "core/IPayer.h"
+#include "core/IUI.h"
+#include "core/ExtensionsBase.h"
 #include "core/Message.h"
 #include "core/Page.h"
 #include "core/ReferenceType.h"
@@ -64,6 +66,13 @@ void WindowOfflineEarningTessark::AfterShow(const MessageParameters& parameters)
                                        {designer->OffLineEarningAdsPrice(), payer}, *this, "cntADSButton"));
     buttonGetGem.Reset(Popups::CreateItem(items, UIItemType::ItemPriceViewEarningGreen, cntGemButton.Get(),
                                           {designer->OffLineEarningGemsPrice(), payer}, *this, "cntGemButton"));
+}
+
+void WindowOfflineEarningTessark::Initialize() {
+    Window::Initialize();
+    if (!ExtensionsBase::Exists(Qorv::StaticType::UI)) return;
+    const IUI* ui = ExtensionsBase::Instance<IUI>(Qorv::StaticType::UI);
+    if (ui && ui->CurrentPage() == Page::OfflineEarning) Show(true, MessageParameters());
 }
 
 void WindowOfflineEarningTessark::AfterHide(const MessageParameters& parameters) {

@@ -54,6 +54,10 @@ public:
     void AfterShow(const MessageParameters& parameters) override;
     /// The base after-hide; unless the video was chosen, the income once (OnExitButtonClick).
     void AfterHide(const MessageParameters& parameters) override;
+    /// The start-up hide; then, when the router's page is already OfflineEarning, the window
+    /// shows: the loading window asks for the page while the base part that holds this window is
+    /// still being made, before the window can hear it.
+    void Initialize() override;
 
     /// While shown and nothing was chosen: starts the video; when it started, plays
     /// soundOnExitClick and leaves for the main page (SetPage [Main] through the window). When

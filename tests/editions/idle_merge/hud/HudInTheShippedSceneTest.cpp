@@ -6,6 +6,7 @@
 
 #include "core/ExtensionMethodsText.h"
 #include "core/IUI.h"
+#include "core/ObjectUtilities.h"
 #include "data/player/DataResource.h"
 #include "data/player/DataResources.h"
 #include "data/reference/ReferenceTutorialStep.h"
@@ -13,6 +14,8 @@
 #include "editions/idle_merge/hud/FeatureChecker.h"
 #include "editions/idle_merge/hud/PanelGold.h"
 #include "editions/idle_merge/hud/TimeBonusChecker.h"
+#include "editions/idle_merge/board/PanelSlots.h"
+#include "editions/idle_merge/tutorial/PanelTutorial.h"
 #include "editions/idle_merge/player/DataSlot.h"
 #include "editions/idle_merge/player/DataSlots.h"
 #include "editions/idle_merge/player/UnitState.h"
@@ -44,12 +47,16 @@ TEST_F(HudInTheShippedScene, TheBasePageBringsTheHudAndItsQuickBuyLandsAShip) {
     ASSERT_NE(gate, nullptr);
     EXPECT_FALSE(gate->gameObjectActivate->ActiveSelf()) << "a new player has no random bonuses yet";
 
-    // Every tutorial step that points at a screen object finds it under the UI root.
+    // Every tutorial step that points at a screen object finds it under the UI root; a step
+    // that sends a ship to the track finds the track's drop point.
     auto* ui = ExtensionsBase::Instance<IUI>(StaticType::UI);
     ASSERT_NE(ui, nullptr);
     ASSERT_NE(ui->Root(), nullptr);
     for (const auto& record : MainTutorial().Reference()->Steps().Items()) {
         const auto* step = dynamic_cast<const ReferenceTutorialStep*>(record.get());
+        if (step && step->PutIntoWay())
+            EXPECT_NE(ExtensionMethods::FindRecursively(ui->Root(), PanelTutorial::TutorialArrowName), nullptr)
+                << step->Id();
         if (!step || step->Item().empty()) continue;
         EXPECT_NE(ui->Root()->Find(step->Item()), nullptr) << step->Id() << " names " << step->Item();
     }

@@ -1,0 +1,125 @@
+#pragma once
+
+// The shipped start scene with a player past the consent and the tutorial, on the board screen, in
+// a data folder of its own: the set-up of the frame benchmark and of the frame checks. The board
+// can be filled to its designer limit and every lane given a ship.
+
+#include "core/ExtensionsBase.h"
+#include "data/DataLookups.h"
+#include "core/Message.h"
+#include "core/MessageParameters.h"
+#include "core/Page.h"
+#include "core/ReferenceType.h"
+#include "core/StaticType.h"
+#include "data/player/DataResource.h"
+#include "data/player/DataString.h"
+#include "data/player/DataTutorial.h"
+#include "editions/idle_merge/ProfileTessarks.h"
+#include "editions/idle_merge/ShippedComponents.h"
+#include "editions/idle_merge/player/DataSlot.h"
+#include "editions/idle_merge/player/DataSlots.h"
+#include "editions/idle_merge/player/UnitAction.h"
+#include "editions/idle_merge/player/UnitState.h"
+#include "engine/Assets.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/SceneLoader.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Screen.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace QorvEditionTest {
+
+/// The board screen of the shipped scene; nullptr profile (and Ready() false) when it did not load.
+class ShippedScreen {
+public:
+    static constexpr double FrameTime = 1.0 / 60.0;
+
+    ShippedScreen() : previousAssets(Engine::Assets::Root()) {
+        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
+        Engine::UI::Screen::Headless().Reset();
+        Engine::UI::Screen::Headless().SetSize(1080, 1920);
+        Engine::UI::Input::Headless().Reset();
+        Qorv::RegisterShippedGameComponents();
+        world = std::make_unique<Engine::World>();
+        Engine::SceneLoader::LoadScene(*world, "scenes/Tessarks.json");
+        if (!Qorv::ExtensionsBase::Exists(Qorv::StaticType::ProfileCommon)) return;
+        profile = Qorv::ExtensionsBase::Instance<Qorv::ProfileTessarks>(Qorv::StaticType::ProfileCommon);
+        for (int i = 0; i < 120 && profile && !profile->IsLoaded(); ++i) Frames(1);
+        if (!profile || !profile->IsLoaded()) {
+            profile = nullptr;
+            return;
+        }
+        if (auto* consent = Qorv::ExtensionsBase::GetData<Qorv::DataString>(Qorv::ReferenceType::Strings,
+                                                                              "strings.privatePolicy"))
+            consent->Set("yes");
+        if (auto* tutorial = Qorv::ExtensionsBase::GetData<Qorv::DataTutorial>(Qorv::ReferenceType::Tutorials,
+                                                                                "tutorials.main"))
+            tutorial->SetIsCompleted(true);
+        Qorv::ExtensionsBase::Reaction(Qorv::StaticType::UI, Qorv::Message::RequestPage,
+                                       Qorv::MessageParameters(Qorv::Page::Base));
+        Frames(3);
+    }
+    ~ShippedScreen() {
+        world.reset();
+        Engine::UI::Input::Headless().Reset();
+        Engine::UI::Screen::Headless().Reset();
+        Engine::Assets::SetRoot(previousAssets);
+    }
+    ShippedScreen(const ShippedScreen&) = delete;
+    ShippedScreen& operator=(const ShippedScreen&) = delete;
+
+    bool Ready() const { return profile != nullptr; }
+    Qorv::DataSlots& Board() { return profile->Slots(); }
+    Qorv::DataResource& Gold() {
+        return *Qorv::ExtensionsBase::GetData<Qorv::DataResource>(Qorv::ReferenceType::Resources, "resources.gold");
+    }
+    Engine::UI::CanvasSystem& Canvas() { return Engine::UI::CanvasSystem::Of(*world); }
+
+    /// Steps frames; the wall clock moves with them.
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            clock.Advance(FrameTime);
+            world->Step(FrameTime);
+        }
+    }
+
+    /// Every slot the designers allow, each holding an open ship: levels 1, 2, ... in turn, so
+    /// that no two neighbours could merge by chance; the boxes' falls and the redraws are over.
+    void FillBoard() {
+        Qorv::DataSlots& board = Board();
+        board.IncrementSlots(1000);
+        for (size_t i = 0; i < board.Items().size(); ++i)
+            board.Slot(i)->SetUnit(ShipOfLevel(static_cast<int>(i % 9) + 1), Qorv::UnitAction::BoughtFast);
+        Frames(3 * 60);
+    }
+    /// Every lane the designers allow, each with a ship of the board.
+    void SailEveryLane() {
+        Qorv::DataSlots& board = Board();
+        board.IncrementSpawns(1000);
+        for (size_t i = 0; i < board.Items().size() && static_cast<int64_t>(i) < board.Spawns(); ++i)
+            board.Slot(i)->SetState(Qorv::UnitState::Busy);
+        Frames(60);
+    }
+    /// The ship kind of a level ("units.ship001", ...).
+    static std::string ShipOfLevel(int level) {
+        return std::string("units.ship0") + (level < 10 ? "0" : "") + std::to_string(level);
+    }
+
+    Engine::LogCapture log;
+    Engine::TempDataFolder folder;
+    Engine::ManualClock clock;
+    std::unique_ptr<Engine::World> world;
+    Qorv::ProfileTessarks* profile = nullptr;
+
+private:
+    std::filesystem::path previousAssets;
+};
+
+} // namespace QorvEditionTest
