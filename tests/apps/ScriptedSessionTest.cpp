@@ -152,6 +152,14 @@ TEST(ScriptedSession, TheTutorialSailingAndThreeRestartsWithTheOfflineIncomeX1X2
     ASSERT_NE(SessionDriver::Named("Board"), nullptr) << "agreeing brings the board";
     EXPECT_EQ(ExtensionsBase::GetData<DataString>(ReferenceType::Strings, "strings.privatePolicy")->Value(), "yes");
 
+    // A new player's daily bonus is due: its window stands over the board until it is taken.
+    ASSERT_TRUE(driver.StepUntil([] { return OnScreen("WindowDailyBonus"); }, 2.0)) << "the daily bonus is offered";
+    Engine::SceneObject* daily = SessionDriver::Named("WindowDailyBonus");
+    ASSERT_NE(daily, nullptr);
+    ASSERT_TRUE(driver.Tap(daily->Find("Panel/Get")));
+    driver.Step(0.5);
+    EXPECT_FALSE(OnScreen("WindowDailyBonus")) << "taking the bonus closes its window";
+
     // Steps 0 and 1: a box lands; a tap opens it.
     for (int64_t step = 0; step < 2; ++step) {
         SCOPED_TRACE("tutorial step " + std::to_string(step));

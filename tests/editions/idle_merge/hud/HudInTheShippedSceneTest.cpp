@@ -54,9 +54,10 @@ TEST_F(HudInTheShippedScene, TheBasePageBringsTheHudAndItsQuickBuyLandsAShip) {
     ASSERT_NE(ui->Root(), nullptr);
     for (const auto& record : MainTutorial().Reference()->Steps().Items()) {
         const auto* step = dynamic_cast<const ReferenceTutorialStep*>(record.get());
-        if (step && step->PutIntoWay())
+        if (step && step->PutIntoWay()) {
             EXPECT_NE(ExtensionMethods::FindRecursively(ui->Root(), PanelTutorial::TutorialArrowName), nullptr)
                 << step->Id();
+        }
         if (!step || step->Item().empty()) continue;
         EXPECT_NE(ui->Root()->Find(step->Item()), nullptr) << step->Id() << " names " << step->Item();
     }

@@ -105,10 +105,6 @@ TEST_F(ShipShop, BuysAShipForGoldForGemsAndForALocalVideo) {
     DataResource& gems = Resource("resources.gems");
     ASSERT_EQ(gold.Value(), 250.0);
 
-    // Without an ads service the shop's upgrade offer cannot ask for its video.
-    ExpectError("No ads service: the ad price 'units.ship001.priceLevelUpAds' cannot be paid");
-    ExpectError("No ads service: the ad price 'units.ship002.priceLevelUpAds' cannot be paid");
-
     // Gold: the first ship lands as a closed shop box.
     Tap(BuyButton(rows[0]));
     EXPECT_EQ(gold.Value(), 150.0);
