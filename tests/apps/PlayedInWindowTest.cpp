@@ -356,6 +356,17 @@ TEST_F(PlayedInWindow, ANewPlayerAgreesOpensBoxesMergesAndSailsAndTheScreenshots
         player.Tap(player.Active("Agree"), clock);
         ASSERT_TRUE(player.FramesUntil([&] { return player.Board() != nullptr; }, 120, clock)) << "no board after I agree";
 
+        // A new player's daily bonus is due: its window stands over the board until it is taken.
+        ASSERT_TRUE(player.FramesUntil([&] { return player.Active("WindowDailyBonus") != nullptr; }, 300, clock))
+            << "no daily bonus for a new player";
+        player.Frames(30, clock); // its show tween
+        Shoot(player, "daily-bonus");
+        Engine::SceneObject* take = player.Active("WindowDailyBonus")->Find("Panel/Get");
+        ASSERT_NE(take, nullptr);
+        player.Tap(take, clock);
+        ASSERT_TRUE(player.FramesUntil([&] { return player.Active("WindowDailyBonus") == nullptr; }, 120, clock))
+            << "taking the daily bonus closes its window";
+
         // The tutorial drops a box at a time; a tap opens it.
         for (int box = 0; box < 2; ++box) {
             std::optional<size_t> closed;
