@@ -74,18 +74,8 @@ bool OnScreen(const char* name) {
     return window && window->FirstHideComplete() && window->OnScreen();
 }
 
-// The record of that id in a saved collection file ({"items": [...]}), or nullptr.
-const Engine::ValueDict* SavedRecord(const std::optional<Engine::Value>& file, const std::string& id) {
-    const Engine::ValueDict* root = file ? file->AsDict() : nullptr;
-    const Engine::Value* items = root ? root->Find("items") : nullptr;
-    if (!items || !items->AsList()) return nullptr;
-    for (const Engine::Value& item : *items->AsList()) {
-        const Engine::ValueDict* record = item.AsDict();
-        const Engine::Value* recordId = record ? record->Find("refId") : nullptr;
-        if (recordId && recordId->AsText() && *recordId->AsText() == id) return record;
-    }
-    return nullptr;
-}
+using QorvSessionTest::SavedRecord;
+
 double SavedNumber(const Engine::ValueDict* record, const char* key) {
     const Engine::Value* value = record ? record->Find(key) : nullptr;
     if (!value) return -1.0;

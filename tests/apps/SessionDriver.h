@@ -218,4 +218,17 @@ private:
     std::unique_ptr<Qorv::GameSession> session;
 };
 
+/// The record of that id in a saved collection file ({"items": [...]}), or nullptr.
+inline const Engine::ValueDict* SavedRecord(const std::optional<Engine::Value>& file, const std::string& id) {
+    const Engine::ValueDict* root = file ? file->AsDict() : nullptr;
+    const Engine::Value* items = root ? root->Find("items") : nullptr;
+    if (!items || !items->AsList()) return nullptr;
+    for (const Engine::Value& item : *items->AsList()) {
+        const Engine::ValueDict* record = item.AsDict();
+        const Engine::Value* recordId = record ? record->Find("refId") : nullptr;
+        if (recordId && recordId->AsText() && *recordId->AsText() == id) return record;
+    }
+    return nullptr;
+}
+
 } // namespace QorvSessionTest
