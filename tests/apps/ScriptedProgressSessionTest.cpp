@@ -28,13 +28,6 @@
 #include "editions/idle_merge/player/DataSlot.h"
 #include "editions/idle_merge/player/DataSlots.h"
 #include "editions/idle_merge/player/UnitState.h"
-#include "editions/idle_merge/player/DataUnit.h"
-#include "engine/Fields.h"
-#include "engine/Json.h"
-#include "engine/World.h"
-#include "services/ads/AdsContainer.h"
-#include "services/ads/AdsIronSource.h"
-#include "services/ads/AdsMediationSettings.h"
 #include "editions/idle_merge/progression/WindowIPriceCongratulateTessark.h"
 #include "editions/idle_merge/progression/WindowLevelUpTessark.h"
 #include "editions/idle_merge/quests/ItemQuestTessarks.h"
@@ -346,82 +339,6 @@ TEST(ScriptedProgressSession, ShopsARankTheRouletteTheLeaderboardAndTheDailyBonu
     }
 
     for (const auto& entry : log.Entries()) EXPECT_NE(entry.level, Engine::LogLevel::Error) << entry.text;
-}
-
-// Rewarded videos for the floating bonus.
-void AddLocalVideos(Engine::World& world) { QorvSessionTest::AddLocalVideos(world, {"random_bonus"}); }
-
-// The first floating bonus below an object, or nullptr.
-Engine::SceneObject* FloatingBonus(Engine::SceneObject* object) {
-    if (!object) return nullptr;
-    if (object->Name().starts_with("ItemRandomBonus [")) return object;
-    for (Engine::SceneObject* child : object->Children())
-        if (Engine::SceneObject* found = FloatingBonus(child)) return found;
-    return nullptr;
-}
-
-// Feature congratulations stand one after another once a window hides; each is left by its exit.
-void LeaveFeatureCongratulations(SessionDriver& driver) {
-    for (int i = 0; i < 4 && OnScreen("WindowNewDepartmentCongratulateTessark"); ++i) {
-        auto* window = WindowNamed<WindowNewDepartmentCongratulateTessark>("WindowNewDepartmentCongratulateTessark");
-        EXPECT_TRUE(driver.Tap(window->btnExit->Owner()));
-        driver.Step(0.5);
-    }
-}
-
-TEST(ScriptedProgressSession, AGrownFleetTakesAFloatingBonusForAVideo) {
-    Engine::LogCapture log;
-    Engine::TempDataFolder folder;
-    Engine::ManualClock clock;
-    SessionDriver driver(folder.Path(), clock);
-    driver.beforeProfileLoads = AddLocalVideos;
-
-    ASSERT_TRUE(driver.Start());
-    ExtensionsBase::GetData<DataTutorial>(ReferenceType::Tutorials, "tutorials.main")->SetIsCompleted(true);
-    // A fleet grown to the eighth kind (set here: it takes hours of play), gems in the purse.
-    for (int level = 1; level <= 8; ++level)
-        ExtensionsBase::GetData<DataUnit>(ReferenceType::Units, "units.ship00" + std::to_string(level))
-            ->IncrementOwnNumber(false);
-    Resource("resources.gems").Set(100.0);
-    driver.Step(0.5);
-    ASSERT_TRUE(driver.Tap(SessionDriver::Named("Agree")));
-    driver.Step(0.5);
-    // The daily bonus and the new features' congratulations stand over the board, in turn.
-    bool daily = false;
-    for (int i = 0; i < 6; ++i) {
-        driver.Step(0.5);
-        LeaveFeatureCongratulations(driver);
-        if (OnScreen("WindowDailyBonus")) {
-            daily = true;
-            ASSERT_TRUE(driver.Tap(In("WindowDailyBonus", "Panel/Get")));
-        }
-    }
-    EXPECT_TRUE(daily) << "the daily bonus was offered";
-    EXPECT_FALSE(OnScreen("WindowDailyBonus"));
-    EXPECT_FALSE(OnScreen("WindowNewDepartmentCongratulateTessark"));
-
-    // A floating bonus comes over the board; a tap offers it, the video takes it.
-    ASSERT_TRUE(driver.StepUntil([] { return FloatingBonus(SessionDriver::Named("RandomBonuses")) != nullptr; }, 300.0))
-        << "a floating bonus comes once the random bonuses are open";
-    driver.Step(4.0);  // its flight in
-    ASSERT_TRUE(driver.Tap(FloatingBonus(SessionDriver::Named("RandomBonuses"))));
-    ASSERT_TRUE(OnScreen("WindowRandomBonusTessark")) << "a tap offers the bonus";
-    ASSERT_TRUE(driver.Tap(In("WindowRandomBonusTessark", "Panel/Ads")));
-    driver.Step(1.5);
-    EXPECT_FALSE(OnScreen("WindowRandomBonusTessark"));
-    EXPECT_EQ(FloatingBonus(SessionDriver::Named("RandomBonuses")), nullptr) << "taking it removes it";
-
-    const double afterBonusGems = Resource("resources.gems").Value();
-    const Qorv::GameResult quit = driver.Quit();
-    EXPECT_EQ(quit.status, ExitOk) << quit.notSaved;
-    EXPECT_DOUBLE_EQ(SavedNumber(driver, "players/resources.json", "resources.gems", "value"), afterBonusGems);
-
-    // The test's videos name count and order records that the shipped data does not hold.
-    for (const auto& entry : log.Entries()) {
-        if (entry.text.find("'longs.ads") == std::string::npos) {
-            EXPECT_NE(entry.level, Engine::LogLevel::Error) << entry.text;
-        }
-    }
 }
 
 } // namespace

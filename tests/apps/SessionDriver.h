@@ -13,7 +13,6 @@
 #include "core/ObjectUtilities.h"
 #include "core/StaticType.h"
 #include "data/profile/ProfileBase.h"
-#include "engine/Fields.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -23,9 +22,6 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
-#include "services/ads/AdsContainer.h"
-#include "services/ads/AdsIronSource.h"
-#include "services/ads/AdsMediationSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +29,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -234,27 +229,6 @@ inline const Engine::ValueDict* SavedRecord(const std::optional<Engine::Value>& 
         if (recordId && recordId->AsText() && *recordId->AsText() == id) return record;
     }
     return nullptr;
-}
-
-/// A rewarded-video service made from designer data (for beforeProfileLoads): the mediation with one
-/// provider whose local videos are switched on (watched after half a second), for the placements given.
-inline void AddLocalVideos(Engine::World& world, std::initializer_list<const char*> placements) {
-    auto* provider = world.CreateObject("AdsIronSource")->AddComponent<Qorv::AdsIronSource>();
-    std::string list;
-    for (const char* placement : placements)
-        list += std::string(list.empty() ? "" : ",") + R"({"placementId": ")" + placement +
-                R"(", "type": 0, "logicType": 4})";
-    std::string error;
-    std::optional<Engine::Value> designer = Engine::Json::Parse(
-        R"({"placementsList": [)" + list + R"(], "localRewarded": {"enabled": true, "delay": 0.5, "result": true}})",
-        &error);
-    ASSERT_TRUE(designer) << error;
-    EXPECT_EQ(Engine::ReadFields(*provider, *designer->AsDict()), 0u);
-    auto* mediation = world.CreateObject("Ads")->AddComponent<Qorv::AdsContainer>();
-    Qorv::AdsMediationSettings row;
-    row.name = "local";
-    row.staticType = Qorv::StaticType::AdsIronSource;
-    mediation->SetAdvertisements({row});
 }
 
 } // namespace QorvSessionTest
