@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/AssetBundleType.h"
+#include "engine/bundles/Bundle.h"
+#include "engine/net/DownloadCache.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Qorv {
+
+class IDevelopmentInfo;
+
+/// One bundle entry of the designer's table.
+struct AssetBundleData {
+    /// The bundle's file name or relative path: under the local bundle folder and at the end of the
+    /// download address.
+    std::string path;
+    /// The kind the bundle serves.
+    AssetBundleType type = AssetBundleType::None;
+    /// Set once a bundle has been obtained.
+    bool loaded = false;
+    /// Extension of the assets inside the bundle.
+    std::string extension = ".prefab";
+    /// Version given to the download cache.
+    uint32_t version = 0;
+    /// Folder prefix inside the bundle.
+    std::string additionalPath;
+    /// SHA-256 of the bundle file (64 lower-case hex digits); a bundle not matching it is refused.
+    std::string sha256;
+    /// Download progress, 0 to 1.
+    float progress = 0.0f;
+    /// The opened bundle, or nullptr.
+    std::shared_ptr<Engine::Bundle> bundle;
+
+    /// Sets the bundle; one that exists also marks the entry loaded with progress 1.
+    void SetBundle(std::shared_ptr<Engine::Bundle> value);
+};
+
+/// The loading routine of the asset bundle service: the entries one after the other, each from the
+/// local bundle folder first, else from the bundle server through the download cache at
+/// url + "/" + bundleVersion + "/" + platform + "/" + path. Every bundle, local or downloaded, is
+/// checked against the entry's digest before it is opened; a refused bundle is never opened. An entry
+/// path that is absolute, holds ".." or a NUL is refused. Update is called once per frame.
+class AssetBundlesLoading {
+public:
+    struct Settings {
+        /// Base address of the bundle server.
+        std::string url;
+        /// Server folder of this build's bundles.
+        uint32_t bundleVersion = 0;
+        /// Local bundle folder, relative to the data folder.
+        std::string localFolder = "assetbundles";
+        /// Trace lines.
+        bool debug = true;
+        /// The service's object name, for the error lines.
+        std::string name;
+    };
+
+    /// Loads entries (kept by the caller, who outlives this); developmentInfo may be nullptr (no
+    /// downloads then).
+    AssetBundlesLoading(Settings settings, std::vector<AssetBundleData>& entries, Engine::DownloadCache& cache,
+                        const IDevelopmentInfo* developmentInfo);
+
+    /// Advances the routine by one frame.
+    void Update();
+    /// True once every entry's load has ended.
+    bool Finished() const { return next >= entries.size() && !download; }
+    /// The entries entered so far by kind (a later entry of a kind replaces an earlier one).
+    const std::map<AssetBundleType, AssetBundleData*>& Dictionary() const { return dictionary; }
+
+    /// The download address of an entry path.
+    std::string Address(const std::string& path) const;
+
+private:
+    void StartEntry();
+    void EndEntry();
+    std::shared_ptr<Engine::Bundle> Check(const AssetBundleData& entry, const std::string& bytes,
+                                          const std::string& label) const;
+
+    Settings settings;
+    std::vector<AssetBundleData>& entries;
+    Engine::DownloadCache& cache;
+    const IDevelopmentInfo* developmentInfo;
+    size_t next = 0;
+    std::shared_ptr<Engine::CachedDownload> download;
+    std::string address;
+    bool waitedFrame = false;
+    std::map<AssetBundleType, AssetBundleData*> dictionary;
+};
+
+} // namespace Qorv

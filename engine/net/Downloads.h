@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// Why a download failed.
+enum class DownloadError {
+    /// No failure (yet).
+    None,
+    /// The transfer failed: no connection, refused address, too large, timed out (CurlCode tells).
+    Network,
+    /// The server answered with a status of 400 or more (HttpStatus tells).
+    Http,
+};
+
+/// One GET started by Downloads::Get. Its state changes only inside Downloads::Poll.
+class DownloadRequest {
+public:
+    /// The address asked for.
+    const std::string& Url() const { return url; }
+    /// Fraction received, 0 to 1; -1 while the size is unknown.
+    float Progress() const { return progress; }
+    /// True once the transfer has ended, well or not.
+    bool Done() const { return done; }
+    /// The failure's kind; None after success.
+    DownloadError Error() const { return error; }
+    /// The libcurl code of a network failure (0 otherwise).
+    int CurlCode() const { return curlCode; }
+    /// The HTTP status received (0 when none came).
+    long HttpStatus() const { return status; }
+    /// A readable text of the failure, empty after success.
+    const std::string& ErrorText() const { return errorText; }
+    /// The bytes received; the whole body once done without error.
+    const std::string& Bytes() const { return bytes; }
+
+private:
+    friend class Downloads;
+    friend struct DownloadTransfer;
+    std::string url;
+    float progress = -1.0f;
+    bool done = false;
+    DownloadError error = DownloadError::None;
+    int curlCode = 0;
+    long status = 0;
+    std::string errorText;
+    std::string bytes;
+};
+
+/// Downloads over https through libcurl's multi interface, on the main thread: Get starts a transfer
+/// and Poll, called once per frame, advances every transfer without blocking. Only https addresses
+/// are fetched (redirects too); plain http is refused unless the test setting allows it for loopback
+/// hosts (127.0.0.1, ::1, localhost), which then follow no redirects. A body above MaxBytes ends the
+/// transfer with a network error. Refused addresses finish at once with a network error and an error
+/// line.
+class Downloads {
+public:
+    /// Largest body until SetMaxBytes: 256 MiB.
+    static constexpr uint64_t DefaultMaxBytes = uint64_t{256} << 20;
+
+    /// Starts a GET of url; the request is done after some later Poll (at once when refused).
+    static std::shared_ptr<DownloadRequest> Get(std::string_view url);
+    /// Advances every transfer; finished ones are marked done and forgotten. Main thread, once per frame.
+    static void Poll();
+    /// Number of transfers not yet done.
+    static size_t Active();
+    /// Ends every transfer now (as network failures) and frees the transfer handles.
+    static void CancelAll();
+
+    /// Largest body accepted, in bytes.
+    static uint64_t MaxBytes();
+    /// Sets the largest body accepted, in bytes.
+    static void SetMaxBytes(uint64_t bytes);
+    /// Test setting: lets plain http reach loopback hosts (a test's own server). Off by default.
+    static void SetLoopbackHttpForTests(bool allowed);
+    /// True when address may be fetched under the current settings; the reason in reason otherwise.
+    static bool Allowed(std::string_view url, std::string* reason = nullptr);
+};
+
+} // namespace Engine
