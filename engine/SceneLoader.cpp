@@ -428,6 +428,55 @@ bool SceneLoader::SetLimits(LoadLimits limits) {
 
 std::string SceneLoader::ScenePath(std::string_view name) { return "scenes/" + std::string(name) + ".json"; }
 
+namespace {
+
+struct SceneLoadedListeners {
+    int next = 1;
+    std::vector<std::pair<int, SceneLoader::SceneLoadedListener>> list;
+};
+SceneLoadedListeners& Listeners() {
+    static SceneLoadedListeners listeners;
+    return listeners;
+}
+
+// The world that last loaded a scene by name (compared, never followed) and that scene's name.
+struct ActiveScene {
+    const World* world = nullptr;
+    std::string name;
+};
+ActiveScene& Active() {
+    static ActiveScene active;
+    return active;
+}
+
+void SceneLoaded(World& world, const std::string& name) {
+    Active() = ActiveScene{&world, name};
+    // A copy: a listener may add or remove listeners; removed ones are not called afterwards.
+    const auto calls = Listeners().list;
+    for (const auto& [id, listener] : calls) {
+        const auto& now = Listeners().list;
+        const bool present = std::any_of(now.begin(), now.end(), [id](const auto& entry) { return entry.first == id; });
+        if (present && listener) listener(world, name);
+    }
+}
+
+} // namespace
+
+int SceneLoader::AddSceneLoadedListener(SceneLoadedListener listener) {
+    auto& listeners = Listeners();
+    const int id = listeners.next++;
+    listeners.list.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void SceneLoader::RemoveSceneLoadedListener(int id) {
+    std::erase_if(Listeners().list, [id](const auto& entry) { return entry.first == id; });
+}
+
+std::string SceneLoader::ActiveSceneName(const World& world) {
+    return Active().world == &world ? Active().name : std::string();
+}
+
 // Moves one scene replacement on, once a frame, from the world's input phase.
 struct SceneLoadRunner {
     std::shared_ptr<SceneLoadOperation> operation;
@@ -458,7 +507,7 @@ struct SceneLoadRunner {
     bool Advance() {
         switch (step++) {
         case 0:
-            doc = Assets::LoadJson(operation->path);
+            if (!doc) doc = Assets::LoadJson(operation->path);
             if (!doc) {
                 ++operation->errors;
                 Log::Error("Scene '" + operation->sceneName + "' was not loaded; the current scene stays");
@@ -479,10 +528,16 @@ struct SceneLoadRunner {
             doc.reset();
             // Refused for its limits: the old scene is already cleared, the new one not kept.
             Finish(!session.refused);
+            if (!session.refused) SceneLoaded(*world, operation->sceneName);
             return true;
         }
         }
     }
+
+    // Checks a request and gives its runner, or nullptr (the operation then failed, said so).
+    static std::shared_ptr<SceneLoadRunner> Start(World& world, std::string_view name, std::string path,
+                                                  std::optional<ValueDict> document,
+                                                  std::shared_ptr<SceneLoadOperation>& operation);
 
     static void Run(const std::shared_ptr<SceneLoadRunner>& runner) {
         // A local owner: removing the hook may destroy the copy of the runner the hook holds.
@@ -502,25 +557,27 @@ std::vector<std::weak_ptr<SceneLoadOperation>>& RunningLoads() {
 
 } // namespace
 
-std::shared_ptr<SceneLoadOperation> SceneLoader::LoadSceneByName(World& world, std::string_view name) {
-    auto operation = std::make_shared<SceneLoadOperation>();
+std::shared_ptr<SceneLoadRunner> SceneLoadRunner::Start(World& world, std::string_view name, std::string path,
+                                                       std::optional<ValueDict> document,
+                                                       std::shared_ptr<SceneLoadOperation>& operation) {
+    operation = std::make_shared<SceneLoadOperation>();
     operation->world = &world;
     operation->sceneName = std::string(name);
-    operation->path = ScenePath(name);
+    operation->path = std::move(path);
 
     auto& running = RunningLoads();
     std::erase_if(running, [](const std::weak_ptr<SceneLoadOperation>& load) {
         auto alive = load.lock();
         return !alive || alive->done;
     });
-    auto refuse = [&](const std::string& why) {
+    auto refuse = [&](const std::string& why) -> std::shared_ptr<SceneLoadRunner> {
         ++operation->errors;
         Log::Error("Scene '" + operation->sceneName + "' was not loaded: " + why);
         SceneLoadRunner::End(*operation, false);
-        return operation;
+        return nullptr;
     };
     if (name.empty()) return refuse("no scene name");
-    if (!Assets::Resolve(operation->path)) return refuse("the name does not make an asset path");
+    if (!document && !Assets::Resolve(operation->path)) return refuse("the name does not make an asset path");
     for (const auto& load : running)
         if (auto other = load.lock(); other && other->world == &world)
             return refuse("scene '" + other->sceneName + "' is still loading");
@@ -528,10 +585,38 @@ std::shared_ptr<SceneLoadOperation> SceneLoader::LoadSceneByName(World& world, s
     auto runner = std::make_shared<SceneLoadRunner>();
     runner->operation = operation;
     runner->world = &world;
-    runner->hook = world.AddHook(World::Phase::Input, [runner] { SceneLoadRunner::Run(runner); });
+    runner->doc = std::move(document);
     running.push_back(operation);
+    return runner;
+}
+
+namespace {
+
+std::shared_ptr<SceneLoadOperation> StartOverFrames(World& world, std::string_view name, std::string path,
+                                                    std::optional<ValueDict> document) {
+    std::shared_ptr<SceneLoadOperation> operation;
+    auto runner = SceneLoadRunner::Start(world, name, std::move(path), std::move(document), operation);
+    if (runner) runner->hook = world.AddHook(World::Phase::Input, [runner] { SceneLoadRunner::Run(runner); });
+    return operation;
+}
+
+} // namespace
+
+std::shared_ptr<SceneLoadOperation> SceneLoader::LoadSceneByName(World& world, std::string_view name) {
+    return StartOverFrames(world, name, ScenePath(name), std::nullopt);
+}
+
+std::shared_ptr<SceneLoadOperation> SceneLoader::LoadSceneFromDocument(World& world, std::string_view name,
+                                                                       ValueDict document, std::string_view path) {
+    return StartOverFrames(world, name, std::string(path), std::move(document));
+}
+
+std::shared_ptr<SceneLoadOperation> SceneLoader::LoadSceneByNameNow(World& world, std::string_view name) {
+    std::shared_ptr<SceneLoadOperation> operation;
+    auto runner = SceneLoadRunner::Start(world, name, ScenePath(name), std::nullopt, operation);
+    if (runner)
+        while (!runner->Advance()) {}
     return operation;
 }
 
 } // namespace Engine
-

@@ -5,6 +5,7 @@
 #include "engine/Value.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -118,8 +119,24 @@ public:
     /// is refused once the current scene is cleared, and none of it is kept. A load asked for while
     /// another one of the same world is under way is refused (the operation fails at once).
     static std::shared_ptr<SceneLoadOperation> LoadSceneByName(World& world, std::string_view name);
+    /// The same from a scene document the caller has already read (a scene kept in a bundle, say);
+    /// path names it in error lines. The scene is cleared and built over the next frames as above.
+    static std::shared_ptr<SceneLoadOperation> LoadSceneFromDocument(World& world, std::string_view name,
+                                                                     ValueDict document, std::string_view path);
+    /// Replaces the current scene by "scenes/<name>.json" at once (read, clear, build in this call);
+    /// the operation comes back done. Refusals are those of LoadSceneByName.
+    static std::shared_ptr<SceneLoadOperation> LoadSceneByNameNow(World& world, std::string_view name);
     /// The asset path of a scene name: "scenes/<name>.json".
     static std::string ScenePath(std::string_view name);
+
+    /// Called after every scene replacement that succeeded, with the world and the scene's name.
+    using SceneLoadedListener = std::function<void(World&, const std::string&)>;
+    /// Adds a listener; gives its id for RemoveSceneLoadedListener.
+    static int AddSceneLoadedListener(SceneLoadedListener listener);
+    /// Removes a listener (an unknown id does nothing). Safe while the listeners are being called.
+    static void RemoveSceneLoadedListener(int id);
+    /// The name of the scene last loaded by name into world, or empty when none was.
+    static std::string ActiveSceneName(const World& world);
 };
 
 } // namespace Engine
