@@ -5,6 +5,7 @@
 #include "content/effects/EffectSettings.h"
 #include "content/effects/Effects.h"
 #include "content/effects/PutIntoPullByTimer.h"
+#include "content/spawns/SceneObjectsLoader.h"
 
 #include "content/audio/AudioServices.h"
 #include "engine/ComponentRegistry.h"
@@ -18,6 +19,8 @@ void RegisterContentComponents() {
     ComponentRegistry::Register<Effects>("Effects");
     ComponentRegistry::Register<EffectSettings>("EffectSettings");
     ComponentRegistry::Register<PutIntoPullByTimer>("PutIntoPullByTimer");
+    ComponentRegistry::Register<SceneObjectsLoader>("SceneObjectsLoader");
+    ComponentRegistry::Register<BonusesLoader>("BonusesLoader");
 
     RegisterAudioServices();
 }
