@@ -5,6 +5,9 @@
 #include "content/effects/EffectSettings.h"
 #include "content/effects/Effects.h"
 #include "content/effects/PutIntoPullByTimer.h"
+#include "content/lines/Lines.h"
+#include "content/lines/ObjectActivator.h"
+#include "content/lines/TransparencyShift.h"
 #include "content/spawns/SceneObjectsLoader.h"
 
 #include "content/audio/AudioServices.h"
@@ -21,6 +24,10 @@ void RegisterContentComponents() {
     ComponentRegistry::Register<PutIntoPullByTimer>("PutIntoPullByTimer");
     ComponentRegistry::Register<SceneObjectsLoader>("SceneObjectsLoader");
     ComponentRegistry::Register<BonusesLoader>("BonusesLoader");
+    ComponentRegistry::Register<Lines>("Lines");
+    ComponentRegistry::Register<LocalLine>("LocalLine");
+    ComponentRegistry::Register<EFFECTS::ObjectActivator>("ObjectActivator");
+    ComponentRegistry::Register<TransparencyShift>("TransparencyShift");
 
     RegisterAudioServices();
 }
