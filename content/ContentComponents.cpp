@@ -8,6 +8,7 @@
 #include "content/lines/Lines.h"
 #include "content/lines/ObjectActivator.h"
 #include "content/lines/TransparencyShift.h"
+#include "content/spawns/Hideouts.h"
 #include "content/spawns/SceneObjectsLoader.h"
 
 #include "content/audio/AudioServices.h"
@@ -24,6 +25,9 @@ void RegisterContentComponents() {
     ComponentRegistry::Register<PutIntoPullByTimer>("PutIntoPullByTimer");
     ComponentRegistry::Register<SceneObjectsLoader>("SceneObjectsLoader");
     ComponentRegistry::Register<BonusesLoader>("BonusesLoader");
+    ComponentRegistry::Register<SCENE::Hideouts>("Hideouts");
+    ComponentRegistry::Register<SCENE::HideoutSpawner>("HideoutSpawner");
+    ComponentRegistry::Register<SCENE::HideoutMono>("HideoutMono");
     ComponentRegistry::Register<Lines>("Lines");
     ComponentRegistry::Register<LocalLine>("LocalLine");
     ComponentRegistry::Register<EFFECTS::ObjectActivator>("ObjectActivator");

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/MapTheme.h"
+
 #include <string>
+#include <vector>
 
 namespace Qorv {
 
@@ -14,6 +17,8 @@ public:
     virtual std::string Name() const = 0;
     /// Resources path of the map's picture; may be empty.
     virtual std::string PictureSprite() const = 0;
+    /// The map's themes (the cover props fit to it); none unless the record gives them.
+    virtual std::vector<MapTheme> Themes() const { return {}; }
 };
 
 } // namespace Qorv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/IMapEntity.h"
+
 namespace Qorv {
 
 /// The scene service (StaticType::SceneManager), as the UI sees it. As a sender it broadcasts
@@ -10,6 +12,8 @@ public:
     /// True when the current map (the first of the service's list while none is chosen) is a
     /// battle map.
     virtual bool InBattle() const = 0;
+    /// The current map, or nullptr while there is none.
+    virtual const IMapEntity* CurrentMap() const { return nullptr; }
 };
 
 } // namespace Qorv
