@@ -6,6 +6,11 @@
 #include "content/effects/Effects.h"
 #include "content/effects/PutIntoPullByTimer.h"
 #include "content/scenes/Scenes.h"
+#include "content/lines/Lines.h"
+#include "content/lines/ObjectActivator.h"
+#include "content/lines/TransparencyShift.h"
+#include "content/spawns/Hideouts.h"
+#include "content/spawns/SceneObjectsLoader.h"
 
 #include "content/audio/AudioServices.h"
 #include "engine/ComponentRegistry.h"
@@ -21,6 +26,15 @@ void RegisterContentComponents() {
     ComponentRegistry::Register<PutIntoPullByTimer>("PutIntoPullByTimer");
     ComponentRegistry::Register<Scenes>("Scenes");
     ComponentRegistry::Register<ScenesFromBundles>("ScenesFromBundles");
+    ComponentRegistry::Register<SceneObjectsLoader>("SceneObjectsLoader");
+    ComponentRegistry::Register<BonusesLoader>("BonusesLoader");
+    ComponentRegistry::Register<SCENE::Hideouts>("Hideouts");
+    ComponentRegistry::Register<SCENE::HideoutSpawner>("HideoutSpawner");
+    ComponentRegistry::Register<SCENE::HideoutMono>("HideoutMono");
+    ComponentRegistry::Register<Lines>("Lines");
+    ComponentRegistry::Register<LocalLine>("LocalLine");
+    ComponentRegistry::Register<EFFECTS::ObjectActivator>("ObjectActivator");
+    ComponentRegistry::Register<TransparencyShift>("TransparencyShift");
 
     RegisterAudioServices();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/IEntity.h"
+#include "core/MapTheme.h"
 #include "core/UIItemType.h"
 
 #include <cstdint>
@@ -11,8 +12,6 @@ namespace Qorv {
 
 /// What a map is for.
 enum class MapType : int32_t { None = 0, Loading = 1, Hangar = 2, Tutorial = 3, Battle = 4 };
-/// The look of a map (cover props are filtered by it).
-enum class MapTheme : int32_t { Common = 0, Military = 1, Building = 2, Apocalyptic = 3 };
 
 /// A map as the scene service announces it (LevelLoaded, ToBattle): what the loading window shows
 /// of it and what the scene service draws battles from. The scene service's map records implement

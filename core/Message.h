@@ -51,7 +51,8 @@ QORV_ENUM(Message, int32_t,
     ItemClick = 185, Kills = 186, HidePanels = 187, InformerShow = 188, OwnKilled = 189,
     SwitchCamera = 190, SetVibration = 191, CreateRoom = 193, SetBlood = 194,
     RequestAchievment = 195, RequestLogin = 196, RequestLeaderboard = 197, RentSkin = 198,
-    AddMoney = 199, TowerBuild = 200, AchieveIncrement = 201, UpdateDaily = 202, Victory = 901,
+    AddMoney = 199, TowerBuild = 200, AchieveIncrement = 201, UpdateDaily = 202,
+    BundleLoaded = 203, Victory = 901,
     PreviousItem = 902, ReplayLevel = 903, NextLocation = 904, PreviousLocation = 905,
     NextLocationFirstLevel = 906)
 

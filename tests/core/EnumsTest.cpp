@@ -9,7 +9,7 @@ using Engine::EnumNames;
 
 TEST(CoreEnums, CountsAndContractNumbers) {
     EXPECT_EQ(EnumNames<StaticType>::Count(), 92u);
-    EXPECT_EQ(EnumNames<Message>::Count(), 207u);
+    EXPECT_EQ(EnumNames<Message>::Count(), 208u);
     EXPECT_EQ(EnumNames<ReferenceType>::Count(), 45u);
     EXPECT_EQ(static_cast<int>(StaticType::StaticPattern), 23);
     EXPECT_EQ(static_cast<int>(StaticType::HintWindow), 904);
