@@ -50,5 +50,7 @@ if [ $sanitize -eq 1 ]; then
   export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
   export LSAN_OPTIONS="suppressions=$QORV_ROOT/tests/engine/platform/window-leaks.supp"
 fi
-"${on_display[@]}" ctest --output-on-failure -j "$jobs" -R "$window_tests" || status=1
+# One window at a time: windows on one display share its pointer, and a window opening over
+# another sends that one the pointer's real position in the middle of a pushed click.
+"${on_display[@]}" ctest --output-on-failure -j 1 -R "$window_tests" || status=1
 exit $status
