@@ -4,14 +4,17 @@
 #include "engine/Time.h"
 #include "engine/desktop/DesktopPlatform.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 
 #include <SDL.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace Qorv {
 
@@ -29,6 +32,24 @@ struct FontTexture {
     SDL_Texture* texture = nullptr;
 };
 FontTexture font;
+
+// The GUI's windows shown in the last frame (GUI coordinates: top-left, y down), and the screen
+// height they were laid out for: the canvas below takes no press there.
+std::vector<ImRect> shownWindows;
+float shownHeight = 0.0f;
+
+bool WindowAt(glm::vec2 position) {
+    const ImVec2 at(position.x, shownHeight - position.y);
+    return std::any_of(shownWindows.begin(), shownWindows.end(), [&at](const ImRect& r) { return r.Contains(at); });
+}
+
+void RememberShownWindows() {
+    shownWindows.clear();
+    shownHeight = ImGui::GetIO().DisplaySize.y;
+    for (ImGuiWindow* window : ImGui::GetCurrentContext()->Windows)
+        if (window->Active && !window->Hidden && !(window->Flags & ImGuiWindowFlags_ChildWindow))
+            shownWindows.push_back(window->Rect());
+}
 
 // The keys the GUI's text field and windows read, by the GUI's own key slots.
 constexpr std::array<std::pair<ImGuiKey, KeyCode>, 14> kKeys{{
@@ -133,15 +154,24 @@ ImDrawData* DevGui::LastFrame() {
     return data && data->Valid ? data : nullptr;
 }
 
+bool DevGui::TakesPointerAt(glm::vec2 position) { return WindowAt(position); }
+
 void DevGui::OnCreated() {
-    if (liveGuis++ == 0) CreateContext();
+    if (liveGuis++ == 0) {
+        CreateContext();
+        Engine::UI::EventSystem::SetPointerClaim(WindowAt);
+    }
 }
 
 void DevGui::OnDestroyed() {
     if (painterInstalled)
         if (auto* window = dynamic_cast<Engine::Desktop::DesktopPlatform*>(&Engine::Platform::Platform::Current()))
             window->SetOverlay({});
-    if (--liveGuis == 0) DestroyContext();
+    if (--liveGuis == 0) {
+        Engine::UI::EventSystem::SetPointerClaim({});
+        shownWindows.clear();
+        DestroyContext();
+    }
 }
 
 void DevGui::InstallPainter() {
@@ -190,6 +220,7 @@ void DevGui::OnLateFrame() {
         if (stillThere && entry.pass) entry.pass();
     }
     ImGui::Render();
+    RememberShownWindows();
     ++frames;
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/Component.h"
 
+#include <glm/glm.hpp>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,6 +36,9 @@ public:
 
     /// The draw lists of the last ended frame (nullptr before the first).
     static ImDrawData* LastFrame();
+    /// True where a window of the last frame lies (screen pixels, bottom-left, y up): the canvas
+    /// below takes no press or scroll there.
+    static bool TakesPointerAt(glm::vec2 position);
     /// Frames ended since the program started.
     int64_t Frames() const { return frames; }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace Engine::UI {
 
@@ -14,6 +15,11 @@ namespace {
 
 // Presses of one object closer together than this count as one multi-click.
 constexpr double kMultiClickSeconds = 0.5;
+
+EventSystem::PointerClaim& Claim() {
+    static EventSystem::PointerClaim claim;
+    return claim;
+}
 
 } // namespace
 
@@ -80,8 +86,17 @@ void EventSystem::Process() {
     for (const PointerInput& input : batch) Process(input);
 }
 
+void EventSystem::SetPointerClaim(PointerClaim claim) { Claim() = std::move(claim); }
+
 void EventSystem::Process(const PointerInput& input) {
     if (!sendPointerEvents) return;
+    const bool press = input.kind == PointerInput::Kind::Down || input.kind == PointerInput::Kind::Scroll;
+    if (press && Claim() && Claim()(input.position)) {
+        PointerInput move = input;
+        move.kind = PointerInput::Kind::Move;
+        Process(move);
+        return;
+    }
     PointerState& state = pointers[input.pointerId];
     state.data.pointerId = input.pointerId;
     if (!state.seen) {

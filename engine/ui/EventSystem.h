@@ -8,6 +8,7 @@
 #include "engine/ui/PointerSource.h"
 
 #include <exception>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -43,6 +44,12 @@ public:
     /// False stops every pointer event (changes are still taken and dropped). Default true.
     bool SendPointerEvents() const { return sendPointerEvents; }
     void SetSendPointerEvents(bool value) { sendPointerEvents = value; }
+
+    /// A layer painted over every canvas (the developer tools' windows) takes the pointer where it
+    /// claims it: a press or scroll at a claimed position never reaches the canvas (moves still do,
+    /// so hovering ends as usual). One claim per program; empty removes it.
+    using PointerClaim = std::function<bool(glm::vec2 position)>;
+    static void SetPointerClaim(PointerClaim claim);
 
     /// The selected object (an input field with the keyboard, a focused control), or nullptr.
     SceneObject* SelectedObject() const { return selected.Get(); }

@@ -10,6 +10,7 @@
 #include "core/ExtensionsBase.h"
 #include "core/StaticContainer.h"
 #include "devtools/console/RealtimeConsole.h"
+#include "devtools/gui/DevGui.h"
 #include "engine/Log.h"
 
 #include <gtest/gtest.h>
@@ -238,6 +239,22 @@ TEST_F(Console, TheOpenKeyTheFieldAndReturnSendACommand) {
     Key(KeyCode::BackQuote);
     EXPECT_FALSE(console->IsOpen());
     EXPECT_EQ(console->CurrentCheat(), "");
+}
+
+TEST_F(Console, TheOpenWindowTakesThePointerFromTheCanvasBelowItAndGivesItBackWhenClosed) {
+    ASSERT_NE(console, nullptr);
+    // Screen pixels, bottom-left origin: the console stands at the top of the screen.
+    const glm::vec2 underTheWindow(static_cast<float>(platform.screen.Width()) * 0.5f, static_cast<float>(platform.screen.Height()) - 40.0f);
+    const glm::vec2 farBelow(static_cast<float>(platform.screen.Width()) * 0.5f, 5.0f);
+    EXPECT_FALSE(Qorv::DevGui::TakesPointerAt(underTheWindow));
+    Key(KeyCode::BackQuote);
+    ASSERT_TRUE(console->IsOpen());
+    Step(2);
+    EXPECT_TRUE(Qorv::DevGui::TakesPointerAt(underTheWindow));
+    EXPECT_FALSE(Qorv::DevGui::TakesPointerAt(farBelow));
+    Key(KeyCode::BackQuote);
+    Step(2);
+    EXPECT_FALSE(Qorv::DevGui::TakesPointerAt(underTheWindow));
 }
 
 } // namespace DevtoolsTest

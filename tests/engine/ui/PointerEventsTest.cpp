@@ -33,6 +33,22 @@ TEST_F(PointerEvents, TheTopmostTargetInDrawOrderTakesThePress) {
                                                                   "A.OnPointerClick"}));
 }
 
+TEST_F(PointerEvents, APressWhereALayerAboveClaimsThePointerNeverReachesTheCanvas) {
+    SceneObject* canvas = MakeCanvas();
+    SceneObject* a = ImageBox(canvas, "A", Rect(0, 0, 400, 400));
+    Record(a);
+    Step();
+    // The layer above covers the left half of A.
+    EventSystem::SetPointerClaim([](glm::vec2 p) { return p.x < 200.0f; });
+    Tap({100, 100});
+    Tap({300, 100});
+    EventSystem::SetPointerClaim({});
+    Tap({100, 100});
+
+    EXPECT_EQ(Events("OnPointerClick"), (std::vector<std::string>{"A.OnPointerClick", "A.OnPointerClick"}));
+    EXPECT_EQ(Events("OnPointerDown"), (std::vector<std::string>{"A.OnPointerDown", "A.OnPointerDown"}));
+}
+
 TEST_F(PointerEvents, AnEventBubblesToTheFirstHandlerOfItsKind) {
     SceneObject* canvas = MakeCanvas();
     SceneObject* panel = ImageBox(canvas, "Panel", Rect(0, 0, 500, 500));
