@@ -127,7 +127,9 @@ void NavMeshAgent::OnFrame() {
         // Objects look along +Z: turn about +Y towards the heading, at most angularSpeed this frame.
         const glm::quat facing = glm::angleAxis(std::atan2(flat.x, flat.y), glm::vec3(0.0f, 1.0f, 0.0f));
         const glm::quat current = Owner()->Rotation();
-        const float angle = glm::degrees(glm::angle(glm::inverse(current) * facing));
+        // The turn between the two, the short way round (q and -q are the same rotation).
+        const float cosHalf = std::min(std::abs(glm::dot(current, facing)), 1.0f);
+        const float angle = glm::degrees(2.0f * std::acos(cosHalf));
         const float step = std::max(angularSpeed, 0.0f) * dt;
         Owner()->SetRotation(angle <= step || angle <= 0.0f ? facing : glm::slerp(current, facing, step / angle));
     }

@@ -191,4 +191,22 @@ TEST_F(NavMeshAgents, UnusableSpeedsLeaveTheAgentStanding) {
     }
 }
 
+TEST_F(NavMeshAgents, AnAgentTurnsTheShortWayAtItsAngularSpeed) {
+    // Each start faces +Z (the second as the quaternion's other sign); the agent walks along +X.
+    for (const glm::quat start : {glm::quat(1.0f, 0.0f, 0.0f, 0.0f), glm::quat(-1.0f, 0.0f, 0.0f, 0.0f)}) {
+        SCOPED_TRACE(start.w);
+        NavMeshAgent* agent = Agent({-8.0f, 0.0f, 8.0f});
+        agent->Owner()->SetRotation(start);
+        agent->angularSpeed = 90.0f;
+        ASSERT_TRUE(agent->SetDestination({8.0f, 0.0f, 8.0f}));
+        Step(30); // half a second: 45 degrees of the 90
+        const glm::vec3 forward = agent->Owner()->Rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+        EXPECT_NEAR(glm::degrees(std::atan2(forward.x, forward.z)), 45.0f, 1.0f);
+        Step(30);
+        const glm::vec3 facing = agent->Owner()->Rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+        EXPECT_NEAR(facing.x, 1.0f, 1e-3f);
+        world.DestroyImmediate(agent->Owner());
+    }
+}
+
 } // namespace
