@@ -85,22 +85,14 @@ void BM_SamplePositionLargeMesh(benchmark::State& state) {
 }
 BENCHMARK(BM_SamplePositionLargeMesh)->Unit(benchmark::kMicrosecond);
 
-void BM_BakeSmallScene(benchmark::State& state) {
-    const Engine::NavMeshSource source = SmallScene();
+void BM_Bake(benchmark::State& state, Engine::NavMeshSource (*scene)()) {
+    const Engine::NavMeshSource source = scene();
     for (auto _ : state) {
         std::unique_ptr<Engine::NavMeshData> mesh = Engine::NavMeshData::Bake(source);
         benchmark::DoNotOptimize(mesh.get());
     }
 }
-BENCHMARK(BM_BakeSmallScene)->Unit(benchmark::kMillisecond);
-
-void BM_BakeLargeFloor(benchmark::State& state) {
-    const Engine::NavMeshSource source = LargeFloor();
-    for (auto _ : state) {
-        std::unique_ptr<Engine::NavMeshData> mesh = Engine::NavMeshData::Bake(source);
-        benchmark::DoNotOptimize(mesh.get());
-    }
-}
-BENCHMARK(BM_BakeLargeFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Bake, SmallScene, &SmallScene)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Bake, LargeFloor, &LargeFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
