@@ -96,6 +96,14 @@ TEST(ReferenceSceneTest, DictionaryFormKeepsItsKeysInOrder) {
     record.Deserealize(&*wrongKind);
     EXPECT_EQ(record.MapType(), MapType::None);
     EXPECT_TRUE(log.Contains("9 is not a map type", LogLevel::Error));
+
+    // The themes and the ID are designer fields of the record, outside its dictionary form.
+    const auto fields = Qorv::JsonHelper::FromJSON(R"({"themes": [1, 3], "ID": 3, "path": "Bunker", "mapType": 4})");
+    EXPECT_EQ(Engine::ReadFields(record, *fields), 0u);
+    EXPECT_EQ(record.Themes(), (std::vector<Qorv::MapTheme>{Qorv::MapTheme::Military, Qorv::MapTheme::Apocalyptic}));
+    EXPECT_EQ(record.ID(), 3);
+    EXPECT_EQ(record.MapType(), MapType::Battle);
+    EXPECT_EQ(record.Serialize().Find("ID"), nullptr);
 }
 
 } // namespace
