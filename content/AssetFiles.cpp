@@ -1,6 +1,9 @@
 #include "content/AssetFiles.h"
 
 #include "engine/Assets.h"
+#include "engine/Log.h"
+
+#include <algorithm>
 
 #include <filesystem>
 #include <system_error>
@@ -29,5 +32,21 @@ std::optional<std::string> Find(std::string_view resourcePath, std::initializer_
     }
     return std::nullopt;
 }
+
+std::vector<std::string> JsonFilesIn(std::string folder) {
+    std::vector<std::string> out;
+    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+    if (folder.empty()) return out;
+    const auto resolved = Engine::Assets::Resolve(folder);
+    std::error_code error;
+    if (!resolved || !std::filesystem::is_directory(*resolved, error)) return out;
+    for (std::filesystem::directory_iterator it(*resolved, error), end; !error && it != end; it.increment(error))
+        if (it->path().extension() == ".json" && it->is_regular_file(error))
+            out.push_back(folder + "/" + it->path().filename().string());
+    if (error) Engine::Log::Error("The asset folder '" + folder + "' could not be read: " + error.message());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 
 } // namespace Qorv::AssetFiles

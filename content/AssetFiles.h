@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Qorv::AssetFiles {
 
@@ -12,5 +13,10 @@ namespace Qorv::AssetFiles {
 /// A path that could leave the asset root is refused with an error line (Engine::Assets::Resolve);
 /// no file gives nullopt without a line.
 std::optional<std::string> Find(std::string_view resourcePath, std::initializer_list<std::string_view> extensions);
+
+/// The asset paths of the JSON files directly in an asset folder, in the order of their names
+/// (designer records kept one a file). A missing folder gives none without a line; a folder that
+/// cannot be read is reported.
+std::vector<std::string> JsonFilesIn(std::string folder);
 
 } // namespace Qorv::AssetFiles

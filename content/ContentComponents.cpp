@@ -6,6 +6,8 @@
 #include "content/effects/Effects.h"
 #include "content/effects/PutIntoPullByTimer.h"
 #include "content/scenes/Scenes.h"
+#include "content/bundles/AssetBundlesLoader.h"
+#include "content/scenes/ScenesLoader.h"
 #include "content/lines/Lines.h"
 #include "content/lines/ObjectActivator.h"
 #include "content/lines/TransparencyShift.h"
@@ -35,6 +37,9 @@ void RegisterContentComponents() {
     ComponentRegistry::Register<LocalLine>("LocalLine");
     ComponentRegistry::Register<EFFECTS::ObjectActivator>("ObjectActivator");
     ComponentRegistry::Register<TransparencyShift>("TransparencyShift");
+    ComponentRegistry::Register<AssetBundlesLoader>("AssetBundlesLoader");
+    ComponentRegistry::Register<ScenesLoader>("ScenesLoader");
+    ComponentRegistry::Register<Portal>("Portal");
 
     RegisterAudioServices();
 }

@@ -3,6 +3,7 @@
 #include "core/IEntity.h"
 #include "core/MapTheme.h"
 #include "core/UIItemType.h"
+#include "engine/EnumNames.h"
 
 #include <cstdint>
 #include <string>
@@ -10,8 +11,11 @@
 
 namespace Qorv {
 
+/// The location key a map record shows when its data names none.
+inline constexpr const char* DefaultMapLocation = "maps.location.default";
+
 /// What a map is for.
-enum class MapType : int32_t { None = 0, Loading = 1, Hangar = 2, Tutorial = 3, Battle = 4 };
+QORV_ENUM(MapType, int32_t, None = 0, Loading = 1, Hangar = 2, Tutorial = 3, Battle = 4)
 
 /// A map as the scene service announces it (LevelLoaded, ToBattle): what the loading window shows
 /// of it and what the scene service draws battles from. The scene service's map records implement

@@ -9,6 +9,8 @@
 #include "flow/journal/QuestsController.h"
 #include "flow/leaderboard/WindowPlaceInformer.h"
 #include "flow/leaderboard/WindowTournament.h"
+#include "flow/modes/GameModeContainer.h"
+#include "flow/modes/GameOrderLogic.h"
 #include "flow/roulette/WindowRoulette.h"
 
 namespace Qorv {
@@ -25,6 +27,9 @@ void RegisterFlowComponents() {
     ComponentRegistry::Register<UI::WindowTournament>("WindowTournament");
     ComponentRegistry::Register<UI::WindowPlaceInformer>("WindowPlaceInformer");
     ComponentRegistry::Register<QUESTS::QuestsController>("QuestsController");
+    // Game modes and the game order into a battle.
+    ComponentRegistry::Register<GameModeContainer>("GameModeContainer");
+    ComponentRegistry::Register<GameOrderLogic>("GameOrderLogic");
 }
 
 } // namespace Qorv

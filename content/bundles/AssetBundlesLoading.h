@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AssetBundleType.h"
+#include "engine/Fields.h"
 #include "engine/bundles/Bundle.h"
 #include "engine/net/DownloadCache.h"
 
@@ -38,6 +39,16 @@ struct AssetBundleData {
 
     /// Sets the bundle; one that exists also marks the entry loaded with progress 1.
     void SetBundle(std::shared_ptr<Engine::Bundle> value);
+
+    /// The designer fields ("path", "type", "extension", "version", "additionalPath", "sha256").
+    void DeclareFields(Engine::FieldVisitor& v) {
+        v.Field("path", path, std::string());
+        v.Field("type", type, AssetBundleType::None);
+        v.Field("extension", extension, std::string(".prefab"));
+        v.Field("version", version, uint32_t{0});
+        v.Field("additionalPath", additionalPath, std::string());
+        v.Field("sha256", sha256, std::string());
+    }
 };
 
 /// The loading routine of the asset bundle service: the entries one after the other, each from the
@@ -69,6 +80,8 @@ public:
     void Update();
     /// True once every entry's load has ended.
     bool Finished() const { return next >= entries.size() && !download; }
+    /// How many entries have ended (loaded or not), in table order.
+    size_t Ended() const { return next; }
     /// The entries entered so far by kind (a later entry of a kind replaces an earlier one).
     const std::map<AssetBundleType, AssetBundleData*>& Dictionary() const { return dictionary; }
 

@@ -11,9 +11,6 @@
 
 namespace Qorv {
 
-/// The location key a map record shows when its data names none.
-inline constexpr const char* DefaultMapLocation = "maps.location.default";
-
 /// A map record read from a designer file (a JSON object in the maps folder, "Entities/Maps"):
 ///   {"title": "...", "id": 3, "type": -1, "description": "...", "icon": "desert", "picture": "desert_big",
 ///    "path": "Desert", "themes": [1, 2], "isBattle": true, "mapType": 4, "isAvailable": true,

@@ -1,5 +1,6 @@
 #include "content/scenes/Scenes.h"
 
+#include "content/AssetFiles.h"
 #include "content/scenes/IScenesBundle.h"
 #include "content/scenes/MapEntity.h"
 #include "core/Cheat.h"
@@ -7,6 +8,7 @@
 #include "core/DevelopmentBuild.h"
 #include "core/ICursorController.h"
 #include "core/MessageParameters.h"
+#include "data/DataLookups.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/SceneLoader.h"
@@ -36,22 +38,6 @@ int32_t TruncateToInt(float value) {
     if (whole <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
     if (whole >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
     return static_cast<int32_t>(whole);
-}
-
-// The JSON files directly in an asset folder, in the order of their names (asset paths).
-std::vector<std::string> MapFiles(std::string folder) {
-    std::vector<std::string> out;
-    while (!folder.empty() && folder.back() == '/') folder.pop_back();
-    if (folder.empty()) return out;
-    const auto resolved = Engine::Assets::Resolve(folder);
-    std::error_code error;
-    if (!resolved || !std::filesystem::is_directory(*resolved, error)) return out;
-    for (std::filesystem::directory_iterator it(*resolved, error), end; !error && it != end; it.increment(error))
-        if (it->path().extension() == ".json" && it->is_regular_file(error))
-            out.push_back(folder + "/" + it->path().filename().string());
-    if (error) Engine::Log::Error("[SceneManager] the maps folder '" + folder + "' could not be read: " + error.message());
-    std::sort(out.begin(), out.end());
-    return out;
 }
 
 } // namespace
@@ -125,11 +111,22 @@ void Scenes::ApplyCheat(const MessageParameters& parameters) {
 void Scenes::BuildMaps() const {
     if (built) return;
     built = true;
-    for (const std::string& file : MapFiles(mapsPath)) {
-        const auto data = Engine::Assets::LoadJson(file);
-        if (!data) continue; // the loader said why
-        owned.push_back(std::make_unique<MapEntity>(MapEntity::FromValue(*data, file)));
-        maps.push_back(owned.back().get());
+    // The designer collection of scenes first (kept alive here: its records are the maps).
+    if (ReferenceCollection* collection = ExtensionsBase::FindRefs(ReferenceType::Scenes)) {
+        for (auto& item : collection->Items()) {
+            auto* map = dynamic_cast<IMapEntity*>(item.get());
+            if (!map) continue;
+            records.push_back(item);
+            maps.push_back(map);
+        }
+    }
+    if (maps.empty()) {
+        for (const std::string& file : AssetFiles::JsonFilesIn(mapsPath)) {
+            const auto data = Engine::Assets::LoadJson(file);
+            if (!data) continue; // the loader said why
+            owned.push_back(std::make_unique<MapEntity>(MapEntity::FromValue(*data, file)));
+            maps.push_back(owned.back().get());
+        }
     }
     if (maps.empty()) {
         const Engine::World* world = GetWorld();

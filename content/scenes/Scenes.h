@@ -2,6 +2,7 @@
 
 #include "core/ISceneManager.h"
 #include "core/StaticBehaviour.h"
+#include "data/reference/IReference.h"
 #include "engine/Fields.h"
 #include "engine/Routine.h"
 
@@ -18,9 +19,10 @@ namespace Qorv {
 /// random available battle map, loads a level on request with progress and announces every scene
 /// load with its map.
 ///
-/// Maps: on first use, the map records in the designer folder "mapsPath" (one JSON file each, in
-/// the order of their names, see MapEntity); when it holds none, one MapEntitySimple made from the
-/// scene loaded last. Lookups by scene name ignore letter case; of two maps with the same name in
+/// Maps: on first use, the first source that yields a map: the records of the designer collection
+/// ReferenceType::Scenes (ReferenceScene) of the designer-data container; else the map records in
+/// the designer folder "mapsPath" (one JSON file each, in the order of their names, see
+/// MapEntity); else one MapEntitySimple made from the scene loaded last. Lookups by scene name ignore letter case; of two maps with the same name in
 /// any case the first one counts.
 ///
 /// LoadLevelRequest [optional scene name, optional bool asynchronous] (the warning
@@ -93,6 +95,8 @@ private:
 
     mutable bool built = false;
     mutable std::vector<std::unique_ptr<IMapEntity>> owned;
+    // Designer records of the scenes collection that stand in the map list.
+    mutable std::vector<std::shared_ptr<IReference>> records;
     mutable std::vector<IMapEntity*> maps;
     mutable IMapEntity* current = nullptr;
     mutable std::map<std::string, IMapEntity*> mapsDictionary;

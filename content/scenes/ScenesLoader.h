@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/SceneBehaviourBase.h"
+#include "engine/Fields.h"
+#include "engine/SceneObject.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Qorv {
+
+/// Loads bundle scenes at start-up (component "ScenesLoader"): when it starts, for each path of
+/// `pathToScenes` in order it opens the bundle file at that path under the asset root, checked
+/// against the SHA-256 at the same place of `digests` before it is opened, and takes the first
+/// scene the bundle lists. A path that is unsafe (absolute, "..", NUL), has no digest, cannot be
+/// read, differs from its digest or lists no scene is the error "Failed to load AssetBundle
+/// '{0}'!" and stops the walk. Each scene would replace the one before, so the scene of the last
+/// bundle taken is loaded in place of the current scene (under its listed path as its name).
+/// Designer fields: "pathToScenes", "digests".
+class ScenesLoader : public SceneBehaviourBase {
+public:
+    /// Bundle files, relative to the asset root.
+    std::vector<std::string> pathToScenes;
+    /// SHA-256 of each bundle file (64 lower-case hex digits), by the index of its path.
+    std::vector<std::string> digests;
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        v.Field("pathToScenes", pathToScenes);
+        v.Field("digests", digests);
+    }
+
+protected:
+    void OnStarted() override;
+
+private:
+    // The first scene (its listed path and document) of the bundle at index, or nullopt after a line.
+    std::optional<std::pair<std::string, Engine::ValueDict>> SceneOf(size_t index);
+};
+
+/// A trigger that takes the local player's unit into a bundle scene (component "Portal"): when a
+/// collider's object, or one of its parents, carries a unit controller (IUnitController) that is
+/// the local player's, it asks the asset bundle service to LoadScene(Scenes, sceneName) and
+/// deactivates its own object. An empty `sceneName` takes the object's name when it starts.
+/// The physics layer calls OnTouchEnter when something enters the trigger.
+/// Designer field: "sceneName".
+class Portal : public SceneBehaviourBase {
+public:
+    std::string sceneName;
+
+    void DeclareFields(Engine::FieldVisitor& v) { v.Field("sceneName", sceneName, std::string()); }
+
+    /// Something entered the trigger.
+    void OnTouchEnter(Engine::SceneObject* other);
+
+protected:
+    void OnStarted() override;
+};
+
+} // namespace Qorv

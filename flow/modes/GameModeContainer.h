@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/GameMode.h"
+#include "core/IGameModeContainer.h"
+#include "core/StaticBehaviour.h"
+#include "engine/Fields.h"
+#include "engine/Object.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Qorv {
+
+/// The parameters of one game mode: a designer record, one JSON file in the mode folder
+/// ("Entities/Modes"): {"mode": 2, "players": 4, "respawns": 3}.
+/// Designer fields: "mode", "players", "respawns".
+class GameModeParameters : public Engine::Object, public IGameModeParameters {
+public:
+    GameMode mode = GameMode::Solo;
+    int32_t players = 0;
+    int32_t respawns = 0;
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        v.Field("mode", mode, GameMode::Solo);
+        v.Field("players", players, int32_t{0});
+        v.Field("respawns", respawns, int32_t{0});
+    }
+
+    GameMode Mode() const override { return mode; }
+    int32_t Players() const override { return players; }
+    int32_t Respawns() const override { return respawns; }
+};
+
+/// The game-mode service (StaticType::GameModeContainer, component "GameModeContainer"). A battle
+/// request (Message::ToBattle) that carries the bool true makes the parameters of its GameMode
+/// (Solo when it names none) the current ones; one without it changes nothing. The mode assets are
+/// read on first use from the JSON files of `gameModesPath`, in the order of their names; the first
+/// asset of a mode wins. A mode without an asset is the error "<object name> not contains game
+/// mode: <mode>" and leaves no current parameters. It joins the UI service when it starts.
+/// Designer fields: "gameModesPath", "currentGameType".
+class GameModeContainer : public StaticBehaviour, public IGameModeContainer {
+public:
+    std::string gameModesPath = "Entities/Modes";
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        v.Field("gameModesPath", gameModesPath, std::string("Entities/Modes"));
+        v.Field("currentGameType", currentGameType, GameType::Cards);
+    }
+
+    Qorv::StaticType StaticType() const override { return Qorv::StaticType::GameModeContainer; }
+    /// "[GameModeContainer]", whatever the object is called; writing it does nothing.
+    std::string Description() const override { return "[GameModeContainer]"; }
+    void SetDescription(const std::string&) override {}
+    void Reaction(Qorv::Message message, const MessageParameters& parameters) override;
+
+    IGameModeParameters* GetGameModeParameters(GameMode mode) override;
+    IGameModeParameters* CurrentGameParameters() const override { return currentGameParameters.Get(); }
+    void SetCurrentGameParameters(IGameModeParameters* parameters) override { currentGameParameters.Reset(parameters); }
+    GameType CurrentGameType() const override { return currentGameType; }
+    void SetCurrentGameType(GameType type) override { currentGameType = type; }
+
+    /// The mode assets (read from the folder at the first call).
+    const std::vector<std::shared_ptr<IGameModeParameters>>& GameModes();
+    /// Replaces the mode assets; the lookup by mode is built again.
+    void SetGameModes(std::vector<std::shared_ptr<IGameModeParameters>> modes);
+
+protected:
+    void OnStarted() override;
+
+private:
+    GameType currentGameType = GameType::Cards;
+    bool modesRead = false;
+    std::vector<std::shared_ptr<IGameModeParameters>> gameModes;
+    Engine::Ref<IGameModeParameters> currentGameParameters;
+    bool dictionaryBuilt = false;
+    std::map<GameMode, IGameModeParameters*> parametersDictionary;
+};
+
+} // namespace Qorv
