@@ -5,6 +5,8 @@
 #include "core/CoreComponents.h"
 #include "data/DataComponents.h"
 #include "editions/idle_merge/TessarksComponents.h"
+#include "engine/animation/AnimationComponents.h"
+#include "engine/cameras/CameraComponents.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/effects/EffectComponents.h"
 #include "engine/ui/CanvasComponents.h"
@@ -26,6 +28,8 @@ void RegisterShippedGameComponents() {
     Engine::UI::RegisterSelectableComponents();
     Engine::Audio::RegisterAudioComponents();
     Engine::RegisterEffectComponents();
+    Engine::RegisterAnimationComponents();
+    Engine::RegisterCameraComponents();
     RegisterCoreComponents();
     RegisterDataComponents();
     RegisterContentComponents();
