@@ -1,13 +1,13 @@
 // Cost of the animator update: 100 units, each a two-layer controller (idle, walk, run and jump on
 // the base layer with a footstep event per loop; an upper reload layer with an IK pass), their
-// parameters changed every frame as a controller would. One iteration is the animator system's
+// parameters changed every frame as a controller would. One iteration is the animator updater's
 // update of every unit (the end-of-frame work), events delivered to a receiver on each unit.
 
 #include "engine/Json.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorSystem.h"
+#include "engine/animation/AnimatorUpdater.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,7 +68,7 @@ void AnimatorUpdate(benchmark::State& state) {
         unit->AddComponent<Steps>()->animator = animator;
         animators.push_back(animator);
     }
-    Engine::AnimatorSystem& system = Engine::AnimatorSystem::Of(world);
+    Engine::AnimatorUpdater& system = Engine::AnimatorUpdater::Of(world);
     const int32_t speed = Engine::Animator::StringToHash("Speed");
     uint64_t frame = 0;
     for (auto _ : state) {

@@ -3,7 +3,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
-#include "engine/animation/AnimatorSystem.h"
+#include "engine/animation/AnimatorUpdater.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +40,7 @@ void Animator::OnCreated() {
 }
 
 void Animator::OnEnabled() {
-    if (World* world = GetWorld()) AnimatorSystem::Of(*world).Add(*this);
+    if (World* world = GetWorld()) AnimatorUpdater::Of(*world).Add(*this);
 }
 
 void Animator::SetControllerPath(std::string path) {
@@ -337,7 +337,9 @@ void Animator::Update(float dt) {
     if (!controller || !IsActiveAndEnabled()) return;
     if (!std::isfinite(dt) || dt < 0.0f) dt = 0.0f;
     raised.clear();
-    const auto& all = controller->Layers();
+    // Held for the update: an IK receiver may swap the controller.
+    const std::shared_ptr<const AnimatorController> keep = controller;
+    const auto& all = keep->Layers();
     for (size_t l = 0; l < layers.size() && l < all.size(); ++l) {
         const AnimatorControllerLayer& layer = all[l];
         LayerRuntime& runtime = layers[l];

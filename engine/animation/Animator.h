@@ -66,7 +66,7 @@ public:
 /// transitions on the parameters set here, clip events handed to the behaviours of the object and
 /// IK goals kept as data for a back end that poses bones (none headless: nothing is skinned).
 ///
-/// The animators of a world update together once a frame, at the end of the frame (AnimatorSystem),
+/// The animators of a world update together once a frame, at the end of the frame (AnimatorUpdater),
 /// on scaled time times Speed(); only active and enabled animators with a controller update.
 /// In one update each layer advances its states, then tries the transitions of the playing state
 /// (any-state ones first, the first that holds is taken, at most one per layer; none during a
@@ -167,7 +167,7 @@ public:
     glm::vec4 LookAtPartWeights() const;
 
     /// Advances by dt seconds (already scaled) and delivers what the step raised. The animator
-    /// system calls it; a disabled animator or one without a controller does nothing.
+    /// updater calls it; a disabled animator or one without a controller does nothing.
     void Update(float dt);
 
     void DeclareFields(FieldVisitor& v) { v.Field("controller", controllerPath, std::string()); }
@@ -177,7 +177,7 @@ protected:
     void OnEnabled() override;
 
 private:
-    friend class AnimatorSystem;
+    friend class AnimatorUpdater;
 
     struct Playing {
         int state = -1;
@@ -248,7 +248,7 @@ private:
     // Names already reported, by hash, so a per-frame call does not flood the log.
     mutable std::unordered_set<int32_t> reported;
     std::vector<std::pair<Ref<Behaviour>, IAnimatorIKReceiver*>> ikReceivers;
-    // Listed in its world's animator system.
+    // Listed in its world's animator updater.
     bool listed = false;
 };
 

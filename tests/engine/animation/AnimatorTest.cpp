@@ -7,7 +7,7 @@
 #include "engine/World.h"
 #include "engine/animation/AnimationComponents.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorSystem.h"
+#include "engine/animation/AnimatorUpdater.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -79,6 +79,7 @@ public:
     std::vector<std::tuple<std::string, int, int64_t>> events;
     std::vector<int> ikPasses;
     std::function<void(const Engine::AnimationEvent&)> onEvent;
+    std::function<void()> onIK;
 
     bool OnAnimationEvent(const Engine::AnimationEvent& e) override {
         if (std::find(functions.begin(), functions.end(), e.functionName) == functions.end()) return false;
@@ -86,7 +87,10 @@ public:
         if (onEvent) onEvent(e);
         return true;
     }
-    void OnIKPass(int layer) override { ikPasses.push_back(layer); }
+    void OnIKPass(int layer) override {
+        ikPasses.push_back(layer);
+        if (onIK) onIK();
+    }
 };
 
 class AnimatorTest : public ::testing::Test {
@@ -330,7 +334,7 @@ TEST_F(AnimatorTest, DisabledOrInactiveAnimatorsDoNotRun) {
     unit->SetActive(true);
     Step();
     EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.1f, 1e-5f);
-    EXPECT_EQ(Engine::AnimatorSystem::Of(world).Count(), 1u) << "listed once, whatever it went through";
+    EXPECT_EQ(Engine::AnimatorUpdater::Of(world).Count(), 1u) << "listed once, whatever it went through";
 }
 
 TEST_F(AnimatorTest, AReceiverMayDestroyTheUnitDuringItsEvents) {
@@ -339,6 +343,19 @@ TEST_F(AnimatorTest, AReceiverMayDestroyTheUnitDuringItsEvents) {
     animator->Play("Walk");
     Step(10);
     EXPECT_EQ(world.FindByName("Soldier"), nullptr);
+}
+
+TEST_F(AnimatorTest, AnIKReceiverMaySwapTheControllerDuringTheUpdate) {
+    // The controller set up is held by the animator alone: the swap would free it mid-update.
+    receiver->onIK = [this] {
+        receiver->onIK = nullptr;
+        animator->SetController(Controller(kSoldier, "Other"));
+    };
+    animator->SetFloat("Speed", 1.0f);
+    animator->Play("Walk");
+    Step(4);
+    EXPECT_EQ(animator->Controller()->Name(), "Other");
+    EXPECT_EQ(Current(), "Idle") << "the new controller starts in its default state";
 }
 
 TEST(AnimatorControllerTest, RecordsThatCannotWorkAreReportedAndLeftOut) {

@@ -12,14 +12,14 @@ class World;
 /// The animators of one world, updated together at the end of every frame (after the frame's
 /// behaviours and routines set their parameters) on the frame's scaled time, in the order they were
 /// first enabled. Made the first time an animator of the world is enabled; kept as long as the world.
-class AnimatorSystem {
+class AnimatorUpdater {
 public:
-    ~AnimatorSystem();
-    AnimatorSystem(const AnimatorSystem&) = delete;
-    AnimatorSystem& operator=(const AnimatorSystem&) = delete;
+    ~AnimatorUpdater();
+    AnimatorUpdater(const AnimatorUpdater&) = delete;
+    AnimatorUpdater& operator=(const AnimatorUpdater&) = delete;
 
     /// The system of a world (made on first use).
-    static AnimatorSystem& Of(World& world);
+    static AnimatorUpdater& Of(World& world);
 
     /// Updates every listed animator that is active and enabled by dt scaled seconds; animators
     /// disabled or destroyed meanwhile leave the list.
@@ -29,7 +29,7 @@ public:
 
 private:
     friend class Animator;
-    explicit AnimatorSystem(World& world) : world(world) {}
+    explicit AnimatorUpdater(World& world) : world(world) {}
     void Add(Animator& animator);
 
     World& world;

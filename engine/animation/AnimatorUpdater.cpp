@@ -1,4 +1,4 @@
-#include "engine/animation/AnimatorSystem.h"
+#include "engine/animation/AnimatorUpdater.h"
 
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
@@ -10,19 +10,19 @@ namespace Engine {
 
 namespace {
 
-std::unordered_map<const World*, AnimatorSystem*>& Systems() {
-    static std::unordered_map<const World*, AnimatorSystem*> systems;
+std::unordered_map<const World*, AnimatorUpdater*>& Systems() {
+    static std::unordered_map<const World*, AnimatorUpdater*> systems;
     return systems;
 }
 
 } // namespace
 
-AnimatorSystem::~AnimatorSystem() { Systems().erase(&world); }
+AnimatorUpdater::~AnimatorUpdater() { Systems().erase(&world); }
 
-AnimatorSystem& AnimatorSystem::Of(World& world) {
+AnimatorUpdater& AnimatorUpdater::Of(World& world) {
     auto& systems = Systems();
     if (auto it = systems.find(&world); it != systems.end()) return *it->second;
-    std::shared_ptr<AnimatorSystem> owned(new AnimatorSystem(world));
+    std::shared_ptr<AnimatorUpdater> owned(new AnimatorUpdater(world));
     systems[&world] = owned.get();
     // The hook owns the system, so it lives as long as the world's frame. At the end of the frame
     // every parameter the frame set is in, and the states the next frame reads are up to date.
@@ -32,13 +32,13 @@ AnimatorSystem& AnimatorSystem::Of(World& world) {
     return *owned;
 }
 
-void AnimatorSystem::Add(Animator& animator) {
+void AnimatorUpdater::Add(Animator& animator) {
     if (animator.listed) return;
     animator.listed = true;
     animators.emplace_back(&animator);
 }
 
-void AnimatorSystem::Update(float dt) {
+void AnimatorUpdater::Update(float dt) {
     // By index: an event receiver may enable another animator, which is appended.
     for (size_t i = 0; i < animators.size(); ++i) {
         Animator* a = animators[i].Get();
