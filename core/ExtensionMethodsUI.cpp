@@ -1,9 +1,11 @@
 #include "core/ExtensionMethodsUI.h"
 
 #include "core/ExtensionsBase.h"
+#include "core/IMainCamera.h"
 #include "core/IUI.h"
 #include "core/StaticType.h"
 #include "engine/Log.h"
+#include "engine/cameras/Camera.h"
 
 #include <cmath>
 #include <string>
@@ -21,6 +23,17 @@ glm::vec3 ToUI(glm::vec3 world) {
         return world;
     }
     return world / k;
+}
+
+glm::vec2 From3DToUI(glm::vec3 world, const IMainCamera* mainCamera, const IUI*) {
+    const Engine::Camera* camera = mainCamera ? mainCamera->Camera() : nullptr;
+    if (!camera) {
+        Engine::Log::Error(std::string("From3DToUI: ") + (mainCamera ? "the main camera service has no camera" : "no main camera service") +
+                           "; the point is placed at (0, 0)");
+        return glm::vec2(0.0f);
+    }
+    const glm::vec3 viewport = camera->WorldToViewportPoint(world);
+    return {viewport.x, viewport.y};
 }
 
 } // namespace Qorv::ExtensionMethods

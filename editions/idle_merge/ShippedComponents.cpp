@@ -5,6 +5,8 @@
 #include "core/CoreComponents.h"
 #include "data/DataComponents.h"
 #include "editions/idle_merge/TessarksComponents.h"
+#include "engine/animation/AnimationComponents.h"
+#include "engine/cameras/CameraComponents.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/effects/EffectComponents.h"
 #include "engine/navigation/NavigationComponents.h"
@@ -28,6 +30,8 @@ void RegisterShippedGameComponents() {
     Engine::Audio::RegisterAudioComponents();
     Engine::RegisterEffectComponents();
     Engine::RegisterNavigationComponents();
+    Engine::RegisterAnimationComponents();
+    Engine::RegisterCameraComponents();
     RegisterCoreComponents();
     RegisterDataComponents();
     RegisterContentComponents();

@@ -175,7 +175,15 @@ class RecordingVibrationSystem : public Engine::Object, public IVibrationSystem 
 class RecordingMainCamera : public Engine::Object, public IMainCamera {
 public:
     Engine::Camera* camera = nullptr;
+    Engine::SceneObject* rig = nullptr;
+    glm::vec3 point{0.0f};
+    /// Every target received, in order.
+    std::vector<Engine::SceneObject*> targets;
+    ICameraEffecter* Effecter() const override { return nullptr; }
     Engine::Camera* Camera() const override { return camera; }
+    Engine::SceneObject* Transform() const override { return rig; }
+    glm::vec3 PointFromCamera() const override { return point; }
+    void SetTarget(Engine::SceneObject* target) override { targets.push_back(target); }
 };
 
 class RecordingCursorController : public Engine::Object, public ICursorController {

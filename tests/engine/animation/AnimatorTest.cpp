@@ -1,0 +1,433 @@
+#include "engine/Assets.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/animation/AnimationComponents.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorUpdater.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
+#include <tuple>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace EngineTest {
+
+using Engine::Animator;
+using Engine::AnimatorController;
+using Engine::LogLevel;
+
+// A soldier: a base layer that idles, walks and jumps, and an upper layer (weight 0 at first) that
+// reloads.
+constexpr const char* kSoldier = R"({
+  "parameters": [
+    {"name": "Speed", "type": "Float"},
+    {"name": "Jump", "type": "Trigger"},
+    {"name": "Crouch", "type": "Bool"},
+    {"name": "State", "type": "Int", "defaultInt": 0},
+    {"name": "Reload", "type": "trigger"},
+    {"name": "Unused", "type": "Trigger"}
+  ],
+  "clips": [
+    {"name": "Idle", "length": 2.0, "loop": true},
+    {"name": "Walk", "length": 1.0, "loop": true, "events": [
+      {"time": 0.75, "function": "PlayFootStepAudio", "int": 1},
+      {"time": 0.25, "function": "PlayFootStepAudio"}]},
+    {"name": "Jump", "length": 0.5, "events": [{"time": 0.0, "function": "JumpStart"}]},
+    {"name": "Crouch", "length": 1.0, "loop": true},
+    {"name": "Reload", "length": 1.0, "events": [{"time": 0.5, "function": "GetCage", "string": "cage"}]}
+  ],
+  "layers": [
+    {"name": "Base Layer", "defaultState": "Idle", "states": [
+      {"name": "Idle", "clip": "Idle", "tag": "Calm", "transitions": [
+        {"to": "Walk", "duration": 0.25, "conditions": [{"parameter": "Speed", "mode": "Greater", "threshold": 0.1}]},
+        {"to": "Crouch", "conditions": [{"parameter": "Crouch", "mode": "If"}, {"parameter": "State", "mode": "Equals", "threshold": 1}]}]},
+      {"name": "Walk", "clip": "Walk", "transitions": [
+        {"to": "Idle", "conditions": [{"parameter": "Speed", "mode": "Less", "threshold": 0.1}]}]},
+      {"name": "Jump", "clip": "Jump", "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1.0}]},
+      {"name": "Crouch", "clip": "Crouch", "speed": 2.0, "transitions": [
+        {"to": "Idle", "hasExitTime": true, "exitTime": 0.5, "conditions": [{"parameter": "Crouch", "mode": "IfNot"}]}]}],
+     "anyState": [{"to": "Jump", "conditions": [{"parameter": "Jump", "mode": "If"}]}]},
+    {"name": "Upper", "weight": 0.0, "ikPass": true, "states": [
+      {"name": "Empty"},
+      {"name": "Reload", "clip": "Reload", "transitions": [{"to": "Empty", "hasExitTime": true, "exitTime": 1.0}]}],
+     "anyState": [{"to": "Reload", "conditions": [{"parameter": "Reload", "mode": "If"}]}]}
+  ]
+})";
+
+std::shared_ptr<AnimatorController> Controller(const char* text, const char* name = "Soldier") {
+    auto parsed = Engine::Json::Parse(text);
+    EXPECT_TRUE(parsed && parsed->AsDict());
+    return AnimatorController::FromDict(*parsed->AsDict(), name);
+}
+
+// Writes down every clip event it is given: function, int argument and the frame.
+class EventLog : public Engine::Behaviour, public Engine::IAnimationEventReceiver, public Engine::IAnimatorIKReceiver {
+public:
+    std::vector<std::string> functions{"PlayFootStepAudio", "JumpStart", "GetCage"};
+    std::vector<std::tuple<std::string, int, int64_t>> events;
+    std::vector<int> ikPasses;
+    std::function<void(const Engine::AnimationEvent&)> onEvent;
+    std::function<void()> onIK;
+
+    bool OnAnimationEvent(const Engine::AnimationEvent& e) override {
+        if (std::find(functions.begin(), functions.end(), e.functionName) == functions.end()) return false;
+        events.emplace_back(e.functionName, e.intParameter, Engine::Time::FrameCount());
+        if (onEvent) onEvent(e);
+        return true;
+    }
+    void OnIKPass(int layer) override {
+        ikPasses.push_back(layer);
+        if (onIK) onIK();
+    }
+};
+
+class AnimatorTest : public ::testing::Test {
+protected:
+    static constexpr double kDt = 0.1;
+    Engine::LogCapture log;
+    Engine::World world;
+    Engine::SceneObject* unit = world.CreateObject("Soldier");
+    Animator* animator = unit->AddComponent<Animator>();
+    EventLog* receiver = unit->AddComponent<EventLog>();
+
+    void SetUp() override { animator->SetController(Controller(kSoldier)); }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) world.Step(kDt);
+    }
+    std::string Current(int layer = 0) const { return animator->GetCurrentAnimatorStateInfo(layer).name; }
+    std::string Next(int layer = 0) const { return animator->GetNextAnimatorStateInfo(layer).name; }
+};
+
+TEST_F(AnimatorTest, ParametersSetInAFrameMoveTheStateMachineAtItsEnd) {
+    EXPECT_TRUE(animator->IsInitialized());
+    EXPECT_EQ(Current(), "Idle");
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsTag("Calm"));
+
+    // A cross-fade of 0.25 s: the source stays current until it has run.
+    animator->SetFloat("Speed", 0.5f);
+    Step();
+    EXPECT_EQ(Current(), "Idle");
+    EXPECT_EQ(Next(), "Walk");
+    EXPECT_TRUE(animator->IsInTransition(0));
+    Step(2);
+    EXPECT_TRUE(animator->IsInTransition(0));
+    Step();
+    EXPECT_FALSE(animator->IsInTransition(0));
+    EXPECT_EQ(Current(), "Walk");
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.3f, 1e-4f);
+
+    // Without a duration the destination takes over in the same update.
+    animator->SetFloat(Animator::StringToHash("Speed"), 0.0f);
+    Step();
+    EXPECT_EQ(Current(), "Idle");
+    EXPECT_EQ(animator->GetFloat("Speed"), 0.0f);
+
+    // Every condition must hold: a bool and an int.
+    struct Case {
+        bool crouch;
+        int state;
+        const char* expected;
+    };
+    for (const Case& c : {Case{true, 0, "Idle"}, Case{false, 1, "Idle"}, Case{true, 1, "Crouch"}}) {
+        animator->SetBool("Crouch", c.crouch);
+        animator->SetInteger("State", c.state);
+        Step();
+        EXPECT_EQ(Current(), c.expected) << c.crouch << " " << c.state;
+    }
+    // Exit time 0.5 with a condition: the crouch (speed 2) leaves only at the half of a loop once
+    // the bool is off.
+    animator->SetBool("Crouch", false);
+    Step();
+    EXPECT_EQ(Current(), "Crouch");
+    Step();
+    EXPECT_EQ(Current(), "Crouch") << "at 0.4 of the loop";
+    Step();
+    EXPECT_EQ(Current(), "Idle") << "0.6 of the loop passed the exit time";
+    EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0u);
+}
+
+TEST_F(AnimatorTest, TriggersStaySetUntilATransitionUsesThem) {
+    animator->SetTrigger("Jump");
+    animator->SetTrigger("Unused");
+    EXPECT_TRUE(animator->GetTrigger("Jump"));
+    Step();
+    EXPECT_EQ(Current(), "Jump");
+    EXPECT_FALSE(animator->GetTrigger("Jump")) << "the any-state transition used it";
+    EXPECT_TRUE(animator->GetTrigger("Unused")) << "no transition tests it";
+    // The jump does not restart itself while it plays, and leaves at its exit time (0.5 s).
+    Step(4);
+    EXPECT_EQ(Current(), "Jump");
+    Step();
+    EXPECT_EQ(Current(), "Idle");
+    // A trigger reset before the update is not taken.
+    animator->SetTrigger("Jump");
+    animator->ResetTrigger("Jump");
+    Step();
+    EXPECT_EQ(Current(), "Idle");
+    animator->ResetTrigger("Unused");
+    EXPECT_FALSE(animator->GetTrigger("Unused"));
+}
+
+TEST_F(AnimatorTest, ClipEventsReachTheObjectsBehavioursAtTheirTimes) {
+    animator->SetFloat("Speed", 1.0f);
+    animator->Play("Walk");
+    const int64_t start = Engine::Time::FrameCount();
+    Step(20); // two loops of 1 s at 0.1 s a frame
+    // Sorted by time in the clip; each fires in the frame whose update passes it, once per loop.
+    using Row = std::tuple<std::string, int, int64_t>;
+    const std::vector<Row> expected{
+        {"PlayFootStepAudio", 0, start + 3}, {"PlayFootStepAudio", 1, start + 8},
+        {"PlayFootStepAudio", 0, start + 13}, {"PlayFootStepAudio", 1, start + 18}};
+    EXPECT_EQ(receiver->events, expected);
+
+    // An event at 0 fires as the state starts; a disabled receiver hears nothing.
+    receiver->events.clear();
+    animator->SetTrigger("Jump");
+    Step(2);
+    ASSERT_EQ(receiver->events.size(), 1u);
+    EXPECT_EQ(std::get<0>(receiver->events[0]), "JumpStart");
+    receiver->SetEnabled(false);
+    animator->Play("Walk");
+    Step(5);
+    receiver->SetEnabled(true);
+    EXPECT_EQ(receiver->events.size(), 1u);
+    EXPECT_TRUE(log.Contains("'PlayFootStepAudio' of the clip 'Walk' at 0.25", LogLevel::Warning));
+}
+
+TEST_F(AnimatorTest, AnEventWithoutAReceiverIsReportedOncePerFunction) {
+    receiver->functions.clear();
+    animator->SetFloat("Speed", 1.0f);
+    animator->Play("Walk");
+    Step(30);
+    size_t lines = 0;
+    for (const auto& e : log.Entries()) lines += e.text.find("has no receiver") != std::string::npos;
+    EXPECT_EQ(lines, 1u);
+}
+
+TEST_F(AnimatorTest, LayersRunTheirOwnStatesAndWeightsGateTheirEvents) {
+    ASSERT_EQ(animator->LayerCount(), 2);
+    EXPECT_EQ(animator->GetLayerIndex("Upper"), 1);
+    EXPECT_EQ(animator->GetLayerIndex("Legs"), -1);
+    EXPECT_EQ(animator->GetLayerName(0), "Base Layer");
+    EXPECT_EQ(animator->GetLayerWeight(1), 0.0f);
+    EXPECT_EQ(Current(1), "Empty");
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(1).length, 1.0f) << "a state without a clip runs 1 s";
+
+    animator->SetFloat("Speed", 1.0f);
+    animator->SetTrigger("Reload");
+    Step(7);
+    EXPECT_EQ(Current(0), "Walk");
+    EXPECT_EQ(Current(1), "Reload");
+    EXPECT_TRUE(receiver->ikPasses.size() == 7u && receiver->ikPasses.front() == 1) << "the upper layer asks for IK";
+    bool cage = false;
+    for (const auto& e : receiver->events) cage |= std::get<0>(e) == "GetCage";
+    EXPECT_FALSE(cage) << "a layer of weight 0 raises no events";
+
+    const std::pair<float, float> weights[] = {{1.5f, 1.0f}, {-2.0f, 0.0f}, {0.4f, 0.4f}};
+    for (auto [given, kept] : weights) {
+        animator->SetLayerWeight(1, given);
+        EXPECT_EQ(animator->GetLayerWeight(1), kept);
+    }
+    animator->Play("Reload", 1);
+    Step(6);
+    cage = false;
+    for (const auto& e : receiver->events) cage |= std::get<0>(e) == "GetCage";
+    EXPECT_TRUE(cage);
+    Step(5);
+    EXPECT_EQ(Current(1), "Empty") << "the reload leaves at its end";
+    EXPECT_EQ(Current(0), "Walk");
+    EXPECT_EQ(animator->GetLayerWeight(7), 0.0f);
+    EXPECT_TRUE(log.Contains("no layer 7", LogLevel::Warning));
+}
+
+TEST_F(AnimatorTest, PlayJumpsToAStateAndStateInfoNamesIt) {
+    animator->SetFloat("Speed", 1.0f);
+    animator->Play("Base Layer.Walk", -1, 0.5f);
+    const Engine::AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
+    EXPECT_TRUE(info.IsName("Walk"));
+    EXPECT_TRUE(info.IsName("Base Layer.Walk"));
+    EXPECT_FALSE(info.IsName("Idle"));
+    EXPECT_EQ(info.shortNameHash, Animator::StringToHash("Walk"));
+    EXPECT_EQ(info.fullPathHash, Animator::StringToHash("Base Layer.Walk"));
+    EXPECT_EQ(info.normalizedTime, 0.5f);
+    EXPECT_EQ(info.length, 1.0f);
+    EXPECT_TRUE(info.loop);
+    Step();
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.6f, 1e-5f);
+    // The speed of the animator scales every layer.
+    animator->SetSpeed(2.0f);
+    Step();
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.8f, 1e-5f);
+    animator->SetSpeed(-1.0f);
+    EXPECT_EQ(animator->Speed(), 0.0f);
+
+    animator->Play("Swim");
+    animator->Play("Swim");
+    EXPECT_EQ(Current(), "Walk");
+    EXPECT_EQ(animator->GetNextAnimatorStateInfo(0).name, "");
+    size_t lines = 0;
+    for (const auto& e : log.Entries()) lines += e.text.find("Play: the state") != std::string::npos;
+    EXPECT_EQ(lines, 1u);
+}
+
+TEST_F(AnimatorTest, UnknownOrMistypedParametersAreReportedOnceAndChangeNothing) {
+    animator->SetFloat("Sped", 1.0f);
+    animator->SetFloat("Sped", 2.0f);
+    animator->SetBool("Speed", true);
+    animator->SetInteger("Crouch", 3);
+    EXPECT_EQ(animator->GetFloat("Speed"), 0.0f);
+    EXPECT_FALSE(animator->GetBool("Crouch"));
+    size_t lines = 0;
+    for (const auto& e : log.Entries()) lines += e.text.find("'Sped' does not exist") != std::string::npos;
+    EXPECT_EQ(lines, 1u);
+    EXPECT_TRUE(log.Contains("'Speed' is a Float, not a Bool", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("'Crouch' is a Bool, not a Int", LogLevel::Warning));
+
+    // Without a controller the calls are reported and the animator stays idle.
+    animator->SetController(nullptr);
+    EXPECT_FALSE(animator->IsInitialized());
+    animator->SetTrigger("Jump");
+    Step();
+    EXPECT_EQ(animator->LayerCount(), 0);
+    EXPECT_EQ(Current(), "");
+}
+
+TEST_F(AnimatorTest, IKGoalsAndTheLookAreKeptAsData) {
+    using Goal = Engine::AvatarIKGoal;
+    animator->SetIKPosition(Goal::LeftHand, {1.0f, 2.0f, 3.0f});
+    animator->SetIKPositionWeight(Goal::LeftHand, 2.0f);
+    animator->SetIKRotation(Goal::RightHand, glm::angleAxis(1.0f, glm::vec3(0.0f, 1.0f, 0.0f)));
+    animator->SetIKRotationWeight(Goal::RightHand, 0.25f);
+    animator->SetLookAtPosition({0.0f, 1.5f, 10.0f});
+    animator->SetLookAtWeight(0.8f, 0.2f);
+    EXPECT_EQ(animator->GetIKPosition(Goal::LeftHand), glm::vec3(1.0f, 2.0f, 3.0f));
+    EXPECT_EQ(animator->GetIKPositionWeight(Goal::LeftHand), 1.0f);
+    EXPECT_EQ(animator->GetIKPositionWeight(Goal::RightFoot), 0.0f);
+    EXPECT_EQ(animator->GetIKRotationWeight(Goal::RightHand), 0.25f);
+    EXPECT_NEAR(glm::angle(animator->GetIKRotation(Goal::RightHand)), 1.0f, 1e-5f);
+    EXPECT_EQ(animator->LookAtPosition(), glm::vec3(0.0f, 1.5f, 10.0f));
+    EXPECT_EQ(animator->LookAtWeight(), 0.8f);
+    EXPECT_EQ(animator->LookAtPartWeights(), glm::vec4(0.2f, 1.0f, 0.0f, 0.5f));
+}
+
+TEST_F(AnimatorTest, DisabledOrInactiveAnimatorsDoNotRun) {
+    animator->SetFloat("Speed", 1.0f);
+    animator->Play("Walk");
+    animator->SetEnabled(false);
+    Step(3);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+    animator->SetEnabled(true);
+    unit->SetActive(false);
+    Step(3);
+    unit->SetActive(true);
+    Step();
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.1f, 1e-5f);
+    EXPECT_EQ(Engine::AnimatorUpdater::Of(world).Count(), 1u) << "listed once, whatever it went through";
+}
+
+TEST_F(AnimatorTest, AReceiverMayDestroyTheUnitDuringItsEvents) {
+    receiver->onEvent = [this](const Engine::AnimationEvent&) { world.DestroyImmediate(unit); };
+    animator->SetFloat("Speed", 1.0f);
+    animator->Play("Walk");
+    Step(10);
+    EXPECT_EQ(world.FindByName("Soldier"), nullptr);
+}
+
+TEST_F(AnimatorTest, AnIKReceiverMaySwapTheControllerDuringTheUpdate) {
+    // The controller set up is held by the animator alone: the swap would free it mid-update.
+    receiver->onIK = [this] {
+        receiver->onIK = nullptr;
+        animator->SetController(Controller(kSoldier, "Other"));
+    };
+    animator->SetFloat("Speed", 1.0f);
+    animator->Play("Walk");
+    Step(4);
+    EXPECT_EQ(animator->Controller()->Name(), "Other");
+    EXPECT_EQ(Current(), "Idle") << "the new controller starts in its default state";
+}
+
+TEST(AnimatorControllerTest, RecordsThatCannotWorkAreReportedAndLeftOut) {
+    Engine::LogCapture log;
+    auto controller = Controller(R"({
+      "parameters": [{"name": "Speed", "type": "Float"}, {"name": "Speed", "type": "Bool"},
+                     {"name": "Hit", "type": "Pulse"}, {"name": "Dead", "type": "Bool"}],
+      "clips": [{"name": "Run", "length": -1.0, "events": [{"time": 0.0, "function": "Step"}, {"time": 3.0, "function": "Late"}]}],
+      "layers": [{"name": "Base", "defaultState": "Nowhere", "states": [
+          {"name": "Idle", "clip": "Missing", "transitions": [
+            {"to": "Run", "conditions": [{"parameter": "Speed", "mode": "Greater", "threshold": 0.5}]},
+            {"to": "Run", "conditions": [{"parameter": "Fast", "mode": "If"}]},
+            {"to": "Run", "conditions": [{"parameter": "Speed", "mode": "Equals"}]},
+            {"to": "Run", "conditions": [{"parameter": "Dead", "mode": "Greater"}]},
+            {"to": "Fly", "hasExitTime": true},
+            {"to": "Run"}]},
+          {"name": "Run", "clip": "Run", "speed": -2.0},
+          {"name": "Idle"}]}]
+    })");
+    ASSERT_TRUE(controller);
+    ASSERT_EQ(controller->Parameters().size(), 2u);
+    EXPECT_EQ(controller->Parameters()[1].name, "Dead");
+    ASSERT_EQ(controller->Clips().size(), 1u);
+    EXPECT_EQ(controller->Clips()[0].length, 0.0f);
+    EXPECT_EQ(controller->Clips()[0].events.size(), 1u);
+    ASSERT_EQ(controller->Layers().size(), 1u);
+    const auto& layer = controller->Layers()[0];
+    ASSERT_EQ(layer.states.size(), 2u);
+    EXPECT_EQ(layer.defaultState, 0);
+    EXPECT_EQ(layer.states[0].clip, -1);
+    EXPECT_EQ(layer.states[0].transitions.size(), 1u) << "only the Speed > 0.5 transition can work";
+    EXPECT_EQ(layer.states[1].speed, 1.0f);
+    for (const char* text : {"a parameter of that name (or hash) is listed before", "unknown type 'Pulse'",
+                             "the length must be a number of seconds", "'Late': its time lies outside",
+                             "no default state 'Nowhere'", "no clip 'Missing'", "no parameter 'Fast'",
+                             "the mode 'Equals' cannot test the Float parameter 'Speed'",
+                             "the mode 'Greater' cannot test the Bool parameter 'Dead'", "no state 'Fly'",
+                             "needs conditions or an exit time", "the speed must be a number from 0 on",
+                             "a state of that name is listed before"})
+        EXPECT_TRUE(log.Contains(text, LogLevel::Error)) << text;
+}
+
+TEST(AnimatorControllerTest, TemplatesNameTheControllerAssetTheirAnimatorsShare) {
+    Engine::LogCapture log;
+    const std::filesystem::path previous = Engine::Assets::Root();
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("animator_assets_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "animators");
+    std::ofstream(root / "animators" / "Soldier.controller.json") << kSoldier;
+    Engine::Assets::SetRoot(root);
+    Engine::RegisterAnimationComponents();
+    {
+        Engine::World world;
+        auto made = Engine::ComponentRegistry::Create("Animator");
+        ASSERT_TRUE(made);
+        auto parsed = Engine::Json::Parse(R"({"controller": "animators/Soldier.controller"})");
+        Engine::FieldVisitor::ReadState state;
+        Engine::FieldVisitor visitor(*parsed->AsDict(), state);
+        Engine::ComponentRegistry::VisitFields(*made, visitor);
+        auto* first = static_cast<Animator*>(world.CreateObject("A")->AddComponent(std::move(made)));
+        ASSERT_TRUE(first && first->Controller());
+        EXPECT_EQ(first->Controller()->Name(), "Soldier");
+        EXPECT_EQ(first->LayerCount(), 2);
+        auto* second = world.CreateObject("B")->AddComponent<Animator>();
+        second->SetControllerPath("animators/Soldier.controller.json");
+        EXPECT_EQ(second->Controller(), first->Controller()) << "one asset, shared";
+        second->SetControllerPath("../outside");
+        EXPECT_FALSE(second->Controller());
+        EXPECT_TRUE(log.Contains("cannot be loaded", LogLevel::Error));
+    }
+    Engine::Assets::SetRoot(previous);
+    std::filesystem::remove_all(root);
+}
+
+} // namespace EngineTest
