@@ -3,6 +3,11 @@
 #include "action/units/CursorController.h"
 #include "action/units/InputController.h"
 #include "action/units/InputMono.h"
+#include "action/units/Login.h"
+#include "action/units/NetObjectsDisabler.h"
+#include "action/units/SimpleNetPlayer.h"
+#include "action/units/SingleNetPlayer.h"
+#include "action/units/Spawn.h"
 #include "action/units/Way.h"
 #include "action/units/Waypoint.h"
 #include "action/units/WaysContainer.h"
@@ -18,6 +23,11 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<InputController>("InputController");
     ComponentRegistry::Register<CursorController>("CursorController");
     ComponentRegistry::Register<InputMono>("InputMono");
+    ComponentRegistry::Register<SimpleNetPlayer>("SimpleNetPlayer");
+    ComponentRegistry::Register<SingleNetPlayer>("SingleNetPlayer");
+    ComponentRegistry::Register<NetObjectsDisabler>("NetObjectsDisabler");
+    ComponentRegistry::Register<Spawn>("Spawn");
+    ComponentRegistry::Register<Login>("Login");
 }
 
 } // namespace Qorv
