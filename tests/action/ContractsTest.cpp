@@ -51,7 +51,9 @@
 #include "action/weapons/contracts/ColliderType.h"
 #include "action/weapons/contracts/DestroyType.h"
 #include "action/weapons/contracts/IAimer.h"
+#include "action/weapons/contracts/IAimingSystem.h"
 #include "action/weapons/contracts/IAimingTarget.h"
+#include "action/weapons/contracts/IAlphaTweener.h"
 #include "action/weapons/contracts/IBuffInteractor.h"
 #include "action/weapons/contracts/ICollider.h"
 #include "action/weapons/contracts/IColliderInfoContainer.h"
@@ -60,14 +62,18 @@
 #include "action/weapons/contracts/ICrashableContainer.h"
 #include "action/weapons/contracts/IDamageHandler.h"
 #include "action/weapons/contracts/IDamageInfo.h"
+#include "action/weapons/contracts/IDamageableObject.h"
 #include "action/weapons/contracts/IDestructible.h"
 #include "action/weapons/contracts/IExploder.h"
+#include "action/weapons/contracts/IExplosionSystem.h"
 #include "action/weapons/contracts/IFractured.h"
 #include "action/weapons/contracts/IFracturedContainer.h"
 #include "action/weapons/contracts/IHPSystemProcessor.h"
 #include "action/weapons/contracts/IHighlightable.h"
+#include "action/weapons/contracts/IHighlightableObject.h"
 #include "action/weapons/contracts/IHitPointsContainer.h"
 #include "action/weapons/contracts/IHitPointsSystem.h"
+#include "action/weapons/contracts/IHitPointsSystemHandler.h"
 #include "action/weapons/contracts/IImpact.h"
 #include "action/weapons/contracts/IInteractiveBehaviour.h"
 #include "action/weapons/contracts/IInteractiveContainer.h"
@@ -75,9 +81,11 @@
 #include "action/weapons/contracts/IInventory.h"
 #include "action/weapons/contracts/IInventoryItem.h"
 #include "action/weapons/contracts/IInventorySlot.h"
+#include "action/weapons/contracts/IItemEntity.h"
 #include "action/weapons/contracts/IPickUpItem.h"
 #include "action/weapons/contracts/IPickUpSender.h"
 #include "action/weapons/contracts/IPickUpSettings.h"
+#include "action/weapons/contracts/IPickUpStorage.h"
 #include "action/weapons/contracts/IPickUpSubscriber.h"
 #include "action/weapons/contracts/IPlayerData.h"
 #include "action/weapons/contracts/IShatter.h"
@@ -86,8 +94,10 @@
 #include "action/weapons/contracts/IWeaponAction.h"
 #include "action/weapons/contracts/IWeaponBehaviour.h"
 #include "action/weapons/contracts/IWeaponData.h"
+#include "action/weapons/contracts/IWeaponStorage.h"
 #include "action/weapons/contracts/IWeaponSwitcher.h"
 #include "action/weapons/contracts/IWeaponSync.h"
+#include "action/weapons/contracts/IWeaponsLoader.h"
 #include "action/weapons/contracts/ImpactType.h"
 #include "action/weapons/contracts/ShellType.h"
 #include "action/weapons/contracts/ValutaName.h"
@@ -122,6 +132,11 @@ static_assert(Extends<IAimer, IStatic> && Extends<ICrashableContainer, IStatic> 
               Extends<IHitPointsContainer, IStatic> && Extends<IInteractiveContainer, IStatic> && Extends<IExploder, IStatic>);
 static_assert(Extends<IInteractiveBehaviour, ISender> && Extends<IInteractiveReactor, ISubscriber> &&
               Extends<ICrashable, ISender> && Extends<IDamageHandler, ISender>);
+
+static_assert(Extends<IPickUpStorage, IStatic> && Extends<IWeaponStorage, IStatic> && Extends<IWeaponsLoader, IStatic> &&
+              Extends<IExplosionSystem, IStatic> && Extends<IAimingSystem, ISender, ISubscriber>);
+static_assert(Extends<IItemEntity, IPrefabEntity> && Extends<IDamageableObject, ISubscriber> &&
+              Extends<IHitPointsSystemHandler, ISubscriber>);
 
 // A network event is one byte on the wire.
 static_assert(sizeof(NetEvent) == 1);
