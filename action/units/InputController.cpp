@@ -149,7 +149,8 @@ void InputController::UpdateAxes(bool mobile) {
     for (int i = 0; i < input->TouchCount(); ++i) {
         const Engine::Input::Touch touch = input->GetTouch(i);
         if (!rectInput.Contains(touch.position)) continue;
-        const glm::vec2 look = GetSmoothLook(touch.deltaPosition.x * TouchLookScale, touch.deltaPosition.y * TouchLookScale);
+        const glm::vec2 look = GetSmoothLook(touch.deltaPosition.x * TouchLookScale,
+                                             touch.deltaPosition.y * TouchLookScale);
         mobileDictionary[Axis::Mouse_X] = look.x;
         mobileDictionary[Axis::Mouse_Y] = look.y;
         touched = true;

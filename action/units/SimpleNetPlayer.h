@@ -15,7 +15,10 @@ class IUnitController;
 /// sync (false, 0 and empty without one); PlayerID is the sync's ViewID once the sync has been
 /// looked up, else 0. The team cannot be set here: it belongs to the sync. WeaponId is 0 and
 /// LookPoint zero. Description: "[StaticPattern] ".
-class SimpleNetPlayer : public SceneBehaviourBase, public SubscriberSender, public INetPlayer, public virtual ISubscriber {
+class SimpleNetPlayer : public SceneBehaviourBase,
+                        public SubscriberSender,
+                        public INetPlayer,
+                        public virtual ISubscriber {
 public:
     std::string Description() const override { return "[StaticPattern] "; }
     void SetDescription(const std::string&) override {}

@@ -16,7 +16,10 @@ class IUnitController;
 /// It is this device's own when its team is 0, and always local; it has no sync view. When it
 /// starts its name becomes "Player " and the team number. Description: "[StaticPattern] ".
 /// Designer fields: "PlayerID", "TeamID", "NickName".
-class SingleNetPlayer : public SceneBehaviourBase, public SubscriberSender, public INetPlayer, public virtual ISubscriber {
+class SingleNetPlayer : public SceneBehaviourBase,
+                        public SubscriberSender,
+                        public INetPlayer,
+                        public virtual ISubscriber {
 public:
     void DeclareFields(Engine::FieldVisitor& v) {
         v.Field("PlayerID", playerID, 0);

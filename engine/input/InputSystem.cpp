@@ -103,7 +103,8 @@ void InputSystem::SetCursorVisible(bool visible) {
 }
 
 void InputSystem::Update(double unscaledDeltaTime) {
-    const float dt = std::isfinite(unscaledDeltaTime) && unscaledDeltaTime > 0.0 ? static_cast<float>(unscaledDeltaTime) : 0.0f;
+    const float dt =
+        std::isfinite(unscaledDeltaTime) && unscaledDeltaTime > 0.0 ? static_cast<float>(unscaledDeltaTime) : 0.0f;
     mousePosition = Finite(device->PointerPosition());
     mouseDelta = Finite(device->MouseDelta());
     wheelDelta = Finite(device->WheelDelta());

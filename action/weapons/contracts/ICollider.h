@@ -21,7 +21,8 @@ public:
     /// Its team part, or nullptr.
     virtual ITeam* TeamController() const = 0;
     /// A hit by a performer on one of its colliders, with the weapon's numbers.
-    virtual void Process(int performerId, Engine::Collider* collider, Settings* parameters, glm::vec3 point, int team) = 0;
+    virtual void Process(int performerId, Engine::Collider* collider, Settings* parameters, glm::vec3 point,
+                         int team) = 0;
 };
 
 } // namespace Qorv

@@ -13,7 +13,8 @@ public:
     virtual int Id() const = 0;
     virtual std::string Name() const = 0;
     virtual void Explode(glm::vec3 point, float force) = 0;
-    virtual void Explode(glm::vec3 point, float force, float radius, bool sound, bool explosionPrefabs, bool alsoFree, bool checkStructure) = 0;
+    virtual void Explode(glm::vec3 point, float force, float radius, bool sound, bool explosionPrefabs, bool alsoFree,
+                         bool checkStructure) = 0;
 };
 
 } // namespace Qorv

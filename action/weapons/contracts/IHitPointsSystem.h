@@ -14,7 +14,10 @@ namespace Qorv {
 class Clamper;
 
 /// A unit's hit points. Members in slot order.
-class IHitPointsSystem : public virtual ISender, public virtual ISubscriber, public virtual ICollider, public virtual ITeam {
+class IHitPointsSystem : public virtual ISender,
+                         public virtual ISubscriber,
+                         public virtual ICollider,
+                         public virtual ITeam {
 public:
     ~IHitPointsSystem() override = default;
 
