@@ -1,5 +1,13 @@
 #include "action/ActionComponents.h"
 
+#include "action/units/CursorController.h"
+#include "action/units/InputController.h"
+#include "action/units/InputMono.h"
+#include "action/units/Login.h"
+#include "action/units/NetObjectsDisabler.h"
+#include "action/units/SimpleNetPlayer.h"
+#include "action/units/SingleNetPlayer.h"
+#include "action/units/Spawn.h"
 #include "action/units/Way.h"
 #include "action/units/Waypoint.h"
 #include "action/units/WaysContainer.h"
@@ -12,6 +20,14 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<Waypoint>("Waypoint");
     ComponentRegistry::Register<Way>("Way");
     ComponentRegistry::Register<WaysContainer>("WaysContainer");
+    ComponentRegistry::Register<InputController>("InputController");
+    ComponentRegistry::Register<CursorController>("CursorController");
+    ComponentRegistry::Register<InputMono>("InputMono");
+    ComponentRegistry::Register<SimpleNetPlayer>("SimpleNetPlayer");
+    ComponentRegistry::Register<SingleNetPlayer>("SingleNetPlayer");
+    ComponentRegistry::Register<NetObjectsDisabler>("NetObjectsDisabler");
+    ComponentRegistry::Register<Spawn>("Spawn");
+    ComponentRegistry::Register<Login>("Login");
 }
 
 } // namespace Qorv

@@ -169,6 +169,15 @@ DesktopPlatform::~DesktopPlatform() {
 
 UI::IScreen& DesktopPlatform::Screen() { return impl->screen; }
 
+void DesktopPlatform::ApplyCursor(Input::CursorLockMode mode, bool visible) {
+    if (!impl->window) return;
+    const bool locked = mode == Input::CursorLockMode::Locked;
+    if (SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE) != 0 && locked)
+        Log::Warning("Cursor: the mouse cannot be locked here (" + SdlError() + "); it stays free");
+    SDL_SetWindowGrab(impl->window, mode == Input::CursorLockMode::Confined ? SDL_TRUE : SDL_FALSE);
+    SDL_ShowCursor(visible && !locked ? SDL_ENABLE : SDL_DISABLE);
+}
+
 uint32_t DesktopPlatform::WindowId() const { return impl->window ? SDL_GetWindowID(impl->window) : 0; }
 
 std::string DesktopPlatform::RendererName() const {

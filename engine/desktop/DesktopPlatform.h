@@ -64,6 +64,9 @@ public:
     /// Starts SDL's sound; without a device it falls back to SDL's dummy driver (silent, with a
     /// line saying so), so that a sound back end still runs its clock.
     bool OpenAudioDevice() override;
+    /// Locked: SDL's relative mouse mode (hidden, only movement reported); Confined: the window
+    /// grabs the mouse; None: both off. The pointer is shown or hidden as asked.
+    void ApplyCursor(Input::CursorLockMode mode, bool visible) override;
 
     /// The window's placement now, as the stored settings keep it (the windowed size and position
     /// stay as they were while it is full screen).

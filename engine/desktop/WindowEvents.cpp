@@ -16,6 +16,12 @@ glm::vec2 WindowView::ToScreen(float x, float y) const {
     return {px, static_cast<float>(pixelSize.y) - py};
 }
 
+glm::vec2 WindowView::ToScreenDelta(float dx, float dy) const {
+    const glm::vec2 scale(static_cast<float>(pixelSize.x) / static_cast<float>(std::max(1, windowSize.x)),
+                          static_cast<float>(pixelSize.y) / static_cast<float>(std::max(1, windowSize.y)));
+    return {dx * scale.x, -dy * scale.y};
+}
+
 glm::vec2 WindowView::FractionToScreen(float x, float y) const {
     return {x * static_cast<float>(pixelSize.x), (1.0f - y) * static_cast<float>(pixelSize.y)};
 }
@@ -87,6 +93,7 @@ void WindowEvents::Handle(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID) break;
         input.MouseMove(view.ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+        input.MouseMotion(view.ToScreenDelta(static_cast<float>(event.motion.xrel), static_cast<float>(event.motion.yrel)));
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {

@@ -20,6 +20,8 @@ struct WindowView {
     /// A point in window coordinates (origin top-left, y down) as screen pixels (origin
     /// bottom-left, y up): the centre of the pixel it falls in.
     glm::vec2 ToScreen(float x, float y) const;
+    /// A movement in window units (y down) as screen pixels (y up).
+    glm::vec2 ToScreenDelta(float dx, float dy) const;
     /// A touch position given as fractions of the window (top-left origin) as screen pixels.
     glm::vec2 FractionToScreen(float x, float y) const;
 };

@@ -59,8 +59,21 @@ void FrameInput::MouseUp(glm::vec2 position, UI::PointerButton button) {
 
 bool FrameInput::MouseHeld(UI::PointerButton button) const { return keys.GetButton(MouseButtonName(button)); }
 
+void FrameInput::Summed::Add(glm::vec2 delta) {
+    if (frame != NextFrame()) {
+        value = glm::vec2(0.0f);
+        frame = NextFrame();
+    }
+    value += delta;
+}
+
+glm::vec2 FrameInput::Summed::Get() const { return frame == Time::FrameCount() ? value : glm::vec2(0.0f); }
+
+void FrameInput::MouseMotion(glm::vec2 delta) { mouseDelta.Add(delta); }
+
 void FrameInput::MouseWheel(glm::vec2 position, glm::vec2 notches) {
     if (notches.x == 0.0f && notches.y == 0.0f) return;
+    wheelDelta.Add(notches);
     buttons.Scroll(position, notches, UI::kMousePointerId);
 }
 
@@ -148,6 +161,8 @@ Touch FrameInput::GetTouch(int index) const {
 
 void FrameInput::Reset() {
     keys.Reset();
+    mouseDelta = Summed();
+    wheelDelta = Summed();
     touches.clear();
     buttons.Reset();
 }

@@ -91,6 +91,11 @@ public:
     bool MouseHeld(UI::PointerButton button) const;
     /// The wheel turned (notches; y up is away from the player) with the mouse at a position.
     void MouseWheel(glm::vec2 position, glm::vec2 notches);
+    /// The mouse moved by a distance (pixels, y up), also while the window holds it locked.
+    void MouseMotion(glm::vec2 delta);
+    /// The mouse's movement and the wheel's notches fed before this frame, summed (0 for none).
+    glm::vec2 MouseDelta() const { return mouseDelta.Get(); }
+    glm::vec2 WheelDelta() const { return wheelDelta.Get(); }
     /// A finger, by the device's id for it, touched, moved or lifted at a screen position. A move or
     /// lift of a finger that never touched is ignored; a second touch of a finger that is down
     /// counts as a move.
@@ -119,7 +124,17 @@ private:
     // The finger id of a device finger that is down, or -1.
     int FindDown(int64_t deviceFinger) const;
 
+    // Movement summed between two frames, seen by the next one only.
+    struct Summed {
+        glm::vec2 value{0.0f};
+        int64_t frame = 0;
+        void Add(glm::vec2 delta);
+        glm::vec2 Get() const;
+    };
+
     UI::HeadlessInput& buttons;
+    Summed mouseDelta;
+    Summed wheelDelta;
     // Keys are held as buttons named after the key, in an input of their own.
     UI::HeadlessInput keys;
     // Touches by finger id.

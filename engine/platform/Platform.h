@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/EnumNames.h"
+#include "engine/input/CursorLockMode.h"
 #include "engine/platform/FrameInput.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Screen.h"
@@ -55,6 +56,9 @@ public:
     /// Opens the sound device the audio back end plays on; false (logged) when there is none, and
     /// the game stays silent. Headless there is never one.
     virtual bool OpenAudioDevice() = 0;
+    /// Holds the mouse pointer as the input system's cursor asks: locked (hidden, only movement
+    /// reported), confined to the window, or free, and shown or hidden. Nothing without a window.
+    virtual void ApplyCursor(Input::CursorLockMode /*mode*/, bool /*visible*/) {}
 };
 
 /// The platform of tests and of the headless program: the UI's headless screen and input, nothing

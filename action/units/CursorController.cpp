@@ -1,0 +1,48 @@
+#include "action/units/CursorController.h"
+
+#include "core/ButtonKey.h"
+#include "core/ExtensionsBase.h"
+#include "core/ISceneManager.h"
+#include "core/Message.h"
+#include "core/MessageParameters.h"
+#include "engine/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Platform.h"
+
+namespace Qorv {
+
+void CursorController::EnableCursor(bool enable) {
+    if (Engine::Platform::Platform::Current().Kind() == Engine::Platform::PlatformKind::Mobile) return;
+    Engine::Log::Warning(std::string("EnableCursor: ") + (enable ? "True" : "False"));
+    Engine::Input::InputSystem* system = Engine::Input::InputSystem::Current();
+    if (!system) return;
+    system->SetCursorLock(enable ? Engine::Input::CursorLockMode::Confined : Engine::Input::CursorLockMode::Locked);
+    system->SetCursorVisible(enable);
+}
+
+void CursorController::Reaction(Qorv::Message message, const MessageParameters& parameters) {
+    if (message != Message::Button) return;
+    if (ExtensionMethods::Get<ButtonKey>(parameters, 0) != ButtonKey::Cursor) return;
+    ISceneManager* sceneManager = Scenes();
+    if (!sceneManager || !sceneManager->InBattle()) return;
+    const ButtonMode mode = ExtensionMethods::Get<ButtonMode>(parameters, 0);
+    if (mode == ButtonMode::Down) EnableCursor(true);
+    else if (mode == ButtonMode::Up) EnableCursor(false);
+}
+
+void CursorController::OnStarted() {
+    IStatic* service = ExtensionsBase::Instance(Qorv::StaticType::Input);
+    if (!service) return;
+    service->AddSubscriber(this);
+    input.Reset(service);
+}
+
+void CursorController::OnDestroyed() {
+    if (IStatic* service = input.Get()) service->RemoveSubscriber(this);
+    input.Reset(nullptr);
+    StaticBehaviour::OnDestroyed();
+}
+
+ISceneManager* CursorController::Scenes() { return Cached<ISceneManager>(scenes, Qorv::StaticType::SceneManager); }
+
+} // namespace Qorv

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "action/units/contracts/INetPlayer.h"
+#include "core/SceneBehaviourBase.h"
+#include "core/ISubscriber.h"
+#include "core/SubscriberSender.h"
+
+namespace Qorv {
+
+class ISync;
+class IUnitController;
+
+/// The network identity read from the unit's sync view (ISync, given by the network match
+/// service) and its controller: IsMine from the controller; IsLocal, TeamID and NickName from the
+/// sync (false, 0 and empty without one); PlayerID is the sync's ViewID once the sync has been
+/// looked up, else 0. The team cannot be set here: it belongs to the sync. WeaponId is 0 and
+/// LookPoint zero. Description: "[StaticPattern] ".
+class SimpleNetPlayer : public SceneBehaviourBase,
+                        public SubscriberSender,
+                        public INetPlayer,
+                        public virtual ISubscriber {
+public:
+    std::string Description() const override { return "[StaticPattern] "; }
+    void SetDescription(const std::string&) override {}
+    void Reaction(Qorv::Message, const MessageParameters&) override {}
+
+    bool IsMine() const override;
+    bool IsLocal() const override;
+    int PlayerID() const override;
+    int TeamID() const override;
+    void SetTeamID(int) override {}
+    int WeaponId() const override { return 0; }
+    std::string NickName() const override;
+    glm::vec3 LookPoint() const override { return glm::vec3(0.0f); }
+    Engine::SceneObject* Transform() const override { return Owner(); }
+    ISync* Sync() const override;
+    void SetStats(StatisticParameter, float) override {}
+
+private:
+    IUnitController* Controller() const;
+
+    mutable Engine::Ref<IUnitController> controller;
+    mutable Engine::Ref<ISync> sync;
+};
+
+} // namespace Qorv

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/IStatic.h"
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Qorv {
+
+/// The room connector of the network match service (StaticType::Connector); not part of this
+/// program. As a sender it tells Message::JoinRoom once the local player has joined a room.
+/// Members in slot order.
+class IConnector : public virtual IStatic {
+public:
+    ~IConnector() override = default;
+
+    /// Players in the room, and how many it takes.
+    virtual int PlayersCount() const = 0;
+    virtual int MaxPlayersCount() const = 0;
+    /// Checks the room when a scene starts.
+    virtual void CheckOnStart() = 0;
+    /// Spawns the local player's unit (or a bot's) with its team and weapon; the new object or
+    /// nullptr.
+    virtual Engine::SceneObject* SpawnWithTeam(bool ai, int weaponId) = 0;
+};
+
+} // namespace Qorv

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/IStatic.h"
+
+namespace Qorv {
+
+/// The units container service (StaticType::UnitsContainer), as a marker.
+class IUnitsContainer : public virtual IStatic {
+public:
+    ~IUnitsContainer() override = default;
+};
+
+} // namespace Qorv

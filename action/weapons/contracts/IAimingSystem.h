@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/ISender.h"
+#include "core/ISubscriber.h"
+
+namespace Qorv {
+
+/// A weapon's aiming (marker).
+class IAimingSystem : public virtual ISender, public virtual ISubscriber {
+public:
+    ~IAimingSystem() override = default;
+};
+
+} // namespace Qorv

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/ISubscriber.h"
+
+namespace Qorv {
+
+class IInventoryItem;
+
+/// A unit's inventory. Members in slot order.
+class IInventory : public virtual ISubscriber {
+public:
+    ~IInventory() override = default;
+
+    virtual void Init() = 0;
+    virtual bool TrySetItem(IInventoryItem* item, bool force) = 0;
+    /// How many of the need the inventory gives.
+    virtual int GetConsumable(int id, int need) = 0;
+};
+
+} // namespace Qorv

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/ISender.h"
+
+namespace Qorv {
+
+/// Marker of the senders pick-ups listen to.
+class IPickUpSender : public virtual ISender {
+public:
+    ~IPickUpSender() override = default;
+};
+
+} // namespace Qorv
