@@ -3,7 +3,8 @@
 # As root it installs what is missing; otherwise it prints the one command to run and fails.
 QORV_PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
                nlohmann-json3-dev libsqlite3-dev libglm-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
-               libsdl2-mixer-dev libimgui-dev libzip-dev libcurl4-openssl-dev libssl-dev xvfb xauth)
+               libsdl2-mixer-dev libimgui-dev libzip-dev libcurl4-openssl-dev libssl-dev xvfb xauth
+               libbullet-dev)
 
 qorv_ensure_packages() {
   local missing=()
