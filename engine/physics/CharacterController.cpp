@@ -26,21 +26,56 @@ struct MoveContext {
     const btCapsuleShape& shape;
     int layer;
     float cosLimit;
+    float halfHeight;
     int flags = CollisionFlags::None;
     bool onGround = false;
     glm::vec3 groundNormal{0.0f};
+    glm::vec3 groundPoint{0.0f};
 };
 
-void Classify(MoveContext& m, glm::vec3 n) {
+void Classify(MoveContext& m, glm::vec3 n, glm::vec3 point) {
     if (n.y >= kFloorNormal) {
         m.flags |= CollisionFlags::Below;
-        if (!m.onGround || n.y > m.groundNormal.y) m.groundNormal = n;
+        if (!m.onGround || n.y > m.groundNormal.y) {
+            m.groundNormal = n;
+            m.groundPoint = point;
+        }
         m.onGround = true;
     } else if (n.y <= -kFloorNormal) {
         m.flags |= CollisionFlags::Above;
     } else {
         m.flags |= CollisionFlags::Sides;
     }
+}
+
+// The round bottom of the capsule resting on the edge of a ledge meets it at a slant. Looked at
+// straight down just past the contact (away from the capsule's axis), a ledge shows its flat top,
+// a steep slope itself.
+glm::vec3 GroundUnder(MoveContext& m, glm::vec3 centre, float reach = 3.0f * kSkin) {
+    const float foot = centre.y - m.halfHeight;
+    glm::vec3 inward(m.groundPoint.x - centre.x, 0.0f, m.groundPoint.z - centre.z);
+    if (glm::dot(inward, inward) > 1e-10f) inward = glm::normalize(inward) * 0.02f;
+    const glm::vec3 from = m.groundPoint + inward + glm::vec3(0.0f, 0.1f, 0.0f);
+    const glm::vec3 to = from - glm::vec3(0.0f, 0.3f, 0.0f);
+    struct Down : btCollisionWorld::ClosestRayResultCallback {
+        Down(const btVector3& a, const btVector3& b, const ColliderState* self, int layer)
+            : ClosestRayResultCallback(a, b), self(self), layer(layer) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            const auto* link = static_cast<const Link*>(o->getUserPointer());
+            if (!link) return false;
+            if (link->collider)
+                return link->collider != self && !link->collider->collider->IsTrigger() &&
+                       LayersCollide(layer, link->collider->layer);
+            return link->body && LayersCollide(layer, link->body->layer);
+        }
+        const ColliderState* self;
+        int layer;
+    } ray(Bt(from), Bt(to), m.self, m.layer);
+    m.impl.dynamics.rayTest(Bt(from), Bt(to), ray);
+    // Only a top the capsule's foot rests on (not one still above it) is stood on.
+    if (!ray.hasHit() || ray.m_hitPointWorld.y() > foot + reach) return m.groundNormal;
+    return glm::normalize(Glm(ray.m_hitNormalWorld));
 }
 
 // Slides along a sideways motion: walkable slopes are climbed, steeper surfaces act as walls.
@@ -53,7 +88,7 @@ glm::vec3 SlideSideways(MoveContext& m, glm::vec3 pos, glm::vec3 motion) {
         const glm::vec3 dir = motion / length;
         const float travel = std::max(0.0f, hit.fraction * length - kSkin);
         pos += dir * travel;
-        Classify(m, hit.normal);
+        Classify(m, hit.normal, hit.point);
         glm::vec3 n = hit.normal;
         if (n.y < m.cosLimit) {
             n.y = 0.0f;
@@ -82,8 +117,17 @@ glm::vec3 SlideVertically(MoveContext& m, glm::vec3 pos, float amount) {
         const float reach = hit.fraction * probe - kSkin;
         const float travel = std::clamp(reach, 0.0f, length);
         pos += dir * travel;
-        Classify(m, hit.normal);
+        Classify(m, hit.normal, hit.point);
         if (down && hit.normal.y >= m.cosLimit) break;
+        if (down && hit.normal.y >= kFloorNormal) {
+            // Resting on a ledge's edge is standing on the ledge.
+            m.groundPoint = hit.point;
+            const glm::vec3 under = GroundUnder(m, pos);
+            if (under.y >= m.cosLimit) {
+                m.groundNormal = under;
+                break;
+            }
+        }
         if (!down && hit.normal.y <= -kFloorNormal) break;
         if (reach >= length) break; // only the probe met it: the whole motion was made
         glm::vec3 rest = motion - dir * travel;
@@ -131,7 +175,7 @@ int CharacterController::Move(glm::vec3 motion) {
     const float r = s.radius;
     btCapsuleShape shape(r, std::max(0.0f, s.height - 2.0f * r));
     const float limit = std::clamp(slopeLimit, 0.0f, 90.0f);
-    MoveContext m{impl, state.get(), shape, object->Layer(), std::cos(glm::radians(limit))};
+    MoveContext m{impl, state.get(), shape, object->Layer(), std::cos(glm::radians(limit)), s.height * 0.5f};
 
     const glm::vec3 origin = start + Center();
     const glm::vec3 sideways(motion.x, 0.0f, motion.z);
@@ -155,7 +199,16 @@ int CharacterController::Move(glm::vec3 motion) {
     };
     glm::vec3 end = attempt(step);
     // A step up that ends on ground too steep to walk would climb the slope by steps: walk without it.
-    if (step > 0.0f && (!m.onGround || m.groundNormal.y < m.cosLimit) && end.y > origin.y + 1e-4f) end = attempt(0.0f);
+    if (step > 0.0f && end.y > origin.y + 1e-4f) {
+        // Resting on the edge of a ledge no higher than the step offset keeps the step (the next
+        // moves carry it onto the top); steep ground or none is walked without it.
+        bool keep = m.onGround && m.groundNormal.y >= m.cosLimit;
+        if (!keep && m.onGround) {
+            const float reach = origin.y - end.y + step + kSkin;
+            keep = GroundUnder(m, end, reach).y >= m.cosLimit;
+        }
+        if (!keep) end = attempt(0.0f);
+    }
 
     grounded = m.onGround && m.groundNormal.y >= m.cosLimit;
     lastFlags = m.flags;
