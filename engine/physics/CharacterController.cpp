@@ -51,8 +51,7 @@ void Classify(MoveContext& m, glm::vec3 n, glm::vec3 point) {
 // The round bottom of the capsule resting on the edge of a ledge meets it at a slant. Looked at
 // straight down just past the contact (away from the capsule's axis), a ledge shows its flat top,
 // a steep slope itself.
-glm::vec3 GroundUnder(MoveContext& m, glm::vec3 centre, float reach = 3.0f * kSkin) {
-    const float foot = centre.y - m.halfHeight;
+glm::vec3 GroundUnder(MoveContext& m, glm::vec3 centre, float highestTop) {
     glm::vec3 inward(m.groundPoint.x - centre.x, 0.0f, m.groundPoint.z - centre.z);
     if (glm::dot(inward, inward) > 1e-10f) inward = glm::normalize(inward) * 0.02f;
     const glm::vec3 from = m.groundPoint + inward + glm::vec3(0.0f, 0.1f, 0.0f);
@@ -73,8 +72,8 @@ glm::vec3 GroundUnder(MoveContext& m, glm::vec3 centre, float reach = 3.0f * kSk
         int layer;
     } ray(Bt(from), Bt(to), m.self, m.layer);
     m.impl.dynamics.rayTest(Bt(from), Bt(to), ray);
-    // Only a top the capsule's foot rests on (not one still above it) is stood on.
-    if (!ray.hasHit() || ray.m_hitPointWorld.y() > foot + reach) return m.groundNormal;
+    // Only a top no higher than the one given is stood on.
+    if (!ray.hasHit() || ray.m_hitPointWorld.y() > highestTop) return m.groundNormal;
     return glm::normalize(Glm(ray.m_hitNormalWorld));
 }
 
@@ -103,8 +102,9 @@ glm::vec3 SlideSideways(MoveContext& m, glm::vec3 pos, glm::vec3 motion) {
 }
 
 // Moves up or down; downward it stops on walkable ground (probing a little further so that ground
-// just under the skin counts) and slides off steeper surfaces.
-glm::vec3 SlideVertically(MoveContext& m, glm::vec3 pos, float amount) {
+// just under the skin counts), on the edge of a ledge whose top is no higher than highestTop, and
+// slides off steeper surfaces.
+glm::vec3 SlideVertically(MoveContext& m, glm::vec3 pos, float amount, float highestTop) {
     glm::vec3 motion(0.0f, amount, 0.0f);
     for (int i = 0; i < kSlides; ++i) {
         const float length = glm::length(motion);
@@ -122,7 +122,7 @@ glm::vec3 SlideVertically(MoveContext& m, glm::vec3 pos, float amount) {
         if (down && hit.normal.y >= kFloorNormal) {
             // Resting on a ledge's edge is standing on the ledge.
             m.groundPoint = hit.point;
-            const glm::vec3 under = GroundUnder(m, pos);
+            const glm::vec3 under = GroundUnder(m, pos, highestTop);
             if (under.y >= m.cosLimit) {
                 m.groundNormal = under;
                 break;
@@ -178,6 +178,7 @@ int CharacterController::Move(glm::vec3 motion) {
     MoveContext m{impl, state.get(), shape, object->Layer(), std::cos(glm::radians(limit)), s.height * 0.5f};
 
     const glm::vec3 origin = start + Center();
+    const float originFoot = origin.y - m.halfHeight;
     const glm::vec3 sideways(motion.x, 0.0f, motion.z);
     const bool walking = glm::dot(sideways, sideways) > 1e-12f;
     const float step = walking && stepOffset > 0.0f && (grounded || motion.y <= 0.0f) ? stepOffset : 0.0f;
@@ -188,14 +189,15 @@ int CharacterController::Move(glm::vec3 motion) {
         glm::vec3 pos = origin;
         float raised = 0.0f;
         if (stepUp > 0.0f) {
-            const glm::vec3 up = SlideVertically(m, pos, stepUp);
+            const glm::vec3 up = SlideVertically(m, pos, stepUp, originFoot);
             raised = up.y - pos.y;
             pos = up;
             m.flags = CollisionFlags::None;
             m.onGround = false;
         }
         pos = SlideSideways(m, pos, sideways);
-        return SlideVertically(m, pos, motion.y - raised);
+        // Stepping, the foot may rest on an edge up to the step's height; walking, only at its own.
+        return SlideVertically(m, pos, motion.y - raised, originFoot + (stepUp > 0.0f ? stepUp : 0.0f) + 3.0f * kSkin);
     };
     glm::vec3 end = attempt(step);
     // A step up that ends on ground too steep to walk would climb the slope by steps: walk without it.
@@ -204,8 +206,7 @@ int CharacterController::Move(glm::vec3 motion) {
         // moves carry it onto the top); steep ground or none is walked without it.
         bool keep = m.onGround && m.groundNormal.y >= m.cosLimit;
         if (!keep && m.onGround) {
-            const float reach = origin.y - end.y + step + kSkin;
-            keep = GroundUnder(m, end, reach).y >= m.cosLimit;
+            keep = GroundUnder(m, end, originFoot + step + 3.0f * kSkin).y >= m.cosLimit;
         }
         if (!keep) end = attempt(0.0f);
     }

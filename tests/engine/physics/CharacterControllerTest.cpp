@@ -77,7 +77,7 @@ TEST_F(CharacterControllerTest, LedgesUpToTheStepOffsetAreWalkedOnto) {
         float height;
         bool climbs;
     };
-    for (const Case k : {Case{0.15f, true}, Case{0.22f, true}, Case{0.6f, false}, Case{1.2f, false}}) {
+    for (const Case k : {Case{0.15f, true}, Case{0.28f, true}, Case{0.6f, false}, Case{1.2f, false}}) {
         SCOPED_TRACE(k.height);
         CharacterController* c = Mover();
         ASSERT_FLOAT_EQ(c->StepOffset(), 0.3f);
