@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsInternal.h"
 
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -77,11 +78,13 @@ bool Accepts(const ColliderState* c, int layerMask, bool triggers) {
 namespace PhysicsInternal {
 
 Pose PoseOf(const SceneObject& object) {
-    const glm::mat4 m = object.LocalToWorld();
     Pose p;
-    p.position = glm::vec3(m[3]);
-    p.scale = glm::vec3(glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2])));
+    p.position = object.Position();
     p.rotation = object.Rotation();
+    // The product of the local scales: read off the world matrix it would change with every turn
+    // by rounding, and rebuild shapes for nothing.
+    p.scale = glm::vec3(1.0f);
+    for (const SceneObject* o = &object; o; o = o->Parent()) p.scale *= glm::abs(o->LocalScale());
     return p;
 }
 
@@ -371,11 +374,20 @@ void PhysicsWorld::Impl::SyncCollider(ColliderState& state) {
     }
     const int layer = object.Layer();
     if (state.body) {
-        // Place within the body: the body's colliders move with it.
-        const Pose bodyPose = PoseOf(*state.body->rigidbody->Owner());
-        const glm::quat inv = glm::inverse(bodyPose.rotation);
-        const glm::vec3 worldCenter = pose.position + pose.rotation * (collider.Center() * pose.scale);
-        const btTransform local = ToBt(inv * (worldCenter - bodyPose.position), inv * pose.rotation);
+        // Place within the body, from local transforms only (the body's world pose changes every
+        // step, and rounding would make the place differ each time).
+        const SceneObject* bodyObject = state.body->rigidbody->Owner();
+        glm::mat4 chain(1.0f);
+        for (const SceneObject* o = &object; o && o != bodyObject; o = o->Parent()) {
+            const glm::mat4 localMatrix = glm::translate(glm::mat4(1.0f), o->LocalPosition()) *
+                                          glm::mat4_cast(o->LocalRotation()) * glm::scale(glm::mat4(1.0f), o->LocalScale());
+            chain = localMatrix * chain;
+        }
+        const glm::mat4 placed = glm::scale(glm::mat4(1.0f), PoseOf(*bodyObject).scale) * chain;
+        const glm::vec3 offset(placed * glm::vec4(collider.Center(), 1.0f));
+        const glm::mat3 axes(glm::normalize(glm::vec3(placed[0])), glm::normalize(glm::vec3(placed[1])),
+                             glm::normalize(glm::vec3(placed[2])));
+        const btTransform local = ToBt(offset, &object == bodyObject ? glm::quat(1.0f, 0.0f, 0.0f, 0.0f) : glm::quat_cast(axes));
         if (!(local == state.childLocal)) {
             state.childLocal = local;
             state.body->rebuild = true;
