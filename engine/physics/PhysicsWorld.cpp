@@ -79,6 +79,12 @@ namespace PhysicsInternal {
 
 Pose PoseOf(const SceneObject& object) {
     Pose p;
+    if (!object.Parent()) {
+        p.position = object.LocalPosition();
+        p.rotation = object.LocalRotation();
+        p.scale = glm::abs(object.LocalScale());
+        return p;
+    }
     p.position = object.Position();
     p.rotation = object.Rotation();
     // The product of the local scales: read off the world matrix it would change with every turn
@@ -140,6 +146,9 @@ IPhysicsStep::~IPhysicsStep() {
 
 PhysicsWorld::Impl::Impl(PhysicsWorld& owner) : owner(owner) {
     dynamics.setGravity(Bt(gravity));
+    // Only moving objects get their bounds recomputed each step; a moved static collider updates
+    // its own (SyncCollider). Bullet's default walks every object.
+    dynamics.setForceUpdateAllAabbs(false);
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     matrixSeen = MatrixVersion();
 }
@@ -438,20 +447,25 @@ void PhysicsWorld::Impl::RebuildBody(BodyState& b) {
     auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.children.size()));
     for (ColliderState* c : b.children)
         if (c->shape) compound->addChildShape(c->childLocal, c->shape.get());
+    // One collider at the body's origin is the body's shape itself: Bullet's compound pairs cost
+    // a fifth of a step. Child indices then all read as 0, the one collider.
+    btCollisionShape* shape = compound.get();
+    if (compound->getNumChildShapes() == 1 && b.children.size() == 1 && compound->getChildTransform(0) == btTransform::getIdentity())
+        shape = compound->getChildShape(0);
     const float mass = std::max(r.Mass(), 1e-7f);
     btVector3 inertia(0, 0, 0);
-    if (!r.IsKinematic() && compound->getNumChildShapes() > 0) compound->calculateLocalInertia(mass, inertia);
+    if (!r.IsKinematic() && compound->getNumChildShapes() > 0) shape->calculateLocalInertia(mass, inertia);
     if (inertia.isZero()) inertia = btVector3(mass, mass, mass) * 0.1f;
     const Pose pose = PoseOf(*r.Owner());
     if (!b.body) {
-        btRigidBody::btRigidBodyConstructionInfo info(r.IsKinematic() ? 0.0f : mass, nullptr, compound.get(), inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(r.IsKinematic() ? 0.0f : mass, nullptr, shape, inertia);
         info.m_startWorldTransform = ToBt(pose.position, pose.rotation);
         b.body = std::make_unique<btRigidBody>(info);
         b.body->setUserPointer(&b.link);
         b.writtenPosition = b.previousPosition = b.currentPosition = pose.position;
         b.writtenRotation = b.previousRotation = b.currentRotation = pose.rotation;
     } else {
-        b.body->setCollisionShape(compound.get());
+        b.body->setCollisionShape(shape);
         b.body->setMassProps(r.IsKinematic() ? 0.0f : mass, inertia);
         b.body->updateInertiaTensor();
     }
@@ -478,7 +492,7 @@ void PhysicsWorld::Impl::SyncBody(BodyState& b) {
         b.mass = r.Mass();
         const float mass = std::max(r.Mass(), 1e-7f);
         btVector3 inertia(0, 0, 0);
-        if (b.compound->getNumChildShapes() > 0) b.compound->calculateLocalInertia(mass, inertia);
+        if (b.compound->getNumChildShapes() > 0) b.body->getCollisionShape()->calculateLocalInertia(mass, inertia);
         if (inertia.isZero()) inertia = btVector3(mass, mass, mass) * 0.1f;
         body.setMassProps(mass, inertia);
         body.updateInertiaTensor();
@@ -635,7 +649,7 @@ void PhysicsWorld::Impl::DeliverContacts() {
     enum class Phase { Enter, Stay, Exit };
     struct Event {
         Phase phase;
-        PairRecord rec;
+        const PairRecord* rec;
     };
     std::vector<Event> events;
     auto alive = [](const Ref<Collider>& c) { return Usable(c.Get()) && c->state; };
@@ -647,42 +661,46 @@ void PhysicsWorld::Impl::DeliverContacts() {
             const PairKey& k = oldIt->first;
             const PairRecord& r = oldIt->second;
             if (alive(r.a) && alive(r.b) && r.a->state->serial == k.first && r.b->state->serial == k.second)
-                events.push_back({Phase::Exit, r});
+                events.push_back({Phase::Exit, &r});
             ++oldIt;
         } else if (oldIt == pairs.end() || newIt->first < oldIt->first) {
-            events.push_back({Phase::Enter, newIt->second});
+            events.push_back({Phase::Enter, &newIt->second});
             ++newIt;
         } else {
-            events.push_back({Phase::Stay, newIt->second});
+            events.push_back({Phase::Stay, &newIt->second});
             ++oldIt;
             ++newIt;
         }
     }
+    // The last step's pairs stay alive for the exit records until the calls are done.
+    std::map<PairKey, PairRecord> previous;
+    previous.swap(pairs);
     pairs = std::move(now);
-    for (const Event& e : events) {
+    for (const Event& event : events) {
+        const Event e{event.phase, event.rec};
         for (int side = 0; side < 2; ++side) {
-            Collider* self = side == 0 ? e.rec.a.Get() : e.rec.b.Get();
-            Collider* other = side == 0 ? e.rec.b.Get() : e.rec.a.Get();
+            Collider* self = side == 0 ? e.rec->a.Get() : e.rec->b.Get();
+            Collider* other = side == 0 ? e.rec->b.Get() : e.rec->a.Get();
             // A call before may have destroyed either side.
             if (!Usable(self) || !Usable(other)) break;
             std::vector<SceneObject*> receivers{self->Owner()};
             if (Rigidbody* rb = self->AttachedRigidbody(); rb && rb->Owner() != self->Owner()) receivers.push_back(rb->Owner());
             Collision collision;
-            if (!e.rec.trigger) {
+            if (!e.rec->trigger) {
                 collision.collider = other;
                 collision.rigidbody = other->AttachedRigidbody();
                 const float sign = side == 0 ? 1.0f : -1.0f;
-                collision.relativeVelocity = sign * (e.rec.velocityA - e.rec.velocityB);
-                collision.impulse = sign * e.rec.impulse;
+                collision.relativeVelocity = sign * (e.rec->velocityA - e.rec->velocityB);
+                collision.impulse = sign * e.rec->impulse;
                 if (e.phase != Phase::Exit)
-                    for (ContactPoint p : e.rec.points) {
+                    for (ContactPoint p : e.rec->points) {
                         p.normal *= sign;
                         collision.contacts.push_back(p);
                     }
             }
             for (SceneObject* object : receivers) {
                 if (!Usable(self) || !Usable(other)) break;
-                if (e.rec.trigger) {
+                if (e.rec->trigger) {
                     for (ITouchHandler* h : object->GetComponents<ITouchHandler>()) {
                         auto* component = dynamic_cast<Component*>(h);
                         if (!Usable(component) || !Usable(other)) continue;
