@@ -7,6 +7,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btSphereSphereCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
@@ -162,6 +164,9 @@ struct PhysicsWorld::Impl {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
     PhysicsInternal::PairFilter filter;
+    // Exact sphere-box and sphere-sphere contacts (Bullet's default runs GJK for them).
+    btSphereBoxCollisionAlgorithm::CreateFunc sphereBox, boxSphere;
+    btSphereSphereCollisionAlgorithm::CreateFunc sphereSphere;
     std::vector<PhysicsInternal::ColliderState*> colliders;
     std::vector<PhysicsInternal::BodyState*> bodies;
     std::map<PhysicsInternal::PairKey, PhysicsInternal::PairRecord> pairs;

@@ -149,6 +149,10 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& owner) : owner(owner) {
     // Only moving objects get their bounds recomputed each step; a moved static collider updates
     // its own (SyncCollider). Bullet's default walks every object.
     dynamics.setForceUpdateAllAabbs(false);
+    boxSphere.m_swapped = true;
+    dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
+    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
+    dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &sphereSphere);
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     matrixSeen = MatrixVersion();
 }
@@ -701,6 +705,7 @@ void PhysicsWorld::Impl::DeliverContacts() {
             for (SceneObject* object : receivers) {
                 if (!Usable(self) || !Usable(other)) break;
                 if (e.rec->trigger) {
+                    if (!object->GetComponent<ITouchHandler>()) continue;
                     for (ITouchHandler* h : object->GetComponents<ITouchHandler>()) {
                         auto* component = dynamic_cast<Component*>(h);
                         if (!Usable(component) || !Usable(other)) continue;
@@ -711,6 +716,7 @@ void PhysicsWorld::Impl::DeliverContacts() {
                         });
                     }
                 } else {
+                    if (!object->GetComponent<IHitHandler>()) continue;
                     for (IHitHandler* h : object->GetComponents<IHitHandler>()) {
                         auto* component = dynamic_cast<Component*>(h);
                         if (!Usable(component) || !Usable(other)) continue;
