@@ -68,4 +68,18 @@ void BM_RaycastAgainst2000Colliders(benchmark::State& state) {
 }
 BENCHMARK(BM_RaycastAgainst2000Colliders)->Unit(benchmark::kMicrosecond);
 
+void BM_RaycastAlongAnEmptyCorridor(benchmark::State& state) {
+    LogCapture quiet;
+    World world;
+    StaticField(world, 2000);
+    PhysicsWorld& physics = PhysicsWorld::Of(world);
+    physics.SyncTransforms();
+    RaycastHit hit;
+    for (auto _ : state) {
+        // Between two rows of posts, over the floor, the whole 500 units without a hit.
+        benchmark::DoNotOptimize(physics.Raycast({-95.0f, 1.0f, -88.0f}, {1, 0, 0}, &hit, 500.0f, -1, QueryTriggerInteraction::Ignore));
+    }
+}
+BENCHMARK(BM_RaycastAlongAnEmptyCorridor)->Unit(benchmark::kMicrosecond);
+
 } // namespace

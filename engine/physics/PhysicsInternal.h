@@ -172,6 +172,8 @@ struct PhysicsWorld::Impl {
     std::map<PhysicsInternal::PairKey, PhysicsInternal::PairRecord> pairs;
     uint64_t nextSerial = 1;
     uint64_t structureVersion = 1;
+    // structureVersion at the last sync: queries sync again after colliders came or went.
+    uint64_t syncedStructure = 0;
     uint64_t matrixSeen = 0;
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
 

@@ -734,10 +734,9 @@ void PhysicsWorld::Impl::DeliverContacts() {
 
 namespace {
 
-// The nearest hit of a ray that the mask and trigger rule accept.
+// Every hit of a ray that the mask and trigger rule accept (for RaycastAll).
 struct RayCallback : btCollisionWorld::RayResultCallback {
-    RayCallback(btVector3 from, btVector3 to, int mask, bool triggers, bool all)
-        : from(from), to(to), mask(mask), triggers(triggers), all(all) {}
+    RayCallback(btVector3 from, btVector3 to, int mask, bool triggers) : from(from), to(to), mask(mask), triggers(triggers) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const Link* link = LinkOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         if (!link) return false;
@@ -757,20 +756,12 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
         hit.point = Glm(from.lerp(to, r.m_hitFraction));
         hit.normal = glm::normalize(Glm(normal));
         hit.distance = r.m_hitFraction * length;
-        if (all) {
-            hits.push_back(hit);
-            return m_closestHitFraction;
-        }
-        if (r.m_hitFraction < m_closestHitFraction || hits.empty()) {
-            m_closestHitFraction = r.m_hitFraction;
-            m_collisionObject = r.m_collisionObject;
-            hits.assign(1, hit);
-        }
+        hits.push_back(hit);
         return m_closestHitFraction;
     }
     btVector3 from, to;
     int mask;
-    bool triggers, all;
+    bool triggers;
     std::vector<RaycastHit> hits;
 };
 
@@ -970,11 +961,12 @@ void PhysicsWorld::RunStep(float seconds) {
 }
 
 void PhysicsWorld::SyncIfStale() {
-    if (lastSyncFrame != world.GetTime().frameCount) SyncTransforms();
+    if (lastSyncFrame != world.GetTime().frameCount || impl->syncedStructure != impl->structureVersion) SyncTransforms();
 }
 
 void PhysicsWorld::SyncTransforms() {
     impl->Sync();
+    impl->syncedStructure = impl->structureVersion;
     lastSyncFrame = world.GetTime().frameCount;
 }
 
@@ -994,16 +986,248 @@ constexpr float kFar = 1e6f;
 
 } // namespace
 
+namespace {
+
+// Broadphase leaves a segment of a ray passes through.
+struct LeafCollector : btBroadphaseRayCallback {
+    LeafCollector(const btVector3& from, const btVector3& to, std::vector<const btCollisionObject*>& out) : out(out) {
+        const btVector3 dir = (to - from).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+        }
+        m_lambda_max = dir.dot(to - from);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        out.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+    std::vector<const btCollisionObject*>& out;
+};
+
+// Where a ray (origin o, unit direction d, local to a shape) enters it: distance and normal. A ray
+// that starts inside does not meet it.
+bool RayBox(glm::vec3 o, glm::vec3 d, glm::vec3 h, float& t, glm::vec3& n) {
+    float enter = -INFINITY, leave = INFINITY;
+    int axis = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(d[i]) < 1e-12f) {
+            if (o[i] < -h[i] || o[i] > h[i]) return false;
+            continue;
+        }
+        float a = (-h[i] - o[i]) / d[i], b = (h[i] - o[i]) / d[i];
+        if (a > b) std::swap(a, b);
+        if (a > enter) {
+            enter = a;
+            axis = i;
+        }
+        leave = std::min(leave, b);
+        if (enter > leave) return false;
+    }
+    if (axis < 0 || enter < 0.0f) return false;
+    t = enter;
+    n = glm::vec3(0.0f);
+    n[axis] = d[axis] > 0.0f ? -1.0f : 1.0f;
+    return true;
+}
+
+bool RaySphere(glm::vec3 o, glm::vec3 d, glm::vec3 c, float r, float& t, glm::vec3& n) {
+    const glm::vec3 oc = o - c;
+    const float b = glm::dot(oc, d), cc = glm::dot(oc, oc) - r * r;
+    if (cc < 0.0f) return false; // inside
+    const float disc = b * b - cc;
+    if (disc < 0.0f || b > 0.0f) return false;
+    t = -b - std::sqrt(disc);
+    n = glm::normalize(o + d * t - c);
+    return true;
+}
+
+// A capsule about a local axis: the cylinder between its cap centres at +-half, then the caps.
+bool RayCapsule(glm::vec3 o, glm::vec3 d, int axis, float half, float r, float& t, glm::vec3& n) {
+    glm::vec3 a(0.0f), b(0.0f);
+    a[axis] = -half;
+    b[axis] = half;
+    // Inside: closer to the axis segment than the radius.
+    const float along = std::clamp(o[axis], -half, half);
+    glm::vec3 nearest(0.0f);
+    nearest[axis] = along;
+    if (glm::dot(o - nearest, o - nearest) < r * r) return false;
+    bool met = false;
+    float best = INFINITY;
+    glm::vec3 bestN(0.0f);
+    // The side: the ray and axis with the axis coordinate dropped.
+    glm::vec3 o2 = o, d2 = d;
+    o2[axis] = 0.0f;
+    d2[axis] = 0.0f;
+    const float qa = glm::dot(d2, d2);
+    if (qa > 1e-12f) {
+        const float qb = glm::dot(o2, d2), qc = glm::dot(o2, o2) - r * r;
+        const float disc = qb * qb - qa * qc;
+        if (disc >= 0.0f) {
+            const float s = (-qb - std::sqrt(disc)) / qa;
+            const float y = o[axis] + d[axis] * s;
+            if (s >= 0.0f && y >= -half && y <= half) {
+                met = true;
+                best = s;
+                bestN = glm::normalize(o2 + d2 * s);
+            }
+        }
+    }
+    for (const glm::vec3& cap : {a, b}) {
+        float s;
+        glm::vec3 capN;
+        if (RaySphere(o, d, cap, r, s, capN) && s < best) {
+            met = true;
+            best = s;
+            bestN = capN;
+        }
+    }
+    if (!met) return false;
+    t = best;
+    n = bestN;
+    return true;
+}
+
+// The nearest distance (below limit) at which a ray meets one shape placed at a transform.
+bool RayShape(const btCollisionObject* object, const btCollisionShape* shape, const btTransform& place, const btVector3& from,
+              const btVector3& dir, float limit, float& t, glm::vec3& normal) {
+    const btMatrix3x3& basis = place.getBasis();
+    const glm::vec3 o = Glm(basis.transpose() * (from - place.getOrigin()));
+    const glm::vec3 d = Glm(basis.transpose() * dir);
+    glm::vec3 n(0.0f);
+    bool met = false;
+    switch (shape->getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE:
+        met = RayBox(o, d, Glm(static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin()), t, n);
+        break;
+    case SPHERE_SHAPE_PROXYTYPE:
+        met = RaySphere(o, d, glm::vec3(0.0f), static_cast<const btSphereShape*>(shape)->getRadius(), t, n);
+        break;
+    case CAPSULE_SHAPE_PROXYTYPE: {
+        const auto* capsule = static_cast<const btCapsuleShape*>(shape);
+        met = RayCapsule(o, d, capsule->getUpAxis(), capsule->getHalfHeight(), capsule->getRadius(), t, n);
+        break;
+    }
+    case EMPTY_SHAPE_PROXYTYPE:
+        return false;
+    default: {
+        // Meshes and hulls: Bullet's own test.
+        const btVector3 to = from + dir * limit;
+        btCollisionWorld::ClosestRayResultCallback cb(from, to);
+        btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from), btTransform(btQuaternion::getIdentity(), to),
+                                        const_cast<btCollisionObject*>(object), shape, place, cb);
+        if (!cb.hasHit()) return false;
+        t = cb.m_closestHitFraction * limit;
+        normal = glm::normalize(Glm(cb.m_hitNormalWorld));
+        return t <= limit;
+    }
+    }
+    if (!met || t > limit) return false;
+    normal = Glm(basis * Bt(n));
+    return true;
+}
+
+// Where a ray enters a box of world bounds (0 when it starts inside), or INFINITY.
+float EnterBounds(const btVector3& from, const btVector3& dir, const btVector3& lo, const btVector3& hi) {
+    float enter = 0.0f, leave = INFINITY;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(dir[i]) < 1e-12f) {
+            if (from[i] < lo[i] || from[i] > hi[i]) return INFINITY;
+            continue;
+        }
+        float a = (lo[i] - from[i]) / dir[i], b = (hi[i] - from[i]) / dir[i];
+        if (a > b) std::swap(a, b);
+        enter = std::max(enter, a);
+        leave = std::min(leave, b);
+    }
+    return enter <= leave ? enter : INFINITY;
+}
+
+// The nearest hit: the ray is walked through the broadphase in segments of growing length, the
+// leaves of each segment are tested nearest first, and the walk stops once a hit lies within the
+// part walked. Bullet's own ray test walks the whole ray and sweeps every shape it meets.
+bool NearestHit(PhysicsWorld::Impl& impl, glm::vec3 origin, glm::vec3 direction, float length, int mask, bool triggers,
+                RaycastHit* out) {
+    const btVector3 from = Bt(origin), dir = Bt(direction);
+    std::vector<const btCollisionObject*> leaves, tested;
+    struct Candidate {
+        float enter;
+        const btCollisionObject* object;
+    };
+    std::vector<Candidate> order;
+    float best = INFINITY;
+    glm::vec3 bestNormal(0.0f);
+    ColliderState* bestCollider = nullptr;
+    float start = 0.0f, segment = 8.0f;
+    while (start < length) {
+        const float end = std::min(length, start + segment);
+        // Segments overlap a little: the broadphase's test is strict, and a flat box lying exactly
+        // on a boundary would be missed by both neighbours.
+        const float first = std::max(0.0f, start - 0.01f);
+        leaves.clear();
+        LeafCollector collect(from + dir * first, from + dir * end, leaves);
+        impl.broadphase.rayTest(from + dir * first, from + dir * end, collect);
+        order.clear();
+        for (const btCollisionObject* o : leaves) {
+            if (std::find(tested.begin(), tested.end(), o) != tested.end()) continue;
+            tested.push_back(o);
+            const Link* link = LinkOf(o);
+            if (!link || (link->collider && !Accepts(link->collider, mask, triggers))) continue;
+            const btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+            const float enter = EnterBounds(from, dir, proxy->m_aabbMin, proxy->m_aabbMax);
+            if (enter <= length) order.push_back({enter, o});
+        }
+        std::sort(order.begin(), order.end(), [](const Candidate& a, const Candidate& b) { return a.enter < b.enter; });
+        for (const Candidate& c : order) {
+            if (c.enter > best) break;
+            const Link* link = LinkOf(c.object);
+            auto test = [&](ColliderState* collider, const btCollisionShape* shape, const btTransform& place) {
+                if (!Accepts(collider, mask, triggers)) return;
+                float t;
+                glm::vec3 n;
+                if (RayShape(c.object, shape, place, from, dir, std::min(best, length), t, n) && t < best) {
+                    best = t;
+                    bestNormal = n;
+                    bestCollider = collider;
+                }
+            };
+            if (link->collider) {
+                test(link->collider, c.object->getCollisionShape(), c.object->getWorldTransform());
+                continue;
+            }
+            const BodyState* body = link->body;
+            const btCollisionShape* shape = c.object->getCollisionShape();
+            if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+                const auto* compound = static_cast<const btCompoundShape*>(shape);
+                for (int i = 0; i < compound->getNumChildShapes() && static_cast<size_t>(i) < body->children.size(); ++i)
+                    test(body->children[static_cast<size_t>(i)], compound->getChildShape(i),
+                         c.object->getWorldTransform() * compound->getChildTransform(i));
+            } else if (!body->children.empty()) {
+                test(body->children.front(), shape, c.object->getWorldTransform());
+            }
+        }
+        if (bestCollider && best <= end) break;
+        start = end;
+        segment *= 2.0f;
+    }
+    if (!bestCollider) return false;
+    if (out) {
+        out->collider = bestCollider->collider;
+        out->sharedMaterial = bestCollider->collider->SharedMaterial();
+        out->point = origin + direction * best;
+        out->normal = glm::normalize(bestNormal);
+        out->distance = best;
+    }
+    return true;
+}
+
+} // namespace
+
 bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit* hit, float maxDistance, int layerMask,
                            QueryTriggerInteraction triggers) {
     if (!CheckCast("Raycast", origin, direction, maxDistance)) return false;
     SyncIfStale();
-    const btVector3 from = Bt(origin), to = Bt(origin + direction * std::min(maxDistance, kFar));
-    RayCallback cb(from, to, layerMask, HitsTriggers(triggers), false);
-    impl->dynamics.rayTest(from, to, cb);
-    if (cb.hits.empty()) return false;
-    if (hit) *hit = cb.hits.front();
-    return true;
+    return NearestHit(*impl, origin, direction, std::min(maxDistance, kFar), layerMask, HitsTriggers(triggers), hit);
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
@@ -1011,7 +1235,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 dir
     if (!CheckCast("RaycastAll", origin, direction, maxDistance)) return {};
     SyncIfStale();
     const btVector3 from = Bt(origin), to = Bt(origin + direction * std::min(maxDistance, kFar));
-    RayCallback cb(from, to, layerMask, HitsTriggers(triggers), true);
+    RayCallback cb(from, to, layerMask, HitsTriggers(triggers));
     impl->dynamics.rayTest(from, to, cb);
     std::stable_sort(cb.hits.begin(), cb.hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return cb.hits;

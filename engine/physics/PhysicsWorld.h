@@ -65,10 +65,11 @@ public:
     /// (logged) from inside a step or for a length that is not finite or not above 0.
     void Simulate(float seconds);
     /// Takes over now the poses code gave objects and the colliders' changed shapes. Queries do
-    /// this themselves once a frame; call it after moving objects and before a query of the same
-    /// frame.
+    /// this themselves once a frame (and after colliders came or went); call it after moving or
+    /// reshaping colliders and before a query of the same frame.
     void SyncTransforms();
-    /// SyncTransforms unless it ran this frame (what queries and character moves do).
+    /// SyncTransforms unless it ran this frame and no collider or body came or went since (what
+    /// queries and character moves do).
     void SyncIfStale();
 
     // ---- queries (see Physics for the rules) ----

@@ -2,7 +2,11 @@
 
 #include "tests/engine/physics/PhysicsFixture.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <gmock/gmock.h>
+
+#include <cmath>
+#include <functional>
 
 using namespace Engine;
 using namespace PhysicsTest;
@@ -139,4 +143,64 @@ TEST_F(PhysicsFixture, NoCallGoesToOrNamesAnObjectBeingDestroyed) {
     Step(3);
     EXPECT_THAT(journal, ElementsAre("Zone.OnTouchEnter(Second)"));
     EXPECT_EQ(Physics().BodyCount(), 0u);
+}
+
+TEST_F(PhysicsFixture, RaysMeetEachShapeAtItsSurface) {
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject&)> make;
+        float distance; // from y = 10 straight down onto a shape at the origin
+        bool upright = true; // the surface met faces straight up
+    };
+    const float turned = std::sqrt(2.0f) * 0.5f;
+    const Case cases[] = {
+        {"sphere", [](SceneObject& o) { o.AddComponent<SphereCollider>()->SetRadius(1.5f); }, 8.5f},
+        {"scaled sphere", [](SceneObject& o) {
+             o.SetLocalScale({1, 2, 1});
+             o.AddComponent<SphereCollider>()->SetRadius(1.0f);
+         }, 8.0f},
+        {"upright capsule", [](SceneObject& o) {
+             auto* c = o.AddComponent<CapsuleCollider>();
+             c->SetRadius(0.5f);
+             c->SetHeight(3.0f);
+         }, 8.5f},
+        {"lying capsule", [](SceneObject& o) {
+             auto* c = o.AddComponent<CapsuleCollider>();
+             c->SetDirection(0);
+             c->SetRadius(0.5f);
+         }, 9.5f},
+        {"box turned 45 degrees", [](SceneObject& o) {
+             o.SetLocalRotation(glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 0, 1)));
+             o.AddComponent<BoxCollider>()->SetSize({2, 2, 2});
+         }, 10.0f - 2.0f * turned, false},
+        {"box with a centre", [](SceneObject& o) {
+             auto* b = o.AddComponent<BoxCollider>();
+             b->SetCenter({0, 1, 0});
+         }, 8.5f},
+        {"mesh", [](SceneObject& o) {
+             o.AddComponent<MeshCollider>()->SetMesh({{-1, 2, -1}, {1, 2, -1}, {0, 2, 1}}, {0, 2, 1});
+         }, 8.0f},
+        {"body's sphere", [](SceneObject& o) {
+             o.AddComponent<SphereCollider>();
+             o.AddComponent<Rigidbody>()->SetIsKinematic(true);
+         }, 9.5f},
+        {"body of two boxes", [](SceneObject& o) {
+             o.AddComponent<BoxCollider>()->SetCenter({0, -5, 0});
+             o.AddComponent<BoxCollider>()->SetCenter({0, 3, 0});
+             o.AddComponent<Rigidbody>()->SetIsKinematic(true);
+         }, 6.5f},
+    };
+    for (const Case& c : cases) {
+        SceneObject* o = world.CreateObject(c.name);
+        c.make(*o);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, hit)) << c.name;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.name;
+        if (c.upright) {
+            EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f) << c.name;
+        }
+        EXPECT_EQ(hit.GetObject(), o) << c.name;
+        EXPECT_FALSE(Physics::Raycast({0, 0.01f, 0}, {0, -1, 0}, 0.005f)) << c.name << ": a ray that starts inside meets nothing";
+        world.DestroyImmediate(o);
+    }
 }
