@@ -1,5 +1,5 @@
-// A physics step of 500 dynamic bodies on a floor with 2,000 static colliders, and a ray cast
-// against 2,000 colliders.
+// A physics step of 500 dynamic bodies on a floor with 2,000 static colliders, and ray casts
+// against 2,000 colliders (meeting one early, and meeting none over 500 units).
 
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -52,7 +52,9 @@ void BM_PhysicsStep500BodiesOn2000Colliders(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStep500BodiesOn2000Colliders)->Unit(benchmark::kMillisecond);
 
-void BM_RaycastAgainst2000Colliders(benchmark::State& state) {
+// Rays against the field of 2,000 colliders; ray(i) gives the i-th ray's origin.
+template <class Origin>
+void RayBench(benchmark::State& state, Origin origin) {
     LogCapture quiet;
     World world;
     StaticField(world, 2000);
@@ -60,25 +62,19 @@ void BM_RaycastAgainst2000Colliders(benchmark::State& state) {
     physics.SyncTransforms();
     RaycastHit hit;
     int i = 0;
-    for (auto _ : state) {
-        // Rays across the field at varying rows, each meeting a post.
-        const float z = -90.0f + static_cast<float>(i++ % 44) * 4.0f;
-        benchmark::DoNotOptimize(physics.Raycast({-95.0f, 1.0f, z}, {1, 0, 0}, &hit, 500.0f, -1, QueryTriggerInteraction::Ignore));
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(physics.Raycast(origin(i++), {1, 0, 0}, &hit, 500.0f, -1, QueryTriggerInteraction::Ignore));
+}
+
+// Rays across the field at varying rows, each meeting a post 4.5 units on.
+void BM_RaycastAgainst2000Colliders(benchmark::State& state) {
+    RayBench(state, [](int i) { return glm::vec3(-95.0f, 1.0f, -90.0f + static_cast<float>(i % 44) * 4.0f); });
 }
 BENCHMARK(BM_RaycastAgainst2000Colliders)->Unit(benchmark::kMicrosecond);
 
+// Between two rows of posts, over the floor, the whole 500 units without a hit.
 void BM_RaycastAlongAnEmptyCorridor(benchmark::State& state) {
-    LogCapture quiet;
-    World world;
-    StaticField(world, 2000);
-    PhysicsWorld& physics = PhysicsWorld::Of(world);
-    physics.SyncTransforms();
-    RaycastHit hit;
-    for (auto _ : state) {
-        // Between two rows of posts, over the floor, the whole 500 units without a hit.
-        benchmark::DoNotOptimize(physics.Raycast({-95.0f, 1.0f, -88.0f}, {1, 0, 0}, &hit, 500.0f, -1, QueryTriggerInteraction::Ignore));
-    }
+    RayBench(state, [](int) { return glm::vec3(-95.0f, 1.0f, -88.0f); });
 }
 BENCHMARK(BM_RaycastAlongAnEmptyCorridor)->Unit(benchmark::kMicrosecond);
 

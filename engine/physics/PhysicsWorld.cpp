@@ -1208,7 +1208,7 @@ bool NearestHit(PhysicsWorld::Impl& impl, glm::vec3 origin, glm::vec3 direction,
         }
         if (bestCollider && best <= end) break;
         start = end;
-        segment *= 2.0f;
+        segment *= 8.0f;
     }
     if (!bestCollider) return false;
     if (out) {
