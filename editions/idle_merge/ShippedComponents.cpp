@@ -7,6 +7,7 @@
 #include "editions/idle_merge/TessarksComponents.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/effects/EffectComponents.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/ui/CanvasComponents.h"
 #include "engine/ui/SelectableComponents.h"
 #include "flow/FlowComponents.h"
@@ -26,6 +27,7 @@ void RegisterShippedGameComponents() {
     Engine::UI::RegisterSelectableComponents();
     Engine::Audio::RegisterAudioComponents();
     Engine::RegisterEffectComponents();
+    Engine::RegisterPhysicsComponents();
     RegisterCoreComponents();
     RegisterDataComponents();
     RegisterContentComponents();
