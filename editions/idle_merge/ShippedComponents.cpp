@@ -10,6 +10,8 @@
 #include "engine/audio/AudioComponents.h"
 #include "engine/effects/EffectComponents.h"
 #include "engine/navigation/NavigationComponents.h"
+
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/ui/CanvasComponents.h"
 #include "engine/ui/SelectableComponents.h"
 #include "flow/FlowComponents.h"
@@ -32,6 +34,8 @@ void RegisterShippedGameComponents() {
     Engine::RegisterNavigationComponents();
     Engine::RegisterAnimationComponents();
     Engine::RegisterCameraComponents();
+
+    Engine::RegisterPhysicsComponents();
     RegisterCoreComponents();
     RegisterDataComponents();
     RegisterContentComponents();

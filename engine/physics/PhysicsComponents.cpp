@@ -1,0 +1,18 @@
+#include "engine/physics/PhysicsComponents.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace Engine {
+
+void RegisterPhysicsComponents() {
+    ComponentRegistry::Register<Rigidbody>("Rigidbody");
+    ComponentRegistry::Register<BoxCollider>("BoxCollider");
+    ComponentRegistry::Register<SphereCollider>("SphereCollider");
+    ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider");
+    ComponentRegistry::Register<MeshCollider>("MeshCollider");
+    ComponentRegistry::Register<CharacterController>("CharacterController");
+}
+
+} // namespace Engine

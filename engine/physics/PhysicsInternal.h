@@ -1,0 +1,212 @@
+#pragma once
+
+// The Bullet side of the physics world, shared by the sources of engine/physics/ only.
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsHandlers.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btSphereSphereCollisionAlgorithm.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace Engine::PhysicsInternal {
+
+struct BodyState;
+
+inline btVector3 Bt(glm::vec3 v) { return {v.x, v.y, v.z}; }
+inline glm::vec3 Glm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion Bt(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
+inline glm::quat Glm(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
+
+/// What a Bullet object stands for (its user pointer).
+struct Link {
+    struct ColliderState* collider = nullptr;
+    BodyState* body = nullptr;
+};
+
+/// A world pose with the object's lossy scale.
+struct Pose {
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f};
+    bool operator==(const Pose&) const = default;
+};
+
+/// The parameters a shape was built from, to tell when it must be built again.
+struct ShapeKey {
+    int kind = -1;
+    glm::vec3 size{0.0f};
+    float radius = 0.0f;
+    float height = 0.0f;
+    int direction = 0;
+    glm::vec3 scale{0.0f};
+    size_t meshVersion = 0;
+    bool hull = false;
+    bool operator==(const ShapeKey&) const = default;
+};
+
+/// A collider in the world.
+struct ColliderState {
+    Collider* collider = nullptr;
+    PhysicsWorld::Impl* impl = nullptr;
+    Link link;
+    // Order of entering the world: contact calls and overlap results follow it.
+    uint64_t serial = 0;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleMesh> mesh;
+    ShapeKey key;
+    // Attached to a body's compound (solid colliders under a rigid body).
+    BodyState* body = nullptr;
+    // The rigid body a trigger follows, or the attached body's.
+    Ref<Rigidbody> rigidbody;
+    // What the attachment was last worked out from.
+    uint64_t structureSeen = 0;
+    SceneObject* parentSeen = nullptr;
+    bool triggerSeen = false;
+    // The own Bullet object of a static collider, a trigger or a character mover.
+    std::unique_ptr<btCollisionObject> object;
+    bool inWorld = false;
+    Pose pose;
+    bool posed = false;
+    int layer = 0;
+    // The own object moves with a body or is a character mover.
+    bool mover = false;
+    bool controller = false;
+    // Pose of the shape relative to the attached body's origin.
+    btTransform childLocal = btTransform::getIdentity();
+};
+
+/// A rigid body in the world.
+struct BodyState {
+    Rigidbody* rigidbody = nullptr;
+    PhysicsWorld::Impl* impl = nullptr;
+    Link link;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<ColliderState*> children;
+    bool rebuild = true;
+    bool inWorld = false;
+    int layer = 0;
+    // Settings given to Bullet.
+    float mass = -1.0f;
+    bool kinematic = false;
+    bool gravity = true;
+    float drag = -1.0f;
+    float angularDrag = -1.0f;
+    int constraints = -1;
+    CollisionDetectionMode ccd = CollisionDetectionMode::Discrete;
+    glm::vec3 gravityApplied{0.0f};
+    // The pose last written to (or taken from) the object.
+    glm::vec3 writtenPosition{0.0f};
+    glm::quat writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // Poses of the last two steps, for interpolation.
+    glm::vec3 previousPosition{0.0f}, currentPosition{0.0f};
+    glm::quat previousRotation{1.0f, 0.0f, 0.0f, 0.0f}, currentRotation{1.0f, 0.0f, 0.0f, 0.0f};
+};
+
+/// A pair of colliders touching in a step (serials, lower first).
+using PairKey = std::pair<uint64_t, uint64_t>;
+struct PairRecord {
+    Ref<Collider> a, b;
+    bool trigger = false;
+    // Points as a sees them.
+    std::vector<ContactPoint> points;
+    glm::vec3 impulse{0.0f};
+    glm::vec3 velocityA{0.0f}, velocityB{0.0f};
+};
+
+/// Which broadphase pairs may touch: layers the collision matrix lets meet, a trigger with something
+/// that moves, and solid colliders with at least one dynamic body.
+struct PairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+};
+
+/// The result of sweeping a shape: the nearest surface facing against the motion.
+struct SweepHit {
+    float fraction = 1.0f;
+    glm::vec3 point{0.0f};
+    glm::vec3 normal{0.0f};
+    ColliderState* collider = nullptr;
+};
+
+/// Layers of the collision matrix that collide (bit per layer), shared by every world.
+bool LayersCollide(int a, int b);
+/// Bumped whenever the collision matrix changes.
+uint64_t MatrixVersion();
+
+/// The world pose and lossy scale of an object.
+Pose PoseOf(const SceneObject& object);
+/// The collider that a Bullet object (and, for a body, a compound child index) stands for.
+ColliderState* ColliderOf(const btCollisionObject* object, int childIndex);
+/// The state of a collider being destroyed or out of the world counts as gone.
+bool Usable(const Component* component);
+
+} // namespace Engine::PhysicsInternal
+
+namespace Engine {
+
+struct PhysicsWorld::Impl {
+    explicit Impl(PhysicsWorld& owner);
+    ~Impl();
+
+    PhysicsWorld& owner;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
+    PhysicsInternal::PairFilter filter;
+    // Exact sphere-box and sphere-sphere contacts (Bullet's default runs GJK for them).
+    btSphereBoxCollisionAlgorithm::CreateFunc sphereBox, boxSphere;
+    btSphereSphereCollisionAlgorithm::CreateFunc sphereSphere;
+    std::vector<PhysicsInternal::ColliderState*> colliders;
+    std::vector<PhysicsInternal::BodyState*> bodies;
+    std::map<PhysicsInternal::PairKey, PhysicsInternal::PairRecord> pairs;
+    uint64_t nextSerial = 1;
+    uint64_t structureVersion = 1;
+    // structureVersion at the last sync: queries sync again after colliders came or went.
+    uint64_t syncedStructure = 0;
+    uint64_t matrixSeen = 0;
+    glm::vec3 gravity{0.0f, -9.81f, 0.0f};
+
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    void AddBody(Rigidbody& rigidbody);
+    void RemoveBody(Rigidbody& rigidbody);
+
+    /// Takes over poses, shapes, attachments and settings.
+    void Sync();
+    /// Brings one collider's own object to its object's pose now (after a character move).
+    void SyncOwnPose(PhysicsInternal::ColliderState& state);
+    /// Builds the body (and its children's shapes) if needed; nullptr when it is not usable.
+    PhysicsInternal::BodyState* EnsureBody(Rigidbody& rigidbody);
+    /// Writes the dynamic bodies' poses to their objects after a step.
+    void WriteBack();
+    /// Compares this step's contacts with the last step's and calls the handlers.
+    void DeliverContacts();
+    /// Sweeps a convex shape from one point to another (rotation none), skipping one collider.
+    bool Sweep(const btConvexShape& shape, glm::vec3 from, glm::vec3 to, const PhysicsInternal::ColliderState* skip,
+               int layer, PhysicsInternal::SweepHit& hit);
+
+private:
+    void Detach(PhysicsInternal::ColliderState& state);
+    void DetachFromBody(PhysicsInternal::ColliderState& state);
+    void RemoveOwnObject(PhysicsInternal::ColliderState& state);
+    void BuildShape(PhysicsInternal::ColliderState& state, const ColliderShape& shape, const PhysicsInternal::ShapeKey& key);
+    void SyncCollider(PhysicsInternal::ColliderState& state);
+    void SyncBody(PhysicsInternal::BodyState& body);
+    void RebuildBody(PhysicsInternal::BodyState& body);
+    void RemoveBodyObject(PhysicsInternal::BodyState& body);
+    void WakeTouching(const btCollisionObject* object);
+    void Readd(btCollisionObject* object, bool isBody);
+};
+
+} // namespace Engine
