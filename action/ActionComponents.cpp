@@ -1,5 +1,6 @@
 #include "action/ActionComponents.h"
 
+#include "action/units/ActionLayers.h"
 #include "action/units/CursorController.h"
 #include "action/units/InputController.h"
 #include "action/units/InputMono.h"
@@ -17,6 +18,7 @@ namespace Qorv {
 
 void RegisterActionComponents() {
     using Engine::ComponentRegistry;
+    NameActionLayers();
     ComponentRegistry::Register<Waypoint>("Waypoint");
     ComponentRegistry::Register<Way>("Way");
     ComponentRegistry::Register<WaysContainer>("WaysContainer");

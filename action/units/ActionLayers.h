@@ -4,8 +4,14 @@
 
 namespace Qorv {
 
-/// The physics layers the action scenes define, by the names designer data and the Parts use
-/// ("LocalPlayer", "RemotePlayer", ...), and their numbers. -1 for a name no scene defines.
+/// Names the physics layers the action scenes use ("Player" 8, "Unit_Enemy" 9, "LocalPlayer" 10,
+/// "RemotePlayer" 11, "PlayerObstacle" 12, "ParallelWorld" 13, "Parallel" 14, "Unit_Ally" 15) in
+/// the engine's layer table, where those layers have no name yet. The action components'
+/// registration does it; calling it again changes nothing.
+void NameActionLayers();
+
+/// The number of a physics layer by its name (the engine's table, with the action layers named),
+/// or -1 for a name no layer has.
 int NameToLayer(std::string_view name);
 
 } // namespace Qorv

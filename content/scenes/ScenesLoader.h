@@ -3,6 +3,8 @@
 #include "core/SceneBehaviourBase.h"
 #include "engine/Fields.h"
 #include "engine/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsHandlers.h"
 
 #include <optional>
 #include <string>
@@ -45,7 +47,7 @@ private:
 /// deactivates its own object. An empty `sceneName` takes the object's name when it starts.
 /// The physics layer calls OnTouchEnter when something enters the trigger.
 /// Designer field: "sceneName".
-class Portal : public SceneBehaviourBase {
+class Portal : public SceneBehaviourBase, public Engine::ITouchHandler {
 public:
     std::string sceneName;
 
@@ -53,6 +55,8 @@ public:
 
     /// Something entered the trigger.
     void OnTouchEnter(Engine::SceneObject* other);
+    /// The physics step: a collider entered the portal's trigger.
+    void OnTouchEnter(Engine::Collider& other) override { OnTouchEnter(other.Owner()); }
 
 protected:
     void OnStarted() override;

@@ -16,6 +16,8 @@ public:
     virtual void AppendTriangles(std::vector<glm::vec3>& triangles) const = 0;
     /// The navigation area of those triangles (NavMesh::Walkable unless the component says other).
     virtual int NavArea() const { return 0; }
+    /// False leaves the component out of bakes for now (a trigger collider: nothing stands on it).
+    virtual bool InNavBake() const { return true; }
 };
 
 } // namespace Engine

@@ -13,7 +13,7 @@ void Collect(const SceneObject& object, NavMeshSource& source, std::vector<glm::
     if (!object.ActiveInHierarchy() || object.IsDestroying()) return;
     for (Component* component : object.Components()) {
         auto* geometry = dynamic_cast<INavGeometry*>(component);
-        if (!geometry || component->IsDestroying()) continue;
+        if (!geometry || component->IsDestroying() || !geometry->InNavBake()) continue;
         if (auto* behaviour = dynamic_cast<Behaviour*>(component); behaviour && !behaviour->Enabled()) continue;
         scratch.clear();
         geometry->AppendTriangles(scratch);

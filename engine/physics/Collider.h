@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Fields.h"
+#include "engine/navigation/INavGeometry.h"
 #include "engine/physics/PhysicsMaterial.h"
 
 #include <glm/glm.hpp>
@@ -40,9 +41,10 @@ struct ColliderShape {
 /// A physics shape on a scene object. Without a rigid body on its object or an ancestor it is
 /// static: it follows its object wherever code puts it. Under a rigid body it is part of that
 /// body. A trigger is passed through, and tells ITouchHandler components of what touches it.
+/// A solid collider is also geometry for the navigation bake (INavGeometry).
 /// It is in the physics world while it is enabled and its object is active; the moment its object
 /// or itself is asked to be destroyed it leaves: queries skip it and no contact names it.
-class Collider : public Behaviour {
+class Collider : public Behaviour, public INavGeometry {
 public:
     Collider();
     ~Collider() override;
@@ -66,7 +68,9 @@ public:
     /// Appends the shape's surface in world space, three corners a triangle, wound so that the
     /// front faces outward (counter-clockwise seen from outside). Spheres and capsules come as
     /// small tessellations. Works whether or not the collider is in a physics world.
-    void AppendTriangles(std::vector<glm::vec3>& out) const;
+    void AppendTriangles(std::vector<glm::vec3>& out) const override;
+    /// The navigation bake takes solid colliders as ground and obstacles; triggers are passed through.
+    bool InNavBake() const override { return !isTrigger; }
 
     void DeclareFields(FieldVisitor& v);
 

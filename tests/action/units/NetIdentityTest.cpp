@@ -13,6 +13,8 @@
 #include "core/ExtensionsBase.h"
 #include "core/IRespawnController.h"
 
+#include "engine/physics/LayerMask.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -139,6 +141,8 @@ TEST_F(NetIdentityTest, APartsSwitchGivesLayersAndNamesByLocality) {
     EXPECT_EQ(prop->Layer(), 0);
     EXPECT_NE(NameToLayer("LocalPlayer"), NameToLayer("RemotePlayer"));
     EXPECT_EQ(NameToLayer("NoSuchLayer"), -1);
+    // The physics layer masks know the action layers by the same names.
+    EXPECT_EQ(Engine::LayerMask::GetMask({"LocalPlayer"}).value, 1 << NameToLayer("LocalPlayer"));
 }
 
 // The respawn-point service as far as the points' registration.

@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Value.h"
 #include "engine/navigation/NavigationComponents.h"
+#include "engine/physics/Collider.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,28 @@ TEST_F(NavMeshScene, AFailedBakeKeepsTheMeshTheWorldHadAndAnEmptySceneHasNone) {
         NavMesh::SetActive(other, std::shared_ptr<Engine::NavMeshData>(Engine::NavMeshData::Bake(NavigationTest::Floor())));
         EXPECT_NE(NavMesh::Active(other), nullptr);
         EXPECT_EQ(NavMesh::Active(world), nullptr);
+    }
+}
+
+TEST(NavMeshColliders, SolidCollidersAreGroundAndObstaclesAndTriggersArePassedThrough) {
+    for (bool wallIsTrigger : {false, true}) {
+        SCOPED_TRACE(wallIsTrigger ? "the wall is a trigger" : "the wall is solid");
+        Engine::LogCapture log;
+        Engine::World scene;
+        Engine::SceneObject* floor = scene.CreateObject("Floor");
+        floor->SetLocalPosition({0.0f, -0.5f, 0.0f});
+        floor->AddComponent<Engine::BoxCollider>()->SetSize({20.0f, 1.0f, 20.0f});
+        Engine::SceneObject* wall = scene.CreateObject("Wall");
+        wall->SetLocalPosition({0.0f, 1.0f, 0.0f});
+        auto* box = wall->AddComponent<Engine::BoxCollider>();
+        box->SetSize({2.0f, 2.0f, 12.0f});
+        box->SetIsTrigger(wallIsTrigger);
+        ASSERT_NE(NavMesh::BakeWorld(scene), nullptr);
+        NavMeshPath path;
+        ASSERT_TRUE(NavMesh::Active(scene)->CalculatePath({-5.0f, 0.0f, 0.0f}, {5.0f, 0.0f, 0.0f}, NavMesh::AllAreas, path));
+        EXPECT_EQ(path.status(), NavMeshPathStatus::PathComplete);
+        EXPECT_EQ(PathCrossesRectangle(path.Corners(), 1.25f, 6.25f), wallIsTrigger);
+        EXPECT_EQ(log.Count(LogLevel::Error), 0u);
     }
 }
 
