@@ -4,6 +4,7 @@
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
+#include "engine/cameras/ScenePointer.h"
 
 #include <vector>
 
@@ -11,11 +12,12 @@ namespace Qorv {
 
 /// The scene object of one office room: the objects that show its states, doors, walls and work
 /// places. Designer fields: "states", "doors", "wallsFull", "wallsPart", "workSpaces".
-class RoomView : public SceneBehaviourBase {
+class RoomView : public SceneBehaviourBase, public Engine::IScenePointerDownHandler {
 public:
     /// A pointer was pressed on the room's collider: logs the warning "Down on: {0}" with the
     /// object's name.
     void OnPointerDown();
+    void OnScenePointerDown() override { OnPointerDown(); }
 
     void DeclareFields(Engine::FieldVisitor& v);
 

@@ -2,9 +2,14 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/cameras/Camera.h"
+#include "engine/cameras/ScenePointer.h"
 
 namespace Engine {
 
-void RegisterCameraComponents() { ComponentRegistry::Register<Camera>("Camera"); }
+void RegisterCameraComponents() {
+    ComponentRegistry::Register<Camera>("Camera");
+    // Presses the canvas takes none of reach the colliders a camera shows.
+    ScenePointer::Install();
+}
 
 } // namespace Engine

@@ -21,6 +21,11 @@ EventSystem::PointerClaim& Claim() {
     return claim;
 }
 
+EventSystem::UntakenPress& Untaken() {
+    static EventSystem::UntakenPress handler;
+    return handler;
+}
+
 } // namespace
 
 namespace ExecuteEvents {
@@ -87,6 +92,7 @@ void EventSystem::Process() {
 }
 
 void EventSystem::SetPointerClaim(PointerClaim claim) { Claim() = std::move(claim); }
+void EventSystem::SetUntakenPressHandler(UntakenPress handler) { Untaken() = std::move(handler); }
 
 void EventSystem::Process(const PointerInput& input) {
     if (!sendPointerEvents) return;
@@ -173,6 +179,8 @@ void EventSystem::ProcessDown(PointerState& state, PointerButton button) {
     if (SceneObject* drag = data.pointerDrag.Get())
         Execute<IInitializePotentialDragHandler>(drag, data, &IInitializePotentialDragHandler::OnInitializePotentialDrag,
                                                  "OnInitializePotentialDrag");
+    // Nothing on a canvas lay there: the press goes on into the scene.
+    if (!hit && Untaken()) Untaken()(data.position);
 }
 
 void EventSystem::ProcessUp(PointerState& state) {

@@ -50,6 +50,10 @@ public:
     /// so hovering ends as usual). One claim per program; empty removes it.
     using PointerClaim = std::function<bool(glm::vec2 position)>;
     static void SetPointerClaim(PointerClaim claim);
+    /// What is done with a press that no canvas target took (the 3D scene's pointer: see
+    /// Engine::ScenePointer), given the press's screen position. One per program; empty: nothing.
+    using UntakenPress = std::function<void(glm::vec2 position)>;
+    static void SetUntakenPressHandler(UntakenPress handler);
 
     /// The selected object (an input field with the keyboard, a focused control), or nullptr.
     SceneObject* SelectedObject() const { return selected.Get(); }

@@ -18,6 +18,10 @@
 #include "data/reference/ReferenceWeapons.h"
 #include "data/departments/ReferenceWorker.h"
 #include "data/departments/RoomView.h"
+#include "engine/cameras/Camera.h"
+#include "engine/cameras/ScenePointer.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Screen.h"
 #include "data/contracts/WeaponClass.h"
 #include "data/contracts/WeaponSlot.h"
 #include "engine/Fields.h"
@@ -381,9 +385,17 @@ TEST(Ranks, TheRankCollectionReadsRanksWithTheLevelFormula) {
 
 TEST(SimpleRecords, ARoomViewReportsAPressOnItsRoom) {
     Engine::World world;
-    auto* view = world.CreateObject("Room A")->AddComponent<RoomView>();
+    Engine::SceneObject* room = world.CreateObject("Room A");
+    room->AddComponent<Engine::BoxCollider>()->SetSize(glm::vec3(4.0f));
+    auto* view = room->AddComponent<RoomView>();
+    Engine::SceneObject* eye = world.CreateObject("Eye");
+    eye->SetLocalPosition({0.0f, 0.0f, -10.0f});
+    eye->AddComponent<Engine::Camera>();
+    world.Step(1.0 / 60.0);
     LogCapture log;
-    view->OnPointerDown();
+    // The pointer pressed where the camera shows the room: the ray meets its collider.
+    const glm::vec2 centre(Engine::UI::Screen::Width() * 0.5f, Engine::UI::Screen::Height() * 0.5f);
+    EXPECT_TRUE(Engine::ScenePointer::Press(world, centre));
     EXPECT_TRUE(log.Contains("Down on: Room A", LogLevel::Warning));
     EXPECT_EQ(Keys(Engine::WriteFields(*view)),
               (std::vector<std::string>{"states", "doors", "wallsFull", "wallsPart", "workSpaces"}));
