@@ -5,6 +5,7 @@
 #include "core/CoreComponents.h"
 #include "data/DataComponents.h"
 #include "editions/idle_merge/TessarksComponents.h"
+#include "editions/kids/KidsComponents.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/effects/EffectComponents.h"
 #include "engine/ui/CanvasComponents.h"
@@ -38,6 +39,7 @@ void RegisterShippedGameComponents() {
     RegisterFlowComponents();
     RegisterActionComponents();
     RegisterTessarksComponents();
+    ZIVIDA::RegisterKidsComponents();
     // Link addresses that are configuration (the privacy policy) come from the services' file.
     UI::SetLinkConfiguration([](std::string_view name) { return ServiceConfig::Get(name, ""); });
 }
