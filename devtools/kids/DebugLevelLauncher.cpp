@@ -23,8 +23,7 @@ void DebugLevelLauncher::SetDescription(const std::string& value) {
 }
 
 GameManagerWumpe* DebugLevelLauncher::Manager() {
-    if (!gameManagerWumpe && ExtensionsBase::Exists(Qorv::StaticType::GameManager))
-        gameManagerWumpe.Reset(dynamic_cast<GameManagerWumpe*>(ExtensionsBase::Instance(Qorv::StaticType::GameManager)));
+    if (!gameManagerWumpe) gameManagerWumpe.Reset(GameManagerWumpe::Find());
     return gameManagerWumpe.Get();
 }
 

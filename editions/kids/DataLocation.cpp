@@ -11,8 +11,8 @@
 namespace Qorv::ZIVIDA {
 
 bool EraseDataInForce() {
-    if (!IsDevelopmentBuild() || !ExtensionsBase::Exists(StaticType::GameManager)) return false;
-    auto* manager = dynamic_cast<GameManagerWumpe*>(ExtensionsBase::Instance(StaticType::GameManager));
+    if (!IsDevelopmentBuild()) return false;
+    GameManagerWumpe* manager = GameManagerWumpe::Find();
     return manager && manager->EraseDataInForce();
 }
 

@@ -38,6 +38,11 @@ GameManagerWumpe::GameManagerWumpe()
                    LevelType::Puzzle,       LevelType::TypeSorting, LevelType::ShapeSorting,
                    LevelType::AmountSorting, LevelType::SizeSorting, LevelType::Bonus} {}
 
+GameManagerWumpe* GameManagerWumpe::Find() {
+    if (!ExtensionsBase::Exists(Qorv::StaticType::GameManager)) return nullptr;
+    return dynamic_cast<GameManagerWumpe*>(ExtensionsBase::Instance(Qorv::StaticType::GameManager));
+}
+
 void GameManagerWumpe::OnStarted() {
     ExtensionsBase::AddSubscriber(Qorv::StaticType::UI, this);
     if (eraseData && !IsDevelopmentBuild())

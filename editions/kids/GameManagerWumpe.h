@@ -63,6 +63,9 @@ public:
 
     GameManagerWumpe();
 
+    /// The registered game manager when it is the kids' one, else nullptr.
+    static GameManagerWumpe* Find();
+
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::GameManager; }
     void Reaction(Qorv::Message message, const MessageParameters& parameters) override;
 

@@ -45,8 +45,7 @@ void NavigationMenu::SetDescription(const std::string& value) {
 }
 
 GameManagerWumpe* NavigationMenu::Manager() {
-    if (!gameManagerWumpe && ExtensionsBase::Exists(Qorv::StaticType::GameManager))
-        gameManagerWumpe.Reset(dynamic_cast<GameManagerWumpe*>(ExtensionsBase::Instance(Qorv::StaticType::GameManager)));
+    if (!gameManagerWumpe) gameManagerWumpe.Reset(GameManagerWumpe::Find());
     return gameManagerWumpe.Get();
 }
 

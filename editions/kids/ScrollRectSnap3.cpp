@@ -23,8 +23,7 @@ void ScrollRectSnapBase::SetDescription(const std::string& value) {
 }
 
 GameManagerWumpe* ScrollRectSnapBase::Manager() {
-    if (!gameManagerWumpe && ExtensionsBase::Exists(Qorv::StaticType::GameManager))
-        gameManagerWumpe.Reset(dynamic_cast<GameManagerWumpe*>(ExtensionsBase::Instance(Qorv::StaticType::GameManager)));
+    if (!gameManagerWumpe) gameManagerWumpe.Reset(GameManagerWumpe::Find());
     return gameManagerWumpe.Get();
 }
 

@@ -19,15 +19,6 @@ namespace Qorv::ZIVIDA {
 
 using ExtensionMethods::Get;
 
-namespace {
-
-GameManagerWumpe* Manager() {
-    if (!ExtensionsBase::Exists(Qorv::StaticType::GameManager)) return nullptr;
-    return dynamic_cast<GameManagerWumpe*>(ExtensionsBase::Instance(Qorv::StaticType::GameManager));
-}
-
-} // namespace
-
 void WindowLevelSelect::OnStarted() {
     if (Engine::SceneObject* pointer = hand.Get()) {
         handImage.Reset(pointer->GetComponentInChildren<Engine::UI::Image>(true));
@@ -68,7 +59,7 @@ void WindowLevelSelect::Reaction(Qorv::Message message, const MessageParameters&
         if (Get<Page>(parameters, 0) == Page::GameMode) ActivateHint();
         break;
     case Qorv::Message::CancelPage:
-        if (GameManagerWumpe* manager = Manager()) manager->CheckBlockingObject();
+        if (GameManagerWumpe* manager = GameManagerWumpe::Find()) manager->CheckBlockingObject();
         ShowContent(true);
         ActivateHint();
         break;
@@ -85,7 +76,7 @@ void WindowLevelSelect::ActivateHint() {
     if (AlphaGroup* group = alphaGroup.Get()) group->value = 0.0f;
     if (Engine::UI::Image* picture = handImage.Get(); picture && !sprites.empty())
         picture->SetSpritePath(sprites[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(sprites.size())))]);
-    GameManagerWumpe* manager = Manager();
+    GameManagerWumpe* manager = GameManagerWumpe::Find();
     currentLocation.Reset(manager ? manager->CurrentLocationData() : nullptr);
     // A hidden window runs no routines: the hint starts when it shows.
     if (Owner() && Owner()->ActiveInHierarchy()) hintRoutine = StartRoutine(Hint(Engine::Ref<WindowLevelSelect>(this)));

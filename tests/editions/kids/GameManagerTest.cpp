@@ -42,10 +42,6 @@ protected:
     }
 };
 
-const std::vector<LevelType> AllButBonus{LevelType::ColorSorting, LevelType::Coloring,      LevelType::Memorize,
-                                         LevelType::Puzzle,       LevelType::TypeSorting,   LevelType::ShapeSorting,
-                                         LevelType::AmountSorting, LevelType::SizeSorting};
-
 TEST_F(GameManager, TheLevelOrderIsFixedAndNotTheNumericOrder) {
     EXPECT_EQ(Manager()->CorrectOrder(),
               (std::vector<LevelType>{LevelType::ColorSorting, LevelType::Coloring, LevelType::Memorize, LevelType::Puzzle,

@@ -23,10 +23,6 @@ using Qorv::MessageParameters;
 using Qorv::Page;
 using Qorv::ZIVIDA::LevelType;
 
-const std::vector<LevelType> AllButBonus{LevelType::ColorSorting, LevelType::Coloring,      LevelType::Memorize,
-                                         LevelType::Puzzle,       LevelType::TypeSorting,   LevelType::ShapeSorting,
-                                         LevelType::AmountSorting, LevelType::SizeSorting};
-
 class Screens : public WumpeScene {
 protected:
     void Play(LevelType type) {
@@ -110,7 +106,9 @@ TEST_F(Screens, TheBonusWinOffersTheNextLocationOnlyWhenItIsReady) {
         EXPECT_TRUE(Shown(Menu().buttonReplay));
         EXPECT_EQ(Shown(Menu().buttonNextLocationFirstLevel), c.offered);
         EXPECT_FALSE(Shown(Menu().buttonNextLevel));
-        if (!c.offered) EXPECT_TRUE(PulsesLong(Menu().buttonToLocation));
+        if (!c.offered) {
+            EXPECT_TRUE(PulsesLong(Menu().buttonToLocation));
+        }
     }
 }
 

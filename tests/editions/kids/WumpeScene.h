@@ -42,6 +42,12 @@
 
 namespace QorvKidsTest {
 
+/// Every level type of a location but the bonus, in the level order.
+inline const std::vector<Qorv::ZIVIDA::LevelType> AllButBonus{
+    Qorv::ZIVIDA::LevelType::ColorSorting, Qorv::ZIVIDA::LevelType::Coloring,     Qorv::ZIVIDA::LevelType::Memorize,
+    Qorv::ZIVIDA::LevelType::Puzzle,       Qorv::ZIVIDA::LevelType::TypeSorting,  Qorv::ZIVIDA::LevelType::ShapeSorting,
+    Qorv::ZIVIDA::LevelType::AmountSorting, Qorv::ZIVIDA::LevelType::SizeSorting};
+
 /// Records every analytics event (registered as the analytics service).
 class AnalyticsRecorder : public Qorv::StaticBehaviour, public Qorv::IAnalitycs {
 public:
@@ -114,7 +120,7 @@ protected:
     void Seconds(double seconds) { Step(static_cast<int>(seconds / Frame + 0.5)); }
 
     Qorv::ZIVIDA::GameManagerWumpe* Manager() const {
-        return dynamic_cast<Qorv::ZIVIDA::GameManagerWumpe*>(Qorv::ExtensionsBase::Instance(Qorv::StaticType::GameManager));
+        return Qorv::ZIVIDA::GameManagerWumpe::Find();
     }
     Qorv::ZIVIDA::DataLocations& Locations() { return profile->Locations(); }
     Qorv::ZIVIDA::DataLocation* Location(int index) { return Locations().At(index); }
