@@ -3,6 +3,7 @@
 
 #include "core/DevelopmentBuild.h"
 #include "devtools/kids/DebugLevelLauncher.h"
+#include "editions/kids/DataLevel.h"
 #include "editions/kids/KidsAssets.h"
 #include "editions/kids/ListRandomizer.h"
 #include "editions/kids/UILabelRotator.h"
@@ -117,6 +118,26 @@ TEST_F(Records, EraseDataSavesAndLoadsWithoutProgressInDevelopmentBuildsOnly) {
     }
     Qorv::SetDevelopmentBuild(wasDevelopment);
     Manager()->eraseData = false;
+}
+
+TEST_F(Records, ALevelRecordAnnouncesEveryWinButOnlyAChangeOfCurrent) {
+    Qorv::ZIVIDA::ReferenceLevel* bonus = Location(0)->Reference()->GetLevelByType(LevelType::Bonus);
+    ASSERT_NE(bonus, nullptr);
+    Qorv::ZIVIDA::DataLevel level("0", *bonus);
+    int notices = 0;
+    level.OnChangedItem.Add([&] { ++notices; });
+    EXPECT_FALSE(level.IsComplete());
+    EXPECT_EQ(level.IsCurrent(), bonus->isDefault);
+    level.SetComplete(true);
+    level.SetComplete(true);
+    level.SetCurrent(level.IsCurrent());
+    level.SetCurrent(!level.IsCurrent());
+    EXPECT_EQ(notices, 3);
+    Qorv::ZIVIDA::DataLevel read;
+    const Engine::ValueDict stored = level.Serialize();
+    read.Deserealize(&stored);
+    EXPECT_TRUE(read.IsComplete());
+    EXPECT_EQ(read.IsCurrent(), level.IsCurrent());
 }
 
 // ---- the index pool ----
