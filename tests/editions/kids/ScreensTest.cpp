@@ -311,5 +311,30 @@ TEST_F(Carousel, TheWayBackToTheMapCentresThePlayedLocationByItsRecordWithAHidde
     EXPECT_EQ(Snap().Target(), AnchorOf(1));
 }
 
+TEST_F(Carousel, TheFiniteCarouselWithFewerThanFourIconsStartsOnItsLastAndCentresThePlayedLocation) {
+    beforeFirstFrame = [this] {
+        auto* container = Qorv::ExtensionsBase::Instance<Qorv::ZIVIDA::ReferencesContainerWumpe>(
+            Qorv::StaticType::ReferencesContainer);
+        container->locations->List().front()->hidden = true;
+    };
+    Start();
+    Step(2);
+    auto& endless = Snap();
+    endless.SetEnabled(false);
+    auto* finite = endless.Owner()->AddComponent<Qorv::ZIVIDA::ScrollRectSnap2>();
+    finite->scrollRect = endless.scrollRect;
+    // It starts, and at the end of that frame takes its anchors; then it settles on the nearest.
+    Step(1);
+    ASSERT_EQ(finite->PossibleTargets().size(), 2u);
+    EXPECT_EQ(finite->Target(), finite->PossibleTargets().back().Get());
+    Seconds(3.0);
+    EXPECT_LE(std::fabs(finite->X(finite->Target())), 0.01f);
+    Enter(2);
+    ToUI(Message::RequestPage, MessageParameters(Page::Base));
+    Step();
+    EXPECT_EQ(finite->Target(), AnchorOf(2));
+    EXPECT_LE(std::fabs(finite->X(AnchorOf(2))), 0.01f);
+}
+
 } // namespace
 } // namespace QorvKidsTest
