@@ -1,4 +1,5 @@
 #include "devtools/DevtoolsComponents.h"
+#include "devtools/kids/DebugLevelLauncher.h"
 
 #include "devtools/AutoCapturer.h"
 #include "devtools/ScreenshotMaker.h"
@@ -30,6 +31,8 @@ void RegisterDevtoolsComponents() {
     Engine::ComponentRegistry::Register<DebugTransform>("DebugTransform");
     Engine::ComponentRegistry::Register<DebugAlphaHitTestMinimumThreshold>("DebugAlphaHitTestMinimumThreshold");
     Engine::ComponentRegistry::Register<DebugIPhoneScreen>("DebugIPhoneScreen");
+    Engine::ComponentRegistry::Register<ZIVIDA::DebugLevelLauncher>("DebugLevelLauncher");
+    Engine::ComponentRegistry::Register<ZIVIDA::DebugMessageReceiver>("DebugMessageReceiver");
     RegisterPlaceholder<WindowLocation>("WindowLocation");
     RegisterPlaceholder<WorkSpaceView>("WorkSpaceView");
     RegisterPlaceholder<FPBodyAnimator>("FPBodyAnimator");

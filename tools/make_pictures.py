@@ -1557,6 +1557,92 @@ def _bind(function, *args):
     return draw
 
 
+# ---------------------------------------------------------------------------------------------
+# The kids' edition (Wumpe): soft, round pictures in bright colours, drawn in 128 units.
+
+KIDS_PLACES = {
+    "forest": (rgba(120, 200, 90), rgba(40, 130, 60), rgba(255, 214, 80)),
+    "sea": (rgba(110, 190, 240), rgba(30, 110, 190), rgba(255, 236, 150)),
+    "space": (rgba(90, 80, 170), rgba(40, 30, 100), rgba(250, 250, 210)),
+}
+
+
+def draw_kids_place(v, name, soon=False):
+    """A location's round picture: sky, hills (or waves, or planets) and a sun; greyed when soon."""
+    light, dark, sun = KIDS_PLACES[name]
+    if soon:
+        light, dark, sun = mix(light, rgba(200, 200, 200), 0.7), mix(dark, rgba(120, 120, 120), 0.7), rgba(230, 230, 230)
+    frame = circle(64, 64, 58)
+    rim(v, frame, 4)
+    v.fill(frame, Linear(64, 8, light, 64, 120, mix(light, STYLE.white, 0.4)))
+    v.fill(circle(88, 40, 14), sun)
+    v.fill(intersect(frame, circle(40, 130, 52)), dark)
+    v.fill(intersect(frame, circle(100, 140, 50)), shade(dark, 0.85))
+    if soon:
+        v.fill(circle(64, 64, 20), alpha(STYLE.white, 0.9))
+        v.fill(rect(61, 52, 67, 68, 3), STYLE.navy)
+        v.fill(circle(64, 74, 3.5), STYLE.navy)
+
+
+def draw_kids_backdrop(v, name):
+    """A level-select background: sky to ground in the place's colours (design 108 x 192)."""
+    light, dark, sun = KIDS_PLACES[name]
+    v.fill(rect(0, 0, 108, 192), Linear(0, 0, mix(light, STYLE.white, 0.5), 0, 192, light))
+    v.fill(circle(84, 30, 12), sun)
+    v.fill(circle(20, 230, 80), dark)
+    v.fill(circle(100, 240, 70), shade(dark, 0.8))
+
+
+KIDS_LEVEL_COLOURS = [rgba(240, 90, 90), rgba(250, 170, 60), rgba(250, 220, 70), rgba(120, 200, 90),
+                      rgba(80, 190, 200), rgba(90, 130, 230), rgba(160, 100, 220), rgba(230, 110, 180),
+                      rgba(255, 200, 40)]
+
+
+def draw_kids_level(v, index):
+    """A level's picture: a round tile with as many dots as its place in the order (the bonus a star)."""
+    colour = KIDS_LEVEL_COLOURS[index]
+    disc(v, 64, 64, 52, colour)
+    if index == 8:
+        v.fill(star(64, 64, 34, 15, 5, -90), STYLE.white)
+        return
+    count = index + 1
+    for i in range(count):
+        angle = math.radians(-90 + 360.0 * i / count)
+        r = 0 if count == 1 else 26
+        v.fill(circle(64 + r * math.cos(angle), 64 + r * math.sin(angle), 9), STYLE.white)
+
+
+def draw_kids_tile(v, colour):
+    """The back of a level icon."""
+    part(v, rect(8, 8, 120, 120, 28), colour, 6)
+
+
+def draw_kids_arrow(v, direction):
+    """A round arrow button pointing left (-1) or right (+1)."""
+    disc(v, 64, 64, 52, STYLE.blue)
+    x = 64 + 12 * direction
+    v.fill(polygon([(x + 22 * direction, 64), (x - 18 * direction, 36), (x - 18 * direction, 92)], 4), STYLE.white)
+
+
+def draw_kids_button(v, colour, mark):
+    """A round flow button with its mark: map, replay, next, back, close, win."""
+    disc(v, 64, 64, 52, colour)
+    white = STYLE.white
+    if mark == "map":
+        v.fill(polygon([(34, 44), (54, 36), (74, 44), (94, 36), (94, 84), (74, 92), (54, 84), (34, 92)], 3), white)
+    elif mark == "replay":
+        v.fill(strokes([arc(64, 64, 24, 24, 40, 320, 20)], 7), white)
+        v.fill(polygon([(78, 34), (94, 48), (72, 54)], 2), white)
+    elif mark == "next":
+        v.fill(polygon([(48, 36), (84, 64), (48, 92)], 4), white)
+    elif mark == "back":
+        v.fill(polygon([(80, 36), (44, 64), (80, 92)], 4), white)
+    elif mark == "close":
+        v.fill(strokes([[(44, 44), (84, 84)], [(84, 44), (44, 84)]], 7), white)
+    elif mark == "win":
+        v.fill(star(64, 66, 36, 16, 5, -90), white)
+
+
 def _catalogue():
     pics = []
 
@@ -1742,6 +1828,29 @@ def _catalogue():
     add("UI/Icons/Menu/quests", (128, 128), draw_menu_quests, "menu: the quests window")
     add("UI/Icons/Menu/edit", (96, 96), draw_menu_edit, "edit the user name")
     add("UI/Icons/RandomBonuses/floating", (160, 160), draw_floating_bonus, "the random bonus floating by")
+    # The kids' edition (Wumpe): locations, level pictures, the level icons' backs, the lock, the
+    # hint hand, the carousel's arrows, the flow buttons and the backgrounds.
+    wumpe = "UI/Wumpe/"
+    for name in ("forest", "sea", "space"):
+        add(wumpe + "Locations/" + name, (256, 256), draw_kids_place, "kids: the %s location" % name, name)
+        add(wumpe + "Locations/" + name + "_soon", (256, 256), draw_kids_place,
+            "kids: the %s location, coming soon" % name, name, True)
+    for name in ("forest", "sea"):
+        flat(wumpe + "Backgrounds/" + name, (108, 192), draw_kids_backdrop, "kids: behind the %s levels" % name, name)
+    flat(wumpe + "Backgrounds/map", (108, 192), draw_kids_backdrop, "kids: behind the map", "space")
+    for index, kind in enumerate(("ColorSorting", "Coloring", "Memorize", "Puzzle", "TypeSorting", "ShapeSorting",
+                                  "AmountSorting", "SizeSorting", "Bonus")):
+        add(wumpe + "Levels/" + kind, (128, 128), draw_kids_level, "kids: the %s level" % kind, index)
+    add(wumpe + "Levels/won", (128, 128), draw_check, "kids: a won level's mark")
+    add(wumpe + "Icons/level_back", (128, 128), draw_kids_tile, "kids: back of a level icon", rgba(255, 248, 230))
+    add(wumpe + "Icons/bonus_back", (128, 128), draw_kids_tile, "kids: back of the bonus icon", STYLE.gold)
+    add(wumpe + "Icons/lock", (128, 128), draw_padlock, "kids: the bonus lock")
+    add(wumpe + "Icons/hand", (128, 128), draw_hand, "kids: the hint hand")
+    add(wumpe + "Icons/arrow_left", (128, 128), draw_kids_arrow, "kids: carousel arrow left", -1)
+    add(wumpe + "Icons/arrow_right", (128, 128), draw_kids_arrow, "kids: carousel arrow right", 1)
+    for mark, colour in (("map", STYLE.blue), ("replay", rgba(120, 200, 90)), ("next", rgba(250, 170, 60)),
+                         ("back", STYLE.blue), ("close", rgba(240, 90, 90)), ("win", STYLE.gold)):
+        add(wumpe + "Icons/button_" + mark, (128, 128), draw_kids_button, "kids: the %s button" % mark, colour, mark)
     return pics
 
 

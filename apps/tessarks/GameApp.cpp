@@ -10,6 +10,7 @@
 #if defined(QORV_DEVELOPMENT_BUILD)
 #include "devtools/console/RealtimeConsole.h"
 #endif
+#include "editions/idle_merge/ReferencesContainerTessarks.h"
 #include "editions/idle_merge/ShippedComponents.h"
 #include "editions/idle_merge/TessarksDataCheck.h"
 #include "engine/Assets.h"
@@ -409,7 +410,11 @@ const GameResult& GameSession::Quit() {
         }
         // The designer data's broken invariants, reported after the run while it is still loaded:
         // a game that plays on broken data must not pass for a good run.
-        if (load->IsDone() && load->Succeeded()) {
+        // They are the shipped edition's: a scene of another edition (--scene Wumpe) has its own data.
+        const bool shippedData = ExtensionsBase::Exists(StaticType::ReferencesContainer) &&
+                                 dynamic_cast<ReferencesContainerTessarks*>(
+                                     ExtensionsBase::Instance(StaticType::ReferencesContainer)) != nullptr;
+        if (load->IsDone() && load->Succeeded() && shippedData) {
             const std::vector<std::string> broken = CheckTessarksData();
             for (const std::string& line : broken) Engine::Log::Error("tessarks: designer data: " + line);
             if (!broken.empty()) result.status = ExitFailed;

@@ -5,12 +5,12 @@
 #include "core/CoreComponents.h"
 #include "data/DataComponents.h"
 #include "editions/idle_merge/TessarksComponents.h"
+#include "editions/kids/KidsComponents.h"
 #include "engine/animation/AnimationComponents.h"
 #include "engine/cameras/CameraComponents.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/effects/EffectComponents.h"
 #include "engine/navigation/NavigationComponents.h"
-
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/ui/CanvasComponents.h"
 #include "engine/ui/SelectableComponents.h"
@@ -34,7 +34,6 @@ void RegisterShippedGameComponents() {
     Engine::RegisterNavigationComponents();
     Engine::RegisterAnimationComponents();
     Engine::RegisterCameraComponents();
-
     Engine::RegisterPhysicsComponents();
     RegisterCoreComponents();
     RegisterDataComponents();
@@ -48,6 +47,7 @@ void RegisterShippedGameComponents() {
     RegisterFlowComponents();
     RegisterActionComponents();
     RegisterTessarksComponents();
+    ZIVIDA::RegisterKidsComponents();
     // Link addresses that are configuration (the privacy policy) come from the services' file.
     UI::SetLinkConfiguration([](std::string_view name) { return ServiceConfig::Get(name, ""); });
 }

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/RectTransform.h"
+#include "editions/kids/WarpText.h"
+#include "core/UIItemType.h"
+#include "engine/Callbacks.h"
+#include "engine/Fields.h"
+#include "engine/Object.h"
+#include "ui/UIBase.h"
+#include "ui/items/IUIItem.h"
+#include "ui/localization/LocalizationLabel.h"
+
+#include <vector>
+
+namespace Qorv::ZIVIDA {
+class DataLocation;
+}
+
+namespace Qorv::UI {
+
+/// A location on the map (UIItemType::ItemLocationIcon): its name in bent texts, its animated
+/// picture while it is ready, else its coming-soon picture, badge and glow. A tap on a ready
+/// location blocks input, pulses the picture and runs the curtain into the location's level-select
+/// page; a tap on one that is not ready only plays its refusal sound.
+///
+/// Designer fields after UIBase's: "soundOnClick" (2), "soundOnBlockedClick" (2), "localizer" (the
+/// labels of the name), "defaultGlow", "lockedObject", "comingSoon", "locationIcon",
+/// "locationToggle", "texts" (the bent texts), "rotator" (the parent of the first bent text when
+/// not set).
+class ItemLocationIcon : public UIBase, public IUIItem {
+public:
+    int soundOnClick = 2;
+    int soundOnBlockedClick = 2;
+    std::vector<LocalizationLabel> localizer;
+    Engine::Ref<Engine::SceneObject> defaultGlow;
+    Engine::Ref<Engine::SceneObject> lockedObject;
+    Engine::Ref<Engine::SceneObject> comingSoon;
+    Engine::Ref<Engine::UI::Image> locationIcon;
+    Engine::Ref<Engine::UI::Toggle> locationToggle;
+    std::vector<Engine::Ref<WarpText>> texts;
+    Engine::Ref<Engine::SceneObject> rotator;
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        UIBase::DeclareFields(v);
+        v.Field("soundOnClick", soundOnClick, 2);
+        v.Field("soundOnBlockedClick", soundOnBlockedClick, 2);
+        v.Field("localizer", localizer);
+        v.Field("defaultGlow", defaultGlow);
+        v.Field("lockedObject", lockedObject);
+        v.Field("comingSoon", comingSoon);
+        v.Field("locationIcon", locationIcon);
+        v.Field("locationToggle", locationToggle);
+        v.Field("texts", texts);
+        v.Field("rotator", rotator);
+    }
+
+    ~ItemLocationIcon() override;
+
+    /// [DataLocation, toggle group], each the first of its kind.
+    void Initialize(const MessageParameters& parameters) override;
+    /// Picture, badge and glow from the record; also run on the record's change notice.
+    void UpdateData();
+    /// The tap (bound to the icon's button).
+    void OnItemClick();
+    /// Asks for the location's level-select page.
+    void OnItemClickResult();
+    void Select();
+    /// Bends every name text again.
+    void UpdateTexts();
+    /// The parent of the bent texts, found on first use.
+    Engine::SceneObject* Rotator();
+    ZIVIDA::DataLocation* GetDataLocation() const { return dataLocation.Get(); }
+    Engine::SceneObject* Animated() const { return animated.Get(); }
+
+    UIItemType ItemType() const override { return UIItemType::ItemLocationIcon; }
+    int ID() const override { return id; }
+    void SetID(int value) override { id = value; }
+    void Move(int) override {}
+    void DestroySelf() override;
+
+protected:
+    void OnDestroyed() override;
+
+private:
+    void Unhook();
+    Engine::Ref<ZIVIDA::DataLocation> dataLocation;
+    Engine::Ref<Engine::SceneObject> animated;
+    Engine::CallbackToken changeToken = 0;
+    int id = 0;
+};
+
+} // namespace Qorv::UI

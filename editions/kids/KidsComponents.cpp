@@ -1,0 +1,62 @@
+#include "editions/kids/KidsComponents.h"
+
+#include "content/ResourcesLoader.h"
+#include "editions/kids/AlphaGroup.h"
+#include "editions/kids/CustomButton.h"
+#include "editions/kids/GameManagerWumpe.h"
+#include "editions/kids/InputBlock.h"
+#include "editions/kids/ItemLevel.h"
+#include "editions/kids/ItemLevelIcon.h"
+#include "editions/kids/ItemLocationIcon.h"
+#include "editions/kids/LevelObjectBase.h"
+#include "editions/kids/LoadingScreen.h"
+#include "editions/kids/NavigationMenu.h"
+#include "editions/kids/ProfileZivida.h"
+#include "editions/kids/ReferencesContainerWumpe.h"
+#include "editions/kids/ScrollRectSnap3.h"
+#include "editions/kids/UILabelRotator.h"
+#include "editions/kids/WarpText.h"
+#include "editions/kids/WindowLevelSelect.h"
+#include "editions/kids/WindowMainMenu.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/ui/UIEvent.h"
+
+namespace Qorv::ZIVIDA {
+
+void RegisterKidsComponents() {
+    using Engine::ComponentRegistry;
+    using Engine::UI::PersistentMethods;
+    ComponentRegistry::Register<ProfileZivida>("ProfileZivida");
+    ComponentRegistry::Register<ReferencesContainerWumpe>("ReferencesContainerWumpe");
+    ComponentRegistry::Register<GameManagerWumpe>("GameManagerWumpe");
+    ComponentRegistry::Register<LoadingScreen>("LoadingScreen");
+    ComponentRegistry::Register<InputBlock>("InputBlock");
+    // The map.
+    ComponentRegistry::Register<WindowMainMenu>("ZIVIDA.WindowMainMenu");
+    ComponentRegistry::Register<UI::ItemLocationIcon>("ItemLocationIcon");
+    PersistentMethods::Register<UI::ItemLocationIcon>("OnItemClick", &UI::ItemLocationIcon::OnItemClick);
+    ComponentRegistry::Register<ScrollRectSnap3>("ScrollRectSnap3");
+    PersistentMethods::Register<ScrollRectSnap3>("MoveLeft", &ScrollRectSnap3::MoveLeft);
+    PersistentMethods::Register<ScrollRectSnap3>("MoveRight", &ScrollRectSnap3::MoveRight);
+    ComponentRegistry::Register<ScrollRectSnap2>("ScrollRectSnap2");
+    ComponentRegistry::Register<UILabelRotator>("UILabelRotator");
+    ComponentRegistry::Register<WarpText>("WarpText");
+    ComponentRegistry::Register<::AlphaGroup>("AlphaGroup");
+    // The level select, the levels and the navigation.
+    ComponentRegistry::Register<WindowLevelSelect>("WindowLevelSelect");
+    ComponentRegistry::Register<UI::ItemLevelIcon>("ItemLevelIcon");
+    PersistentMethods::Register<UI::ItemLevelIcon>("OnItemClick", &UI::ItemLevelIcon::OnItemClick);
+    ComponentRegistry::Register<ItemLevel>("ItemLevel");
+    PersistentMethods::Register<ItemLevel>("Victory", &ItemLevel::Victory);
+    ComponentRegistry::Register<NavigationMenu>("NavigationMenu");
+    ComponentRegistry::Register<UI::CustomButton>("CustomButton");
+    PersistentMethods::Register<UI::CustomButton>("Press", &UI::CustomButton::Press);
+    PersistentMethods::Register<UI::CustomButton>("Action", &UI::CustomButton::Action);
+    ComponentRegistry::Register<UI::UIButtonCloseLevel>("UIButtonCloseLevel");
+    ComponentRegistry::Register<UI::UIButtonCloseLocation>("UIButtonCloseLocation");
+    ComponentRegistry::Register<UI::UIButtonNextLevel>("UIButtonNextLevel");
+    ResourcesLoader::RegisterKind<LevelObjectBase>(
+        [](std::string_view path) -> std::unique_ptr<LevelObjectBase> { return LevelObjectBase::Load(path); });
+}
+
+} // namespace Qorv::ZIVIDA

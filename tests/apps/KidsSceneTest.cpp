@@ -1,0 +1,31 @@
+// The program with --scene Wumpe: the kids' scene starts with its own designer data and saves
+// its own player files beside (never over) the shipped edition's.
+
+#include "apps/tessarks/GameApp.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(KidsScene, StartsWithItsOwnDataAndSavesItsOwnFiles) {
+    Engine::TempDataFolder folder;
+    Engine::LogCapture log;
+    std::vector<const char*> args{"tessarks", "--headless", "--scene", "Wumpe", "--frames", "120", "--data-dir"};
+    const std::string dir = folder.Path().string();
+    const std::string assets = std::string(QORV_SOURCE_DIR) + "/assets";
+    args.push_back(dir.c_str());
+    args.push_back("--assets");
+    args.push_back(assets.c_str());
+    EXPECT_EQ(Qorv::GameMain(static_cast<int>(args.size()), const_cast<char**>(args.data())), Qorv::ExitOk);
+    for (const Engine::LogEntry& entry : log.Entries())
+        EXPECT_NE(entry.level, Engine::LogLevel::Error) << entry.text;
+    EXPECT_TRUE(Engine::Files::Exists("wumpe/players/locations.json"));
+    EXPECT_FALSE(Engine::Files::Exists("players/resources.json")) << "the shipped edition's files are left alone";
+}
+
+} // namespace
