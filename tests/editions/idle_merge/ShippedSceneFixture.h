@@ -71,10 +71,13 @@ protected:
     /// Services a test adds to the scene before the profile loads.
     virtual void BeforeProfile() {}
 
-    /// Saves everything, as the program does when it quits, and ends the world.
+    /// Saves everything, as the program does when it quits (a failure when the save fails), and
+    /// ends the world.
     void Quit() {
         if (!world) return;
-        if (profile) profile->OnApplicationQuit();
+        if (profile) {
+            EXPECT_TRUE(profile->OnApplicationQuit()) << "the quit save";
+        }
         Qorv::ExtensionsBase::RemoveSubscriber(Qorv::StaticType::UI, &heard);
         world.reset();
         profile = nullptr;
