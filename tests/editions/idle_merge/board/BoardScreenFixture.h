@@ -28,7 +28,6 @@
 #include "data/player/DataTutorials.h"
 #include "data/reference/ReferenceTutorial.h"
 #include "data/reference/ReferenceTutorials.h"
-#include "editions/idle_merge/TessarksComponents.h"
 #include "editions/idle_merge/board/IRateUsCheck.h"
 #include "editions/idle_merge/board/ItemSlotTessarks.h"
 #include "editions/idle_merge/board/ItemUnitTessarks.h"
@@ -39,17 +38,11 @@
 #include "editions/idle_merge/player/DataUnits.h"
 #include "editions/idle_merge/player/UnitAction.h"
 #include "editions/idle_merge/player/UnitState.h"
-#include "engine/Assets.h"
-#include "engine/ComponentRegistry.h"
 #include "engine/SceneLoader.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasComponents.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
-#include "engine/ui/SelectableComponents.h"
-#include "ui/UIComponents.h"
 #include "ui/dragdrop/DragAndDropController.h"
 #include "ui/items/ItemsFactory.h"
 #include "ui/tweens/TweenAnimation.h"
@@ -60,7 +53,6 @@
 #include <cmath>
 #include "engine/effects/ParticleSystem.h"
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>

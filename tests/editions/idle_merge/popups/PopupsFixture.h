@@ -21,7 +21,6 @@
 #include "core/SystemLanguage.h"
 #include "data/player/DataResource.h"
 #include "data/reference/ReferenceActions.h"
-#include "editions/idle_merge/TessarksComponents.h"
 #include "editions/idle_merge/player/DataActions.h"
 #include "editions/idle_merge/player/DataSlot.h"
 #include "editions/idle_merge/player/DataSlots.h"
@@ -30,29 +29,21 @@
 #include "editions/idle_merge/player/UnitAction.h"
 #include "editions/idle_merge/reference/ReferenceTimeBonuses.h"
 #include "editions/idle_merge/reference/ReferenceUnit.h"
-#include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/SceneLoader.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasComponents.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
-#include "engine/ui/SelectableComponents.h"
 #include "engine/ui/Text.h"
-#include "ui/UIComponents.h"
 #include "ui/items/ItemsFactory.h"
 #include "ui/pages/UIMain.h"
 #include "ui/tweens/TweenAnimation.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
