@@ -78,7 +78,8 @@ protected:
         ASSERT_NE(panelSpawns.Get(), nullptr);
     }
 
-    /// Frames, the clock moving with each, until the UI heard Message::Earnings `count` times in all (at most `seconds`).
+    /// Frames, the clock moving with each, until the UI heard Message::Earnings `count` times in
+    /// all (at most `seconds`).
     bool SailUntilEarnings(size_t count, double seconds = 60.0) {
         for (double t = 0.0; t < seconds && Heard(Message::Earnings) < count; t += Frame) Wait(Frame);
         return Heard(Message::Earnings) >= count;
