@@ -2,39 +2,23 @@
 // the canvas with the headless pointer: the daily bonus on two days in a row and after a gap (the
 // clock moved by hand), a roulette spin paid once, also across a restart, and the leaderboard tab.
 
-#include "editions/idle_merge/ShippedComponents.h"
-#include "core/ExtensionsBase.h"
-#include "core/Message.h"
-#include "core/MessageParameters.h"
+#include "tests/editions/idle_merge/ShippedSceneFixture.h"
+
 #include "core/Page.h"
 #include "core/ReferenceType.h"
-#include "core/StaticType.h"
+#include "data/player/DataCollection.h"
 #include "data/player/DataLong.h"
 #include "data/player/DataMember.h"
-#include "data/player/DataResource.h"
 #include "data/player/DataRoulette.h"
 #include "data/player/DataTop.h"
-#include "data/player/DataTutorial.h"
-#include "data/player/DataTutorials.h"
 #include "data/rewards/ReferenceRewardWeight.h"
-#include "editions/idle_merge/ProfileTessarks.h"
-#include "engine/Assets.h"
-#include "engine/Files.h"
-#include "engine/Log.h"
-#include "engine/SceneLoader.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Input.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 #include "flow/daily/WindowDailyBonus.h"
 #include "flow/leaderboard/WindowTournament.h"
 #include "flow/roulette/WindowRoulette.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -42,79 +26,33 @@ namespace {
 
 using namespace Qorv;
 
-constexpr double FrameTime = 1.0 / 60.0;
 constexpr double Day = 86400.0;
 
-// The shipped scene in a data folder of its own, restarted at will.
-class FlowInTheShippedScene : public ::testing::Test {
+// The shipped scene in a data folder of its own, restarted at will, with the daily bonus as a
+// start finds it.
+class FlowInTheShippedScene : public QorvShippedTest::ShippedScene {
 protected:
-    FlowInTheShippedScene() : previousAssets(Engine::Assets::Root()) {
-        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
-        Engine::UI::Screen::Headless().Reset();
-        Engine::UI::Screen::Headless().SetSize(1080, 1920);
-        Engine::UI::Input::Headless().Reset();
-        RegisterShippedGameComponents();
+    FlowInTheShippedScene() {
         clock.Set(1.8e9);
-    }
-    ~FlowInTheShippedScene() override {
-        Quit();
-        Engine::UI::Input::Headless().Reset();
-        Engine::UI::Screen::Headless().Reset();
-        Engine::Assets::SetRoot(previousAssets);
+        dailyBonusDue = true;
     }
 
     /// The scene loaded, the player read, the tutorial done and the base page up.
     void Start() {
-        world = std::make_unique<Engine::World>();
-        Engine::SceneLoader::LoadScene(*world, "scenes/Tessarks.json");
-        profile = ExtensionsBase::Instance<ProfileTessarks>(StaticType::ProfileCommon);
-        ASSERT_NE(profile, nullptr);
-        for (int i = 0; i < 120 && !profile->IsLoaded(); ++i) Step();
-        ASSERT_TRUE(profile->IsLoaded());
-        profile->GetDatas<DataTutorials>(ReferenceType::Tutorials)->GetItem<DataTutorial>("tutorials.main")->SetIsCompleted(true);
+        ASSERT_NO_FATAL_FAILURE(ShippedScene::Start());
+        MainTutorial().SetIsCompleted(true);
         Request({Page::Base});
         Step(3);
     }
-    void Quit() {
-        if (!world) return;
-        if (profile) {
-            EXPECT_TRUE(profile->OnApplicationQuit());
-        }
-        profile = nullptr;
-        world.reset();
-    }
-    void Restart() {
-        Quit();
-        Start();
-    }
+    /// The start quits and starts again over its saves.
+    void Restart() { Start(); }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world->Step(FrameTime);
-    }
-    void Request(const MessageParameters& parameters) {
-        ExtensionsBase::Reaction(StaticType::UI, Message::RequestPage, parameters);
-        Step();
-    }
-    template <class T>
-    T* Find() {
-        for (Engine::SceneObject* root : world->Roots())
-            if (T* found = root->GetComponentInChildren<T>(true)) return found;
-        return nullptr;
-    }
+    /// The first object at a path of child names below any root (a failure without one).
     Engine::SceneObject* At(const std::string& path) {
         for (Engine::SceneObject* root : world->Roots())
             if (Engine::SceneObject* found = root->Find(path)) return found;
         ADD_FAILURE() << "no " << path;
         return nullptr;
-    }
-    /// A tap at the centre of the object, then frames until the press tween has ended.
-    void Tap(Engine::SceneObject* target) {
-        ASSERT_NE(target, nullptr);
-        const glm::vec2 at = Engine::UI::RectTransform::Of(target)->ScreenRect().Center();
-        Engine::UI::Input::Headless().Down(at);
-        Step();
-        Engine::UI::Input::Headless().Up(at);
-        Step(12);
     }
     /// The clock moved on, and a frame so that the game reads it.
     void Away(double seconds) {
@@ -122,24 +60,10 @@ protected:
         Step();
     }
 
-    double Value(const char* id) {
-        return profile->GetDatas<DataCollection>(ReferenceType::Resources)->GetItem<DataResource>(id)->Value();
-    }
+    double Value(const char* id) { return Resource(id).Value(); }
     int64_t Long(const char* id) {
         return profile->GetDatas<DataCollection>(ReferenceType::Longs)->GetItem<DataLong>(id)->Value();
     }
-    void ExpectNoErrors() {
-        for (const auto& entry : log.Entries()) EXPECT_NE(entry.level, Engine::LogLevel::Error) << entry.text;
-    }
-
-    Engine::LogCapture log;
-    Engine::TempDataFolder folder;
-    Engine::ManualClock clock;
-    std::unique_ptr<Engine::World> world;
-    ProfileTessarks* profile = nullptr;
-
-private:
-    std::filesystem::path previousAssets;
 };
 
 TEST_F(FlowInTheShippedScene, TheDailyBonusOnTwoDaysInARowAndAfterAGap) {
@@ -185,7 +109,6 @@ TEST_F(FlowInTheShippedScene, TheDailyBonusOnTwoDaysInARowAndAfterAGap) {
     Tap(At("Flow/WindowDailyBonus/Panel/Get"));
     EXPECT_DOUBLE_EQ(Value("resources.gold"), gold + 2000.0);
     EXPECT_EQ(Long("longs.daily"), 1);
-    ExpectNoErrors();
 }
 
 TEST_F(FlowInTheShippedScene, ADailyBonusDecidedButNotTakenWaitsForTheNextStart) {
@@ -203,7 +126,6 @@ TEST_F(FlowInTheShippedScene, ADailyBonusDecidedButNotTakenWaitsForTheNextStart)
     Tap(At("Flow/WindowDailyBonus/Panel/Get"));
     EXPECT_DOUBLE_EQ(Value("resources.gold"), gold + 500.0);
     EXPECT_EQ(Long("longs.daily.pending"), 0);
-    ExpectNoErrors();
 }
 
 TEST_F(FlowInTheShippedScene, ARouletteSpinIsPaidOnceAlsoAcrossARestart) {
@@ -238,7 +160,6 @@ TEST_F(FlowInTheShippedScene, ARouletteSpinIsPaidOnceAlsoAcrossARestart) {
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->Boughts().at("roulettes.daily.price"), 1);
     EXPECT_FALSE(Find<UI::WindowRoulette>()->Spinning());
-    ExpectNoErrors();
 }
 
 TEST_F(FlowInTheShippedScene, TheLeaderboardTabIsEnteredByItsButton) {
@@ -283,7 +204,6 @@ TEST_F(FlowInTheShippedScene, TheLeaderboardTabIsEnteredByItsButton) {
     auto* tops = profile->GetDatas<DataCollection>(ReferenceType::Tops);
     ASSERT_NE(tops, nullptr);
     EXPECT_TRUE(tops->GetItem<DataTop>("tops.earnings")->Entered());
-    ExpectNoErrors();
 }
 
 } // namespace

@@ -102,7 +102,7 @@ TEST_F(FlowScreen, TheWheelLandsOnTheDrawnRewardAndPaysItOnce) {
         ASSERT_TRUE(Roulette().OnScreen());
         const Purse before = Money();
         QorvPriceTest::ScriptedRandom random({2.0f, c.draw});
-        Tap(At(Roulette(), "Panel/Buy"));
+        Tap(Child(Roulette(), "Panel/Buy"));
         EXPECT_TRUE(Roulette().Spinning());
         EXPECT_DOUBLE_EQ(Money().gems, before.gems - 5.0) << "the spin is paid at once";
         // While it spins the window stays, whatever page is asked for.
@@ -149,12 +149,12 @@ TEST_F(FlowScreen, DesignerDataThatCannotSpinIsRefusedBeforeAnythingIsPaid) {
         log.Clear();
         Request({Page::Roulette});
         ASSERT_TRUE(Roulette().OnScreen());
-        Tap(At(Roulette(), "Panel/Buy"));
+        Tap(Child(Roulette(), "Panel/Buy"));
         EXPECT_FALSE(Roulette().Spinning());
         EXPECT_DOUBLE_EQ(Money().gems, 50.0) << "nothing paid";
         EXPECT_TRUE(log.Contains("the wheel does not spin", Engine::LogLevel::Error));
         // The window is not locked: its close button leaves it.
-        Tap(At(Roulette(), "Panel/Close"));
+        Tap(Child(Roulette(), "Panel/Close"));
         EXPECT_FALSE(Roulette().OnScreen());
     }
 }

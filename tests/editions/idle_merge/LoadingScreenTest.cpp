@@ -162,10 +162,6 @@ TEST_F(LoadingScreenConsent, TheSliderFollowsTheLoadingProgress) {
 class ShippedStart : public QorvShippedTest::ShippedScene {
 protected:
     void SetUp() override { clock.Set(1'700'000'000.0); }
-    void TearDown() override {
-        ShippedScene::TearDown();
-        ExpectNoErrorLines();
-    }
 
     /// One start: the scene, what reaches its UI service recorded, until the profile has loaded
     /// and the loading window has had its frames.
@@ -176,16 +172,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ShippedScene::Start());
         Step(3);
     }
-    void SceneLoaded() override { ExtensionsBase::AddSubscriber(StaticType::UI, &heard); }
 
     Page CurrentPage() { return ExtensionsBase::Instance<IUI>(StaticType::UI)->CurrentPage(); }
     DataString& Consent() {
         return *profile->GetDatas<DataStrings>(ReferenceType::Strings)->GetItem<DataString>("strings.privatePolicy");
-    }
-    /// A tap on an object's centre, and two frames.
-    void Tap(Engine::SceneObject* object) {
-        ShippedScene::Tap(object);
-        Step(2);
     }
     /// The frame of the first request of a page, or -1.
     int64_t FrameOf(Page page) const {
@@ -197,7 +187,6 @@ protected:
         return -1;
     }
 
-    QorvTest::BusWatcher heard{"Heard"};
     std::vector<uint64_t> frames;
 };
 
@@ -205,18 +194,19 @@ TEST_F(ShippedStart, TheFirstStartAsksForConsentAndALaterOneGoesStraightToTheBoa
     Start();
     EXPECT_EQ(Requested(heard), std::vector<Page>{Page::PrivatePolicy});
     EXPECT_EQ(CurrentPage(), Page::PrivatePolicy);
-    EXPECT_EQ(Find<PanelSlots>(), nullptr) << "no board behind the consent";
-    auto* consentWindow = Find<UI::WindowPrivatePolicy>();
+    EXPECT_EQ(FindActive<PanelSlots>(), nullptr) << "no board behind the consent";
+    auto* consentWindow = FindActive<UI::WindowPrivatePolicy>();
     ASSERT_NE(consentWindow, nullptr);
     EXPECT_TRUE(consentWindow->OnScreen());
 
     // The player agrees with the pointer.
     ASSERT_NE(consentWindow->buttonAgree.Get(), nullptr);
-    Tap(consentWindow->buttonAgree->Owner());
+    Click(consentWindow->buttonAgree->Owner());
+    Step();
     EXPECT_EQ(Consent().Value(), "yes");
     EXPECT_EQ(CurrentPage(), Page::Base);
-    EXPECT_NE(Find<PanelSlots>(), nullptr);
-    EXPECT_EQ(Find<UI::WindowLoadingScreen>(), nullptr) << "the loading part is gone";
+    EXPECT_NE(FindActive<PanelSlots>(), nullptr);
+    EXPECT_EQ(FindActive<UI::WindowLoadingScreen>(), nullptr) << "the loading part is gone";
 
     Start();
     EXPECT_EQ(Requested(heard), std::vector<Page>{Page::Base});

@@ -4,33 +4,29 @@
 // a data folder of its own: the set-up of the frame benchmark and of the frame checks. The board
 // can be filled to its designer limit and every lane given a ship.
 
+#include "tests/editions/idle_merge/ShippedSceneStart.h"
+
 #include "core/ExtensionsBase.h"
-#include "data/DataLookups.h"
 #include "core/Message.h"
 #include "core/MessageParameters.h"
 #include "core/Page.h"
 #include "core/ReferenceType.h"
 #include "core/StaticType.h"
+#include "data/DataLookups.h"
 #include "data/player/DataResource.h"
 #include "data/player/DataString.h"
 #include "data/player/DataTutorial.h"
 #include "editions/idle_merge/ProfileTessarks.h"
-#include "editions/idle_merge/ShippedComponents.h"
 #include "editions/idle_merge/player/DataSlot.h"
 #include "editions/idle_merge/player/DataSlots.h"
 #include "editions/idle_merge/player/UnitAction.h"
 #include "editions/idle_merge/player/UnitState.h"
-#include "engine/Assets.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
-#include "engine/SceneLoader.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/ui/CanvasSystem.h"
-#include "engine/ui/Input.h"
-#include "engine/ui/Screen.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -39,19 +35,11 @@ namespace QorvEditionTest {
 /// The board screen of the shipped scene; nullptr profile (and Ready() false) when it did not load.
 class ShippedScreen {
 public:
-    static constexpr double FrameTime = 1.0 / 60.0;
+    static constexpr double FrameTime = QorvShippedTest::Frame;
 
-    ShippedScreen() : previousAssets(Engine::Assets::Root()) {
-        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
-        Engine::UI::Screen::Headless().Reset();
-        Engine::UI::Screen::Headless().SetSize(1080, 1920);
-        Engine::UI::Input::Headless().Reset();
-        Qorv::RegisterShippedGameComponents();
+    ShippedScreen() {
         world = std::make_unique<Engine::World>();
-        Engine::SceneLoader::LoadScene(*world, "scenes/Tessarks.json");
-        if (!Qorv::ExtensionsBase::Exists(Qorv::StaticType::ProfileCommon)) return;
-        profile = Qorv::ExtensionsBase::Instance<Qorv::ProfileTessarks>(Qorv::StaticType::ProfileCommon);
-        for (int i = 0; i < 120 && profile && !profile->IsLoaded(); ++i) Frames(1);
+        profile = QorvShippedTest::LoadShippedScene(*world, [this] { Frames(1); });
         if (!profile || !profile->IsLoaded()) {
             profile = nullptr;
             return;
@@ -66,12 +54,7 @@ public:
                                        Qorv::MessageParameters(Qorv::Page::Base));
         Frames(3);
     }
-    ~ShippedScreen() {
-        world.reset();
-        Engine::UI::Input::Headless().Reset();
-        Engine::UI::Screen::Headless().Reset();
-        Engine::Assets::SetRoot(previousAssets);
-    }
+    ~ShippedScreen() { world.reset(); }
     ShippedScreen(const ShippedScreen&) = delete;
     ShippedScreen& operator=(const ShippedScreen&) = delete;
 
@@ -112,14 +95,12 @@ public:
         return std::string("units.ship0") + (level < 10 ? "0" : "") + std::to_string(level);
     }
 
+    QorvShippedTest::HeadlessStage stage;
     Engine::LogCapture log;
     Engine::TempDataFolder folder;
     Engine::ManualClock clock;
     std::unique_ptr<Engine::World> world;
     Qorv::ProfileTessarks* profile = nullptr;
-
-private:
-    std::filesystem::path previousAssets;
 };
 
 } // namespace QorvEditionTest

@@ -102,10 +102,10 @@ TEST_F(TutorialOverlay, StepsAdvanceOnWhatThePlayerDoesOnTheBoard) {
     EXPECT_TRUE(Near(Hand()->Position(), Cell(0)->Owner()->Position()));
 
     // Its landing is no step's message; opening it is.
-    Wait(ItemUnitTessarks::FallSeconds + 0.1);
+    StepFor(ItemUnitTessarks::FallSeconds + 0.1);
     EXPECT_GE(Heard(Message::LandingBox), 1u);
     EXPECT_EQ(tutorial->Step(), 0);
-    Tap(0);
+    TapCell(0);
     EXPECT_EQ(Heard(Message::OpenBox), 1u);
     EXPECT_EQ(tutorial->Step(), 1);
 
@@ -113,7 +113,7 @@ TEST_F(TutorialOverlay, StepsAdvanceOnWhatThePlayerDoesOnTheBoard) {
     Step(2);
     const glm::vec3 from = InOverlay(0);
     const glm::vec3 to = InOverlay(1);
-    Wait(PanelTutorial::HandMoveDelay + PanelTutorial::HandMoveSeconds / 2.0f);
+    StepFor(PanelTutorial::HandMoveDelay + PanelTutorial::HandMoveSeconds / 2.0f);
     const glm::vec3 halfway = Hand()->LocalPosition();
     // About half way along (a frame's step either way).
     EXPECT_LT(glm::length(halfway - (from + to) / 2.0f), 0.1f * glm::length(to - from))
@@ -122,12 +122,12 @@ TEST_F(TutorialOverlay, StepsAdvanceOnWhatThePlayerDoesOnTheBoard) {
 
     // Two merges are the step's count.
     Drag(1, 0);
-    Wait(0.5);
+    StepFor(0.5);
     EXPECT_EQ(Heard(Message::MergeUnit), 1u);
     EXPECT_EQ(tutorial->Step(), 1);
     EXPECT_EQ(tutorial->Amount(), 1);
     Drag(3, 2);
-    Wait(0.5);
+    StepFor(0.5);
     EXPECT_EQ(tutorial->Step(), 2);
 
     // Sending a ship sailing ends the tutorial and hides the overlay.
@@ -225,7 +225,7 @@ TEST_F(TutorialOverlay, TheHandPulsesOnAStepWithoutAMoveOrHidesAtScaleZero) {
         EXPECT_EQ(TutorialEvents().size(), 1u);
         // A pass of the pulse ends with the attention effect at the hand; a hand not shown, or
         // shown at scale 0, does not move.
-        Wait(2.0 * PanelTutorial::HandPulseSeconds + 0.05);
+        StepFor(2.0 * PanelTutorial::HandPulseSeconds + 0.05);
         EXPECT_EQ(Count(effects->played, 1), c.handShown && c.handScale > 0.0f ? 1u : 0u);
         world.Destroy(overlay);
         world.Destroy(screen);

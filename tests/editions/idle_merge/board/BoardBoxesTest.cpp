@@ -38,11 +38,11 @@ TEST_F(BoardBoxes, ABoxFallsLandsAndOpensOnAClickOnlyOnceLanded) {
     EXPECT_GT(falling.y, 1800.0f);
     EXPECT_LE(falling.y, 1920.0f);
 
-    Tap(0);
+    TapCell(0);
     EXPECT_EQ(At(0).state, UnitState::Hidden) << "a falling box does not open";
     EXPECT_EQ(Heard(Message::OpenBox), 0u);
 
-    Wait(1.8);
+    StepFor(1.8);
     EXPECT_FALSE(tile->Landed());
     ASSERT_TRUE(WaitForLanding(0));
     EXPECT_EQ(CaseOf(0)->LocalPosition(), glm::vec3(0.0f));
@@ -51,9 +51,9 @@ TEST_F(BoardBoxes, ABoxFallsLandsAndOpensOnAClickOnlyOnceLanded) {
     EXPECT_EQ(Count(effects->played, 8), 1u);
 
     // While the main tutorial runs a landed box waits for its click.
-    Wait(6.0);
+    StepFor(6.0);
     EXPECT_EQ(At(0).state, UnitState::Hidden);
-    Tap(0);
+    TapCell(0);
     EXPECT_EQ(At(0).state, UnitState::Normal);
     EXPECT_EQ(Heard(Message::OpenBox), 1u);
     EXPECT_EQ(Count(Played(), 5), 1u);
@@ -77,15 +77,15 @@ TEST_F(BoardBoxes, OnceTheTutorialIsDoneALandedBoxOpensByItselfEvenAfterBeingHid
         ASSERT_TRUE(WaitForLanding(0));
         const size_t opened = Heard(Message::OpenBox);
         if (c.hiddenMeanwhile) {
-            Wait(1.0);
+            StepFor(1.0);
             screen->SetActive(false);
-            Wait(6.0);
+            StepFor(6.0);
             EXPECT_EQ(At(0).state, UnitState::Hidden);
             screen->SetActive(true);
         }
-        Wait(4.4);
+        StepFor(4.4);
         EXPECT_EQ(At(0).state, UnitState::Hidden);
-        Wait(0.2);
+        StepFor(0.2);
         EXPECT_EQ(At(0).state, UnitState::Normal);
         EXPECT_EQ(Heard(Message::OpenBox), opened + 1);
         world.Destroy(canvas);

@@ -68,7 +68,7 @@ TEST_P(BoardDrop, TheDropRulesHold) {
     const size_t soundsBefore = Played().size();
     Drag(c.from, c.to);
     // Long enough for a merge to be shown, short of a box's landing.
-    Wait(0.5);
+    StepFor(0.5);
 
     for (size_t i = 0; i < c.after.size(); ++i) {
         EXPECT_EQ(Describe(At(i)), Describe(c.after[i])) << "position " << i;

@@ -75,7 +75,7 @@ TEST_F(BoardMerge, TheMergeIsMadeAtTheDropAndShownAfterItWithoutASecondDrop) {
     EXPECT_EQ(At(1).level, 2);
     EXPECT_EQ(Owned(2), ownedBefore + 1);
 
-    Wait(0.5);
+    StepFor(0.5);
     EXPECT_FALSE(watched) << "the merged tile made way for the next ship's";
     ASSERT_NE(Tile(1), nullptr);
     EXPECT_EQ(Tile(1)->CurrentLevel(), 2);
@@ -111,7 +111,7 @@ TEST_F(BoardMerge, ATileDestroyedWhileShowingAMergeLosesNoShipAndCountsNoneTwice
         if (c.cut == Cut::SlotAdded) slots.IncrementSlots(1);
         else world.Destroy(screen);
         Step();
-        Wait(0.5);
+        StepFor(0.5);
 
         EXPECT_EQ(At(0).level, 0);
         EXPECT_EQ(At(1).level, 2);
@@ -200,9 +200,9 @@ TEST_F(BoardMerge, AShipKindOwnedForTheFirstTimeIsAnnouncedOnce) {
         }
 
         // The same kind made again later announces nothing.
-        Wait(0.5);
+        StepFor(0.5);
         DropOnto(2, 3);
-        Wait(0.5);
+        StepFor(0.5);
         EXPECT_EQ(Researched().size(), researched.size());
         EXPECT_EQ(Unlocks().size(), unlocks.size());
         EXPECT_TRUE(laterRateUs.empty());

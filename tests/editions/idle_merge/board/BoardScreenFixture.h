@@ -7,6 +7,7 @@
 // pixels (the canvas is at scale 1, so canvas units and pixels are the same).
 
 #include "tests/core/CoreFixture.h"
+#include "tests/editions/idle_merge/CanvasTest.h"
 #include "tests/data/PriceDoubles.h"
 #include "tests/editions/idle_merge/EditionFixture.h"
 #include "tests/flow/FlowFixture.h"
@@ -27,7 +28,6 @@
 #include "data/player/DataTutorials.h"
 #include "data/reference/ReferenceTutorial.h"
 #include "data/reference/ReferenceTutorials.h"
-#include "editions/idle_merge/TessarksComponents.h"
 #include "editions/idle_merge/board/IRateUsCheck.h"
 #include "editions/idle_merge/board/ItemSlotTessarks.h"
 #include "editions/idle_merge/board/ItemUnitTessarks.h"
@@ -38,17 +38,11 @@
 #include "editions/idle_merge/player/DataUnits.h"
 #include "editions/idle_merge/player/UnitAction.h"
 #include "editions/idle_merge/player/UnitState.h"
-#include "engine/Assets.h"
-#include "engine/ComponentRegistry.h"
 #include "engine/SceneLoader.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasComponents.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
-#include "engine/ui/SelectableComponents.h"
-#include "ui/UIComponents.h"
 #include "ui/dragdrop/DragAndDropController.h"
 #include "ui/items/ItemsFactory.h"
 #include "ui/tweens/TweenAnimation.h"
@@ -59,7 +53,6 @@
 #include <cmath>
 #include "engine/effects/ParticleSystem.h"
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -137,31 +130,13 @@ inline Holds Ship(int64_t level) { return {level, UnitState::Normal}; }
 inline Holds Box(int64_t level) { return {level, UnitState::Hidden}; }
 inline Holds Sailing(int64_t level) { return {level, UnitState::Busy}; }
 
-class BoardScreen : public QorvEditionTest::BoardFixture<QorvFlowTest::PlayerProfile> {
+class BoardScreen : public QorvShippedTest::CanvasTest<QorvEditionTest::BoardFixture<QorvFlowTest::PlayerProfile>> {
 protected:
-    /// Frames are 1/60 s.
-    static constexpr double Frame = 1.0 / 60.0;
     /// The highest ship level of the fixture's designer table.
     static constexpr int64_t TopLevel = 5;
 
-    BoardScreen() : previousAssets(Engine::Assets::Root()) {
-        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
-        Engine::UI::Screen::Headless().Reset();
-        Engine::UI::Screen::Headless().SetSize(1080, 1920);
-        Engine::UI::Input::Headless().Reset();
-        Engine::UI::RegisterCanvasComponents();
-        Engine::UI::RegisterSelectableComponents();
-        UI::RegisterUIComponents();
-        RegisterTessarksComponents();
-    }
-    ~BoardScreen() override {
-        Engine::UI::Input::Headless().Reset();
-        Engine::UI::Screen::Headless().Reset();
-        Engine::Assets::SetRoot(previousAssets);
-    }
-
     void SetUp() override {
-        BoardFixture::SetUp();
+        CanvasTest::SetUp();
         ui = world.CreateObject("UI")->AddComponent<QorvUiTest::TestUI>();
         ui->AddSubscriber(&heard);
         SceneObject* services = world.CreateObject("UIServices");
@@ -195,10 +170,6 @@ protected:
         profile->collections[ReferenceType::Tutorials] = &tutorials;
         tutorials.Init();
         tutorial = tutorials.GetItem<DataTutorial>("tutorials.main");
-    }
-
-    void TearDown() override {
-        EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u) << Errors();
     }
 
     // ---- the world ----
@@ -242,12 +213,6 @@ protected:
         return {ship ? ship->Level() : -1, slot.State()};
     }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.Step(Frame);
-    }
-    /// Steps frames until seconds have passed.
-    void Wait(double seconds) { Step(static_cast<int>(std::ceil(seconds / Frame - 1e-9))); }
-
     // ---- the screen ----
 
     ItemSlotTessarks* Cell(size_t position) {
@@ -259,34 +224,12 @@ protected:
         ItemSlotTessarks* cell = Cell(position);
         return cell ? cell->Unit() : nullptr;
     }
-    /// The centre of an object on the screen, in pixels.
-    static glm::vec2 Centre(SceneObject* object) {
-        return Engine::UI::RectTransform::Of(object)->ScreenRect().Center();
-    }
-
     /// Drags with the pointer from the centre of one board position to that of another, a frame
     /// a move, and lets go.
     void Drag(size_t from, size_t to) { DragTo(from, Centre(Cell(to)->Owner())); }
-    void DragTo(size_t from, glm::vec2 target) {
-        const glm::vec2 start = Centre(Cell(from)->Owner());
-        auto& pointer = Engine::UI::Input::Headless();
-        pointer.Down(start);
-        Step();
-        pointer.Move(start + glm::vec2(30.0f, 30.0f));
-        Step();
-        pointer.Move(target);
-        Step();
-        pointer.Up(target);
-        Step();
-    }
-    /// A tap at the centre of a board position.
-    void Tap(size_t position) {
-        const glm::vec2 at = Centre(Cell(position)->Owner());
-        Engine::UI::Input::Headless().Down(at);
-        Step();
-        Engine::UI::Input::Headless().Up(at);
-        Step();
-    }
+    void DragTo(size_t from, glm::vec2 target) { CanvasTest::Drag(Centre(Cell(from)->Owner()), target); }
+    /// A click at the centre of a board position.
+    void TapCell(size_t position) { Click(Cell(position)->Owner()); }
 
     /// How often an id stands in a list of ids played.
     static size_t Count(const std::vector<int>& ids, int id) {
@@ -294,21 +237,11 @@ protected:
     }
     /// The sound ids played, in order.
     std::vector<int> Played() const { return sounds->record.Ids(); }
-    /// How many times the UI service passed the message on.
-    size_t Heard(Message message) const { return heard.Count(message); }
-
-    std::string Errors() const {
-        std::string out;
-        for (const auto& entry : log.Entries())
-            if (entry.level == Engine::LogLevel::Error) out += entry.text + "\n";
-        return out;
-    }
 
     DataResource* gold = nullptr;
     ReferenceTutorials designerTutorials;
     DataTutorials tutorials;
     DataTutorial* tutorial = nullptr;
-    QorvTest::BusWatcher heard{"Heard"};
     QorvUiTest::TestUI* ui = nullptr;
     Engine::Ref<UI::TweenAnimation> tweens;
     Loader* loader = nullptr;
@@ -318,9 +251,6 @@ protected:
     SceneObject* canvas = nullptr;
     SceneObject* screen = nullptr;
     Engine::Ref<PanelSlots> panel;
-
-private:
-    std::filesystem::path previousAssets;
 };
 
 } // namespace QorvBoardTest

@@ -97,7 +97,7 @@ TEST_F(BoardTrack, AShipDroppedOnTheTrackSailsDimmedAndAClickCallsItBack) {
         EXPECT_TRUE(tile->levelBadge->ActiveSelf());
 
         // A second click on a ship standing on the board calls nothing back.
-        Tap(0);
+        TapCell(0);
         EXPECT_EQ(Heard(Message::ReturnUnit), 1u);
         world.Destroy(canvas);
         Step();

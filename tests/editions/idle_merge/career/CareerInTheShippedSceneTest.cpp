@@ -26,7 +26,7 @@ protected:
     Engine::SceneObject* CareerObject() { return Career().Owner(); }
     Engine::SceneObject* MenuButton(const char* name) {
         Engine::SceneObject* root = Career().Owner()->Parent()->Parent();
-        return At(root, name);
+        return Child(root, name);
     }
     DataString* Login() {
         return profile->GetDatas<DataCollection>(ReferenceType::Strings)->GetItem<DataString>("strings.login");
@@ -38,7 +38,7 @@ TEST_F(CareerScreen, TheMenuButtonOpensTheStatsTabAndTheTogglesSwitchTabs) {
     EXPECT_FALSE(career.OnScreen());
     Tap(MenuButton("CareerButton"));
     ASSERT_TRUE(career.OnScreen());
-    EXPECT_EQ(CurrentPage(), Page::Career);
+    EXPECT_EQ(LastSetPage(), Page::Career);
     EXPECT_EQ(career.ShownTab(), WindowCareerTessark::CareerTabType::Stats);
     EXPECT_TRUE(career.ctrStatsElements->ActiveSelf());
     EXPECT_FALSE(career.ctrGloryElements->ActiveSelf());
@@ -51,7 +51,7 @@ TEST_F(CareerScreen, TheMenuButtonOpensTheStatsTabAndTheTogglesSwitchTabs) {
     EXPECT_FALSE(career.rankInformer->ActiveSelf()) << "a new player has no leaderboard place";
 
     // The gold row follows the purse while shown.
-    Resource("resources.gold")->Set(12345.0);
+    Resource("resources.gold").Set(12345.0);
     Step(2);
     EXPECT_EQ(career.ctrParamGoldCountView->ChildCount(), 1u) << "the row is replaced, not added";
 
@@ -63,7 +63,7 @@ TEST_F(CareerScreen, TheMenuButtonOpensTheStatsTabAndTheTogglesSwitchTabs) {
                  {"Panel/Tabs/TabStats", WindowCareerTessark::CareerTabType::Stats}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.toggle);
-        Tap(At(CareerObject(), c.toggle));
+        Tap(Child(CareerObject(), c.toggle));
         EXPECT_EQ(career.ShownTab(), c.tab);
         EXPECT_EQ(career.ctrStatsElements->ActiveSelf(), c.tab == WindowCareerTessark::CareerTabType::Stats);
         EXPECT_EQ(career.ctrGloryElements->ActiveSelf(), c.tab == WindowCareerTessark::CareerTabType::Glory);
@@ -111,7 +111,7 @@ TEST_F(CareerScreen, ANameTypedIsSavedTrimmedAndShownEscapedAndLeavingGoesBack) 
     ASSERT_NE(edit, nullptr);
     ASSERT_NE(bar, nullptr);
     Tap(MenuButton("CareerButton"));
-    Tap(At(CareerObject(), "Panel/Stats/UserName/Edit"));
+    Tap(Child(CareerObject(), "Panel/Stats/UserName/Edit"));
     ASSERT_TRUE(edit->OnScreen());
     const std::string before = Login()->Value();
     EXPECT_EQ(edit->inputField->GetText(), before);
@@ -136,7 +136,7 @@ TEST_F(CareerScreen, ANameTypedIsSavedTrimmedAndShownEscapedAndLeavingGoesBack) 
     Tap(edit->continueButton->Owner());
     EXPECT_EQ(Login()->Value(), "<b>Nemo</b>");
     EXPECT_FALSE(edit->OnScreen());
-    EXPECT_EQ(CurrentPage(), Page::Career) << "the window's return page";
+    EXPECT_EQ(LastSetPage(), Page::Career) << "the window's return page";
     Step();
     const std::string escaped = "&lt;b&gt;Nemo&lt;/b&gt;";
     EXPECT_EQ(TextOf(Career().txtUserName->Owner()), escaped);
@@ -146,9 +146,9 @@ TEST_F(CareerScreen, ANameTypedIsSavedTrimmedAndShownEscapedAndLeavingGoesBack) 
     edit->returnToPage = Page::None;
     Request({Page::EditUserName});
     ASSERT_TRUE(edit->OnScreen());
-    Tap(At(edit->Owner(), "Panel/Close"));
+    Tap(Child(edit->Owner(), "Panel/Close"));
     EXPECT_FALSE(edit->OnScreen());
-    EXPECT_EQ(CurrentPage(), Page::Main);
+    EXPECT_EQ(LastSetPage(), Page::Main);
     EXPECT_EQ(Login()->Value(), "<b>Nemo</b>");
 }
 

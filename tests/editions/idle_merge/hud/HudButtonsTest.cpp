@@ -26,7 +26,7 @@ class QuickBuy : public HudScreen {
 protected:
     ButtonFastBuyUnitTessarks* Button() { return Find<ButtonFastBuyUnitTessarks>(); }
     bool Pressable() { return Button()->button->IsInteractable(); }
-    void Press() { TapOn(Button()->Owner()); Wait(0.2); }
+    void Press() { TapOn(Button()->Owner()); StepFor(0.2); }
     bool CaptionUp() { return Button()->noSlotsCaptionPanel->ActiveSelf(); }
 };
 
@@ -75,11 +75,11 @@ TEST_F(QuickBuy, TheNoSlotCaptionStaysTwoSecondsFromTheLastTry) {
     OpenHud({Ship(1), Ship(2), Ship(3), Ship(4)});
     Press();
     ASSERT_TRUE(CaptionUp());
-    Wait(1.0);
+    StepFor(1.0);
     Press(); // 1.2 s after the first: the two seconds start again
-    Wait(1.5);
+    StepFor(1.5);
     EXPECT_TRUE(CaptionUp());
-    Wait(0.5);
+    StepFor(0.5);
     EXPECT_FALSE(CaptionUp());
     EXPECT_TRUE(Buys().empty());
 
@@ -89,7 +89,7 @@ TEST_F(QuickBuy, TheNoSlotCaptionStaysTwoSecondsFromTheLastTry) {
     hud->SetActive(false);
     Step();
     hud->SetActive(true);
-    Wait(3.0);
+    StepFor(3.0);
     EXPECT_FALSE(CaptionUp());
 }
 

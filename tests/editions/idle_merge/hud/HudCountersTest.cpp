@@ -107,7 +107,7 @@ TEST_F(HudScreen, IncomeFollowsTheBoostsOfItsSummaries) {
 
     // The end of a boost has no notice of its own: the HUD's boost checker gives it.
     clock.Advance(31.0);
-    Wait(1.1);
+    StepFor(1.1);
     EXPECT_NEAR(slots.EarningInSecond(), 2.0 * plain, 1e-3);
     EXPECT_EQ(IncomeText(), Money(slots.EarningInSecond()) + "/sec");
 }
@@ -137,7 +137,7 @@ TEST_F(HudScreen, TheBadgeShowsTheSpeedMultiplierWhileItIsAboveOne) {
 
     // The boost runs out (600 s at most): the badge goes.
     clock.Advance(601.0);
-    Wait(1.1);
+    StepFor(1.1);
     EXPECT_FALSE(badge->Owner()->ActiveSelf());
 }
 

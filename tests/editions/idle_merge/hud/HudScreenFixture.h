@@ -10,7 +10,6 @@
 #include "tests/ui/WidgetsFixture.h"
 
 #include "core/EventsQueue.h"
-#include "core/ObjectUtilities.h"
 #include "editions/idle_merge/SummaryInfoTessarks.h"
 #include "editions/idle_merge/hud/ButtonFastBuyUnitTessarks.h"
 #include "editions/idle_merge/hud/ButtonRemoveUnitTessarks.h"
@@ -112,26 +111,12 @@ protected:
         Step();
     }
 
-    /// A component of the HUD, found by its type.
-    template <class T>
-    T* Find() const {
-        return hud ? hud->GetComponentInChildren<T>(true) : nullptr;
-    }
-    /// An object of the HUD by its name.
-    SceneObject* Named(const std::string& name) const { return ExtensionMethods::FindRecursively(hud, name); }
-
-    /// A tap with the pointer at the centre of an object.
-    void TapOn(SceneObject* object) {
-        const glm::vec2 at = Centre(object);
-        Engine::UI::Input::Headless().Down(at);
-        Step();
-        Engine::UI::Input::Headless().Up(at);
-        Step();
-    }
+    /// A tap with the pointer at the centre of an object, without waiting for a press tween.
+    void TapOn(SceneObject* object) { Click(object); }
 
     /// The gold text and the income text of the counter.
-    std::string GoldText() const { return Find<PanelGold>()->value->GetText(); }
-    std::string IncomeText() const { return Find<PanelGold>()->delta->GetText(); }
+    std::string GoldText() { return Find<PanelGold>()->value->GetText(); }
+    std::string IncomeText() { return Find<PanelGold>()->delta->GetText(); }
 
     DataTimeBonus& Boost(const std::string& id) { return *boosts.GetItem<DataTimeBonus>(id); }
     DataFeature& Feature() { return *features.GetItem<DataFeature>("features.randomBonuses"); }
@@ -140,12 +125,7 @@ protected:
         for (int64_t level : shipLevels) units.UnitOfLevel(level)->IncrementOwnNumber(false);
     }
     /// The messages ItemShopBuy the UI service passed on.
-    std::vector<MessageParameters> Buys() const {
-        std::vector<MessageParameters> out;
-        for (const auto& r : heard.received)
-            if (r.message == Message::ItemShopBuy) out.push_back(r.parameters);
-        return out;
-    }
+    std::vector<MessageParameters> Buys() const { return HeardOf(Message::ItemShopBuy); }
 
     ReferenceSettingsUnitLevels levels;
     ReferenceTimeBonuses designerBoosts;

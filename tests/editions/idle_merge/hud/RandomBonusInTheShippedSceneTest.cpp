@@ -59,7 +59,7 @@ protected:
         panel->Owner()->SetActive(true);
         Step();
         ASSERT_TRUE(panel->Timing());
-        Resource("resources.gems")->Set(100.0);
+        Resource("resources.gems").Set(100.0);
     }
 
     DataRandomBonus* Record(const char* id) {
@@ -124,9 +124,9 @@ TEST_F(RandomBonusScreen, ATappedBonusBoughtForItsPriceGoesAndItsInfoFollows) {
     Engine::Ref<ItemRandomBonus> item = Float("randomBonuses.earning");
     WindowRandomBonusTessark& window = TapOn(item);
     EXPECT_EQ(window.Record(), Record("randomBonuses.earning"));
-    const double gems = Resource("resources.gems")->Value();
-    Tap(At(window.Owner(), "Panel/Buy"));
-    EXPECT_LT(Resource("resources.gems")->Value(), gems);
+    const double gems = Resource("resources.gems").Value();
+    Tap(Child(window.Owner(), "Panel/Buy"));
+    EXPECT_LT(Resource("resources.gems").Value(), gems);
     EXPECT_GT(Boost()->Left().current, 0.0f) << "the earning boost runs";
     EXPECT_FALSE(item) << "buying removes the floating bonus at once";
     EXPECT_FALSE(window.OnScreen());
@@ -141,10 +141,10 @@ TEST_F(RandomBonusScreen, ATappedBonusBoughtForItsPriceGoesAndItsInfoFollows) {
 TEST_F(RandomBonusScreen, ABonusBoughtForAWatchedVideoShowsItsInfo) {
     Engine::Ref<ItemRandomBonus> item = Float("randomBonuses.earning");
     WindowRandomBonusTessark& window = TapOn(item);
-    const double gems = Resource("resources.gems")->Value();
-    Tap(At(window.Owner(), "Panel/Ads"));
+    const double gems = Resource("resources.gems").Value();
+    Tap(Child(window.Owner(), "Panel/Ads"));
     Wait(1.0);
-    EXPECT_DOUBLE_EQ(Resource("resources.gems")->Value(), gems);
+    EXPECT_DOUBLE_EQ(Resource("resources.gems").Value(), gems);
     EXPECT_GT(Boost()->Left().current, 0.0f);
     EXPECT_FALSE(item);
     EXPECT_FALSE(window.OnScreen());
@@ -163,7 +163,7 @@ protected:
 TEST_F(RandomBonusUnwatched, AVideoNotWatchedBuysNothingAndShowsNoInfo) {
     Engine::Ref<ItemRandomBonus> item = Float("randomBonuses.earning");
     WindowRandomBonusTessark& window = TapOn(item);
-    Tap(At(window.Owner(), "Panel/Ads"));
+    Tap(Child(window.Owner(), "Panel/Ads"));
     Wait(1.0);
     EXPECT_FALSE(Boost()->Left().current > 0.0f);
     EXPECT_TRUE(item) << "nothing was bought: the bonus floats on";

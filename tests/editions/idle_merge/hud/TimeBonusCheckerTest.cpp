@@ -47,15 +47,15 @@ TEST_F(BoostEffect, TheEffectPlaysWhileTheBoostRunsAndTheEndIsAnnouncedOnce) {
 
     ASSERT_TRUE(Earning().Activate());
     EXPECT_TRUE(checker->Effect()->IsPlaying());
-    Wait(3.0);
+    StepFor(3.0);
     EXPECT_TRUE(checker->Effect()->IsPlaying());
     EXPECT_EQ(notices, 1) << "only the activation";
 
     clock.Advance(30.0);
-    Wait(1.1);
+    StepFor(1.1);
     EXPECT_FALSE(checker->Effect()->IsPlaying());
     EXPECT_EQ(notices, 2) << "one notice of the end";
-    Wait(5.0);
+    StepFor(5.0);
     EXPECT_EQ(notices, 2) << "and no more";
 
     ASSERT_TRUE(Earning().Activate());
@@ -68,7 +68,7 @@ TEST_F(BoostEffect, AHiddenCheckerSeesTheEndWhenItIsShownAgain) {
     ASSERT_TRUE(Earning().Activate());
     checker->Owner()->SetActive(false);
     clock.Advance(60.0);
-    Wait(2.0);
+    StepFor(2.0);
     checker->Owner()->SetActive(true);
     Step();
     EXPECT_FALSE(checker->Effect()->IsPlaying());

@@ -21,8 +21,8 @@ namespace {
 class Converter : public PopupsScreen {
 protected:
     WindowConverter& Window() { return PopupsScreen::Window<WindowConverter>(); }
-    SceneObject* Button(const char* name) { return At(Window(), std::string("Panel/") + name); }
-    Engine::UI::InputField& Input() { return *At(Window(), "Panel/Amount")->GetComponent<Engine::UI::InputField>(); }
+    SceneObject* Button(const char* name) { return Child(Window(), std::string("Panel/") + name); }
+    Engine::UI::InputField& Input() { return *Child(Window(), "Panel/Amount")->GetComponent<Engine::UI::InputField>(); }
     bool CanExchange() { return Button("Exchange")->GetComponent<Engine::UI::Button>()->Interactable(); }
     std::string TotalText() {
         UI::ItemPriceView* total = Window().ItemFullPrice();
@@ -39,7 +39,7 @@ protected:
     }
     /// Types text into the amount and leaves the input, as a player does.
     void Type(const std::string& text) {
-        Tap(At(Window(), "Panel/Amount"));
+        Tap(Child(Window(), "Panel/Amount"));
         ASSERT_TRUE(Input().IsFocused());
         for (size_t i = 0; i < 20; ++i) Engine::UI::Input::Headless().Type("\b");
         Step();
@@ -170,13 +170,13 @@ TEST_F(Converter, TheUnitPriceAndRewardViewsAreMadeAgainAtEveryShowing) {
     EXPECT_EQ(Window().ItemFullPrice()->ItemType(), UIItemType::ItemPriceViewExchange);
     EXPECT_EQ(unitPrice->Price()->Id(), "actions.goldtopremium.price");
     EXPECT_EQ(unitReward->Price()->Id(), "actions.goldtopremium.reward");
-    EXPECT_EQ(unitPrice->Owner()->Parent(), At(Window(), "Panel/UnitPrice"));
+    EXPECT_EQ(unitPrice->Owner()->Parent(), Child(Window(), "Panel/UnitPrice"));
 
     Request({Page::Main});
     Request({Page::CurrencyExchange});
     Step();
     EXPECT_EQ(Window().Items().size(), 3u);
-    EXPECT_EQ(At(Window(), "Panel/UnitPrice")->GetComponentsInChildren<UI::ItemPriceView>().size(), 1u);
+    EXPECT_EQ(Child(Window(), "Panel/UnitPrice")->GetComponentsInChildren<UI::ItemPriceView>().size(), 1u);
 }
 
 TEST_F(Converter, WithoutTheExchangeActionNothingIsExchanged) {

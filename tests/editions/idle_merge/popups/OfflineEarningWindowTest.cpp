@@ -17,8 +17,8 @@ class OfflineEarning : public PopupsScreen {
 protected:
     WindowOfflineEarningTessark& Offline() { return Window<WindowOfflineEarningTessark>(); }
     void Show() { Request({Page::OfflineEarning}); }
-    SceneObject* Button(const char* name) { return At(Offline(), std::string("Panel/") + name); }
-    std::string AmountText() { return TextOf(At(Offline(), "Panel/Amount")); }
+    SceneObject* Button(const char* name) { return Child(Offline(), std::string("Panel/") + name); }
+    std::string AmountText() { return TextOf(Child(Offline(), "Panel/Amount")); }
     size_t Warnings() const { return HeardOf(Message::ShowWarning).size(); }
 };
 
@@ -181,7 +181,7 @@ TEST_F(OfflineEarning, TheStartUpHideCollectsNothingAndThePriceViewsShowBothOffe
     Show();
     Step();
     EXPECT_NE(Offline().ButtonADS(), nullptr);
-    EXPECT_EQ(At(Offline(), "Panel/Ads")->GetComponentsInChildren<UI::ItemPriceView>().size(), 1u);
+    EXPECT_EQ(Child(Offline(), "Panel/Ads")->GetComponentsInChildren<UI::ItemPriceView>().size(), 1u);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 // resources, boosts and exchange action over designer tables of the fixture's own. Input is the
 // headless pointer in screen pixels (the canvas is at scale 1).
 
+#include "tests/editions/idle_merge/CanvasTest.h"
 #include "tests/editions/idle_merge/EditionFixture.h"
 #include "tests/editions/idle_merge/board/BoardScreenFixture.h"
 #include "tests/ui/DialogsFixture.h"
@@ -20,7 +21,6 @@
 #include "core/SystemLanguage.h"
 #include "data/player/DataResource.h"
 #include "data/reference/ReferenceActions.h"
-#include "editions/idle_merge/TessarksComponents.h"
 #include "editions/idle_merge/player/DataActions.h"
 #include "editions/idle_merge/player/DataSlot.h"
 #include "editions/idle_merge/player/DataSlots.h"
@@ -29,29 +29,21 @@
 #include "editions/idle_merge/player/UnitAction.h"
 #include "editions/idle_merge/reference/ReferenceTimeBonuses.h"
 #include "editions/idle_merge/reference/ReferenceUnit.h"
-#include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/SceneLoader.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasComponents.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
-#include "engine/ui/SelectableComponents.h"
 #include "engine/ui/Text.h"
-#include "ui/UIComponents.h"
 #include "ui/items/ItemsFactory.h"
 #include "ui/pages/UIMain.h"
 #include "ui/tweens/TweenAnimation.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -67,32 +59,13 @@ struct Purse {
     double premium = 0.0;
 };
 
-class PopupsScreen : public QorvEditionTest::BoardFixture<QorvFlowTest::PlayerProfile> {
+class PopupsScreen : public QorvShippedTest::CanvasTest<QorvEditionTest::BoardFixture<QorvFlowTest::PlayerProfile>> {
 protected:
-    static constexpr double Frame = 1.0 / 60.0;
-    /// Frames after a tap by which a button's press tween has ended and its action has run.
-    static constexpr int PressFrames = 12;
     /// The highest ship level of the fixture's designer table.
     static constexpr int64_t TopLevel = 5;
 
-    PopupsScreen() : previousAssets(Engine::Assets::Root()), english(SystemLanguage::English) {
-        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
-        Engine::UI::Screen::Headless().Reset();
-        Engine::UI::Screen::Headless().SetSize(1080, 1920);
-        Engine::UI::Input::Headless().Reset();
-        Engine::UI::RegisterCanvasComponents();
-        Engine::UI::RegisterSelectableComponents();
-        UI::RegisterUIComponents();
-        RegisterTessarksComponents();
-    }
-    ~PopupsScreen() override {
-        Engine::UI::Input::Headless().Reset();
-        Engine::UI::Screen::Headless().Reset();
-        Engine::Assets::SetRoot(previousAssets);
-    }
-
     void SetUp() override {
-        BoardFixture::SetUp();
+        CanvasTest::SetUp();
         SceneObject* services = world.CreateObject("UIServices");
         services->AddComponent<UI::TweenAnimation>();
         services->AddComponent<UI::ItemsFactory>();
@@ -181,21 +154,6 @@ protected:
         Step();
     }
 
-    /// Every error line must hold one of the texts a test expects, and each of those must come.
-    void TearDown() override {
-        for (const auto& entry : log.Entries()) {
-            if (entry.level != Engine::LogLevel::Error) continue;
-            const bool expected = std::any_of(expectedErrors.begin(), expectedErrors.end(), [&](const std::string& t) {
-                return entry.text.find(t) != std::string::npos;
-            });
-            EXPECT_TRUE(expected) << "unexpected error: " << entry.text;
-        }
-        for (const std::string& text : expectedErrors)
-            EXPECT_TRUE(log.Contains(text, Engine::LogLevel::Error)) << "missing error: " << text;
-    }
-    /// An error line holding text is part of the test.
-    void ExpectError(std::string text) { expectedErrors.push_back(std::move(text)); }
-
     // ---- the world ----
 
     /// The player's board: a new player's 4 slots, with income stored from an earlier start.
@@ -220,82 +178,14 @@ protected:
         return *found;
     }
 
-    /// Asks the router for a page, as components do, and steps a frame.
-    void Request(const MessageParameters& parameters) {
-        ExtensionsBase::Reaction(StaticType::UI, Message::RequestPage, parameters);
-        Step();
-    }
-
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.Step(Frame);
-    }
-    /// Steps frames until seconds have passed, with the wall clock moving along.
-    void Wait(double seconds) {
-        const int frames = static_cast<int>(std::ceil(seconds / Frame - 1e-9));
-        for (int i = 0; i < frames; ++i) {
-            clock.Advance(Frame);
-            world.Step(Frame);
-        }
-    }
-
-    // ---- the pointer ----
-
-    /// The object at path below the component's object (a path of child names).
-    static SceneObject* At(const Engine::Component& root, const std::string& path) {
-        SceneObject* found = root.Owner()->Find(path);
-        EXPECT_NE(found, nullptr) << path;
-        return found;
-    }
-    /// A tap at the centre of an object, then frames until a button's press tween is over.
-    void Tap(SceneObject* target) {
-        ASSERT_NE(target, nullptr);
-        const glm::vec2 at = Engine::UI::RectTransform::Of(target)->ScreenRect().Center();
-        Engine::UI::Input::Headless().Down(at);
-        Step();
-        Engine::UI::Input::Headless().Up(at);
-        Step(PressFrames);
-    }
-    /// The back key, pressed and released.
-    void Back() {
-        Engine::UI::Input::Headless().Press("Cancel");
-        Step();
-        Engine::UI::Input::Headless().Release("Cancel");
-        Step();
-    }
-
     // ---- reading back ----
 
-    DataResource& Resource(const char* id) { return *resources.GetItem<DataResource>(id); }
     Purse Money() {
         return {Resource("resources.gold").Value(), Resource("resources.gems").Value(),
                 Resource("resources.premium").Value()};
     }
-    /// The messages of one kind the router passed on, in order.
-    std::vector<MessageParameters> HeardOf(Message message) const {
-        std::vector<MessageParameters> out;
-        for (const auto& r : heard.received)
-            if (r.message == message) out.push_back(r.parameters);
-        return out;
-    }
-    /// The pages of the SetPage broadcasts, in order.
-    std::vector<Page> SetPages() const {
-        std::vector<Page> out;
-        for (const MessageParameters& parameters : HeardOf(Message::SetPage))
-            out.push_back(ExtensionMethods::Get<Page>(parameters, 0));
-        return out;
-    }
     /// The sound ids played, in order.
     std::vector<int> Played() const { return sounds->record.Ids(); }
-    static std::string TextOf(SceneObject* object) {
-        const Engine::UI::Text* label = object ? object->GetComponent<Engine::UI::Text>() : nullptr;
-        return label ? label->GetText() : std::string("<no label>");
-    }
-    std::string Lines(Engine::LogLevel level) const {
-        std::string out;
-        for (const auto& entry : log.Entries())
-            if (entry.level == level) out += entry.text + "\n";
-        return out;
-    }
     static std::string Number(double value) {
         std::string text = std::to_string(value);
         return text;
@@ -305,7 +195,6 @@ protected:
     DataTimeBonuses boosts;
     ReferenceActions designerActions;
     DataActions actions;
-    QorvTest::BusWatcher heard{"Heard"};
     Engine::Ref<UI::UIMain> router;
     EventsQueue* queue = nullptr;
     QorvBoardTest::Loader* loader = nullptr;
@@ -315,9 +204,7 @@ protected:
     SceneObject* part = nullptr;
 
 private:
-    std::vector<std::string> expectedErrors;
-    std::filesystem::path previousAssets;
-    Testing::ScopedDeviceLanguage english;
+    Testing::ScopedDeviceLanguage english{SystemLanguage::English};
 };
 
 } // namespace QorvPopupsTest

@@ -23,14 +23,7 @@ namespace {
 
 using namespace Qorv;
 
-class PopupsInTheShippedScene : public QorvShippedTest::ShippedScene {
-protected:
-    /// Asks for a page and steps a frame.
-    void Request(const MessageParameters& parameters) {
-        RequestPage(parameters);
-        Step();
-    }
-};
+class PopupsInTheShippedScene : public QorvShippedTest::ShippedScene {};
 
 TEST_F(PopupsInTheShippedScene, EachOpensOnItsPageAndTheOfflineIncomeIsCollectedOnce) {
     ASSERT_NO_FATAL_FAILURE(Start());
@@ -41,7 +34,7 @@ TEST_F(PopupsInTheShippedScene, EachOpensOnItsPageAndTheOfflineIncomeIsCollected
 
     Request({Page::Base});
     Step();
-    auto* offline = Find<WindowOfflineEarningTessark>(true);
+    auto* offline = Find<WindowOfflineEarningTessark>();
     ASSERT_NE(offline, nullptr) << "the base part holds the pop-ups";
     EXPECT_FALSE(offline->OnScreen());
 
@@ -56,10 +49,7 @@ TEST_F(PopupsInTheShippedScene, EachOpensOnItsPageAndTheOfflineIncomeIsCollected
     ASSERT_TRUE(offline->OnScreen());
     const double earned = board.OfflineEarned();
     EXPECT_GT(earned, 0.0);
-    Engine::UI::Input::Headless().Press("Cancel");
-    Step();
-    Engine::UI::Input::Headless().Release("Cancel");
-    Step();
+    Back();
     EXPECT_FALSE(offline->OnScreen());
     EXPECT_DOUBLE_EQ(gold->Value(), before + earned);
     EXPECT_DOUBLE_EQ(board.OfflineEarned(), 0.0);
@@ -73,12 +63,12 @@ TEST_F(PopupsInTheShippedScene, EachOpensOnItsPageAndTheOfflineIncomeIsCollected
         MessageParameters parameters;
         UI::Window* window;
     } pages[] = {
-        {{Page::CurrencyExchange}, Find<WindowConverter>(true)},
-        {{Page::SpeedBoost}, Find<WindowSpeedBoostTessark>(true)},
-        {{Page::NewResearch, ship}, Find<WindowNewResearchTessark>(true)},
-        {{Page::UnitFreeUpgrade, board.Slot(0)}, Find<WindowUnitFreeUpgradeTessark>(true)},
-        {{Page::UnitFreeUpgradeWow, ship}, Find<WindowUnitFreeUpgradeWowTessark>(true)},
-        {{Page::BonusInfo}, Find<WindowBonusInfoTessark>(true)},
+        {{Page::CurrencyExchange}, Find<WindowConverter>()},
+        {{Page::SpeedBoost}, Find<WindowSpeedBoostTessark>()},
+        {{Page::NewResearch, ship}, Find<WindowNewResearchTessark>()},
+        {{Page::UnitFreeUpgrade, board.Slot(0)}, Find<WindowUnitFreeUpgradeTessark>()},
+        {{Page::UnitFreeUpgradeWow, ship}, Find<WindowUnitFreeUpgradeWowTessark>()},
+        {{Page::BonusInfo}, Find<WindowBonusInfoTessark>()},
     };
     for (const auto& page : pages) {
         ASSERT_NE(page.window, nullptr);
@@ -88,7 +78,6 @@ TEST_F(PopupsInTheShippedScene, EachOpensOnItsPageAndTheOfflineIncomeIsCollected
         EXPECT_FALSE(page.window->OnScreen()) << page.window->Description();
     }
     EXPECT_DOUBLE_EQ(gold->Value(), before + earned) << "no other way pays the income again";
-    ExpectNoErrorLines();
 }
 
 } // namespace

@@ -50,11 +50,11 @@ protected:
     }
     WindowSpeedBoostTessark& Boost() { return Window<WindowSpeedBoostTessark>(); }
     DataTimeBonus& Record() { return *boosts.GetItem<DataTimeBonus>("timeBonuses.speed"); }
-    std::string Timer() { return TextOf(At(Boost(), "Panel/Progress/Timer")); }
+    std::string Timer() { return TextOf(Child(Boost(), "Panel/Progress/Timer")); }
 };
 
 TEST_F(SpeedBoost, BoughtForItsPriceTheBoostRunsAndOneBonusInfoWaitsWithTheTimeLeft) {
-    Tap(At(Boost(), "Panel/Buy"));
+    Tap(Child(Boost(), "Panel/Buy"));
     EXPECT_DOUBLE_EQ(Money().gems, 15.0);
     EXPECT_FLOAT_EQ(Record().Left().current, 300.0f);
     EXPECT_EQ(Timer(), "05:00");
@@ -65,7 +65,7 @@ TEST_F(SpeedBoost, BoughtForItsPriceTheBoostRunsAndOneBonusInfoWaitsWithTheTimeL
     EXPECT_EQ(shown->ResourceId(), "timeBonuses.speed");
     EXPECT_EQ(shown->TextRight(), "05:00");
 
-    Tap(At(Boost(), "Panel/Buy"));
+    Tap(Child(Boost(), "Panel/Buy"));
     EXPECT_DOUBLE_EQ(Money().gems, 10.0);
     EXPECT_EQ(QueuedBonusInfo(*queue), 1u) << "the second buy replaces the waiting page";
     EXPECT_EQ(Boost().BonusInfoReward()->TextRight(), ExtensionMethods::ToTime(Record().Left().current));
@@ -75,11 +75,11 @@ TEST_F(SpeedBoost, BoughtForItsPriceTheBoostRunsAndOneBonusInfoWaitsWithTheTimeL
     Step(2);
     auto& info = Window<WindowBonusInfoTessark>();
     EXPECT_TRUE(info.OnScreen());
-    EXPECT_EQ(TextOf(At(info, "Panel/Name")), Boost().BonusInfoReward()->TextRight());
+    EXPECT_EQ(TextOf(Child(info, "Panel/Name")), Boost().BonusInfoReward()->TextRight());
 }
 
 TEST_F(SpeedBoost, BoughtForAVideoTheBoostComesOnlyWhenTheVideoWasWatched) {
-    Tap(At(Boost(), "Panel/Ads"));
+    Tap(Child(Boost(), "Panel/Ads"));
     EXPECT_EQ(ads->shown, std::vector<std::string>{"boost"});
     EXPECT_LT(Record().Left().current, 0.0f) << "nothing before the video answers";
     EXPECT_EQ(QueuedBonusInfo(*queue), 0u);
@@ -89,10 +89,10 @@ TEST_F(SpeedBoost, BoughtForAVideoTheBoostComesOnlyWhenTheVideoWasWatched) {
 
     // The next video waits for its cooldown of 60 s.
     ExpectError("Can't ads bonus: timeBonuses.speed");
-    Tap(At(Boost(), "Panel/Ads"));
+    Tap(Child(Boost(), "Panel/Ads"));
     EXPECT_EQ(HeardOf(Message::ShowWarning).size(), 1u);
     Wait(61.0);
-    Tap(At(Boost(), "Panel/Ads"));
+    Tap(Child(Boost(), "Panel/Ads"));
     ads->Finish(true);
     EXPECT_FLOAT_EQ(Record().Left().current, 300.0f);
     EXPECT_EQ(QueuedBonusInfo(*queue), 1u);
@@ -100,8 +100,8 @@ TEST_F(SpeedBoost, BoughtForAVideoTheBoostComesOnlyWhenTheVideoWasWatched) {
 }
 
 TEST_F(SpeedBoost, TheTimerTicksOnlyWhileTheOfferIsShown) {
-    Tap(At(Boost(), "Panel/Buy"));
-    const float fill = At(Boost(), "Panel/Progress/Fill")->GetComponent<Engine::UI::Image>()->FillAmount();
+    Tap(Child(Boost(), "Panel/Buy"));
+    const float fill = Child(Boost(), "Panel/Progress/Fill")->GetComponent<Engine::UI::Image>()->FillAmount();
     EXPECT_NEAR(fill, 300.0f / 900.0f, 1e-3f);
     Wait(3.0);
     EXPECT_EQ(Timer(), "04:57");
@@ -138,27 +138,27 @@ TEST_F(ShipWindows, TheNewShipShowsItsPictureItsBarsAndTheNextShipsSilhouette) {
     auto& window = Window<WindowNewResearchTessark>();
     Request({Page::NewResearch, Ship(2)});
     ASSERT_TRUE(window.OnScreen());
-    EXPECT_EQ(TextOf(At(window, "Panel/Name")), "Rowboat");
+    EXPECT_EQ(TextOf(Child(window, "Panel/Name")), "Rowboat");
     EXPECT_EQ(PictureOf(window.imgNewUnitIcon.Get()), Ship(2)->Icon() + "_slot");
     EXPECT_EQ(PictureOf(window.imgNexUnitHiddenIcon.Get()), Ship(3)->IconHidden());
-    EXPECT_TRUE(At(window, "Panel/NextShip")->ActiveSelf());
+    EXPECT_TRUE(Child(window, "Panel/NextShip")->ActiveSelf());
     using Bar = std::pair<std::string, float>;
     EXPECT_EQ(Bars(window), (std::vector<Bar>{{"Speed", 0.5f}, {"Earning", 0.04f}}));
 
     // Shown again for the highest ship: the bars are made anew and there is no next ship.
     Request({Page::Main});
     Request({Page::NewResearch, Ship(TopLevel)});
-    EXPECT_FALSE(At(window, "Panel/NextShip")->ActiveSelf());
+    EXPECT_FALSE(Child(window, "Panel/NextShip")->ActiveSelf());
     EXPECT_EQ(window.NewUnit(), Ship(TopLevel));
     Step();
-    EXPECT_EQ(At(window, "Panel/Characters")->GetComponentsInChildren<ItemCharacterTessarks>().size(), 2u);
+    EXPECT_EQ(Child(window, "Panel/Characters")->GetComponentsInChildren<ItemCharacterTessarks>().size(), 2u);
 }
 
 TEST_F(ShipWindows, TheUpgradedShipShowsTheHighQualityPicture) {
     auto& window = Window<WindowUnitFreeUpgradeWowTessark>();
     Request({Page::UnitFreeUpgradeWow, Ship(3)});
     ASSERT_TRUE(window.OnScreen());
-    EXPECT_EQ(TextOf(At(window, "Panel/Name")), "Canoe");
+    EXPECT_EQ(TextOf(Child(window, "Panel/Name")), "Canoe");
     EXPECT_EQ(PictureOf(window.imgNewUnitIcon.Get()), Ship(3)->Icon() + "_slot_hr");
     EXPECT_EQ(Bars(window).size(), 2u);
 }
@@ -199,7 +199,7 @@ TEST_F(Upgrade, TheOfferShowsTheShipBesideItsUpgradeWithBothPrices) {
 }
 
 TEST_F(Upgrade, ForGemsTheShipIsUpgradedAtOnceAndTheUpgradedShipIsShown) {
-    Tap(At(Offer(), "Panel/Gems"));
+    Tap(Child(Offer(), "Panel/Gems"));
     EXPECT_DOUBLE_EQ(Money().gems, 2.0);
     EXPECT_EQ(slots.Slot(1)->UnitId(), QorvEditionTest::ShipId(3));
     EXPECT_EQ(WowPages(), std::vector<ReferenceUnit*>{Ship(3)});
@@ -210,7 +210,7 @@ TEST_F(Upgrade, ForGemsTheShipIsUpgradedAtOnceAndTheUpgradedShipIsShown) {
 }
 
 TEST_F(Upgrade, ForAVideoTheUpgradedShipIsShownOnlyOnceTheVideoWasWatched) {
-    Tap(At(Offer(), "Panel/Ads"));
+    Tap(Child(Offer(), "Panel/Ads"));
     EXPECT_TRUE(Offer().AwaitingVideo());
     EXPECT_TRUE(WowPages().empty()) << "nothing is shown before the video answers";
     EXPECT_EQ(slots.Slot(1)->UnitId(), QorvEditionTest::ShipId(2));
@@ -221,7 +221,7 @@ TEST_F(Upgrade, ForAVideoTheUpgradedShipIsShownOnlyOnceTheVideoWasWatched) {
 }
 
 TEST_F(Upgrade, AVideoNotWatchedUpgradesAndShowsNothing) {
-    Tap(At(Offer(), "Panel/Ads"));
+    Tap(Child(Offer(), "Panel/Ads"));
     ads->Finish(false);
     Step();
     EXPECT_EQ(slots.Slot(1)->UnitId(), QorvEditionTest::ShipId(2));
@@ -234,8 +234,8 @@ TEST_F(Upgrade, TooFewGemsOrNoVideoUpgradeNothing) {
     ads->available = false;
     ExpectError("Can't buy level up: units.ship002");
     ExpectError("Can't ads level up: units.ship002");
-    Tap(At(Offer(), "Panel/Gems"));
-    Tap(At(Offer(), "Panel/Ads"));
+    Tap(Child(Offer(), "Panel/Gems"));
+    Tap(Child(Offer(), "Panel/Ads"));
     EXPECT_EQ(slots.Slot(1)->UnitId(), QorvEditionTest::ShipId(2));
     EXPECT_DOUBLE_EQ(Money().gems, 2.0);
     EXPECT_TRUE(WowPages().empty());
@@ -245,7 +245,7 @@ TEST_F(Upgrade, TooFewGemsOrNoVideoUpgradeNothing) {
 TEST_F(Upgrade, AfterTheOfferClosesItsVideoWaitsForTheFullCooldownAgain) {
     ReferencePriceAds* video = Ship(2)->AdsPriceLevelUp();
     EXPECT_TRUE(video->Check(profile));
-    Tap(At(Offer(), "Panel/Close"));
+    Tap(Child(Offer(), "Panel/Close"));
     EXPECT_FALSE(Offer().OnScreen());
     EXPECT_FALSE(video->Check(profile));
     Wait(299.0);
@@ -282,7 +282,7 @@ TEST_F(BonusInfo, ItShowsTheRightTextOrElseTheAmountAndClosesAfterItsSeconds) {
         reward.SetAmount(c.amount);
         Request({Page::BonusInfo, &reward});
         ASSERT_TRUE(Info().OnScreen());
-        EXPECT_EQ(TextOf(At(Info(), "Panel/Name")), c.shown);
+        EXPECT_EQ(TextOf(Child(Info(), "Panel/Name")), c.shown);
         EXPECT_EQ(PictureOf(Info().imgBonusIcon.Get()), "UI/Icons/TimeBonuses/speed_slot_hr");
         Wait(4.9);
         EXPECT_TRUE(Info().OnScreen());

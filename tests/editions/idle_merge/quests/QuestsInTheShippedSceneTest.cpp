@@ -40,10 +40,10 @@ protected:
     }
     void Open() {
         Engine::SceneObject* root = Quests().Owner()->Parent()->Parent();
-        Tap(At(root, "QuestsButton"));
+        Tap(Child(root, "QuestsButton"));
         ASSERT_TRUE(Quests().OnScreen());
     }
-    double Gems() { return Resource("resources.gems")->Value(); }
+    double Gems() { return Resource("resources.gems").Value(); }
 };
 
 TEST_F(QuestsScreen, TheWindowListsEveryQuestInItsSection) {
@@ -94,7 +94,7 @@ TEST_F(QuestsScreen, ADailyQuestIsPaidOnceAndItsRowGoes) {
     EXPECT_DOUBLE_EQ(Gems(), before + 5.0) << "paid once";
     EXPECT_EQ(ads.State(), QuestState::Collected);
     EXPECT_FALSE(row->Owner()->ActiveSelf()) << "a quest collected for good leaves the list";
-    const std::vector<MessageParameters> pages = SetPages();
+    const std::vector<MessageParameters> pages = HeardOf(Message::SetPage);
     ASSERT_FALSE(pages.empty());
     const MessageParameters& congratulation = pages.back();
     EXPECT_EQ(ExtensionMethods::Get<Page>(congratulation, 0), Page::CongratulatePrice);

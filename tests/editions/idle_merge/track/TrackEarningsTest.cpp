@@ -40,7 +40,7 @@ protected:
             }
             const double before = Gold();
             const size_t messages = Heard(Message::Earnings);
-            SailFrame();
+            Wait(Frame);
             double expected = 0.0;
             size_t paid = 0;
             for (size_t p : positions) {
@@ -121,15 +121,15 @@ TEST_F(TrackEarnings, AFasterShipReachesTheEarningWaypointSoonerAndWaitsLessForI
         SceneObject* cargoEffect = ship->GetCargoParticles();
         ASSERT_NE(cargoEffect, nullptr);
         // On to the cargo waypoint, where the cargo leaves the ship, and back with it.
-        for (int i = 0; i < 3600 && cargoEffect->Parent() == ship->Owner(); ++i) SailFrame();
+        for (int i = 0; i < 3600 && cargoEffect->Parent() == ship->Owner(); ++i) Wait(Frame);
         ASSERT_EQ(cargoEffect->Parent(), nullptr);
         EXPECT_TRUE(cargoEffect->GetComponent<Engine::ParticleSystem>()->IsPlaying());
         EXPECT_EQ(Count(Played(), 3), 2u) << "the earning sound, then the cargo sound";
         const double left = clock.Now();
-        for (int i = 0; i < 600 && cargoEffect->Parent() != ship->Owner(); ++i) SailFrame();
+        for (int i = 0; i < 600 && cargoEffect->Parent() != ship->Owner(); ++i) Wait(Frame);
         ASSERT_EQ(cargoEffect->Parent(), ship->Owner());
         cargoWait[bonus] = clock.Now() - left;
-        Sail(ItemUnitSpawnTessarks::CargoReturnSeconds + 2 * Frame);
+        Wait(ItemUnitSpawnTessarks::CargoReturnSeconds + 2 * Frame);
         EXPECT_LT(glm::length(cargoEffect->LocalPosition()), 1e-3f) << "the cargo is back at the ship's centre";
         world.Destroy(canvas);
         Step();
@@ -168,7 +168,7 @@ TEST_F(TrackEarnings, TheShipFacesWhereItSailsAndCarriesItsEffectsUntilItGoes) {
     }
     // Still for a moment after it was placed.
     const glm::vec3 placed = ship->Owner()->LocalPosition();
-    Sail(0.1);
+    Wait(0.1);
     EXPECT_EQ(ship->Owner()->LocalPosition(), placed);
 
     ASSERT_TRUE(SailUntilEarnings(1));
@@ -182,14 +182,14 @@ TEST_F(TrackEarnings, TheShipFacesWhereItSailsAndCarriesItsEffectsUntilItGoes) {
     EXPECT_EQ(Count(Played(), 3), 1u);
 
     // Called back: the effects it carried or left go back to the pool.
-    Tap(0);
+    TapCell(0);
     for (int id : {6, 3, 9}) EXPECT_EQ(Count(effects->pooled, id), 1u) << "effect " << id;
 }
 
 TEST_F(TrackEarnings, AShipPassesAWaypointItWouldOvershootInOneFrame) {
     OpenTrack({Ship(1), Free(), Free(), Free()});
     DragTo(0, TrackPoint());
-    Sail(0.2);
+    Wait(0.2);
     const double sent = Slot(0).LastEarnedTS();
     // A long frame: the step is longer than the whole lane.
     clock.Advance(20.0);
@@ -206,7 +206,7 @@ TEST_F(TrackEarnings, ASlotThatLeavesTheBoardTakesItsShipOffTheTrack) {
     const Engine::Ref<ItemUnitSpawnTessarks> old(ShipOf(4));
     ASSERT_TRUE(old);
     const int oldLane = LaneOf(old.Get());
-    Sail(3.0);
+    Wait(3.0);
     slots.IncrementSlots(-1);
     ASSERT_EQ(slots.Items().size(), 4u);
     ASSERT_EQ(At(0).state, UnitState::Busy);

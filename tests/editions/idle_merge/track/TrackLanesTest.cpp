@@ -157,7 +157,7 @@ TEST_F(TrackLanes, AShipCalledBackLeavesItsLaneWhichIsFreeAgain) {
     DragTo(1, TrackPoint());
     ASSERT_EQ(Lanes(4), (std::vector<int>{1, 0, -1, -1}));
     const Engine::Ref<ItemUnitSpawnTessarks> ship(ShipOf(0));
-    Tap(0);
+    TapCell(0);
     EXPECT_EQ(At(0).state, UnitState::Normal);
     EXPECT_EQ(ShipOf(0), nullptr);
     EXPECT_FALSE(ship) << "its sailing ship went";
@@ -189,7 +189,7 @@ TEST_F(TrackLanes, ShipsSailingWhenTheTrackIsBuiltAreRestoredWithoutThePlacingEf
     EXPECT_EQ(LaneAlpha(0), ItemWayTessarks::OccupiedAlpha);
     EXPECT_EQ(LaneAlpha(1), ItemWayTessarks::OccupiedAlpha);
 
-    Tap(2);
+    TapCell(2);
     DragTo(1, TrackPoint());
     EXPECT_EQ(Count(effects->played, 2), 1u) << "a ship sent later is placed with it";
 }

@@ -2,15 +2,14 @@
 
 // The board and the track screens of the base UI part on a 1080 x 1920 canvas, headless, over the
 // board screen's world (see BoardScreenFixture.h). Every ship sails at speed 1 and earns 2 x its
-// level gold a second, and a speed bonus the test sets multiplies the speed. Frames move the
-// clock with them, so sailing time is clock time.
+// level gold a second, and a speed bonus the test sets multiplies the speed. Sailing time is clock
+// time: the tests sail with Wait, whose frames move the clock with them.
 
 #include "tests/editions/idle_merge/board/BoardScreenFixture.h"
 
 #include "data/player/Data.h"
 #include "data/settings/SettingName.h"
 #include "editions/idle_merge/ISummaryInfo.h"
-#include "editions/idle_merge/ShippedComponents.h"
 #include "editions/idle_merge/player/DataBonusInfo.h"
 #include "editions/idle_merge/player/DataBonusSummary.h"
 #include "editions/idle_merge/track/ItemSpawnTessarks.h"
@@ -53,8 +52,6 @@ protected:
     static constexpr float ShipSpeed = 1.0f;
     static constexpr double Level1Earning = 2.0;
 
-    TrackScreen() { RegisterShippedGameComponents(); }
-
     void SetUp() override {
         BoardScreen::SetUp();
         for (int64_t level = 1; level <= TopLevel; ++level) {
@@ -81,18 +78,10 @@ protected:
         ASSERT_NE(panelSpawns.Get(), nullptr);
     }
 
-    /// Frames of 1/60 s until seconds have passed, the clock moving with each.
-    void Sail(double seconds) {
-        const int frames = static_cast<int>(std::ceil(seconds / Frame - 1e-9));
-        for (int i = 0; i < frames; ++i) SailFrame();
-    }
-    void SailFrame() {
-        clock.Advance(Frame);
-        world.Step(Frame);
-    }
-    /// Frames until the UI heard Message::Earnings `count` times in all (at most `seconds`).
+    /// Frames, the clock moving with each, until the UI heard Message::Earnings `count` times in
+    /// all (at most `seconds`).
     bool SailUntilEarnings(size_t count, double seconds = 60.0) {
-        for (double t = 0.0; t < seconds && Heard(Message::Earnings) < count; t += Frame) SailFrame();
+        for (double t = 0.0; t < seconds && Heard(Message::Earnings) < count; t += Frame) Wait(Frame);
         return Heard(Message::Earnings) >= count;
     }
 
