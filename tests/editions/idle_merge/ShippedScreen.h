@@ -17,6 +17,8 @@
 #include "data/player/DataString.h"
 #include "data/player/DataTutorial.h"
 #include "editions/idle_merge/ProfileTessarks.h"
+#include "action/units/Way.h"
+#include "editions/idle_merge/hud/PanelRandomBonus.h"
 #include "editions/idle_merge/player/DataSlot.h"
 #include "editions/idle_merge/player/DataSlots.h"
 #include "editions/idle_merge/player/UnitAction.h"
@@ -36,8 +38,11 @@ namespace QorvEditionTest {
 class ShippedScreen {
 public:
     static constexpr double FrameTime = QorvShippedTest::Frame;
+    static constexpr uint64_t RandomSeed = 20261228;
 
     ShippedScreen() {
+        // One draw sequence on every run: the falling boxes, the ship levels and the bonuses.
+        Engine::Random::Seed(RandomSeed);
         world = std::make_unique<Engine::World>();
         profile = QorvShippedTest::LoadShippedScene(*world, [this] { Frames(1); });
         if (!profile || !profile->IsLoaded()) {
@@ -53,6 +58,10 @@ public:
         Qorv::ExtensionsBase::Reaction(Qorv::StaticType::UI, Qorv::Message::RequestPage,
                                        Qorv::MessageParameters(Qorv::Page::Base));
         Frames(3);
+        // No floating bonus comes: its timer draws 0 to 120 s, so on some runs it would fly across
+        // a screen that is meant to stand still.
+        for (Engine::SceneObject* root : world->Roots())
+            if (auto* panel = root->GetComponentInChildren<Qorv::PanelRandomBonus>(true)) panel->StopAllRoutines();
     }
     ~ShippedScreen() { world.reset(); }
     ShippedScreen(const ShippedScreen&) = delete;
