@@ -3,7 +3,9 @@
 // the tutorial takes the daily bonus, buys a ship in the ship shop, passes a rank (the level-up
 // window shows the rewards, paid once), raises a line in the upgrades shop, spins the roulette and
 // enters the leaderboard tab; two restarts by the injected clock take the daily bonus on the next
-// day and again after a gap. The saved files are read back after every run.
+// day and again after a gap. A second session grows the fleet: ships and an upgrade bought for
+// local videos, time warped for gems, floating bonuses taken for a video and for gems. The saved
+// files are read back after every run.
 
 #include "tests/apps/SessionDriver.h"
 
