@@ -3,7 +3,9 @@
 // the tutorial takes the daily bonus, buys a ship in the ship shop, passes a rank (the level-up
 // window shows the rewards, paid once), raises a line in the upgrades shop, spins the roulette and
 // enters the leaderboard tab; two restarts by the injected clock take the daily bonus on the next
-// day and again after a gap. The saved files are read back after every run.
+// day and again after a gap. A second session grows the fleet: ships and an upgrade bought for
+// local videos, time warped for gems, floating bonuses taken for a video and for gems. The saved
+// files are read back after every run.
 
 #include "tests/apps/SessionDriver.h"
 
@@ -25,15 +27,30 @@
 #include "data/rewards/ReferenceRewardWeight.h"
 #include "editions/idle_merge/ProfileTessarks.h"
 #include "editions/idle_merge/player/DataPermanentBonus.h"
+#include "editions/idle_merge/player/DataRandomBonus.h"
 #include "editions/idle_merge/player/DataSlot.h"
 #include "editions/idle_merge/player/DataSlots.h"
+#include "editions/idle_merge/player/DataTimeBonus.h"
+#include "editions/idle_merge/player/DataTimeWarp.h"
+#include "editions/idle_merge/player/DataUnit.h"
 #include "editions/idle_merge/player/UnitState.h"
+#include "editions/idle_merge/hud/ItemRandomBonus.h"
+#include "action/units/Way.h"
+#include "editions/idle_merge/hud/PanelRandomBonus.h"
+#include "editions/idle_merge/hud/WindowRandomBonusTessark.h"
+#include "editions/idle_merge/popups/WindowNewResearchTessark.h"
+#include "editions/idle_merge/popups/WindowUnitFreeUpgradeTessark.h"
 #include "editions/idle_merge/progression/WindowIPriceCongratulateTessark.h"
 #include "editions/idle_merge/progression/WindowLevelUpTessark.h"
 #include "editions/idle_merge/quests/ItemQuestTessarks.h"
 #include "editions/idle_merge/quests/WindowQuestsTessark.h"
+#include "editions/idle_merge/reference/ReferenceRandomBonus.h"
+#include "editions/idle_merge/reference/ReferenceUnit.h"
+#include "editions/idle_merge/reference/ReferenceTimeWarp.h"
+#include "editions/idle_merge/shop/ItemShopBoostTessarks.h"
 #include "editions/idle_merge/shop/ItemShopTycoonTessarks.h"
 #include "editions/idle_merge/shop/ItemShopUnitTessarks.h"
+#include "editions/idle_merge/shop/WindowShopBoostTessark.h"
 #include "editions/idle_merge/shop/WindowShopTessark.h"
 #include "editions/idle_merge/shop/WindowShopTycoonTessark.h"
 #include "engine/Files.h"
@@ -78,7 +95,7 @@ bool OnScreen(const char* name) {
 
 // A window left by its close button.
 void CloseWindow(SessionDriver& driver, const char* window) {
-    EXPECT_TRUE(driver.Tap(In(window, "Panel/Close")));
+    EXPECT_TRUE(driver.Tap(In(window, "Panel/Close"))) << window;
     driver.Step(0.5);
     EXPECT_FALSE(OnScreen(window)) << window;
 }
@@ -288,7 +305,9 @@ TEST(ScriptedProgressSession, ShopsARankTheRouletteTheLeaderboardAndTheDailyBonu
     EXPECT_DOUBLE_EQ(Resource("resources.gold").Value(), goldBeforeSpin + paid("resources.gold"));
     EXPECT_DOUBLE_EQ(Resource("resources.gems").Value(), gemsBeforeSpin - 5.0 + paid("resources.gems"));
     EXPECT_DOUBLE_EQ(Resource("resources.premium").Value(), premiumBeforeSpin + paid("resources.premium"));
-    CloseWindow(driver, "WindowRoulette");
+    // The stop asks for the roulette's congratulation page, which the shipped scene does not bind:
+    // the roulette has left, nothing stands over the board.
+    EXPECT_FALSE(OnScreen("WindowRoulette"));
 
     // The leaderboard: its button opens the window; Enter brings the top tab.
     ASSERT_TRUE(driver.Tap(SessionDriver::Named("Button_leaderboard")));
@@ -339,6 +358,299 @@ TEST(ScriptedProgressSession, ShopsARankTheRouletteTheLeaderboardAndTheDailyBonu
     }
 
     for (const auto& entry : log.Entries()) EXPECT_NE(entry.level, Engine::LogLevel::Error) << entry.text;
+}
+
+// Rewarded videos for the ship shop's ships and their upgrade offers, and for the floating bonuses:
+// a gold box pays with its own placement, an earning bonus with the earning boost's.
+void AddLocalVideos(Engine::World& world) {
+    QorvSessionTest::AddLocalVideos(world, {"shop_ship", "random_bonus", "boost"});
+}
+
+// The floating bonus of the HUD's random bonuses (below the panel's root), or nullptr.
+ItemRandomBonus* FloatingBonus() {
+    Engine::SceneObject* object = SessionDriver::Named("RandomBonuses");
+    auto* panel = object ? object->GetComponent<PanelRandomBonus>() : nullptr;
+    Engine::SceneObject* root = panel ? panel->root.Get() : nullptr;
+    if (!root) return nullptr;
+    for (Engine::SceneObject* child : root->Children())
+        if (auto* item = child->GetComponent<ItemRandomBonus>(); item && !child->IsDestroying()) return item;
+    return nullptr;
+}
+
+// Windows that come over the board by themselves (the daily bonus, a new feature's congratulation,
+// a rank's level-up window, a bonus's info that goes by itself), each left by its own button or
+// waited out, in turn, until none stands.
+void LeavePopups(SessionDriver& driver) {
+    for (int i = 0; i < 12; ++i) {
+        driver.Step(0.5);
+        if (OnScreen("WindowDailyBonus")) {
+            EXPECT_TRUE(driver.Tap(In("WindowDailyBonus", "Panel/Get")));
+        } else if (OnScreen("WindowNewDepartmentCongratulateTessark")) {
+            auto* window = WindowNamed<WindowNewDepartmentCongratulateTessark>("WindowNewDepartmentCongratulateTessark");
+            EXPECT_TRUE(driver.Tap(window->btnExit->Owner()));
+        } else if (OnScreen("WindowLevelUpTessark")) {
+            EXPECT_TRUE(driver.Tap(WindowNamed<WindowLevelUpTessark>("WindowLevelUpTessark")->buttonExit->Owner()));
+        } else if (OnScreen("WindowNewResearchTessark")) {
+            EXPECT_TRUE(driver.Tap(In("WindowNewResearchTessark", "Panel/Ok")));
+        } else if (OnScreen("WindowBonusInfoTessark")) {
+            EXPECT_TRUE(driver.StepUntil([] { return !OnScreen("WindowBonusInfoTessark"); }, 10.0));
+        } else {
+            return;
+        }
+    }
+}
+
+// A tap on an object of the board or the menu once no floating bonus flies over it.
+bool TapUncovered(SessionDriver& driver, Engine::SceneObject* object) {
+    driver.StepUntil(
+        [object] {
+            Engine::SceneObject* hit = SessionDriver::TopAt(SessionDriver::Centre(object));
+            return !hit || !hit->GetComponentInParent<ItemRandomBonus>();
+        },
+        20.0);
+    return driver.Tap(object);
+}
+
+// A menu button's tap once the windows that came by themselves have been left.
+bool OpenFromMenu(SessionDriver& driver, const char* button) {
+    LeavePopups(driver);
+    return TapUncovered(driver, SessionDriver::Named(button));
+}
+
+// Frees a board slot as a player does: opens the boxes, then merges two equal ships or, with no
+// pair, drops the smallest ship on the remove button; again while the box generator drops a box
+// waiting into the slot freed. Whether a slot stays free.
+bool MakeRoom(SessionDriver& driver) {
+    DataSlots& board = Profile().Slots();
+    for (int round = 0; round < 12; ++round) {
+        for (size_t i = 0; i < board.Items().size(); ++i) {
+            DataSlot& slot = *board.Slot(i);
+            for (int tries = 0; tries < 20 && slot.State() == UnitState::Hidden; ++tries) {
+                TapUncovered(driver, Cell(slot));
+                driver.Step(0.3);
+            }
+        }
+        LeavePopups(driver);
+        // Longer than the generator's placement tick: a box waiting has landed by then.
+        driver.Step(1.0);
+        if (board.GetFree()) return true;
+        DataSlot* from = nullptr;
+        DataSlot* onto = nullptr;
+        DataSlot* smallest = nullptr;
+        for (size_t i = 0; i < board.Items().size() && !onto; ++i) {
+            DataSlot* slot = board.Slot(i);
+            if (slot->State() != UnitState::Normal) continue;
+            if (!smallest || slot->UnitId() < smallest->UnitId()) smallest = slot;
+            for (size_t j = i + 1; j < board.Items().size() && !onto; ++j)
+                if (board.Slot(j)->State() == UnitState::Normal && board.Slot(j)->UnitId() == slot->UnitId()) {
+                    from = slot;
+                    onto = board.Slot(j);
+                }
+        }
+        if (onto) {
+            EXPECT_TRUE(driver.Drag(Cell(*from), Cell(*onto)));
+        } else if (smallest) {
+            EXPECT_TRUE(driver.Drag(Cell(*smallest), SessionDriver::Named("RemoveShip")));
+        }
+        driver.Step(1.0);
+        LeavePopups(driver);
+        if (board.GetFree()) return true;
+    }
+    return false;
+}
+
+// Taps the floating bonus that comes next, once it has flown in; its offer stands then. item: the
+// bonus tapped.
+WindowRandomBonusTessark* TapTheNextFloatingBonus(SessionDriver& driver, Engine::Ref<ItemRandomBonus>& item) {
+    EXPECT_TRUE(driver.StepUntil([] { return FloatingBonus() != nullptr; }, 180.0))
+        << "a floating bonus comes once the random bonuses are open";
+    item.Reset(FloatingBonus());
+    EXPECT_TRUE(driver.StepUntil([&] { return !item || !item->Flying(); }, ItemRandomBonus::FlightTime + 1.0));
+    if (!item) return nullptr;
+    EXPECT_TRUE(driver.Tap(item->Owner()));
+    EXPECT_TRUE(OnScreen("WindowRandomBonusTessark")) << "a tap offers the bonus";
+    return WindowNamed<WindowRandomBonusTessark>("WindowRandomBonusTessark");
+}
+
+TEST(ScriptedProgressSession, AGrownFleetBuysForVideosWarpsTimeAndTakesFloatingBonuses) {
+    Engine::LogCapture log;
+    Engine::TempDataFolder folder;
+    Engine::ManualClock clock;
+    SessionDriver driver(folder.Path(), clock);
+    driver.beforeProfileLoads = AddLocalVideos;
+
+    ASSERT_TRUE(driver.Start());
+    ExtensionsBase::GetData<DataTutorial>(ReferenceType::Tutorials, "tutorials.main")->SetIsCompleted(true);
+    // A fleet grown to the eighth kind (set here: it takes hours of play) opens the floating
+    // bonuses, the roulette and the time warps; gems in the purse.
+    for (int level = 1; level <= 8; ++level)
+        ExtensionsBase::GetData<DataUnit>(ReferenceType::Units, "units.ship00" + std::to_string(level))
+            ->IncrementOwnNumber(false);
+    Resource("resources.gems").Set(100.0);
+    driver.Step(0.5);
+    ASSERT_TRUE(driver.Tap(SessionDriver::Named("Agree")));
+    LeavePopups(driver);
+    EXPECT_FALSE(OnScreen("WindowDailyBonus"));
+    EXPECT_FALSE(OnScreen("WindowNewDepartmentCongratulateTessark"));
+
+    // The ship shop: the fifth kind is offered for a video (the eighth is the highest owned); the
+    // ship lands once the video was watched, nothing paid.
+    ASSERT_TRUE(OpenFromMenu(driver, "Menu_shop"));
+    ASSERT_TRUE(OnScreen("WindowShopTessark"));
+    auto* shop = WindowNamed<WindowShopTessark>("WindowShopTessark");
+    ItemShopUnitTessarks* videoRow = nullptr;
+    for (ItemShopUnitTessarks* row : shop->UnitRows())
+        if (row->PriceInfo() && row->PriceInfo()->ResourceId() == "resources.ads") videoRow = row;
+    ASSERT_NE(videoRow, nullptr) << "a ship row is priced by a video";
+    const std::string videoShip = videoRow->Unit()->ReferenceId();
+    EXPECT_EQ(videoShip, "units.ship005");
+    const size_t videoShips = SlotsWith(videoShip).size();
+    const double goldBeforeVideo = Resource("resources.gold").Value();
+    const double gemsBeforeVideo = Resource("resources.gems").Value();
+    ASSERT_TRUE(driver.Tap(videoRow->buttonBuy->Owner()));
+    ASSERT_TRUE(driver.StepUntil([&] { return SlotsWith(videoShip).size() > videoShips; }, 2.0))
+        << "the ship comes once the video was watched";
+    EXPECT_EQ(SlotsWith(videoShip).size(), videoShips + 1);
+    EXPECT_GE(Resource("resources.gold").Value(), goldBeforeVideo) << "a video costs no gold";
+    EXPECT_DOUBLE_EQ(Resource("resources.gems").Value(), gemsBeforeVideo);
+    ASSERT_NE(videoRow->PriceInfo(), nullptr);
+    EXPECT_NE(videoRow->PriceInfo()->ResourceId(), "resources.ads") << "the next video waits for its cooldown";
+
+    // A ship this close to the fleet's best is offered its upgrade for a second video, over the
+    // shop; the upgraded ship takes the new one's slot and is shown.
+    ASSERT_TRUE(driver.StepUntil([] { return OnScreen("WindowUnitFreeUpgradeTessark"); }, 1.0))
+        << "the bought ship's upgrade is offered";
+    EXPECT_FALSE(OnScreen("WindowShopTessark"));
+    auto* upgrade = WindowNamed<WindowUnitFreeUpgradeTessark>("WindowUnitFreeUpgradeTessark");
+    Engine::Ref<DataSlot> upgradedSlot(upgrade->DataSlot());
+    ASSERT_TRUE(upgradedSlot);
+    ASSERT_EQ(upgradedSlot->UnitId(), videoShip);
+    ASSERT_TRUE(driver.Tap(In("WindowUnitFreeUpgradeTessark", "Panel/Ads")));
+    ASSERT_TRUE(driver.StepUntil([] { return OnScreen("WindowUnitFreeUpgradeWowTessark"); }, 2.0))
+        << "the upgraded ship is shown once the second video was watched";
+    EXPECT_EQ(upgradedSlot->UnitId(), "units.ship006");
+    EXPECT_FALSE(OnScreen("WindowUnitFreeUpgradeTessark"));
+    EXPECT_DOUBLE_EQ(Resource("resources.gems").Value(), gemsBeforeVideo);
+    ASSERT_TRUE(driver.Tap(In("WindowUnitFreeUpgradeWowTessark", "Panel/Ok")));
+    driver.Step(0.5);
+    EXPECT_FALSE(OnScreen("WindowUnitFreeUpgradeWowTessark"));
+
+    // The time-warp shop: two hours of the board's full income for gems; the congratulation shows
+    // the reward and returns to the shop.
+    ASSERT_TRUE(OpenFromMenu(driver, "Menu_timewarps"));
+    ASSERT_TRUE(OnScreen("WindowShopBoostTessark")) << "the menu button opens the time-warp shop";
+    auto* warps = WindowNamed<WindowShopBoostTessark>("WindowShopBoostTessark");
+    ASSERT_FALSE(warps->Rows().empty());
+    // The day's warp costs more gems than the purse holds: nothing bought, no congratulation.
+    ItemShopBoostTessarks* dearRow = warps->Rows().back();
+    ASSERT_NE(dearRow->Warp(), nullptr);
+    ASSERT_GT(dearRow->Warp()->Reference()->Price()->GetAmount(&Profile()), Resource("resources.gems").Value());
+    ASSERT_TRUE(driver.Tap(dearRow->buyButton->Owner()));
+    EXPECT_EQ(dearRow->Warp()->Count(), 0);
+    EXPECT_FALSE(OnScreen("WindowIPriceCongratulateTessark")) << "no congratulation for a warp not bought";
+    EXPECT_TRUE(OnScreen("WindowShopBoostTessark"));
+    ItemShopBoostTessarks* warpRow = warps->Rows().front();
+    DataTimeWarp* warp = warpRow->Warp();
+    ASSERT_NE(warp, nullptr);
+    ReferenceTimeWarp* warpDesign = warp->Reference();
+    ASSERT_NE(warpDesign, nullptr);
+    const double warpPrice = warpDesign->Price()->GetAmount(&Profile());
+    const double warpReward = warpDesign->Reward()->GetAmount(&Profile());
+    EXPECT_GT(warpReward, 0.0) << "the board earns";
+    const double goldBeforeWarp = Resource("resources.gold").Value();
+    const double gemsBeforeWarp = Resource("resources.gems").Value();
+    ASSERT_TRUE(driver.Tap(warpRow->buyButton->Owner()));
+    EXPECT_EQ(warp->Count(), 1);
+    EXPECT_DOUBLE_EQ(Resource("resources.gems").Value(), gemsBeforeWarp - warpPrice);
+    EXPECT_GE(Resource("resources.gold").Value(), goldBeforeWarp + warpReward);
+    ASSERT_TRUE(OnScreen("WindowIPriceCongratulateTessark")) << "the warp's reward is shown";
+    LeaveCongratulation(driver);
+    ASSERT_TRUE(OnScreen("WindowShopBoostTessark")) << "the congratulation returns to the time-warp shop";
+    CloseWindow(driver, "WindowShopBoostTessark");
+
+    // A floating bonus taken for a video: paid once it was watched; its info follows and goes.
+    Engine::Ref<ItemRandomBonus> floating;
+    WindowRandomBonusTessark* offer = TapTheNextFloatingBonus(driver, floating);
+    ASSERT_NE(offer, nullptr);
+    DataRandomBonus* videoBonus = offer->Record();
+    ASSERT_NE(videoBonus, nullptr);
+    const std::string videoPrice = videoBonus->Reference()->AdsPrice()->Id();
+    const double gemsBeforeBonus = Resource("resources.gems").Value();
+    ASSERT_TRUE(driver.Tap(In("WindowRandomBonusTessark", "Panel/Ads")));
+    ASSERT_TRUE(driver.StepUntil([] { return !OnScreen("WindowRandomBonusTessark"); }, 2.0))
+        << "the offer leaves once the video is over";
+    EXPECT_EQ(videoBonus->Boughts().count(videoPrice) ? videoBonus->Boughts().at(videoPrice) : 0, 1);
+    EXPECT_DOUBLE_EQ(Resource("resources.gems").Value(), gemsBeforeBonus);
+    EXPECT_FALSE(floating) << "taking it removes it";
+    ASSERT_TRUE(driver.StepUntil([] { return OnScreen("WindowBonusInfoTessark"); }, 2.0)) << "the bonus's info";
+    ASSERT_TRUE(driver.StepUntil([] { return !OnScreen("WindowBonusInfoTessark"); }, 10.0)) << "and it goes";
+
+    // The next floating bonus taken for its gem price.
+    offer = TapTheNextFloatingBonus(driver, floating);
+    ASSERT_NE(offer, nullptr);
+    DataRandomBonus* plainBonus = offer->Record();
+    ASSERT_NE(plainBonus, nullptr);
+    const std::string plainPrice = plainBonus->Reference()->Price()->Id();
+    const double plainAmount = plainBonus->Reference()->Price()->GetAmount(&Profile());
+    const double gemsBeforePlain = Resource("resources.gems").Value();
+    ASSERT_TRUE(driver.Tap(In("WindowRandomBonusTessark", "Panel/Buy")));
+    EXPECT_FALSE(OnScreen("WindowRandomBonusTessark"));
+    EXPECT_DOUBLE_EQ(Resource("resources.gems").Value(), gemsBeforePlain - plainAmount);
+    EXPECT_EQ(plainBonus->Boughts().count(plainPrice) ? plainBonus->Boughts().at(plainPrice) : 0, 1);
+    ASSERT_TRUE(driver.StepUntil([] { return OnScreen("WindowBonusInfoTessark"); }, 2.0));
+    ASSERT_TRUE(driver.StepUntil([] { return !OnScreen("WindowBonusInfoTessark"); }, 10.0));
+
+    // Once the ships' video cooldown is over (by the game clock), the ship shop offers the next
+    // video on its next opening, and it buys again.
+    ReferenceUnit* videoDesign = videoRow->Unit()->Reference();
+    ASSERT_NE(videoDesign, nullptr);
+    ASSERT_TRUE(driver.StepUntil([&] { return videoDesign->GetPrice(&Profile()) == videoDesign->PriceAds(); }, 200.0))
+        << "the ships' video comes back after its cooldown";
+    // The boxes that fell meanwhile fill the board: they are opened and two equal ships merged.
+    ASSERT_TRUE(MakeRoom(driver)) << "a slot is freed for the next ship";
+    ASSERT_TRUE(OpenFromMenu(driver, "Menu_shop"));
+    ASSERT_TRUE(OnScreen("WindowShopTessark"));
+    ASSERT_NE(videoRow->PriceInfo(), nullptr);
+    ASSERT_EQ(videoRow->PriceInfo()->ResourceId(), "resources.ads") << "the opened shop shows the video again";
+    const size_t shipsBeforeAgain = SlotsWith(videoShip).size();
+    ASSERT_TRUE(driver.Tap(videoRow->buttonBuy->Owner()));
+    ASSERT_TRUE(driver.StepUntil([&] { return SlotsWith(videoShip).size() > shipsBeforeAgain; }, 2.0))
+        << "another video buys another ship";
+    CloseWindow(driver, "WindowShopTessark");
+
+    const double gems = Resource("resources.gems").Value();
+    const double gold = Resource("resources.gold").Value();
+    const double videoTime = Resource("resources.timeUnitAds").Value();
+    const std::string videoBonusId = videoBonus->ReferenceId();
+    const std::string plainBonusId = plainBonus->ReferenceId();
+    const int64_t plainBought = plainBonus->Boughts().at(plainPrice);
+    const Qorv::GameResult quit = driver.Quit();
+    EXPECT_EQ(quit.status, ExitOk) << quit.notSaved;
+    EXPECT_DOUBLE_EQ(SavedNumber(driver, "players/resources.json", "resources.gems", "value"), gems);
+    EXPECT_DOUBLE_EQ(SavedNumber(driver, "players/resources.json", "resources.gold", "value"), gold);
+    EXPECT_DOUBLE_EQ(SavedNumber(driver, "players/resources.json", "resources.timeUnitAds", "value"), videoTime)
+        << "the ships' video cooldown goes on after a restart";
+    EXPECT_DOUBLE_EQ(SavedNumber(driver, "players/timeWarps.json", "timeWarps.hours2", "count"), 1.0);
+    EXPECT_DOUBLE_EQ(SavedNumber(driver, "players/timeWarps.json", "timeWarps.hours24", "count"), 0.0);
+    {
+        // Each floating bonus counts its purchases by the price paid.
+        const std::optional<Engine::Value> saved = driver.ReadSaved("players/randomBonuses.json");
+        const auto bought = [&](const std::string& id, const std::string& price) {
+            const Engine::ValueDict* record = QorvSessionTest::SavedRecord(saved, id);
+            const Engine::Value* counts = record ? record->Find("boughts") : nullptr;
+            const Engine::Value* count = counts && counts->AsDict() ? counts->AsDict()->Find(price) : nullptr;
+            return count && count->AsLong() ? *count->AsLong() : int64_t{-1};
+        };
+        EXPECT_EQ(bought(videoBonusId, videoPrice), 1);
+        EXPECT_EQ(bought(plainBonusId, plainPrice), plainBought);
+    }
+
+    // The test's videos name count and order records that the shipped data does not hold.
+    for (const auto& entry : log.Entries()) {
+        if (entry.text.find("'longs.ads") == std::string::npos) {
+            EXPECT_NE(entry.level, Engine::LogLevel::Error) << entry.text;
+        }
+    }
 }
 
 } // namespace

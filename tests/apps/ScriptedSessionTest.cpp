@@ -20,15 +20,10 @@
 #include "editions/idle_merge/player/UnitState.h"
 #include "editions/idle_merge/popups/WindowOfflineEarningTessark.h"
 #include "editions/idle_merge/reference/ReferenceUnit.h"
-#include "engine/Fields.h"
 #include "engine/Files.h"
-#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "services/ads/AdsContainer.h"
-#include "services/ads/AdsIronSource.h"
-#include "services/ads/AdsMediationSettings.h"
 #include "ui/dialogs/WindowPrivatePolicy.h"
 
 #include <gtest/gtest.h>
@@ -88,23 +83,8 @@ void ExpectSavedGold(const SessionDriver& driver, double gold) {
     EXPECT_DOUBLE_EQ(SavedNumber(SavedRecord(resources, "resources.gold"), "value"), gold);
 }
 
-// A rewarded-video service made from designer data: the mediation with one provider whose local
-// videos are switched on, for the placement of the doubled offline income.
-void AddLocalVideos(Engine::World& world) {
-    auto* provider = world.CreateObject("AdsIronSource")->AddComponent<AdsIronSource>();
-    std::string error;
-    std::optional<Engine::Value> designer = Engine::Json::Parse(R"({
-        "placementsList": [{"placementId": "offline_x2", "type": 0, "logicType": 4}],
-        "localRewarded": {"enabled": true, "delay": 0.5, "result": true}})",
-                                                                &error);
-    ASSERT_TRUE(designer) << error;
-    EXPECT_EQ(Engine::ReadFields(*provider, *designer->AsDict()), 0u);
-    auto* mediation = world.CreateObject("Ads")->AddComponent<AdsContainer>();
-    AdsMediationSettings row;
-    row.name = "local";
-    row.staticType = StaticType::AdsIronSource;
-    mediation->SetAdvertisements({row});
-}
+// A rewarded-video service for the placement of the doubled offline income.
+void AddLocalVideos(Engine::World& world) { QorvSessionTest::AddLocalVideos(world, {"offline_x2"}); }
 
 // A later start: no consent page, the offline window over the board; the income it offers.
 double OpenOfflineWindow(SessionDriver& driver) {

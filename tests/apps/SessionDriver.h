@@ -4,6 +4,8 @@
 // the test's, played through the canvas with the headless pointer only. The driver taps an object
 // by its path below the UI root, drags one object onto another and steps game seconds (the wall
 // clock moves with the frames); it reads the game's state only to wait for it and to check it.
+// The process's random source is seeded by the driver, so that a session plays the same way on
+// every run (the floating bonuses' times, the boxes' contents, the roulette's stop).
 // Quitting saves as the program does at quit; a new Start over the same folder is a restart.
 
 #include "apps/tessarks/GameApp.h"
@@ -15,20 +17,27 @@
 #include "data/profile/ProfileBase.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/Fields.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Value.h"
 #include "engine/World.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "services/ads/AdsContainer.h"
+#include "services/ads/AdsIronSource.h"
+#include "services/ads/AdsMediationSettings.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -44,12 +53,15 @@ public:
     static constexpr double FrameTime = 1.0 / 60.0;
     /// Most frames Start waits for the profile to load.
     static constexpr int LoadFrames = 600;
+    /// The seed of the random source for a session.
+    static constexpr uint64_t RandomSeed = 20261228;
 
     /// A driver over dataDir with the shipped assets; the wall clock is the test's.
     SessionDriver(std::filesystem::path dataDir, Engine::ManualClock& clock) : dataDir(std::move(dataDir)), clock(clock) {
         Engine::UI::Screen::Headless().Reset();
         Engine::UI::Screen::Headless().SetSize(1080, 1920);
         Engine::UI::Input::Headless().Reset();
+        Engine::Random::Seed(RandomSeed);
     }
     ~SessionDriver() {
         session.reset();
@@ -141,7 +153,8 @@ public:
 
     /// Taps the object at a path below the UI root: the pointer goes down on its centre, up a frame
     /// later, and the press tween of a button is given its time. False (a test failure) when there
-    /// is no such object.
+    /// is no such object, or when it is not what the pointer would hit there (hidden, or covered by
+    /// a window: the failure names what lies on top, and nothing is tapped).
     bool Tap(std::string_view path) {
         Engine::SceneObject* object = At(path);
         if (!object) {
@@ -156,12 +169,31 @@ public:
             return false;
         }
         const glm::vec2 at = Centre(object);
+        Engine::SceneObject* hit = TopAt(at);
+        if (!Below(hit, object)) {
+            ADD_FAILURE() << "'" << object->Name() << "' cannot be tapped: "
+                          << (object->ActiveInHierarchy() ? "it is covered by '" + (hit ? hit->Name() : "nothing") + "'"
+                                                          : std::string("it is not on the screen"));
+            return false;
+        }
         auto& pointer = Engine::UI::Input::Headless();
         pointer.Down(at);
         Frame();
         pointer.Up(at);
         Step(PressSeconds);
         return true;
+    }
+
+    /// The topmost raycast target at a screen point, or nullptr.
+    static Engine::SceneObject* TopAt(glm::vec2 at) {
+        Engine::UI::CanvasSystem* canvases = Engine::UI::CanvasSystem::Current();
+        return canvases ? canvases->RaycastTop(at).object.Get() : nullptr;
+    }
+    /// Whether hit is the object or lies below it.
+    static bool Below(const Engine::SceneObject* hit, const Engine::SceneObject* object) {
+        for (; hit; hit = hit->Parent())
+            if (hit == object) return true;
+        return false;
     }
 
     /// Drags from one object onto another: down on the first, past the drag threshold, over the
@@ -229,6 +261,29 @@ inline const Engine::ValueDict* SavedRecord(const std::optional<Engine::Value>& 
         if (recordId && recordId->AsText() && *recordId->AsText() == id) return record;
     }
     return nullptr;
+}
+
+/// A rewarded-video service made from designer data (for beforeProfileLoads): the mediation with one
+/// provider whose local videos are switched on, for the placements given; each video is over after
+/// half a second (unscaled time) and counts as watched. The row counts and orders by the default
+/// records ("longs.adsengine...") that the shipped data does not hold: an error line names each.
+inline void AddLocalVideos(Engine::World& world, std::initializer_list<const char*> placements) {
+    auto* provider = world.CreateObject("AdsIronSource")->AddComponent<Qorv::AdsIronSource>();
+    std::string list;
+    for (const char* placement : placements)
+        list += std::string(list.empty() ? "" : ",") + R"({"placementId": ")" + placement +
+                R"(", "type": 0, "logicType": 4})";
+    std::string error;
+    std::optional<Engine::Value> designer = Engine::Json::Parse(
+        R"({"placementsList": [)" + list + R"(], "localRewarded": {"enabled": true, "delay": 0.5, "result": true}})",
+        &error);
+    ASSERT_TRUE(designer) << error;
+    EXPECT_EQ(Engine::ReadFields(*provider, *designer->AsDict()), 0u);
+    auto* mediation = world.CreateObject("Ads")->AddComponent<Qorv::AdsContainer>();
+    Qorv::AdsMediationSettings row;
+    row.name = "local";
+    row.staticType = Qorv::StaticType::AdsIronSource;
+    mediation->SetAdvertisements({row});
 }
 
 } // namespace QorvSessionTest
