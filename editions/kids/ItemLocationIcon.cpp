@@ -11,6 +11,7 @@
 #include "editions/kids/UILabelRotator.h"
 #include "editions/kids/WarpText.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
@@ -71,11 +72,17 @@ void ItemLocationIcon::UpdateData() {
                 shown = true;
             }
         } else if (!animated && !reference->animatedIcon.empty() && GetWorld()) {
+            // The animated picture is drawn 74 times its template's size. It stays at scale 1 in a
+            // holder of that scale: its own show pulse scales it about the scale it was made with,
+            // which would otherwise take it back to the template's size.
+            Engine::SceneObject* holder = Engine::UI::CreateUIObject(*GetWorld(), "AnimatedIcon", picture->Owner());
+            holder->SetLocalScale(glm::vec3(74.0f));
             if (Engine::SceneObject* made = ZIVIDA::CreateTemplate(ResourcesLoader(), *GetWorld(), reference->animatedIcon,
-                                                                   picture->Owner(), "[ItemLocationIcon] " + Name())) {
+                                                                   holder, "[ItemLocationIcon] " + Name())) {
                 made->SetLocalPosition(glm::vec3(0.0f));
-                made->SetLocalScale(glm::vec3(74.0f));
                 animated.Reset(made);
+            } else {
+                GetWorld()->Destroy(holder);
             }
         }
         // A ready location shows only its animated picture.

@@ -33,8 +33,13 @@ TEST_F(Walk, MapToLevelToNextLevelAndBackToTheMapSavesTheProgress) {
     auto* space = manager->LocationIcon("2");
     ASSERT_NE(forest, nullptr);
     ASSERT_NE(space, nullptr);
-    EXPECT_NE(forest->Animated(), nullptr);
+    ASSERT_NE(forest->Animated(), nullptr);
     EXPECT_EQ(space->Animated(), nullptr);
+    // The forest's animated picture shows at its full size while its show pulse runs (the pulse
+    // once shrank it back to the template's own 7 units).
+    Seconds(0.5);
+    const float shown = Engine::UI::RectTransform::Of(forest->Animated())->ScreenRect().width;
+    EXPECT_GT(shown, 7.0f * 74.0f * 0.5f) << "the animated picture is drawn " << shown << " pixels wide";
 
     // A tap on the coming-soon location changes nothing.
     Tap(space->Owner());
