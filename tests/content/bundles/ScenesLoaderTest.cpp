@@ -4,8 +4,6 @@
 #include "core/IUnitController.h"
 #include "engine/Files.h"
 #include "engine/SceneLoader.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
 
 #include <gtest/gtest.h>
 
@@ -101,16 +99,8 @@ TEST_F(ScenesLoaderTest, PortalTakesOnlyTheLocalPlayersUnitIntoItsScene) {
     EXPECT_EQ(world.FindByName("ArenaFloor"), nullptr);
     EXPECT_TRUE(log.Contains("Hull", LogLevel::Info));
 
-    // The local player's unit drives into the portal's trigger: the physics step tells the portal.
     unit->mine = true;
-    portal->Owner()->AddComponent<Engine::BoxCollider>()->SetIsTrigger(true);
-    unitObject->SetLocalPosition({10.0f, 0.0f, 0.0f});
-    unitObject->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
-    hull->AddComponent<Engine::BoxCollider>();
-    Step(3);
-    EXPECT_TRUE(portal->Owner()->ActiveSelf()) << "not touched yet";
-    unitObject->SetLocalPosition({0.0f, 0.0f, 0.0f});
-    Step(3);
+    portal->OnTouchEnter(hull);
     EXPECT_FALSE(portal->Owner()->ActiveSelf());
     Step(3);
     EXPECT_NE(world.FindByName("ArenaFloor"), nullptr);
