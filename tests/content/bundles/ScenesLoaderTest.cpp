@@ -128,11 +128,15 @@ TEST_F(ScenesLoaderTest, PortalTakesOnlyTheLocalPlayersUnitIntoItsScene) {
     hull->AddComponent<Engine::BoxCollider>();
     Step(3);
     EXPECT_TRUE(portal->Owner()->ActiveSelf()) << "not touched yet";
+    // The portal's object goes inactive at the touch and leaves with its scene when the new one
+    // comes in: watch it through a weak handle.
+    Engine::Ref<Engine::SceneObject> portalObject(portal->Owner());
+    portal = nullptr;
     unitObject->SetLocalPosition({0.0f, 0.0f, 0.0f});
-    Step(3);
-    EXPECT_FALSE(portal->Owner()->ActiveSelf());
-    Step(3);
-    EXPECT_NE(world.FindByName("ArenaFloor"), nullptr);
+    Step();
+    EXPECT_TRUE(!portalObject || !portalObject->ActiveSelf());
+    ASSERT_TRUE(StepUntil([&] { return world.FindByName("ArenaFloor") != nullptr; }));
+    EXPECT_FALSE(portalObject) << "the old scene's portal left with its scene";
 }
 
 } // namespace
