@@ -1,4 +1,5 @@
 #include "engine/Log.h"
+#include "engine/render/AssetReference.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -154,6 +155,45 @@ TEST(Materials, ACopyIsADistinctMaterialWithTheSameSettings) {
     EXPECT_EQ(shared.Color(), glm::vec4(0.2f, 0.4f, 0.6f, 1.0f));
     EXPECT_EQ(shared.MainTexture(), picture);
     EXPECT_TRUE(copy.Textures().empty());
+}
+
+} // namespace
+
+namespace {
+
+// A component-like record with designer fields naming a material and a texture.
+struct Decal {
+    Engine::MaterialReference material;
+    Engine::TextureReference texture;
+    void DeclareFields(Engine::FieldVisitor& v) {
+        v.Field("material", material);
+        v.Field("texture", texture);
+    }
+};
+
+TEST_F(RenderAssets, DesignerFieldsNameMaterialsAndTexturesByPath) {
+    Write("Decals/Blood.material.json", R"({"color": [0.5, 0.0, 0.0, 1.0]})");
+    Write("Decals/Splash.png", "not read here");
+    Decal decal;
+    Engine::ValueDict named;
+    named.Set("path", "Decals/Blood");
+    Engine::ValueDict input;
+    input.Set("material", named);
+    EXPECT_EQ(Engine::ReadFields(decal, input), 0u);
+    ASSERT_NE(decal.material.Get(), nullptr);
+    EXPECT_EQ(decal.material.Get(), Material::Load("Decals/Blood"));
+    EXPECT_EQ(decal.texture.Get(), nullptr) << "none named, nothing reported";
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+
+    decal.texture.Set(Engine::Texture::Load("Decals/Splash"));
+    const Engine::ValueDict written = Engine::WriteFields(decal);
+    EXPECT_EQ(*written.Find("texture")->AsDict()->Find("path")->AsText(), "Decals/Splash");
+
+    // A missing asset is reported once, not at every read.
+    Engine::MaterialReference missing("Decals/None");
+    EXPECT_EQ(missing.Get(), nullptr);
+    EXPECT_EQ(missing.Get(), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
 }
 
 } // namespace
