@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/IControllableUnit.h"
 #include "core/ISender.h"
 #include "core/ISubscriber.h"
 
@@ -16,8 +17,9 @@ class ISettingsContainer;
 class IWeaponSwitcher;
 
 /// A unit's controller as the rest of the action core reaches it: the player's input, a bot's
-/// brain and the network all drive a unit through it. Members in slot order.
-class IUnitController : public virtual ISender, public virtual ISubscriber {
+/// brain and the network all drive a unit through it. Members in slot order. It is also the
+/// controllable unit the content layer's portals ask (IControllableUnit).
+class IUnitController : public virtual ISender, public virtual ISubscriber, public virtual IControllableUnit {
 public:
     ~IUnitController() override = default;
 
@@ -31,7 +33,7 @@ public:
     virtual bool Enabled() const = 0;
     virtual void SetEnabled(bool value) = 0;
     /// True for the unit driven on this device.
-    virtual bool IsMine() const = 0;
+    bool IsMine() const override = 0;
     /// The unit's object (its transform).
     virtual Engine::SceneObject* Transform() const = 0;
     /// Display name of the unit's player.

@@ -9,6 +9,7 @@
 #include "action/units/contracts/IGameManager.h"
 #include "action/units/controllers/SettingsContainer.h"
 #include "action/weapons/contracts/IColliderInfo.h"
+#include "action/weapons/contracts/IWeaponBehaviour.h"
 #include "core/IMainCamera.h"
 #include "core/StaticBehaviour.h"
 #include "core/SubscriberSender.h"
@@ -117,6 +118,34 @@ public:
     }
     Engine::Ref<Engine::Camera> camera;
 };
+
+/// A weapon that keeps its performer id and hears nothing.
+class QuietWeapon : public Engine::Behaviour, public Qorv::SubscriberSender, public Qorv::IWeaponBehaviour {
+public:
+    std::string Description() const override { return "[QuietWeapon]"; }
+    void SetDescription(const std::string&) override {}
+    void Reaction(Qorv::Message, const Qorv::MessageParameters&) override {}
+    int Team() const override { return 0; }
+    void SetTeam(int) override {}
+    Qorv::IWeaponData* WeaponData() const override { return nullptr; }
+    void SetWeaponData(Qorv::IWeaponData*) override {}
+    Qorv::ISettingsContainer* SettingsContainer() override { return nullptr; }
+    int PerformerId() const override { return performerId; }
+    void SetPerformerId(int value) override { performerId = value; }
+    void SetParent(Engine::SceneObject*, bool) override {}
+    void AddSubscriberToWeapon(Qorv::ISubscriber*) override {}
+    void Refresh() override {}
+    void SetActive(bool) override {}
+
+    int performerId = -1;
+};
+
+/// True when the sender lists the subscriber.
+inline bool Lists(const Qorv::ISender& sender, const Qorv::ISubscriber* subscriber) {
+    for (Qorv::ISubscriber* s : sender.Subscribers())
+        if (s == subscriber) return true;
+    return false;
+}
 
 /// Gives the unit a holder with the Speed setting (min, current, max).
 inline Qorv::SettingsContainer* GiveSpeed(Engine::SceneObject* unit, float min, float current, float max) {

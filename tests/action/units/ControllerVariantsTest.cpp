@@ -8,6 +8,7 @@
 #include "action/units/Axis.h"
 #include "action/units/contracts/AnimationType.h"
 #include "action/units/contracts/IAnimatorHandler.h"
+#include "action/units/contracts/IModelSwitcher.h"
 #include "action/units/controllers/CapsuleController.h"
 #include "action/units/controllers/FPController.h"
 #include "action/units/controllers/TopDownCar.h"
@@ -171,6 +172,32 @@ TEST_F(FPControllerTest, TheLocalSoldierTakesTheInputAndHearsItsDeathAndRespawn)
     world.Destroy(unit->Owner());
     Frames(1);
     EXPECT_TRUE(input->Subscribers().empty());
+}
+
+TEST_F(FPControllerTest, OnceItsModelIsMadeTheLocalSoldiersFirstWeaponHearsTheInput) {
+    // The model switcher the soldier listens to from its creation on.
+    class Switcher : public Engine::Behaviour, public SubscriberSender, public IModelSwitcher {
+    public:
+        std::string Description() const override { return "[Switcher]"; }
+        void SetDescription(const std::string&) override {}
+    };
+    auto* input = Create<QorvTest::TestService>("Input", StaticType::Input);
+    auto* ui = Create<QorvTest::TestService>("UI", StaticType::UI);
+    Floor();
+    for (const bool mine : {false, true}) {
+        SCOPED_TRACE(mine);
+        Engine::SceneObject* unit = world.CreateObject("Soldier");
+        auto* switcher = unit->AddComponent<Switcher>();
+        auto* soldier = unit->AddComponent<FPController>();
+        soldier->SetIsMine(mine);
+        auto* weapon = world.CreateObject("Rifle", unit)->AddComponent<QuietWeapon>();
+        switcher->Event(Message::ModelInstantiated, {});
+        EXPECT_TRUE(log.Contains("type == Message.ModelInstantiated", Engine::LogLevel::Warning));
+        EXPECT_EQ(Lists(*input, weapon), mine);
+        EXPECT_EQ(Lists(*ui, weapon), mine);
+        // No network sync: the hits go under view 0.
+        EXPECT_EQ(weapon->PerformerId(), mine ? 0 : -1);
+    }
 }
 
 // An animation handler that only sends what a test gives it.

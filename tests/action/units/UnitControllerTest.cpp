@@ -8,6 +8,7 @@
 #include "action/units/SingleNetPlayer.h"
 #include "action/units/controllers/PController.h"
 #include "action/units/controllers/SettingsContainer.h"
+#include "content/scenes/ScenesLoader.h"
 #include "core/ExtensionsBase.h"
 #include "core/MessageParameters.h"
 #include "engine/physics/Rigidbody.h"
@@ -128,11 +129,7 @@ TEST_F(UnitControllerTest, TheLocalUnitTakesTheInputWhenItStartsAndGivesItUpAndB
     PController* bot = Unit("Bot", false);
     bot->Rigidbody();
     Step();
-    const auto listens = [input](PController* u) {
-        for (ISubscriber* s : input->Subscribers())
-            if (s == u) return true;
-        return false;
-    };
+    const auto listens = [input](PController* u) { return Lists(*input, u); };
     EXPECT_TRUE(listens(unit));
     EXPECT_FALSE(listens(bot));
     EXPECT_EQ(manager->current, (std::vector<IUnitController*>{unit}));
@@ -151,6 +148,32 @@ TEST_F(UnitControllerTest, TheLocalUnitTakesTheInputWhenItStartsAndGivesItUpAndB
     EXPECT_TRUE(listens(unit));
     bot->Reaction(Message::Respawn, {});
     EXPECT_FALSE(listens(bot));
+}
+
+TEST_F(UnitControllerTest, TheInputAndTheUIReachTheUnitsWeaponsWhileItIsControlled) {
+    auto* input = Create<QorvTest::TestService>("Input", StaticType::Input);
+    auto* ui = Create<QorvTest::TestService>("UI", StaticType::UI);
+    PController* unit = Unit("Hero", true);
+    Engine::SceneObject* hands = world.CreateObject("Hands", unit->Owner());
+    auto* held = hands->AddComponent<QuietWeapon>();
+    Engine::SceneObject* holster = world.CreateObject("Holster", unit->Owner());
+    holster->SetActive(false);
+    auto* holstered = holster->AddComponent<QuietWeapon>();
+    QorvTest::BusWatcher listener;
+    unit->AddSubscriberToWeapons(&listener);
+    EXPECT_TRUE(Lists(*held, &listener));
+    EXPECT_FALSE(Lists(*holstered, &listener));
+
+    // Taking control reaches every weapon, holstered ones too; giving it up, the active ones.
+    unit->SetControlled(true);
+    for (QuietWeapon* w : {held, holstered}) {
+        EXPECT_TRUE(Lists(*input, w));
+        EXPECT_TRUE(Lists(*ui, w));
+    }
+    unit->SetControlled(false);
+    EXPECT_FALSE(Lists(*input, held));
+    EXPECT_FALSE(Lists(*ui, held));
+    EXPECT_TRUE(Lists(*input, holstered));
 }
 
 TEST_F(UnitControllerTest, AUnitWhoseBodyWasNeverAssignedDoesNotTakeTheInputAtStart) {
@@ -287,6 +310,18 @@ TEST_F(UnitControllerTest, NameAndTeamComeFromTheNetworkIdentity) {
     EXPECT_EQ(unit->Name(), "Player 3");
     unit->SetTeam(1);
     EXPECT_EQ(unit->Team(), 1);
+}
+
+TEST_F(UnitControllerTest, APortalAsksAUnitControllerWhetherItIsThePlayersOwn) {
+    auto* portal = Create<Portal>("Portal");
+    PController* bot = Unit("Bot", false);
+    bot->SetSpeed(4.0f);
+    portal->OnTouchEnter(bot->Owner());
+    EXPECT_FALSE(log.Contains("no asset bundle service"));
+    PController* hero = Unit("Hero", true);
+    hero->SetSpeed(0.0f);
+    portal->OnTouchEnter(hero->Owner());
+    EXPECT_TRUE(log.Contains("no asset bundle service", Engine::LogLevel::Error));
 }
 
 TEST_F(UnitControllerTest, TheHolderKeepsACopyOfTheSetItIsGiven) {

@@ -1,7 +1,7 @@
 #include "tests/content/bundles/BundleServiceFixture.h"
 
 #include "content/scenes/ScenesLoader.h"
-#include "core/IUnitController.h"
+#include "core/IControllableUnit.h"
 #include "engine/Files.h"
 #include "engine/SceneLoader.h"
 
@@ -19,7 +19,7 @@ std::string SceneBundle(const std::string& scene, const std::string& object) {
 }
 
 /// A unit as the portal sees it.
-class Unit : public Engine::Behaviour, public Qorv::IUnitController {
+class Unit : public Engine::Behaviour, public Qorv::IControllableUnit {
 public:
     bool mine = false;
     bool IsMine() const override { return mine; }

@@ -3,10 +3,11 @@
 namespace Qorv {
 
 /// A controllable unit of the action editions, as the content layer sees it: whether it is the
-/// local player's own. The units layer's controllers implement it (and extend it).
-class IUnitController {
+/// local player's own. The units layer's controller contract (IUnitController) extends it, so
+/// every unit controller answers it.
+class IControllableUnit {
 public:
-    virtual ~IUnitController() = default;
+    virtual ~IControllableUnit() = default;
     /// True for the unit the local player drives.
     virtual bool IsMine() const = 0;
 };
