@@ -1,5 +1,6 @@
 #include "action/ActionComponents.h"
 
+#include "action/match/DistanceCalculator.h"
 #include "action/units/ActionLayers.h"
 #include "action/units/CursorController.h"
 #include "action/units/InputController.h"
@@ -20,6 +21,7 @@
 #include "action/units/controllers/TopDownPController.h"
 #include "action/units/Waypoint.h"
 #include "action/units/WaysContainer.h"
+#include "action/units/navigation/NavigationSystem.h"
 #include "engine/ComponentRegistry.h"
 
 namespace Qorv {
@@ -47,6 +49,9 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<CharacterInput>("CharacterInput");
     ComponentRegistry::Register<SimpleController>("SimpleController");
     ComponentRegistry::Register<ShipController>("ShipController");
+    ComponentRegistry::Register<NavigationSystemNavMesh>("NavigationSystemNavMesh");
+    ComponentRegistry::Register<NavigationSystemAStar>("NavigationSystemAStar");
+    ComponentRegistry::Register<DistanceCalculator>("DistanceCalculator");
 }
 
 } // namespace Qorv

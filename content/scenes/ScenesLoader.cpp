@@ -3,7 +3,7 @@
 #include "content/bundles/IAssetBundlesLoader.h"
 #include "core/AssetBundleType.h"
 #include "core/ExtensionsBase.h"
-#include "core/IControllableUnit.h"
+#include "core/IUnitController.h"
 #include "engine/Assets.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -100,7 +100,7 @@ void Portal::OnStarted() {
 
 void Portal::OnTouchEnter(Engine::SceneObject* other) {
     if (!other) return;
-    IControllableUnit* unit = other->GetComponentInParent<IControllableUnit>();
+    IUnitController* unit = other->GetComponentInParent<IUnitController>();
     if (!unit) return;
     Engine::Log::Info("[Portal] " + (Owner() ? Owner()->Name() : std::string()) + " touched by " + other->Name(), this);
     if (!unit->IsMine()) return;

@@ -2,7 +2,7 @@
 
 #include "action/units/contracts/IAI.h"
 #include "action/units/contracts/IAnimatorSystem.h"
-#include "action/units/contracts/IGameManager.h"
+#include "core/IGameManager.h"
 #include "action/units/contracts/INetPlayer.h"
 #include "action/units/controllers/SettingsContainer.h"
 #include "action/units/controllers/UnitTurns.h"

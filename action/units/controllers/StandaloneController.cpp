@@ -1,6 +1,6 @@
 #include "action/units/controllers/StandaloneController.h"
 
-#include "action/units/contracts/IGameManager.h"
+#include "core/IGameManager.h"
 #include "action/units/controllers/SettingsContainer.h"
 #include "core/ExtensionsBase.h"
 #include "engine/SceneObject.h"
