@@ -95,16 +95,16 @@ public:
 /// An animator system that records the last move and aim it was told.
 class RecordingAnimator : public Engine::Behaviour, public Qorv::IAnimatorSystem {
 public:
-    void SetPController(Qorv::PController* value) override { controller = value; }
-    void InitSimple(Qorv::PController* value) override { simple = value; }
+    void SetPController(Qorv::IUnitController* value) override { controller = value; }
+    void InitSimple(Qorv::IUnitController* value) override { simple = value; }
     void Move(glm::vec3 direction, float speed) override {
         moved = direction;
         speeds.push_back(speed);
     }
     void Aim(glm::vec3 point) override { aims.push_back(point); }
 
-    Qorv::PController* controller = nullptr;
-    Qorv::PController* simple = nullptr;
+    Qorv::IUnitController* controller = nullptr;
+    Qorv::IUnitController* simple = nullptr;
     glm::vec3 moved{0.0f};
     std::vector<float> speeds;
     std::vector<glm::vec3> aims;
