@@ -232,8 +232,12 @@ IAnimatorSystem* PController::AnimatorSystem() {
     Engine::SceneObject* model = Model();
     if (!model) return nullptr;
     IAnimatorSystem* found = model->GetComponent<IAnimatorSystem>();
-    if (!found && Engine::ComponentRegistry::IsRegistered(AnimatorSystemType))
+    // Added once at most: a registered type that is no animator system is not added again.
+    if (!found && !animatorSystemAdded && Engine::ComponentRegistry::IsRegistered(AnimatorSystemType)) {
+        animatorSystemAdded = true;
         found = dynamic_cast<IAnimatorSystem*>(model->AddComponent(Engine::ComponentRegistry::Create(AnimatorSystemType)));
+        if (!found) Engine::Log::Error(std::string(AnimatorSystemType) + " is not an animator system", this);
+    }
     if (!found) return nullptr;
     animatorSystem.Reset(found);
     found->SetPController(this);

@@ -164,6 +164,7 @@ private:
     std::shared_ptr<Clamper> speed;
     mutable Engine::Ref<INetPlayer> netPlayer;
     Engine::Ref<IWeaponSwitcher> weaponSwitcher;
+    bool animatorSystemAdded = false;
     bool canStop = true;
     float axisX = 0.0f;
     float axisZ = 0.0f;
