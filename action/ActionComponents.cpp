@@ -11,6 +11,14 @@
 #include "action/units/SingleNetPlayer.h"
 #include "action/units/Spawn.h"
 #include "action/units/Way.h"
+#include "action/units/controllers/CapsuleController.h"
+#include "action/units/controllers/FPController.h"
+#include "action/units/controllers/PController.h"
+#include "action/units/controllers/SettingsContainer.h"
+#include "action/units/controllers/ShipController.h"
+#include "action/units/controllers/SimpleController.h"
+#include "action/units/controllers/TopDownCar.h"
+#include "action/units/controllers/TopDownPController.h"
 #include "action/units/Waypoint.h"
 #include "action/units/WaysContainer.h"
 #include "action/units/navigation/NavigationSystem.h"
@@ -32,6 +40,15 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<NetObjectsDisabler>("NetObjectsDisabler");
     ComponentRegistry::Register<Spawn>("Spawn");
     ComponentRegistry::Register<Login>("Login");
+    ComponentRegistry::Register<SettingsContainer>("SettingsContainer");
+    ComponentRegistry::Register<PController>("PController");
+    ComponentRegistry::Register<FPController>("FPController");
+    ComponentRegistry::Register<TopDownPController>("TopDownPController");
+    ComponentRegistry::Register<TopDownCar>("TopDownCar");
+    ComponentRegistry::Register<CapsuleController>("CapsuleController");
+    ComponentRegistry::Register<CharacterInput>("CharacterInput");
+    ComponentRegistry::Register<SimpleController>("SimpleController");
+    ComponentRegistry::Register<ShipController>("ShipController");
     ComponentRegistry::Register<NavigationSystemNavMesh>("NavigationSystemNavMesh");
     ComponentRegistry::Register<NavigationSystemAStar>("NavigationSystemAStar");
     ComponentRegistry::Register<DistanceCalculator>("DistanceCalculator");

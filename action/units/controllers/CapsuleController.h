@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/SceneBehaviourBase.h"
+#include "core/ISubscriber.h"
+#include "engine/Fields.h"
+
+namespace Engine {
+class CapsuleCollider;
+}
+
+namespace Qorv {
+
+/// Shrinks a unit's capsule collider while it crouches: it hears the crouch requests of the unit's
+/// animation handler. Designer fields: "normalHeight", "crouchHeight", "normalCenterY",
+/// "crouchCenterY", "collider".
+class CapsuleController : public SceneBehaviourBase, public virtual ISubscriber {
+public:
+    void DeclareFields(Engine::FieldVisitor& v);
+
+    float normalHeight = 1.8f;
+    float crouchHeight = 0.9f;
+    float normalCenterY = 0.9f;
+    float crouchCenterY = 0.45f;
+    Engine::Ref<Engine::CapsuleCollider> collider;
+
+    std::string Description() const override;
+    void SetDescription(const std::string&) override {}
+    void Reaction(Qorv::Message message, const MessageParameters& parameters) override;
+
+protected:
+    void OnStarted() override;
+};
+
+/// An input listener that does nothing (a placeholder designers put on units).
+class CharacterInput : public SceneBehaviourBase, public virtual ISubscriber {
+public:
+    std::string Description() const override { return Owner() ? Owner()->Name() : std::string(); }
+    void SetDescription(const std::string&) override {}
+    void Reaction(Qorv::Message, const MessageParameters&) override {}
+};
+
+} // namespace Qorv
