@@ -12,6 +12,14 @@
 #include "action/units/Way.h"
 #include "action/units/Waypoint.h"
 #include "action/units/WaysContainer.h"
+#include "action/units/cameras/CameraInBase.h"
+#include "action/units/cameras/CameraSwitcher.h"
+#include "action/units/cameras/FPCamera.h"
+#include "action/units/cameras/FirstPersonCamera.h"
+#include "action/units/cameras/FixedCamera.h"
+#include "action/units/cameras/SimpleCamera.h"
+#include "action/units/cameras/ThirdPersonCamera.h"
+#include "action/units/cameras/TopDownCamera.h"
 #include "engine/ComponentRegistry.h"
 
 namespace Qorv {
@@ -30,6 +38,14 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<NetObjectsDisabler>("NetObjectsDisabler");
     ComponentRegistry::Register<Spawn>("Spawn");
     ComponentRegistry::Register<Login>("Login");
+    ComponentRegistry::Register<TopDownCamera>("TopDownCamera");
+    ComponentRegistry::Register<FPCamera>("FPCamera");
+    ComponentRegistry::Register<FirstPersonCamera>("FirstPersonCamera");
+    ComponentRegistry::Register<ThirdPersonCamera>("ThirdPersonCamera");
+    ComponentRegistry::Register<CameraSwitcher>("CameraSwitcher");
+    ComponentRegistry::Register<SimpleCamera>("SimpleCamera");
+    ComponentRegistry::Register<CameraInBase>("CameraInBase");
+    ComponentRegistry::Register<FixedCamera>("FixedCamera");
 }
 
 } // namespace Qorv
