@@ -14,12 +14,14 @@
 #include "action/units/WaysContainer.h"
 #include "action/units/cameras/CameraInBase.h"
 #include "action/units/cameras/CameraSwitcher.h"
+#include "action/units/cameras/DiffuseChanger.h"
 #include "action/units/cameras/FPCamera.h"
 #include "action/units/cameras/FirstPersonCamera.h"
 #include "action/units/cameras/FixedCamera.h"
 #include "action/units/cameras/SimpleCamera.h"
 #include "action/units/cameras/ThirdPersonCamera.h"
 #include "action/units/cameras/TopDownCamera.h"
+#include "action/units/cameras/Transparenter.h"
 #include "engine/ComponentRegistry.h"
 
 namespace Qorv {
@@ -46,6 +48,8 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<SimpleCamera>("SimpleCamera");
     ComponentRegistry::Register<CameraInBase>("CameraInBase");
     ComponentRegistry::Register<FixedCamera>("FixedCamera");
+    ComponentRegistry::Register<Transparenter>("Transparenter");
+    ComponentRegistry::Register<DiffuseChanger>("DiffuseChanger");
 }
 
 } // namespace Qorv
