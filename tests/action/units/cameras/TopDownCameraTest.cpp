@@ -349,4 +349,19 @@ TEST_F(TopDownCameraTest, TheMainCameraEntryIsTheLatestAndOnlyItsOwnerRemovesIt)
     EXPECT_EQ(ExtensionsBase::Instance(StaticType::MainCamera), nullptr);
 }
 
+// The level object that camera-relative movement turns by: the last started top-down rig's yaw and
+// roll, without its pitch, made once.
+TEST_F(TopDownCameraTest, TheCameraRootTakesTheRigsYawWithoutItsPitchOnce) {
+    TopDownCamera& camera = Rig(CameraMode::Ortographic45);
+    Step();
+    CameraMath::SetEuler(camera.Transform(), {30.0f, 135.0f, 0.0f});
+    Engine::SceneObject* root = CameraBehaviour::Root();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->Name(), "Camera Root");
+    const glm::vec3 angles = UI::Angles::FromRotation(root->Rotation());
+    EXPECT_NEAR(UI::Angles::DeltaAngle(0.0f, angles.x), 0.0f, 1e-3f);
+    EXPECT_NEAR(angles.y, 135.0f, 1e-3f);
+    EXPECT_EQ(CameraBehaviour::Root(), root);
+}
+
 } // namespace
