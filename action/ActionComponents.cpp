@@ -22,6 +22,17 @@
 #include "action/units/Waypoint.h"
 #include "action/units/WaysContainer.h"
 #include "action/units/navigation/NavigationSystem.h"
+
+#include "action/units/cameras/CameraInBase.h"
+#include "action/units/cameras/CameraSwitcher.h"
+#include "action/units/cameras/DiffuseChanger.h"
+#include "action/units/cameras/FPCamera.h"
+#include "action/units/cameras/FirstPersonCamera.h"
+#include "action/units/cameras/FixedCamera.h"
+#include "action/units/cameras/SimpleCamera.h"
+#include "action/units/cameras/ThirdPersonCamera.h"
+#include "action/units/cameras/TopDownCamera.h"
+#include "action/units/cameras/Transparenter.h"
 #include "engine/ComponentRegistry.h"
 
 namespace Qorv {
@@ -52,6 +63,17 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<NavigationSystemNavMesh>("NavigationSystemNavMesh");
     ComponentRegistry::Register<NavigationSystemAStar>("NavigationSystemAStar");
     ComponentRegistry::Register<DistanceCalculator>("DistanceCalculator");
+
+    ComponentRegistry::Register<TopDownCamera>("TopDownCamera");
+    ComponentRegistry::Register<FPCamera>("FPCamera");
+    ComponentRegistry::Register<FirstPersonCamera>("FirstPersonCamera");
+    ComponentRegistry::Register<ThirdPersonCamera>("ThirdPersonCamera");
+    ComponentRegistry::Register<CameraSwitcher>("CameraSwitcher");
+    ComponentRegistry::Register<SimpleCamera>("SimpleCamera");
+    ComponentRegistry::Register<CameraInBase>("CameraInBase");
+    ComponentRegistry::Register<FixedCamera>("FixedCamera");
+    ComponentRegistry::Register<Transparenter>("Transparenter");
+    ComponentRegistry::Register<DiffuseChanger>("DiffuseChanger");
 }
 
 } // namespace Qorv
