@@ -12,6 +12,21 @@
 #include "action/units/Way.h"
 #include "action/units/Waypoint.h"
 #include "action/units/WaysContainer.h"
+#include "action/units/animator/AnimatorDirectInputHandler.h"
+#include "action/units/animator/AnimatorHandler.h"
+#include "action/units/animator/AnimatorHands.h"
+#include "action/units/animator/AnimatorSwitcher.h"
+#include "action/units/animator/AnimatorSystem.h"
+#include "action/units/animator/AnimatorSystemBase.h"
+#include "action/units/animator/HandsAnimator.h"
+#include "action/units/animator/HandsAnimatorEvents.h"
+#include "action/units/animator/HandsController.h"
+#include "action/units/animator/net/AnimatorHandler.h"
+#include "action/units/models/IKController.h"
+#include "action/units/models/Model.h"
+#include "action/units/models/ModelPoint.h"
+#include "action/units/models/ModelSwitcher.h"
+#include "action/units/models/ModelWeapon.h"
 #include "engine/ComponentRegistry.h"
 
 namespace Qorv {
@@ -30,6 +45,24 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<NetObjectsDisabler>("NetObjectsDisabler");
     ComponentRegistry::Register<Spawn>("Spawn");
     ComponentRegistry::Register<Login>("Login");
+    // Models, animators, animation handlers and first-person hands.
+    ComponentRegistry::Register<Model>("Model");
+    ComponentRegistry::Register<ModelUnit>("ModelUnit");
+    ComponentRegistry::Register<ModelWeapon>("ModelWeapon");
+    ComponentRegistry::Register<ModelSwitcher>("ModelSwitcher");
+    ComponentRegistry::Register<ModelPoint>("ModelPoint");
+    ComponentRegistry::Register<IKController>("IKController");
+    ComponentRegistry::Register<AnimatorSystemBase>("AnimatorSystemBase");
+    ComponentRegistry::Register<AnimatorSystem>("AnimatorSystem");
+    ComponentRegistry::Register<AnimatorSystemSimple>("AnimatorSystemSimple");
+    ComponentRegistry::Register<AnimatorSwitcher>("AnimatorSwitcher");
+    ComponentRegistry::Register<AnimatorHandler>("AnimatorHandler");
+    ComponentRegistry::Register<AnimatorDirectInputHandler>("AnimatorDirectInputHandler");
+    ComponentRegistry::Register<NET::AnimatorHandler>("NET.AnimatorHandler");
+    ComponentRegistry::Register<HandsAnimator>("HandsAnimator");
+    ComponentRegistry::Register<HandsAnimatorEvents>("HandsAnimatorEvents");
+    ComponentRegistry::Register<HandsController>("HandsController");
+    ComponentRegistry::Register<ANIMATOR::AnimatorHands>("AnimatorHands");
 }
 
 } // namespace Qorv
