@@ -23,7 +23,11 @@
 #include "action/units/animator/HandsController.h"
 #include "action/units/animator/net/AnimatorHandler.h"
 #include "action/units/models/IKController.h"
+#include "action/units/models/ItemModelSwitcher.h"
+#include "action/units/models/ItemPoint.h"
+#include "action/units/models/MaterialsContainer.h"
 #include "action/units/models/Model.h"
+#include "action/units/models/ModelItem.h"
 #include "action/units/models/ModelPoint.h"
 #include "action/units/models/ModelSwitcher.h"
 #include "action/units/models/ModelWeapon.h"
@@ -49,6 +53,10 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<Model>("Model");
     ComponentRegistry::Register<ModelUnit>("ModelUnit");
     ComponentRegistry::Register<ModelWeapon>("ModelWeapon");
+    ComponentRegistry::Register<ModelItem>("ModelItem");
+    ComponentRegistry::Register<ItemModelSwitcher>("ItemModelSwitcher");
+    ComponentRegistry::Register<ItemPoint>("ItemPoint");
+    ComponentRegistry::Register<MaterialsContainer>("MaterialsContainer");
     ComponentRegistry::Register<ModelSwitcher>("ModelSwitcher");
     ComponentRegistry::Register<ModelPoint>("ModelPoint");
     ComponentRegistry::Register<IKController>("IKController");

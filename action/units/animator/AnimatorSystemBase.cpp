@@ -13,6 +13,7 @@
 #include "engine/SceneObject.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Renderer.h"
 
 namespace Qorv {
 
@@ -61,9 +62,14 @@ Engine::SceneObject* AnimatorSystemBase::AimingPoint() {
     return aimingPoint.Get();
 }
 
-void AnimatorSystemBase::FindRenderer() {}
+void AnimatorSystemBase::FindRenderer() {
+    if (Owner()) renderer.Reset(Owner()->GetComponentInChildren<Engine::Renderer>(true));
+}
 
-bool AnimatorSystemBase::RendererVisible() const { return false; }
+bool AnimatorSystemBase::RendererVisible() const {
+    const Engine::Renderer* shown = renderer.Get();
+    return shown && shown->IsVisible();
+}
 
 void AnimatorSystemBase::SetPController(IUnitController* value) { pController.Reset(value); }
 

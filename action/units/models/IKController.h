@@ -39,7 +39,8 @@ public:
     void DeclareFields(Engine::FieldVisitor& v) {
         v.Field("animator", animator);
         v.Field("ikActive", ikActive, false);
-        v.Field("type", type, IKType::ThirdPerson);
+        // "type" names the component in a file entry.
+        v.Field("ikType", type, IKType::ThirdPerson);
     }
 
     /// Designer fields: the animator (the own one when unset), whether the goals are followed, and

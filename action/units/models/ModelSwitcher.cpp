@@ -32,7 +32,10 @@ void ModelSwitcher::SetSender(ISender* sender) {
     sender->AddSubscriber(this);
 }
 
-bool ModelSwitcher::Check(Qorv::Message received, const MessageParameters&) { return received == message; }
+bool ModelSwitcher::Check(Qorv::Message received, const MessageParameters&) {
+    // None names no message: such a switcher makes models only when told to directly.
+    return message != Qorv::Message::None && received == message;
+}
 
 void ModelSwitcher::Reaction(Qorv::Message received, const MessageParameters& parameters) {
     if ((received == Qorv::Message::SetPage || received == Qorv::Message::SignIn) &&
@@ -57,19 +60,24 @@ IModel* ModelSwitcher::SetModel(const MessageParameters& parameters) {
 Model* ModelSwitcher::InstantiateModel(const IWeaponEntity& entity) {
     const std::string path = ExtensionMethods::Format("{0}/{1}/{2}", modelsPath, entity.Slot(), entity.PrefabBase());
     auto found = ObjectTemplate::Load(path);
-    Model* made = found ? InstantiateModel(*found) : nullptr;
-    if (!made) Engine::Log::Error(ExtensionMethods::Format("Model '{0}' is not found!", path), Owner());
-    return made;
+    if (!found) {
+        Engine::Log::Error(ExtensionMethods::Format("Model '{0}' is not found!", path), Owner());
+        return nullptr;
+    }
+    return InstantiateModel(*found);
 }
 
 void ModelSwitcher::InstantiateModels() {
     if (!models.empty()) return;
     std::vector<Model*> made;
+    // Other templates of the folder are not model templates: passed over without a word.
+    loadingFolder = true;
     for (const std::string& file : AssetFiles::JsonFilesIn(modelsPath)) {
         auto found = ObjectTemplate::Load(file);
         if (!found) continue;
         if (Model* model = InstantiateModel(*found)) made.push_back(model);
     }
+    loadingFolder = false;
     Engine::Log::Info(Owner()->Name() + " models is null, load from " + std::to_string(made.size()), Owner());
     for (Model* model : made) models.emplace_back(model);
 }
@@ -82,6 +90,7 @@ Model* ModelSwitcher::InstantiateModel(const ObjectTemplate& modelTemplate) {
     if (auto* model = copy->GetComponent<Model>()) return model;
     // Not a model template: nothing of it stays.
     parent->GetWorld()->DestroyImmediate(copy);
+    if (!loadingFolder) Engine::Log::Error(ExtensionMethods::Format("Model '{0}' is not found!", modelTemplate.File()), Owner());
     return nullptr;
 }
 

@@ -44,7 +44,8 @@ public:
     /// files' names.
     virtual void InstantiateModels();
     /// A copy of the template under the root (its local position, rotation and scale kept); nullptr
-    /// when the template's root has no Model (the copy is taken away again).
+    /// when the template's root has no Model (the copy is taken away again, and the error names
+    /// the file).
     virtual Model* InstantiateModel(const ObjectTemplate& modelTemplate);
 
     const std::string& Path() const { return modelsPath; }
@@ -74,6 +75,7 @@ protected:
 
     std::vector<Engine::Ref<Model>> models;
     std::vector<Engine::Ref<ISender>> senders;
+    bool loadingFolder = false;
 };
 
 } // namespace Qorv

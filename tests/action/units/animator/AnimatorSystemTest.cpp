@@ -16,6 +16,9 @@
 #include "engine/Time.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
+#include "engine/cameras/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -234,6 +237,66 @@ TEST_F(AnimatorSystemTest, WithoutAParameterSetOrOneMadeAfterTheStartNothingChan
     // Setting None keeps the set it had.
     late->SetLogicType(AnimatorLogicType::None);
     EXPECT_NE(late->AnimatorLogic(), nullptr);
+}
+
+TEST_F(AnimatorSystemTest, AimingReachesTheRigOnlyWhileACameraSeesTheUnit) {
+    // A body the camera can see, on a child of the unit.
+    unit = world.CreateObject("Soldier");
+    Engine::SceneObject* body = world.CreateObject("Body");
+    body->SetParent(unit);
+    body->AddComponent<Engine::MeshFilter>()->SetSharedMesh(Engine::Mesh::Create(Engine::PrimitiveType::Cube));
+    body->AddComponent<Engine::MeshRenderer>();
+    animator = unit->AddComponent<Animator>();
+    animator->SetController(RigController(kAnimsetPro));
+    auto* system = unit->AddComponent<AnimatorSystemBase>();
+    ASSERT_EQ(system->UnitRenderer(), body->GetComponent<Engine::Renderer>());
+    Engine::SceneObject* eye = world.CreateObject("Camera");
+    eye->SetPosition(glm::vec3(0.0f, 1.0f, -10.0f));
+    auto* camera = eye->AddComponent<Engine::Camera>();
+    Step();
+
+    const glm::vec3 right(10.0f, 0.0f, 0.0f);
+    // Seen: the rig takes the aim (90 degrees to the right of its forward axis).
+    system->Reaction(Message::Aiming, {right});
+    EXPECT_NEAR(animator->GetFloat("HorAimAngle"), 90.0f, 1e-3);
+    EXPECT_EQ(system->Point(), right);
+    // Unseen (the camera looks away, or is off): the point is kept, the rig hears nothing.
+    animator->SetFloat("HorAimAngle", 0.0f);
+    eye->SetRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0.0f, 1.0f, 0.0f)));
+    const glm::vec3 left(-10.0f, 0.0f, 0.0f);
+    system->Reaction(Message::AnimationRequest, {AnimationType::Aiming, left});
+    EXPECT_FLOAT_EQ(animator->GetFloat("HorAimAngle"), 0.0f);
+    EXPECT_EQ(system->Point(), left);
+    eye->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    camera->SetEnabled(false);
+    system->Reaction(Message::Aiming, {left});
+    EXPECT_FLOAT_EQ(animator->GetFloat("HorAimAngle"), 0.0f);
+    camera->SetEnabled(true);
+    system->Reaction(Message::Aiming, {left});
+    EXPECT_NEAR(animator->GetFloat("HorAimAngle"), -90.0f, 1e-3);
+}
+
+TEST_F(AnimatorSystemTest, ToonSoldiersTurnTowardsTheAimAtTheirTurningRate) {
+    auto* system = Unit(AnimatorLogicType::ToonSoldiers, kToonSoldiers);
+    unit->AddComponent<Engine::MeshFilter>()->SetSharedMesh(Engine::Mesh::Create(Engine::PrimitiveType::Cube));
+    unit->AddComponent<Engine::MeshRenderer>();
+    // The renderer is found when the system is created: a unit made again takes it.
+    world.DestroyImmediate(system);
+    system = unit->AddComponent<AnimatorSystemBase>();
+    system->SetLogicType(AnimatorLogicType::ToonSoldiers);
+    Engine::SceneObject* eye = world.CreateObject("Camera");
+    eye->SetPosition(glm::vec3(0.0f, 1.0f, -10.0f));
+    eye->AddComponent<Engine::Camera>();
+    Step();
+    // Factor angularSpd x dt = 2 / 60 of the way from facing +z to facing +x (90 degrees) a frame.
+    for (int frame = 1; frame <= 3; ++frame) {
+        system->Reaction(Message::Aiming, {glm::vec3(10.0f, 3.0f, 0.0f)});
+        const glm::vec3 forward = unit->Rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+        const float turned = glm::degrees(std::atan2(forward.x, forward.z));
+        const float expected = 90.0f * (1.0f - std::pow(1.0f - 2.0f / 60.0f, static_cast<float>(frame)));
+        EXPECT_NEAR(turned, expected, 0.05f) << frame;
+        EXPECT_NEAR(forward.y, 0.0f, 1e-5) << "the unit turns about the up axis only";
+    }
 }
 
 // ---- the hit-points animators ----
