@@ -22,6 +22,8 @@
 #include "action/units/animator/HandsAnimatorEvents.h"
 #include "action/units/animator/HandsController.h"
 #include "action/units/animator/net/AnimatorHandler.h"
+#include "action/units/customization/Customization.h"
+#include "action/units/customization/CustomizationToon.h"
 #include "action/units/models/IKController.h"
 #include "action/units/models/ItemModelSwitcher.h"
 #include "action/units/models/ItemPoint.h"
@@ -71,6 +73,8 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<HandsAnimatorEvents>("HandsAnimatorEvents");
     ComponentRegistry::Register<HandsController>("HandsController");
     ComponentRegistry::Register<ANIMATOR::AnimatorHands>("AnimatorHands");
+    ComponentRegistry::Register<CustomizationToon>("CustomizationToon");
+    ComponentRegistry::Register<Customization>("Customization");
 }
 
 } // namespace Qorv
