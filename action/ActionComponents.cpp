@@ -24,6 +24,7 @@
 #include "action/units/animator/net/AnimatorHandler.h"
 #include "action/units/customization/Customization.h"
 #include "action/units/customization/CustomizationToon.h"
+#include "action/units/customization/ItemCustomizationSlot.h"
 #include "action/units/models/IKController.h"
 #include "action/units/models/ItemModelSwitcher.h"
 #include "action/units/models/ItemPoint.h"
@@ -75,6 +76,7 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<ANIMATOR::AnimatorHands>("AnimatorHands");
     ComponentRegistry::Register<CustomizationToon>("CustomizationToon");
     ComponentRegistry::Register<Customization>("Customization");
+    ComponentRegistry::Register<ItemCustomizationSlot>("ItemCustomizationSlot");
 }
 
 } // namespace Qorv

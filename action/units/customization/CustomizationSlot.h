@@ -2,6 +2,7 @@
 
 #include "action/units/contracts/ICustomizationItem.h"
 #include "action/units/contracts/ICustomizationSlot.h"
+#include "engine/Object.h"
 
 #include <memory>
 #include <string>
@@ -12,7 +13,9 @@ namespace Qorv {
 /// A customization slot of a toon model: its alternatives, one of them shown. Indices wrap at both
 /// ends. The choice of the player's own unit is stored in the profile's item slot of its kind
 /// (Head shares the Helmet slot, Body the Jacket, Extra the Bags, Legs the Pants); a bot's never.
-class CustomizationSlot : public ICustomizationSlot {
+/// An engine object, so that the equipment screen's rows hold it weakly and a slot gone with its
+/// unit reads as absent.
+class CustomizationSlot : public Engine::Object, public ICustomizationSlot {
 public:
     CustomizationSlot(CustomizeType parameter, bool isMine);
 
@@ -32,7 +35,7 @@ public:
     /// own unit. The current index again changes nothing; no items is an error line.
     void Set(int index);
 
-    const std::string& Name() const { return name; }
+    std::string Name() const override { return name; }
     int CurrentIndex() const { return currentIndex; }
     bool IsMine() const { return isMine; }
 

@@ -6,6 +6,7 @@
 
 #include "action/units/customization/Customization.h"
 #include "action/units/customization/CustomizationToon.h"
+#include "action/units/customization/ItemCustomizationSlot.h"
 #include "data/profile/IProfile.h"
 #include "data/profile/SaveParameterExtensions.h"
 #include "data/profile/Saves.h"
@@ -14,6 +15,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -210,6 +213,30 @@ TEST_F(CustomizationTest, TheSkinCycleStartsBeforeTheFirstSkinAndTheOwnUnitStore
     EXPECT_EQ(next->CurrentSkin(), -1);
     next->NextSkin(1);
     EXPECT_EQ(SkinShown(*next), "skin0");
+}
+
+TEST_F(CustomizationTest, TheEquipmentRowStepsItsSlotAndShowsTheItem) {
+    CustomizationToon* toon = Toon(true, Skins(1));
+    Engine::SceneObject* row = world.CreateObject("Row");
+    auto* item = row->AddComponent<Qorv::ItemCustomizationSlot>();
+    item->currentItem = world.CreateObject("Label")->AddComponent<Engine::UI::Text>();
+    item->nextButton = world.CreateObject("Next")->AddComponent<Engine::UI::Button>();
+    item->previousButton = world.CreateObject("Previous")->AddComponent<Engine::UI::Button>();
+    CustomizationSlot* head = toon->DictionarySlots().at(CustomizeType::Head);
+    item->Initialize({static_cast<Qorv::ICustomizationSlot*>(head)});
+    EXPECT_EQ(item->currentItem->GetText(), "head_1");
+    item->nextButton->OnClick().Invoke();
+    EXPECT_EQ(item->currentItem->GetText(), "head_2");
+    item->nextButton->OnClick().Invoke();
+    EXPECT_EQ(item->currentItem->GetText(), "head_1");
+    item->previousButton->OnClick().Invoke();
+    EXPECT_EQ(item->currentItem->GetText(), "head_2");
+    EXPECT_EQ(profile->writes.back(), (std::pair{CustomizeType::Head, 1}));
+    // The unit gone: the row holds no slot any more and its buttons do nothing.
+    world.DestroyImmediate(toon->Owner());
+    EXPECT_EQ(item->Slot(), nullptr);
+    item->nextButton->OnClick().Invoke();
+    EXPECT_EQ(item->currentItem->GetText(), "head_2");
 }
 
 TEST_F(CustomizationTest, SlotsAndSkinsThatAreMissingAreReported) {
