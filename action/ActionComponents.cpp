@@ -33,6 +33,29 @@
 #include "action/units/cameras/ThirdPersonCamera.h"
 #include "action/units/cameras/TopDownCamera.h"
 #include "action/units/cameras/Transparenter.h"
+
+#include "action/units/animator/AnimatorDirectInputHandler.h"
+#include "action/units/animator/AnimatorHandler.h"
+#include "action/units/animator/AnimatorHands.h"
+#include "action/units/animator/AnimatorSwitcher.h"
+#include "action/units/animator/AnimatorSystem.h"
+#include "action/units/animator/AnimatorSystemBase.h"
+#include "action/units/animator/HandsAnimator.h"
+#include "action/units/animator/HandsAnimatorEvents.h"
+#include "action/units/animator/HandsController.h"
+#include "action/units/animator/net/AnimatorHandler.h"
+#include "action/units/customization/Customization.h"
+#include "action/units/customization/CustomizationToon.h"
+#include "action/units/customization/ItemCustomizationSlot.h"
+#include "action/units/models/IKController.h"
+#include "action/units/models/ItemModelSwitcher.h"
+#include "action/units/models/ItemPoint.h"
+#include "action/units/models/MaterialsContainer.h"
+#include "action/units/models/Model.h"
+#include "action/units/models/ModelItem.h"
+#include "action/units/models/ModelPoint.h"
+#include "action/units/models/ModelSwitcher.h"
+#include "action/units/models/ModelWeapon.h"
 #include "engine/ComponentRegistry.h"
 
 namespace Qorv {
@@ -74,6 +97,32 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<FixedCamera>("FixedCamera");
     ComponentRegistry::Register<Transparenter>("Transparenter");
     ComponentRegistry::Register<DiffuseChanger>("DiffuseChanger");
+
+    // Models, animators, animation handlers and first-person hands.
+    ComponentRegistry::Register<Model>("Model");
+    ComponentRegistry::Register<ModelUnit>("ModelUnit");
+    ComponentRegistry::Register<ModelWeapon>("ModelWeapon");
+    ComponentRegistry::Register<ModelItem>("ModelItem");
+    ComponentRegistry::Register<ItemModelSwitcher>("ItemModelSwitcher");
+    ComponentRegistry::Register<ItemPoint>("ItemPoint");
+    ComponentRegistry::Register<MaterialsContainer>("MaterialsContainer");
+    ComponentRegistry::Register<ModelSwitcher>("ModelSwitcher");
+    ComponentRegistry::Register<ModelPoint>("ModelPoint");
+    ComponentRegistry::Register<IKController>("IKController");
+    ComponentRegistry::Register<AnimatorSystemBase>("AnimatorSystemBase");
+    ComponentRegistry::Register<AnimatorSystem>("AnimatorSystem");
+    ComponentRegistry::Register<AnimatorSystemSimple>("AnimatorSystemSimple");
+    ComponentRegistry::Register<AnimatorSwitcher>("AnimatorSwitcher");
+    ComponentRegistry::Register<AnimatorHandler>("AnimatorHandler");
+    ComponentRegistry::Register<AnimatorDirectInputHandler>("AnimatorDirectInputHandler");
+    ComponentRegistry::Register<NET::AnimatorHandler>("NET.AnimatorHandler");
+    ComponentRegistry::Register<HandsAnimator>("HandsAnimator");
+    ComponentRegistry::Register<HandsAnimatorEvents>("HandsAnimatorEvents");
+    ComponentRegistry::Register<HandsController>("HandsController");
+    ComponentRegistry::Register<ANIMATOR::AnimatorHands>("AnimatorHands");
+    ComponentRegistry::Register<CustomizationToon>("CustomizationToon");
+    ComponentRegistry::Register<Customization>("Customization");
+    ComponentRegistry::Register<ItemCustomizationSlot>("ItemCustomizationSlot");
 }
 
 } // namespace Qorv

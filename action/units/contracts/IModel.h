@@ -4,6 +4,7 @@
 #include "action/units/contracts/ModelPointType.h"
 
 #include <glm/glm.hpp>
+#include <memory>
 #include <vector>
 
 namespace Engine {
@@ -29,6 +30,9 @@ public:
     virtual std::vector<IIKElement*> GetIKByType(IKType type) const = 0;
     virtual void SetParent(Engine::SceneObject* parent, ModelPointType type) = 0;
     virtual void DestroySelf() = 0;
+    /// Controller() as a shared handle, for an animator that takes the controller over (the
+    /// first-person hands); nullptr when the model has none.
+    virtual std::shared_ptr<const Engine::AnimatorController> SharedController() const { return nullptr; }
 };
 
 } // namespace Qorv

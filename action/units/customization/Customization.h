@@ -1,0 +1,33 @@
+#pragma once
+
+#include "action/units/customization/CustomizeSkin.h"
+#include "core/SceneBehaviourBase.h"
+#include "engine/Fields.h"
+
+#include <string>
+#include <vector>
+
+namespace Qorv {
+
+/// A simple random dresser: when it starts it draws one material variant m in [0,
+/// materialVariants) and dresses every part with its own random mesh and the material m + 1.
+class Customization : public SceneBehaviourBase {
+public:
+    void DeclareFields(Engine::FieldVisitor& v) {
+        v.Field("skin", skin);
+        v.Field("materialVariants", materialVariants, 10);
+        v.Field("meshesPath", meshesPath, std::string("Custom/Meshes/"));
+        v.Field("materialsPath", materialsPath, std::string("Custom/Materials/"));
+    }
+
+    /// Designer fields.
+    std::vector<CustomizeSkin> skin;
+    int materialVariants = 10;
+    std::string meshesPath = "Custom/Meshes/";
+    std::string materialsPath = "Custom/Materials/";
+
+protected:
+    void OnStarted() override;
+};
+
+} // namespace Qorv
