@@ -38,6 +38,22 @@ public:
     Engine::SceneObject* CurrentTransform() const override {
         return current ? current->Transform() : nullptr;
     }
+    // The rest of the manager answers neutrally.
+    int GetPosition(Qorv::IPlayer*) override { return -1; }
+    int GetEffect(int) override { return -1; }
+    Engine::Material* GetMaterial(int) override { return nullptr; }
+    glm::vec4 GetColor(int) override { return glm::vec4(1.0f); }
+    Qorv::IUnitController* PrepareToBattle(Engine::SceneObject*, const std::string&, bool, int) override {
+        return nullptr;
+    }
+    void SetCurrent(Qorv::IUnitController*) override {}
+    void AddController(Qorv::IUnitController*) override {}
+    void AddPlayer(Engine::SceneObject*) override {}
+    void RemovePlayer(Engine::SceneObject*) override {}
+    void SetActionSphere(Engine::SceneObject*, const std::string&, int, float) override {}
+    Qorv::IUnitController* GetAngleTech(Qorv::IUnitController*) override { return nullptr; }
+    void RemoveBonus(Engine::SceneObject*) override {}
+    Engine::SceneObject* GetNearBonus(glm::vec3) override { return nullptr; }
 };
 
 /// The options service, as far as the mouse sensitivity.
