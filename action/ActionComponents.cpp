@@ -12,6 +12,13 @@
 #include "action/units/Way.h"
 #include "action/units/Waypoint.h"
 #include "action/units/WaysContainer.h"
+#include "action/weapons/aiming/AimingSystemAuto.h"
+#include "action/weapons/aiming/AimingSystemManual.h"
+#include "action/weapons/aiming/AimingTarget.h"
+#include "action/weapons/aiming/AimingTargetsContainer.h"
+#include "action/weapons/carrier/WeaponSwitcher.h"
+#include "action/weapons/data/WeaponStorage.h"
+#include "action/weapons/stack/StackController.h"
 #include "engine/ComponentRegistry.h"
 
 namespace Qorv {
@@ -30,6 +37,13 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<NetObjectsDisabler>("NetObjectsDisabler");
     ComponentRegistry::Register<Spawn>("Spawn");
     ComponentRegistry::Register<Login>("Login");
+    ComponentRegistry::Register<WeaponStorage>("WeaponStorage");
+    ComponentRegistry::Register<WeaponSwitcher>("WeaponSwitcher");
+    ComponentRegistry::Register<AimingSystemAuto>("AimingSystemAuto");
+    ComponentRegistry::Register<AimingSystemManual>("AimingSystemManual");
+    ComponentRegistry::Register<AimingTarget>("AimingTarget");
+    ComponentRegistry::Register<AimingTargetsContainer>("AimingTargetsContainer");
+    ComponentRegistry::Register<StackController>("StackController");
 }
 
 } // namespace Qorv
