@@ -18,6 +18,7 @@
 #include "action/weapons/aiming/AimingTargetsContainer.h"
 #include "action/weapons/carrier/WeaponSwitcher.h"
 #include "action/weapons/data/WeaponStorage.h"
+#include "action/weapons/data/WeaponsLoader.h"
 #include "action/weapons/stack/StackController.h"
 #include "engine/ComponentRegistry.h"
 
@@ -38,6 +39,7 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<Spawn>("Spawn");
     ComponentRegistry::Register<Login>("Login");
     ComponentRegistry::Register<WeaponStorage>("WeaponStorage");
+    ComponentRegistry::Register<WeaponsLoader>("WeaponsLoader");
     ComponentRegistry::Register<WeaponSwitcher>("WeaponSwitcher");
     ComponentRegistry::Register<AimingSystemAuto>("AimingSystemAuto");
     ComponentRegistry::Register<AimingSystemManual>("AimingSystemManual");
