@@ -16,6 +16,7 @@
 #include "action/weapons/aiming/AimingSystemManual.h"
 #include "action/weapons/aiming/AimingTarget.h"
 #include "action/weapons/aiming/AimingTargetsContainer.h"
+#include "action/weapons/carrier/HandsAnimation.h"
 #include "action/weapons/carrier/WeaponSwitcher.h"
 #include "action/weapons/data/WeaponStorage.h"
 #include "action/weapons/data/WeaponsLoader.h"
@@ -41,6 +42,7 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<WeaponStorage>("WeaponStorage");
     ComponentRegistry::Register<WeaponsLoader>("WeaponsLoader");
     ComponentRegistry::Register<WeaponSwitcher>("WeaponSwitcher");
+    ComponentRegistry::Register<HandsAnimation>("HandsAnimation");
     ComponentRegistry::Register<AimingSystemAuto>("AimingSystemAuto");
     ComponentRegistry::Register<AimingSystemManual>("AimingSystemManual");
     ComponentRegistry::Register<AimingTarget>("AimingTarget");
