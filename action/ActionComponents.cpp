@@ -56,6 +56,16 @@
 #include "action/units/models/ModelPoint.h"
 #include "action/units/models/ModelSwitcher.h"
 #include "action/units/models/ModelWeapon.h"
+
+#include "action/weapons/aiming/AimingSystemAuto.h"
+#include "action/weapons/aiming/AimingSystemManual.h"
+#include "action/weapons/aiming/AimingTarget.h"
+#include "action/weapons/aiming/AimingTargetsContainer.h"
+#include "action/weapons/carrier/HandsAnimation.h"
+#include "action/weapons/carrier/WeaponSwitcher.h"
+#include "action/weapons/data/WeaponStorage.h"
+#include "action/weapons/data/WeaponsLoader.h"
+#include "action/weapons/stack/StackController.h"
 #include "engine/ComponentRegistry.h"
 
 namespace Qorv {
@@ -123,6 +133,16 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<CustomizationToon>("CustomizationToon");
     ComponentRegistry::Register<Customization>("Customization");
     ComponentRegistry::Register<ItemCustomizationSlot>("ItemCustomizationSlot");
+
+    ComponentRegistry::Register<WeaponStorage>("WeaponStorage");
+    ComponentRegistry::Register<WeaponsLoader>("WeaponsLoader");
+    ComponentRegistry::Register<WeaponSwitcher>("WeaponSwitcher");
+    ComponentRegistry::Register<HandsAnimation>("HandsAnimation");
+    ComponentRegistry::Register<AimingSystemAuto>("AimingSystemAuto");
+    ComponentRegistry::Register<AimingSystemManual>("AimingSystemManual");
+    ComponentRegistry::Register<AimingTarget>("AimingTarget");
+    ComponentRegistry::Register<AimingTargetsContainer>("AimingTargetsContainer");
+    ComponentRegistry::Register<StackController>("StackController");
 }
 
 } // namespace Qorv

@@ -25,7 +25,7 @@ namespace Qorv {
 ///
 /// It subscribes to the UI, units, scene and bundle services when it starts.
 /// Designer fields: "spawnsParentName", "assetBundleType", "probability", "spawnMessages".
-class SceneObjectsLoader : public SceneBehaviourBase, public ISubscriber {
+class SceneObjectsLoader : public SceneBehaviourBase, public virtual ISubscriber {
 public:
     std::string spawnsParentName;
     AssetBundleType assetBundleType = AssetBundleType::None;

@@ -2,6 +2,7 @@
 
 #include "core/IStatic.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -27,6 +28,30 @@ public:
 
     /// The base stack, one item per weapon slot of the profile, in slot order; built on first use.
     virtual const std::vector<StackItem>& StackBase() = 0;
+    /// Puts a weapon at the front of the battle stack and announces it (nothing by default).
+    virtual void AddToBattleStack(int32_t weaponId) { (void)weaponId; }
+    /// Index of the first slot holding the weapon, or -1 (by default searched in StackBase).
+    virtual int32_t GetSlotID(int32_t weaponId) {
+        const std::vector<StackItem>& items = StackBase();
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i].weaponId == weaponId) return static_cast<int32_t>(i);
+        return -1;
+    }
+    /// The weapon id of a slot; -1 for a slot outside the stack (by default read from StackBase).
+    virtual int32_t GetWeaponID(int32_t slotId) {
+        const std::vector<StackItem>& items = StackBase();
+        if (slotId < 0 || static_cast<size_t>(slotId) >= items.size()) return -1;
+        return items[static_cast<size_t>(slotId)].weaponId;
+    }
+    /// The battle form of the base stack: its slots up to, not including, the first empty one.
+    virtual std::vector<StackItem> NormaliseStack() {
+        std::vector<StackItem> out;
+        for (const StackItem& item : StackBase()) {
+            if (item.weaponId == -1) break;
+            out.push_back(item);
+        }
+        return out;
+    }
 };
 
 } // namespace Qorv

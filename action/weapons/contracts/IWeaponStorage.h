@@ -2,12 +2,20 @@
 
 #include "core/IStatic.h"
 
+#include <string>
+
 namespace Qorv {
 
-/// The weapon records service (StaticType::WeaponStorage), as a key.
+class IWeaponData;
+
+/// The weapon records service (StaticType::WeaponStorage).
 class IWeaponStorage : public virtual IStatic {
 public:
     ~IWeaponStorage() override = default;
+
+    /// The record of the weapon whose template object has that name, or nullptr (logged) when
+    /// there is none.
+    virtual IWeaponData* GetSettings(const std::string& name) = 0;
 };
 
 } // namespace Qorv
