@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editions/kids/ItemLevelBase.h"
 #include "editions/kids/colour/ColourContracts.h"
 #include "editions/kids/drag/DragContracts.h"
 #include "editions/kids/drag/TypedItem.h"
@@ -14,10 +15,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace Qorv::ZIVIDA {
-class ItemLevelBase;
-}
 
 namespace Qorv::UI {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editions/kids/ItemLevelBase.h"
 #include "core/ISubscriber.h"
 #include "core/Message.h"
 #include "core/MessageParameters.h"
@@ -20,8 +21,6 @@ class ObjectTemplate;
 }
 
 namespace Qorv::ZIVIDA {
-
-class ItemLevelBase;
 
 /// What the level item containers share: they create the items of a level from a template,
 /// lay them out, take them away when they are used, bring the next ones and report the victory

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editions/kids/ItemLevelBase.h"
 #include "editions/kids/drag/DragContracts.h"
 #include "editions/kids/drag/TypedItem.h"
 #include "engine/Fields.h"
@@ -12,10 +13,6 @@
 
 #include <string>
 #include <vector>
-
-namespace Qorv::ZIVIDA {
-class ItemLevelBase;
-}
 
 namespace Qorv::UI {
 
