@@ -1741,8 +1741,8 @@ def draw_kids_part(v, shape, colour):
     else:
         body = rect(6, 6, 122, 122, 8)
     if colour is None:
-        v.fill(body, alpha(KIDS_GREY, 140))
-        rim(v, body, 4, rgba(90, 90, 110))
+        v.fill(body, rgba(250, 250, 252))
+        v.fill(outline(body, 3), rgba(90, 90, 110))
     else:
         part(v, body, colour, 5)
 

@@ -158,7 +158,11 @@ void PlaySorting(KidsSession& s, LevelType type, Qorv::ZIVIDA::DataLocation& loc
         for (auto* space : Panel()->GetComponentsInChildren<Qorv::UI::ItemDroppableSpace>())
             if ((space->ObjectType() == item->ObjectType()) == wrongDone) target = space;
         ASSERT_NE(target, nullptr);
-        s.Drag(item->Owner(), target->Owner());
+        // A composite item is taken by one of its parts (its own picture is off).
+        Engine::SceneObject* handle = item->Owner();
+        for (auto& part : item->parts)
+            if (part.Transform() && part.Transform()->ActiveSelf()) handle = part.Transform();
+        s.Drag(handle, target->Owner());
         // A wrong drop shakes and returns in a second; a right one flies and the column refills.
         s.Step(wrongDone ? 0.5 : 1.2);
         wrongDone = true;

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "engine/ui/CanvasSystem.h"
 
 #include <algorithm>
 
@@ -65,6 +66,9 @@ IInteractableElem* LevelItemContainer::MakeItem(bool logNull) {
     if (!found || !world) return nullptr;
     Engine::SceneObject* made = found->Instantiate(*world, Owner());
     if (!made) return nullptr;
+    // The new rectangles take their layout now, so the places the item is given next (its
+    // creation point, its parts' own places) move them instead of being laid over.
+    Engine::UI::CanvasSystem::Of(*world).ResolveLayout();
     made->SetPosition(CreationPos());
     for (auto* draggable : made->GetComponentsInChildren<UI::ItemDraggable>(true))
         draggable->removeImmediately = removeItemsImmediately;

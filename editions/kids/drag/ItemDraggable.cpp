@@ -68,7 +68,10 @@ void ItemMovable::Init() {
     }
     if (Engine::SceneObject* object = rect.Get()) {
         object->SetLocalScale(glm::vec3(1.0f));
-        object->SetLocalPosition(item.startPos);
+        // A part's rectangle places it: a local position given before its first layout would be
+        // laid over (the parts wait inactive in their template).
+        if (auto* own = Engine::UI::RectTransform::Of(object)) own->SetAnchoredPosition(glm::vec2(item.startPos));
+        else object->SetLocalPosition(item.startPos);
         SetSquare(object, item.startSize);
     }
 }

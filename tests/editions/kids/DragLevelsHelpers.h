@@ -121,7 +121,13 @@ protected:
         MoveTo(to);
         Release(to);
     }
-    void DragOnto(ItemDraggable* item, Space* space) { DragOnto(item->Owner(), Centre(space->Owner())); }
+    /// Where a child takes the item: a composite item by one of its parts (its own picture is off).
+    static Engine::SceneObject* Handle(ItemDraggable* item) {
+        for (auto& part : item->parts)
+            if (part.Transform() && part.Transform()->ActiveSelf()) return part.Transform();
+        return item->Owner();
+    }
+    void DragOnto(ItemDraggable* item, Space* space) { DragOnto(Handle(item), Centre(space->Owner())); }
     /// A point of the screen over nothing but the panel's background.
     glm::vec2 Empty() const { return {540.0f, 1800.0f}; }
 

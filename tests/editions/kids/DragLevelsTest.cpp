@@ -561,3 +561,39 @@ TEST_F(DragLevels, ABadLevelAssetIsReportedWithItsFileAndRecordAndTheLevelDoesNo
 
 } // namespace
 } // namespace QorvKidsTest
+
+namespace QorvKidsTest {
+namespace {
+
+TEST_F(DragLevels, ACompositeItemShowsItsPartsInPlaceAndArrivesOnceAfterItsLastPart) {
+    Play(LevelType::AmountSorting);
+    ItemDraggable* three = nullptr;
+    for (ItemDraggable* item : Shown())
+        if (item->Item() && std::count_if(item->parts.begin(), item->parts.end(), [](const Qorv::UI::ItemMovable& p) {
+                return p.Transform()->ActiveSelf();
+            }) == 3)
+            three = item;
+    ASSERT_NE(three, nullptr);
+    const auto* record = dynamic_cast<const Qorv::ZIVIDA::TypedItem*>(three->Item());
+    ASSERT_NE(record, nullptr);
+    for (const Qorv::UI::ItemMovable& part : three->parts) {
+        const glm::vec2 placed(part.Transform()->LocalPosition());
+        EXPECT_EQ(placed, glm::vec2(part.item.startPos)) << part.Transform()->Name();
+    }
+    Space* space = SpaceFor(three, true);
+    space->animator.Reset(world->CreateObject("Animator"));
+    std::vector<Engine::Ref<Engine::SceneObject>> parts;
+    for (const Qorv::UI::ItemMovable& part : three->parts) parts.emplace_back(part.Transform());
+    DragOnto(three, space);
+    EXPECT_EQ(three->State(), DragState::SelfMove) << "the parts fly; the item itself stays put";
+    Seconds(0.45);
+    EXPECT_EQ(space->GetItemTriggers(), 0) << "not before the last part has arrived";
+    Seconds(0.7);
+    EXPECT_EQ(space->GetItemTriggers(), 1);
+    Seconds(1.0);
+    EXPECT_EQ(space->GetItemTriggers(), 1) << "the arrival is told once";
+    for (const auto& part : parts) EXPECT_FALSE(part) << "every part fades out";
+}
+
+} // namespace
+} // namespace QorvKidsTest
