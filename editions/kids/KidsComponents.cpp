@@ -76,6 +76,8 @@ void RegisterKidsComponents() {
     ComponentRegistry::Register<UIVerticalQueue>("UIVerticalQueue");
     ComponentRegistry::Register<UIVerticalSetQueue>("UIVerticalSetQueue");
     ComponentRegistry::Register<UIStaticSetContainer>("UIStaticSetContainer");
+    ComponentRegistry::Register<UIRandomPosSetContainer>("UIRandomPosSetContainer");
+    ComponentRegistry::Register<UICustomContainer>("UICustomContainer");
     ComponentRegistry::Register<ItemLevelColorSorting>("ItemLevelColorSorting");
     ComponentRegistry::Register<ItemLevelSizeSorting>("ItemLevelSizeSorting");
     ComponentRegistry::Register<ItemLevelShapeSorting>("ItemLevelShapeSorting");

@@ -169,4 +169,54 @@ protected:
     void Layout() override { SpreadAlong(vertical ? glm::vec3(0.0f, 1.0f, 0.0f) : glm::vec3(-1.0f, 0.0f, 0.0f)); }
 };
 
+/// One set at a time, each item of the set (in the set's order) on the designer-placed position of
+/// its place. Logs "Update " + each item's picture at a layout and "RemoveItem" on a removal.
+/// Designer fields after the shared ones: "vertical" (false, not read), "positions".
+class UIRandomPosSetContainer : public SetContainerBase {
+public:
+    bool vertical = false;
+    std::vector<Engine::Ref<Engine::SceneObject>> positions;
+    void DeclareFields(Engine::FieldVisitor& v) {
+        LevelItemContainer::DeclareFields(v);
+        v.Field("vertical", vertical, false);
+        v.Field("positions", positions);
+    }
+    void RemoveItem(IInteractableElem* obj) override;
+
+protected:
+    bool RandomOrder() const override { return false; }
+    bool RelayoutOnRemove() const override { return true; }
+    void Layout() override;
+};
+
+/// Items that already sit in the panel, shown set by set on randomly assigned designer positions;
+/// the victory goes to the level at once when the last set is done. Designer fields after the
+/// shared ones: "positions", "test" (0, not read), "itemsObj", "itemsObjSets", "useSets" (false).
+class UICustomContainer : public LevelItemContainer {
+public:
+    std::vector<Engine::Ref<Engine::SceneObject>> positions;
+    int test = 0;
+    std::vector<Engine::Ref<Engine::SceneObject>> itemsObj;
+    std::vector<std::vector<Engine::Ref<Engine::SceneObject>>> itemsObjSets;
+    bool useSets = false;
+    void DeclareFields(Engine::FieldVisitor& v) {
+        LevelItemContainer::DeclareFields(v);
+        v.Field("positions", positions);
+        v.Field("test", test, 0);
+        v.Field("itemsObj", itemsObj);
+        v.Field("itemsObjSets", itemsObjSets);
+        v.Field("useSets", useSets, false);
+    }
+    /// Builds its sets from its own objects; sets and template are not read.
+    void Init(ItemLevelBase* level, const std::vector<ItemsSet>& sets, ObjectTemplate* itemTemplate);
+    void RemoveItem(IInteractableElem* obj) override;
+    /// The sets of items, each a list of weak handles.
+    size_t SetCount() const { return itemsSets.size(); }
+
+private:
+    void TakeSet();
+    std::vector<std::vector<Engine::Ref<IInteractableElem>>> itemsSets;
+    ListRandomizer setRandomiser;
+};
+
 } // namespace Qorv::ZIVIDA

@@ -427,6 +427,38 @@ void ItemDraggable::PartMoveParallel(ItemDroppableSpace* space) {
     }
 }
 
+void ItemDraggable::FinMoveWithParts(bool parallel) {
+    if (parallel) {
+        PartMoveParallel(droppable.Get());
+        return;
+    }
+    PartMove(GetNextPart(), droppable.Get());
+}
+
+ItemMovable* ItemDraggable::GetNextPart() {
+    if (activatedChildIndex >= parts.size()) return nullptr;
+    ItemMovable& part = parts[activatedChildIndex];
+    if (!part.Transform() || !part.Transform()->ActiveSelf()) return nullptr;
+    ++activatedChildIndex;
+    return &part;
+}
+
+void ItemDraggable::PartMove(ItemMovable* part, ItemDroppableSpace* space) {
+    Engine::SceneObject* object = part ? part->Transform() : nullptr;
+    if (!object || !object->ActiveSelf()) {
+        Final();
+        return;
+    }
+    Engine::SceneObject* collector = space ? space->Collector() : Owner();
+    ZIVIDA::ReparentKeepingPlace(object, collector);
+    const glm::vec3 world = (collector ? collector->Position() : glm::vec3(0.0f)) + part->item.targetPos;
+    Engine::Ref<ItemDraggable> self(this);
+    Engine::Ref<ItemDroppableSpace> target(space);
+    TweenExtensions::TweenPosition(object, [self, target] {
+        if (ItemDraggable* me = self.Get()) me->PartMove(me->GetNextPart(), target.Get());
+    }, ZIVIDA::ToLocal(collector, world), moveTime, TweenMode::OneWay);
+}
+
 void ItemDraggable::Final() {
     if (!leaveVisible) {
         StartRoutine(HideRoutine(Engine::Ref<ItemDraggable>(this)));

@@ -187,7 +187,13 @@ public:
     // ---- the right drop and the final move ----
     void RightDrop(ItemDroppableSpace* space);
     void FinMove(std::function<void()> endCallback);
+    /// The parts' move: all at once (parallel) or one after the other.
+    void FinMoveWithParts(bool parallel);
     void PartMoveParallel(ItemDroppableSpace* space);
+    /// Moves one part to its place, then the next; a missing or inactive part ends in Final.
+    void PartMove(ItemMovable* part, ItemDroppableSpace* space);
+    /// The next active part of the one-by-one move (advancing), or nullptr.
+    ItemMovable* GetNextPart();
     void Final();
     void SetLoadingItem();
     void SetModifiedSprite();
@@ -224,6 +230,7 @@ private:
     glm::vec3 slideTargetPos{0.0f};
     bool hidden = false;
     int partsMoving = 0;
+    size_t activatedChildIndex = 0;
 };
 
 } // namespace Qorv::UI
