@@ -6,6 +6,7 @@
 #include "content/ObjectTemplate.h"
 #include "editions/kids/LevelObjectBase.h"
 #include "editions/kids/WindowLevelSelect.h"
+#include "core/IResourcesLoader.h"
 #include "engine/Json.h"
 #include "tests/editions/kids/DragLevelsHelpers.h"
 #include "ui/tweens/Angles.h"
@@ -131,11 +132,13 @@ TEST_F(DragLevels, ARightDropEndsByTheItemsFinalMoveKind) {
         bool needFinalMove;
         bool leaveVisible;
         std::string appendix;
+        float size;
     };
-    const std::vector<Case> cases{{"flies to its place, pulses and fades out", true, false, ""},
-                                  {"flies and stays with its changed picture", true, true, "_red"},
-                                  {"placed at once and stays", false, true, ""},
-                                  {"placed at once, pulses and fades out", false, false, ""}};
+    const std::vector<Case> cases{{"flies to its place, pulses and fades out", true, false, "", 240.0f},
+                                  {"flies and stays with its changed picture", true, true, "_red", 240.0f},
+                                  {"flies and shrinks to nothing (size 0)", true, true, "", 0.0f},
+                                  {"placed at once and stays", false, true, "", 240.0f},
+                                  {"placed at once, pulses and fades out", false, false, "", 240.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Play(LevelType::ShapeSorting);
@@ -144,6 +147,7 @@ TEST_F(DragLevels, ARightDropEndsByTheItemsFinalMoveKind) {
         record.needFinalMove = c.needFinalMove;
         record.leaveVisible = c.leaveVisible;
         record.nameAppendix = c.appendix;
+        record.size = c.size;
         if (!c.appendix.empty()) record.bg = "UI/Wumpe/Drag/star";
         item->SetItem(record);
         item->right = 8;
@@ -167,6 +171,8 @@ TEST_F(DragLevels, ARightDropEndsByTheItemsFinalMoveKind) {
             Seconds(1.0);
             ASSERT_TRUE(object) << "it stays in its space";
             EXPECT_EQ(object->Parent(), space->Collector());
+            EXPECT_NEAR(object->LocalScale().x, c.size / record.startSize, 0.01f)
+                << "the picture ends at size / startSize (the same size: unchanged)";
             if (!c.appendix.empty()) {
                 EXPECT_NE(item->Image()->GetSprite().path.find("UI/Wumpe/Drag/star_red"), std::string::npos);
             }
@@ -509,6 +515,34 @@ TEST_F(DragLevels, AnItemDestroyedDuringItsFinalMoveStillCountsSoTheLevelEnds) {
     }
     EXPECT_TRUE(Location(0)->IsComplete(LevelType::ShapeSorting));
     EXPECT_EQ(queue->Victories(), 1);
+}
+
+TEST_F(DragLevels, AColourSortingPanelWithMoreSpacesThanPicturesLeavesTheExtraSpaceAsDesigned) {
+    Engine::SceneObject* games = Find<Qorv::ZIVIDA::WindowLevelSelect>(true)->Owner()->Find("Games");
+    auto made = Qorv::ObjectTemplate::Load("UI/Wumpe/Levels/Level_ColorSorting")->Instantiate(*world, games);
+    auto* panel = made->GetComponent<Qorv::ZIVIDA::ItemLevelColorSorting>();
+    Engine::SceneObject* extra = world->CreateObject("Extra", made);
+    extra->AddComponent<Engine::UI::RectTransform>();
+    auto* image = extra->AddComponent<Engine::UI::Image>();
+    image->SetSpritePath("UI/Wumpe/Drag/box");
+    auto* fourth = extra->AddComponent<Space>();
+    fourth->image.Reset(image);
+    fourth->SetObjectType(ItemTypes::Type_8);
+    panel->droppableObjects.emplace_back(fourth);
+    auto* loader = Qorv::ExtensionsBase::Instance<Qorv::IResourcesLoader>(Qorv::StaticType::ResourcesLoader);
+    panel->InitLevel(loader->Load<Qorv::ZIVIDA::LevelObjectBase>("wumpe/levels/forest/ColorSorting"), Location(0));
+    ASSERT_TRUE(panel->Started());
+    for (int i = 0; i < 3; ++i) {
+        Space* space = panel->droppableObjects[static_cast<size_t>(i)].Get();
+        EXPECT_EQ(space->ObjectType(), static_cast<ItemTypes>(i + 1));
+        EXPECT_EQ(space->Level(), panel);
+        EXPECT_NE(space->Image()->GetSprite().path.find("basket"), std::string::npos);
+    }
+    EXPECT_EQ(fourth->ObjectType(), ItemTypes::Type_8);
+    EXPECT_EQ(fourth->Level(), nullptr);
+    EXPECT_EQ(image->GetSprite().path, "UI/Wumpe/Drag/box");
+    world->Destroy(made);
+    Step();
 }
 
 TEST_F(DragLevels, ABadLevelAssetIsReportedWithItsFileAndRecordAndTheLevelDoesNotStart) {
