@@ -1643,6 +1643,120 @@ def draw_kids_button(v, colour, mark):
         v.fill(star(64, 66, 36, 16, 5, -90), white)
 
 
+# The kids' drag levels and the colouring picture: items, holes and baskets in the four kinds'
+# colours (red, blue, yellow, green), drawn in 128 units.
+
+KIDS_KINDS = {"red": rgba(235, 80, 80), "blue": rgba(70, 130, 230), "yellow": rgba(250, 205, 50),
+              "green": rgba(100, 190, 80)}
+KIDS_GREY = rgba(215, 215, 222)
+
+
+def kids_shape(kind):
+    if kind == "circle":
+        return circle(64, 64, 50)
+    if kind == "square":
+        return rect(16, 16, 112, 112, 10)
+    if kind == "triangle":
+        return polygon([(64, 12), (118, 112), (10, 112)], 8)
+    return star(64, 66, 54, 24, 5, -90, 4)
+
+
+def draw_kids_shape(v, kind, colour):
+    """A shape to sort: circle, square, triangle or star, in one colour."""
+    part(v, kids_shape(kind), colour, 6)
+
+
+def draw_kids_hole(v, kind):
+    """The hole a shape fits in: the shape's outline, dark inside."""
+    shape = kids_shape(kind)
+    v.fill(shape, rgba(60, 50, 80, 200))
+    rim(v, shape, 5, rgba(255, 255, 255))
+
+
+def draw_kids_basket(v, colour):
+    """A basket in a kind's colour, open at the top."""
+    body = polygon([(10, 50), (118, 50), (104, 118), (24, 118)], 8)
+    part(v, body, colour, 5)
+    for x in (40, 64, 88):
+        v.fill(rect(x - 3, 58, x + 3, 110, 2), shade(colour, 0.75))
+    v.fill(strokes([arc(64, 50, 40, 36, 180, 360, 16)], 6), shade(colour, 0.7))
+
+
+def draw_kids_fish(v, colour):
+    """A round fish facing left."""
+    part(v, union(ellipse(56, 64, 40, 28), polygon([(88, 64), (120, 36), (120, 92)], 4)), colour, 5)
+    v.fill(circle(34, 56, 7), STYLE.white)
+    v.fill(circle(32, 56, 3.5), STYLE.navy)
+
+
+def draw_kids_box(v, colour):
+    """An open box to put things in."""
+    part(v, rect(12, 40, 116, 116, 8), colour, 5)
+    v.fill(rect(12, 40, 116, 56, 6), shade(colour, 0.8))
+
+
+def draw_kids_fruit(v, kind):
+    """An apple or a pear."""
+    if kind == "apple":
+        part(v, union(circle(48, 72, 36), circle(80, 72, 36)), rgba(225, 60, 60), 5)
+    else:
+        part(v, union(circle(64, 84, 36), circle(64, 46, 22)), rgba(170, 210, 70), 5)
+    v.fill(rect(61, 12, 67, 36, 3), rgba(120, 80, 40))
+    v.fill(ellipse(82, 24, 14, 7), rgba(90, 170, 70))
+
+
+def draw_kids_toy(v, kind):
+    """A ball or a car."""
+    if kind == "ball":
+        disc(v, 64, 64, 50, rgba(70, 130, 230))
+        v.fill(strokes([arc(64, 64, 50, 18, 0, 360, 24)], 5), STYLE.white)
+    else:
+        part(v, union(rect(10, 56, 118, 96, 14), rect(32, 28, 96, 64, 12)), rgba(250, 150, 40), 5)
+        disc(v, 36, 98, 15, rgba(60, 60, 70))
+        disc(v, 92, 98, 15, rgba(60, 60, 70))
+
+
+def draw_kids_number(v, count):
+    """A number card: as many dots as the number."""
+    part(v, rect(10, 10, 118, 118, 18), rgba(255, 250, 235), 5)
+    places = {1: [(64, 64)], 2: [(40, 64), (88, 64)], 3: [(34, 84), (64, 40), (94, 84)]}[count]
+    for x, y in places:
+        v.fill(circle(x, y, 14), STYLE.navy)
+
+
+def draw_kids_dot(v):
+    """One thing to count: a small red apple."""
+    part(v, union(circle(50, 72, 36), circle(78, 72, 36)), rgba(225, 60, 60), 5)
+    v.fill(rect(61, 14, 67, 38, 3), rgba(120, 80, 40))
+
+
+def draw_kids_part(v, shape, colour):
+    """A part of the colouring picture, coloured (colour) or as its outline (None)."""
+    if shape == "sun":
+        body = union(circle(64, 64, 36), star(64, 64, 60, 40, 12, -90))
+    elif shape == "roof":
+        body = polygon([(64, 10), (124, 118), (4, 118)], 6)
+    elif shape == "tree":
+        body = union(circle(64, 54, 46), rect(54, 80, 74, 124, 4))
+    else:
+        body = rect(6, 6, 122, 122, 8)
+    if colour is None:
+        v.fill(body, rgba(250, 250, 252))
+        v.fill(outline(body, 3), rgba(90, 90, 110))
+    else:
+        part(v, body, colour, 5)
+
+
+def draw_kids_paint(v, colour):
+    """A colour to pick: a round blob of paint."""
+    part(v, union(circle(64, 64, 46), circle(40, 92, 18), circle(92, 34, 14)), colour, 6)
+
+
+def draw_kids_frame(v):
+    """The ring around the selected colour."""
+    v.fill(subtract(circle(64, 64, 62), circle(64, 64, 50)), rgba(255, 255, 255))
+
+
 def _catalogue():
     pics = []
 
@@ -1851,6 +1965,40 @@ def _catalogue():
     for mark, colour in (("map", STYLE.blue), ("replay", rgba(120, 200, 90)), ("next", rgba(250, 170, 60)),
                          ("back", STYLE.blue), ("close", rgba(240, 90, 90)), ("win", STYLE.gold)):
         add(wumpe + "Icons/button_" + mark, (128, 128), draw_kids_button, "kids: the %s button" % mark, colour, mark)
+    # The kids' drag levels and the colouring picture.
+    drag = wumpe + "Drag/"
+    for name, colour in KIDS_KINDS.items():
+        for kind in ("circle", "star"):
+            add(drag + "%s_%s" % (kind, name), (128, 128), draw_kids_shape, "kids: a %s %s to sort" % (name, kind),
+                kind, colour)
+        add(drag + "basket_" + name, (128, 128), draw_kids_basket, "kids: the %s basket" % name, colour)
+        add(drag + "paint_" + name, (128, 128), draw_kids_paint, "kids: the %s paint" % name, colour)
+    for kind in ("square", "triangle"):
+        add(drag + "%s_green" % kind, (128, 128), draw_kids_shape, "kids: a green %s to sort" % kind, kind,
+            KIDS_KINDS["green"])
+        add(drag + "%s_blue" % kind, (128, 128), draw_kids_shape, "kids: a blue %s to sort" % kind, kind,
+            KIDS_KINDS["blue"])
+    for kind in ("circle", "square", "triangle"):
+        add(drag + "hole_" + kind, (128, 128), draw_kids_hole, "kids: the %s hole" % kind, kind)
+    add(drag + "fish", (128, 128), draw_kids_fish, "kids: a fish to sort by size", rgba(250, 150, 40))
+    add(drag + "box", (128, 128), draw_kids_box, "kids: a box for things by size", rgba(170, 120, 80))
+    add(drag + "bowl", (128, 128), draw_kids_box, "kids: the fruit box", rgba(120, 190, 90))
+    add(drag + "toybox", (128, 128), draw_kids_box, "kids: the toy box", rgba(90, 130, 220))
+    for kind in ("apple", "pear"):
+        add(drag + kind, (128, 128), draw_kids_fruit, "kids: a fruit (%s)" % kind, kind)
+    for kind in ("ball", "car"):
+        add(drag + kind, (128, 128), draw_kids_toy, "kids: a toy (%s)" % kind, kind)
+    for count in (1, 2, 3):
+        add(drag + "number_%d" % count, (128, 128), draw_kids_number, "kids: the number %d card" % count, count)
+    add(drag + "dot", (128, 128), draw_kids_dot, "kids: one thing to count")
+    add(drag + "frame", (128, 128), draw_kids_frame, "kids: the ring of the selected colour")
+    colouring = wumpe + "Coloring/"
+    for shape, colour in (("sun", "yellow"), ("roof", "red"), ("wall", "blue"), ("door", "red"),
+                          ("tree", "green"), ("grass", "green")):
+        add(colouring + shape, (128, 128), draw_kids_part, "kids: the %s, coloured" % shape,
+            "wall" if shape in ("door", "grass") else shape, KIDS_KINDS[colour])
+        add(colouring + shape + "_line", (128, 128), draw_kids_part, "kids: the %s to colour" % shape,
+            "wall" if shape in ("door", "grass") else shape, None)
     return pics
 
 

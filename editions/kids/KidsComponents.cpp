@@ -18,6 +18,14 @@
 #include "editions/kids/WarpText.h"
 #include "editions/kids/WindowLevelSelect.h"
 #include "editions/kids/WindowMainMenu.h"
+#include "editions/kids/colour/ItemSelectable.h"
+#include "editions/kids/colour/SelectedItemControllerZivida.h"
+#include "editions/kids/containers/LevelItemContainer.h"
+#include "editions/kids/drag/DragAndDropControllerZivida.h"
+#include "editions/kids/drag/ItemDraggable.h"
+#include "editions/kids/drag/ItemDroppableSpace.h"
+#include "editions/kids/drag/PanelDragZivida.h"
+#include "editions/kids/levels/SortingLevels.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/UIEvent.h"
 
@@ -55,6 +63,27 @@ void RegisterKidsComponents() {
     ComponentRegistry::Register<UI::UIButtonCloseLevel>("UIButtonCloseLevel");
     ComponentRegistry::Register<UI::UIButtonCloseLocation>("UIButtonCloseLocation");
     ComponentRegistry::Register<UI::UIButtonNextLevel>("UIButtonNextLevel");
+    // Drag and drop, colouring, the item containers and the sorting and colouring panels.
+    ComponentRegistry::Register<DragAndDropControllerZivida>("DragAndDropControllerZivida");
+    ComponentRegistry::Register<UI::PanelDragZivida>("PanelDragZivida");
+    ComponentRegistry::Register<UI::ItemDraggable>("ItemDraggable");
+    ComponentRegistry::Register<UI::ItemDroppableSpace>("ItemDroppableSpace");
+    ComponentRegistry::Register<UI::ItemMoveSpace>("ItemMoveSpace");
+    ComponentRegistry::Register<UI::ColorSortingDropReaction>("ColorSortingDropReaction");
+    ComponentRegistry::Register<SelectedItemControllerZivida>("SelectedItemControllerZivida");
+    ComponentRegistry::Register<UI::ItemSelectable>("ItemSelectable");
+    ComponentRegistry::Register<UI::ItemClickable>("ItemClickable");
+    ComponentRegistry::Register<UIVerticalQueue>("UIVerticalQueue");
+    ComponentRegistry::Register<UIVerticalSetQueue>("UIVerticalSetQueue");
+    ComponentRegistry::Register<UIStaticSetContainer>("UIStaticSetContainer");
+    ComponentRegistry::Register<UIRandomPosSetContainer>("UIRandomPosSetContainer");
+    ComponentRegistry::Register<UICustomContainer>("UICustomContainer");
+    ComponentRegistry::Register<ItemLevelColorSorting>("ItemLevelColorSorting");
+    ComponentRegistry::Register<ItemLevelSizeSorting>("ItemLevelSizeSorting");
+    ComponentRegistry::Register<ItemLevelShapeSorting>("ItemLevelShapeSorting");
+    ComponentRegistry::Register<ItemLevelTypeSorting>("ItemLevelTypeSorting");
+    ComponentRegistry::Register<ItemLevelAmountSorting>("ItemLevelAmountSorting");
+    ComponentRegistry::Register<ItemLevelColoring>("ItemLevelColoring");
     ResourcesLoader::RegisterKind<LevelObjectBase>(
         [](std::string_view path) -> std::unique_ptr<LevelObjectBase> { return LevelObjectBase::Load(path); });
 }

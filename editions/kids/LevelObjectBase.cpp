@@ -20,4 +20,14 @@ std::unique_ptr<LevelObjectBase> LevelObjectBase::Load(std::string_view resource
     return asset;
 }
 
+std::unique_ptr<LevelObjectBase> LevelObjectBase::FromFields(std::string name, Engine::ValueDict fields) {
+    auto asset = std::make_unique<LevelObjectBase>();
+    asset->name = std::move(name);
+    asset->fields = std::move(fields);
+    Engine::FieldVisitor::ReadState state{Engine::FieldSource{asset->name, {}, "LevelObjectBase"}, nullptr, 0};
+    Engine::FieldVisitor visitor(asset->fields, state);
+    asset->DeclareFields(visitor);
+    return asset;
+}
+
 } // namespace Qorv::ZIVIDA

@@ -33,6 +33,8 @@ public:
     /// Reads the asset at the resource path ("<path>.json"); nullptr (reported by the asset loader)
     /// when there is none.
     static std::unique_ptr<LevelObjectBase> Load(std::string_view resourcePath);
+    /// An asset made in memory from a dictionary, named like the resource path it stands for.
+    static std::unique_ptr<LevelObjectBase> FromFields(std::string name, Engine::ValueDict fields);
 
 private:
     std::string name;

@@ -57,7 +57,8 @@ TEST_F(Walk, MapToLevelToNextLevelAndBackToTheMapSavesTheProgress) {
     ASSERT_TRUE(manager->LevelIcon(LevelType::Bonus)->Locked());
     ASSERT_NE(manager->BlockingObject(), nullptr);
 
-    // The first level through its icon; it is won through the panel's win button.
+    // The first level through its icon; it is won through the level contract (its play by drags is
+    // the drag levels' own test).
     Tap(first->Owner());
     Seconds(1.0);
     ASSERT_TRUE(manager->LevelInProgress());
@@ -65,7 +66,7 @@ TEST_F(Walk, MapToLevelToNextLevelAndBackToTheMapSavesTheProgress) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->LvlType(), LevelType::ColorSorting);
     ASSERT_EQ(analytics->Named("level_start").size(), 1u);
-    Tap(Child(panel->Owner(), "ButtonWin"));
+    panel->Victory();
     EXPECT_TRUE(Location(0)->IsComplete(LevelType::ColorSorting));
 
     // After a second the next-level button comes in; it leads to the next unwon level.

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/ISubscriber.h"
+#include "core/Message.h"
+#include "core/MessageParameters.h"
+#include "editions/kids/drag/DragContracts.h"
+#include "engine/Fields.h"
+#include "engine/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/UIBase.h"
+
+#include <glm/glm.hpp>
+
+namespace Qorv::UI {
+
+/// The kids' drag panel: on Message::DragEvent with an item it comes to the front, shows the item's
+/// icon, takes the item under root (keeping its place on screen) and follows the pointer every
+/// frame; its moving frame is shown exactly while an item is carried.
+///
+/// Designer fields after UIBase's: "rect" (the moving frame), "icon", "drag" (false), "root".
+class PanelDragZivida : public UIBase, public ISubscriber {
+public:
+    Engine::Ref<Engine::UI::RectTransform> rect;
+    Engine::Ref<Engine::UI::Image> icon;
+    bool drag = false;
+    Engine::Ref<Engine::SceneObject> root;
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        UIBase::DeclareFields(v);
+        v.Field("rect", rect);
+        v.Field("icon", icon);
+        v.Field("drag", drag, false);
+        v.Field("root", root);
+    }
+
+    /// "[PanelDrag] " + the object's name.
+    std::string Description() const override;
+    /// Renames the object.
+    void SetDescription(const std::string& value) override;
+    void Reaction(Qorv::Message message, const MessageParameters& parameters) override;
+    void OnDragEvent(ZIVIDA::IDraggableObject* item);
+    ZIVIDA::IDraggableObject* Current() const { return current.Get(); }
+
+protected:
+    void OnStarted() override;
+    void OnFrame() override;
+    void OnDestroyed() override;
+
+private:
+    void Follow();
+
+    Engine::Ref<ZIVIDA::IDraggableObject> current;
+    glm::vec3 localPos{0.0f};
+};
+
+} // namespace Qorv::UI

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "editions/kids/LoadingItem.h"
+#include "editions/kids/drag/ItemTypes.h"
+#include "engine/Fields.h"
+
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+namespace Qorv::ZIVIDA {
+
+/// A kids' item as the designer describes it: its kind, its picture and how it behaves after a
+/// right drop. Also the record of a drop space's picture and of a colour (useCount).
+///
+/// Designer fields: "type" (None), "itemName", "dragOnlyVisible" (true), "bg", "nameAppendix",
+/// "leaveVisible" (false), "needFinalMove" (true), "targetPos" ((0, 0, 0)), "layer" (0),
+/// "startSize" (500), "size" (500), "loadingItem" ([]), "clip", "useCount" (-1: unlimited).
+struct TypedItem {
+    ItemTypes type = ItemTypes::None;
+    std::string itemName;
+    /// Only pixels with alpha of at least 0.1 take the pointer.
+    bool dragOnlyVisible = true;
+    /// Picture path; also the drag panel's icon.
+    std::string bg;
+    /// Suffix of bg for the picture shown after a right drop.
+    std::string nameAppendix;
+    /// Stays in its space after the final move; otherwise pulses and fades out.
+    bool leaveVisible = false;
+    /// Flies to its place after a right drop; otherwise it is placed at once.
+    bool needFinalMove = true;
+    /// Offset of the place when the space has no item target of this name.
+    glm::vec3 targetPos{0.0f};
+    int layer = 0;
+    /// Width and height when created.
+    float startSize = 500.0f;
+    /// Size after the final move (the picture scales to size / startSize); 0 or less: no loading items.
+    float size = 500.0f;
+    std::vector<LoadingItem> loadingItem;
+    /// Animation clip path; kept, nothing plays it.
+    std::string clip;
+    /// Uses of a colour item; -1 is unlimited.
+    int useCount = -1;
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        v.Field("type", type, ItemTypes::None);
+        v.Field("itemName", itemName);
+        v.Field("dragOnlyVisible", dragOnlyVisible, true);
+        v.Field("bg", bg);
+        v.Field("nameAppendix", nameAppendix);
+        v.Field("leaveVisible", leaveVisible, false);
+        v.Field("needFinalMove", needFinalMove, true);
+        v.Field("targetPos", targetPos, glm::vec3(0.0f));
+        v.Field("layer", layer, 0);
+        v.Field("startSize", startSize, 500.0f);
+        v.Field("size", size, 500.0f);
+        v.Field("loadingItem", loadingItem);
+        v.Field("clip", clip);
+        v.Field("useCount", useCount, -1);
+    }
+};
+
+/// One part of a composite item. Designer fields: "targettedItemName", "bg", "startPos",
+/// "targetPos", "layer" (0), "startSize" (500), "size" (500), "order" (0: parts go in ascending order).
+struct TargettedItem {
+    /// Name of the space's item target this part flies to.
+    std::string targettedItemName;
+    std::string bg;
+    /// Local position inside the item.
+    glm::vec3 startPos{0.0f};
+    /// Offset from the space's collector when there is no target of that name.
+    glm::vec3 targetPos{0.0f};
+    int layer = 0;
+    float startSize = 500.0f;
+    float size = 500.0f;
+    int order = 0;
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        v.Field("targettedItemName", targettedItemName);
+        v.Field("bg", bg);
+        v.Field("startPos", startPos, glm::vec3(0.0f));
+        v.Field("targetPos", targetPos, glm::vec3(0.0f));
+        v.Field("layer", layer, 0);
+        v.Field("startSize", startSize, 500.0f);
+        v.Field("size", size, 500.0f);
+        v.Field("order", order, 0);
+    }
+};
+
+/// A composite item: a TypedItem with its parts ("targettedChildren").
+struct TypedItemPlural : TypedItem {
+    std::vector<TargettedItem> targettedChildren;
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        TypedItem::DeclareFields(v);
+        v.Field("targettedChildren", targettedChildren);
+    }
+};
+
+/// Items shown and sorted together. Designer field: "items".
+struct ItemsSet {
+    std::vector<TypedItem> items;
+    void DeclareFields(Engine::FieldVisitor& v) { v.Field("items", items); }
+};
+
+/// Composite items shown and sorted together. Designer field: "items".
+struct ItemsPluralSet {
+    std::vector<TypedItemPlural> items;
+    void DeclareFields(Engine::FieldVisitor& v) { v.Field("items", items); }
+};
+
+/// Ascending by order: 0 for equal orders, 1 when a's is greater, -1 otherwise.
+struct OrderCompairer {
+    int Compare(const TargettedItem& a, const TargettedItem& b) const {
+        if (a.order == b.order) return 0;
+        return a.order > b.order ? 1 : -1;
+    }
+    bool operator()(const TargettedItem& a, const TargettedItem& b) const { return Compare(a, b) < 0; }
+};
+
+} // namespace Qorv::ZIVIDA

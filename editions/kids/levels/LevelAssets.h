@@ -1,0 +1,107 @@
+#pragma once
+
+#include "editions/kids/LevelType.h"
+#include "editions/kids/drag/TypedItem.h"
+#include "engine/Fields.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Qorv::ZIVIDA {
+
+class LevelObjectBase;
+
+// The level assets of the sorting and colouring levels: each reads the whole asset file, its
+// common fields ("type", "windowPath") included.
+
+/// Colouring: the colour item template and the colours.
+struct LevelObjectColoring {
+    LevelType type = LevelType::None;
+    std::string windowPath;
+    std::string selectableObjectTemplate;
+    std::vector<TypedItem> selectableObjects;
+    void DeclareFields(Engine::FieldVisitor& v) {
+        v.Field("type", type, LevelType::None);
+        v.Field("windowPath", windowPath);
+        v.Field("selectableObjectTemplate", selectableObjectTemplate);
+        v.Field("selectableObjects", selectableObjects);
+    }
+};
+
+/// Shape sorting and type sorting: the item template and every item of the level.
+struct LevelObjectShapeSorting {
+    LevelType type = LevelType::None;
+    std::string windowPath;
+    std::string draggableObjectTemplate;
+    std::vector<TypedItem> draggableObjects;
+    void DeclareFields(Engine::FieldVisitor& v) {
+        v.Field("type", type, LevelType::None);
+        v.Field("windowPath", windowPath);
+        v.Field("draggableObjectTemplate", draggableObjectTemplate);
+        v.Field("draggableObjects", draggableObjects);
+    }
+};
+using LevelObjectTypeSorting = LevelObjectShapeSorting;
+
+/// Size sorting: templates, the spaces' records (kept, not read) and the sets.
+struct LevelObjectSizeSorting {
+    LevelType type = LevelType::None;
+    std::string windowPath;
+    std::string droppableObjectTemplate;
+    std::string draggableObjectTemplate;
+    std::vector<TypedItem> droppableObjects;
+    std::vector<ItemsSet> sets;
+    void DeclareFields(Engine::FieldVisitor& v) {
+        v.Field("type", type, LevelType::None);
+        v.Field("windowPath", windowPath);
+        v.Field("droppableObjectTemplate", droppableObjectTemplate);
+        v.Field("draggableObjectTemplate", draggableObjectTemplate);
+        v.Field("droppableObjects", droppableObjects);
+        v.Field("sets", sets);
+    }
+};
+
+/// Amount sorting: the item template, the spaces' records (kept, not read) and sets of composite items.
+struct LevelObjectAmountSorting {
+    LevelType type = LevelType::None;
+    std::string windowPath;
+    std::string draggableObjectTemplate;
+    std::vector<TypedItem> droppableObjects;
+    std::vector<ItemsPluralSet> sets;
+    void DeclareFields(Engine::FieldVisitor& v) {
+        v.Field("type", type, LevelType::None);
+        v.Field("windowPath", windowPath);
+        v.Field("draggableObjectTemplate", draggableObjectTemplate);
+        v.Field("droppableObjects", droppableObjects);
+        v.Field("sets", sets);
+    }
+};
+
+/// Colour sorting: the item template, the sets and the picture and kind of each drop space.
+struct LevelObjectColorSorting {
+    LevelType type = LevelType::None;
+    std::string windowPath;
+    std::string draggableObjectTemplate;
+    std::vector<ItemsSet> sets;
+    std::vector<TypedItem> droppableObjects;
+    void DeclareFields(Engine::FieldVisitor& v) {
+        v.Field("type", type, LevelType::None);
+        v.Field("windowPath", windowPath);
+        v.Field("draggableObjectTemplate", draggableObjectTemplate);
+        v.Field("sets", sets);
+        v.Field("droppableObjects", droppableObjects);
+    }
+};
+
+/// Reads a level asset as one kind; nullopt (reported with the asset's file) for a missing asset
+/// or one whose fields do not read.
+template <class T>
+std::optional<T> ReadLevelAsset(const LevelObjectBase* asset, const char* kind, const std::string& who);
+
+/// The sets' sizes: at least one set, and every set as large as the first. An error line
+/// (who, the asset's file and the record) for the first that fails.
+template <class Set>
+bool CheckSets(const std::vector<Set>& sets, const std::string& file, const std::string& who);
+
+} // namespace Qorv::ZIVIDA

@@ -1,0 +1,258 @@
+// A scripted session of the kids' scene (--scene Wumpe), played through the canvas with the
+// headless pointer only: the first location from the map, then every level in the level order
+// through the next-level button: the sorting levels by drags (the first drop of each on a space of
+// another kind), the colouring level by taps (the first on a part of another colour), the levels
+// that are not drag levels yet by their win buttons. The progress is saved and read back.
+
+#include "tests/apps/SessionDriver.h"
+
+#include "core/ExtensionsBase.h"
+#include "core/StaticType.h"
+#include "editions/kids/DataLocation.h"
+#include "editions/kids/GameManagerWumpe.h"
+#include "editions/kids/ItemLevelIcon.h"
+#include "editions/kids/ItemLocationIcon.h"
+#include "editions/kids/NavigationMenu.h"
+#include "editions/kids/ProfileZivida.h"
+#include "editions/kids/colour/ItemSelectable.h"
+#include "editions/kids/containers/LevelItemContainer.h"
+#include "editions/kids/drag/ItemDraggable.h"
+#include "editions/kids/drag/ItemDroppableSpace.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Qorv::ItemTypes;
+using Qorv::ZIVIDA::LevelType;
+using QorvSessionTest::SessionDriver;
+
+constexpr double Frame = 1.0 / 60.0;
+
+class KidsSession {
+public:
+    KidsSession(std::filesystem::path dir, Engine::ManualClock& clock) : dir(std::move(dir)), clock(clock) {
+        Engine::UI::Screen::Headless().Reset();
+        Engine::UI::Screen::Headless().SetSize(1080, 1920);
+        Engine::UI::Input::Headless().Reset();
+        Engine::Random::Seed(SessionDriver::RandomSeed);
+    }
+    ~KidsSession() {
+        session.reset();
+        Engine::UI::Input::Headless().Reset();
+        Engine::UI::Screen::Headless().Reset();
+    }
+
+    bool Start() {
+        Qorv::GameOptions options;
+        options.headless = true;
+        options.frames = Qorv::GameOptions::MaxFrames;
+        options.lengthGiven = true;
+        options.scene = "Wumpe";
+        options.dataDir = dir.string();
+        options.assetDir = std::string(QORV_SOURCE_DIR) + "/assets";
+        session = std::make_unique<Qorv::GameSession>(options);
+        if (!session->Start()) return false;
+        return Until([] {
+            auto* profile = SessionDriver::Profile();
+            return profile && profile->IsLoaded();
+        }, 10.0);
+    }
+    void Quit() {
+        Engine::UI::Input::Headless().Reset();
+        session->Quit();
+        session.reset();
+    }
+    void Step(double seconds = Frame) {
+        for (int i = 0, n = std::max(1, static_cast<int>(seconds / Frame + 0.5)); i < n; ++i) {
+            clock.Advance(Frame);
+            if (!session->Step()) ADD_FAILURE() << "the session stopped stepping";
+        }
+    }
+    bool Until(const std::function<bool()>& done, double seconds) {
+        for (double t = 0.0; t < seconds; t += Frame) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
+    /// Down and up on an object a frame apart, when the pointer would hit it there.
+    bool Tap(Engine::SceneObject* object, double settle = 0.2) {
+        if (!object) {
+            ADD_FAILURE() << "nothing to tap";
+            return false;
+        }
+        const glm::vec2 at = SessionDriver::Centre(object);
+        if (!SessionDriver::Below(SessionDriver::TopAt(at), object)) {
+            Engine::SceneObject* top = SessionDriver::TopAt(at);
+            ADD_FAILURE() << "'" << object->Name() << "' is covered by '" << (top ? top->Name() : "nothing") << "'";
+            return false;
+        }
+        Engine::UI::Input::Headless().Down(at);
+        Step();
+        Engine::UI::Input::Headless().Up(at);
+        Step(settle);
+        return true;
+    }
+    /// Picks an item up, carries it past the drag threshold onto the target and lets go there.
+    void Drag(Engine::SceneObject* from, Engine::SceneObject* to) {
+        auto& pointer = Engine::UI::Input::Headless();
+        const glm::vec2 start = SessionDriver::Centre(from);
+        const glm::vec2 end = SessionDriver::Centre(to);
+        pointer.Down(start);
+        Step();
+        pointer.Move(start + glm::vec2(30.0f, 30.0f));
+        Step();
+        pointer.Move((start + end) * 0.5f);
+        Step();
+        pointer.Move(end);
+        Step();
+        pointer.Up(end);
+        Step();
+    }
+
+private:
+    std::filesystem::path dir;
+    Engine::ManualClock& clock;
+    std::unique_ptr<Qorv::GameSession> session;
+};
+
+Qorv::ZIVIDA::GameManagerWumpe* Manager() { return Qorv::ZIVIDA::GameManagerWumpe::Find(); }
+
+Engine::SceneObject* Panel() {
+    auto* component = dynamic_cast<Engine::Component*>(Manager()->CurrentLevel());
+    return component ? component->Owner() : nullptr;
+}
+
+Qorv::ZIVIDA::LevelItemContainer* Container() {
+    Engine::SceneObject* panel = Panel();
+    return panel ? panel->GetComponentInChildren<Qorv::ZIVIDA::LevelItemContainer>() : nullptr;
+}
+
+// Plays the running sorting level by drags; the first drop goes to a space of another kind.
+void PlaySorting(KidsSession& s, LevelType type, Qorv::ZIVIDA::DataLocation& location) {
+    bool wrongDone = false;
+    for (int i = 0; i < 60 && !location.IsComplete(type); ++i) {
+        auto* container = Container();
+        ASSERT_NE(container, nullptr);
+        Qorv::UI::ItemDraggable* item = nullptr;
+        for (auto* elem : container->Items())
+            if (auto* d = dynamic_cast<Qorv::UI::ItemDraggable*>(elem); d && d->Active()) {
+                item = d;
+                break;
+            }
+        if (!item) {
+            s.Step(0.25);
+            continue;
+        }
+        Qorv::UI::ItemDroppableSpace* target = nullptr;
+        for (auto* space : Panel()->GetComponentsInChildren<Qorv::UI::ItemDroppableSpace>())
+            if ((space->ObjectType() == item->ObjectType()) == wrongDone) target = space;
+        ASSERT_NE(target, nullptr);
+        // A composite item is taken by one of its parts (its own picture is off).
+        Engine::SceneObject* handle = item->Owner();
+        for (auto& part : item->parts)
+            if (part.Transform() && part.Transform()->ActiveSelf()) handle = part.Transform();
+        s.Drag(handle, target->Owner());
+        // A wrong drop shakes and returns in a second; a right one flies and the column refills.
+        s.Step(wrongDone ? 0.5 : 1.2);
+        wrongDone = true;
+    }
+    s.Step(2.0);
+}
+
+// Plays the colouring level by taps: the first colour on a part of another kind first.
+void PlayColouring(KidsSession& s, Qorv::ZIVIDA::DataLocation& location) {
+    bool wrongDone = false;
+    for (int i = 0; i < 30 && !location.IsComplete(LevelType::Coloring); ++i) {
+        auto* container = Container();
+        ASSERT_NE(container, nullptr);
+        std::vector<Qorv::ZIVIDA::IInteractableElem*> shown = container->Items();
+        if (shown.empty()) {
+            s.Step(0.5);
+            continue;
+        }
+        auto* colour = dynamic_cast<Qorv::UI::ItemSelectable*>(shown.front());
+        ASSERT_TRUE(s.Tap(colour->Owner()));
+        Qorv::UI::ItemClickable* part = nullptr;
+        for (auto* p : Panel()->GetComponentsInChildren<Qorv::UI::ItemClickable>())
+            if (!p->activated && ((p->Type() == colour->ObjectType()) == wrongDone)) {
+                part = p;
+                break;
+            }
+        ASSERT_NE(part, nullptr);
+        ASSERT_TRUE(s.Tap(part->Owner(), 0.4));
+        wrongDone = true;
+    }
+    s.Step(2.0);
+}
+
+TEST(KidsDragSession, EveryLevelOfTheFirstLocationIsPlayedToItsVictoryWithTheMistakesCounted) {
+    Engine::TempDataFolder folder;
+    Engine::ManualClock clock;
+    Engine::LogCapture log;
+    KidsSession s(folder.Path(), clock);
+    ASSERT_TRUE(s.Start());
+    s.Step(0.5);
+    // The consent, as its window gives it.
+    Qorv::ExtensionsBase::Reaction(Qorv::StaticType::UI, Qorv::Message::PrivatePolicyAgreed, {});
+    s.Step(1.0);
+    auto* profile = Qorv::ExtensionsBase::Instance<Qorv::ZIVIDA::ProfileZivida>(Qorv::StaticType::ProfileCommon);
+    ASSERT_NE(profile, nullptr);
+    Qorv::ZIVIDA::DataLocation& forest = *profile->Locations().At(0);
+
+    ASSERT_TRUE(s.Tap(Manager()->LocationIcon("0")->Owner()));
+    ASSERT_TRUE(s.Until([] { return Manager()->LevelIcon(LevelType::ColorSorting) != nullptr; }, 3.0));
+    s.Step(0.5);
+    ASSERT_TRUE(s.Tap(Manager()->LevelIcon(LevelType::ColorSorting)->Owner()));
+
+    std::map<LevelType, int> mistakes;
+    const std::vector<LevelType> order{LevelType::ColorSorting, LevelType::Coloring,      LevelType::Memorize,
+                                       LevelType::Puzzle,       LevelType::TypeSorting,   LevelType::ShapeSorting,
+                                       LevelType::AmountSorting, LevelType::SizeSorting};
+    for (LevelType type : order) {
+        SCOPED_TRACE(ToString(type));
+        ASSERT_TRUE(s.Until([type] { return Manager()->LevelInProgress() && Manager()->CurrentLevelType() == type; }, 3.0));
+        s.Step(0.6);
+        if (type == LevelType::Coloring) PlayColouring(s, forest);
+        else if (type == LevelType::Memorize || type == LevelType::Puzzle) ASSERT_TRUE(s.Tap(Panel()->Find("ButtonWin")));
+        else PlaySorting(s, type, forest);
+        ASSERT_TRUE(forest.IsComplete(type));
+        mistakes[type] = Manager()->NumOfMistakes();
+        if (type == LevelType::SizeSorting) break;
+        // The navigation's next-level button comes in a second after the victory.
+        Engine::SceneObject* next = nullptr;
+        ASSERT_TRUE(s.Until([&] {
+            next = Manager()->CurrentNavigationMenu() ? Manager()->CurrentNavigationMenu()->buttonNextLevel.Get() : nullptr;
+            return next && next->ActiveInHierarchy();
+        }, 3.0));
+        s.Step(0.3);
+        ASSERT_TRUE(s.Tap(next));
+    }
+    for (LevelType type : order) {
+        if (type == LevelType::Memorize || type == LevelType::Puzzle) continue;
+        EXPECT_EQ(mistakes[type], 1) << ToString(type) << ": one wrong drop or tap, one mistake";
+    }
+    s.Step(12.0);
+    s.Quit();
+    for (const Engine::LogEntry& entry : log.Entries())
+        EXPECT_NE(entry.level, Engine::LogLevel::Error) << entry.text;
+
+    // The won levels are in the saved location record.
+    KidsSession again(folder.Path(), clock);
+    ASSERT_TRUE(again.Start());
+    auto* reloaded = Qorv::ExtensionsBase::Instance<Qorv::ZIVIDA::ProfileZivida>(Qorv::StaticType::ProfileCommon);
+    for (LevelType type : order) EXPECT_TRUE(reloaded->Locations().At(0)->IsComplete(type)) << ToString(type);
+    again.Quit();
+}
+
+} // namespace
