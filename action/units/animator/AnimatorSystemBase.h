@@ -2,6 +2,7 @@
 
 #include "action/units/contracts/AnimatorLogicType.h"
 #include "action/units/contracts/IAnimatorLogic.h"
+#include "action/units/contracts/IAnimatorSystem.h"
 #include "core/IMainCamera.h"
 #include "core/ISubscriber.h"
 #include "core/SceneBehaviourBase.h"
@@ -35,7 +36,10 @@ class IUnitController;
 /// player]) -> destroyed (unsubscribed). A LogicType set after the start makes a new set that is
 /// never initialised with the system, so its operations find no state machine and do nothing.
 /// With no set (type None from the start) every operation does nothing.
-class AnimatorSystemBase : public SceneBehaviourBase, public virtual ISubscriber, public Engine::IAnimationEventReceiver {
+class AnimatorSystemBase : public SceneBehaviourBase,
+                           public virtual ISubscriber,
+                           public Engine::IAnimationEventReceiver,
+                           public IAnimatorSystem {
 public:
     ~AnimatorSystemBase() override;
 
@@ -60,7 +64,7 @@ public:
     Engine::SceneObject* AimingPoint();
     /// The unit's controller, which fills itself in when it first asks for its animator system.
     IUnitController* PController() const { return pController.Get(); }
-    void SetPController(IUnitController* value);
+    void SetPController(IUnitController* value) override;
     /// The current parameter set, or nullptr.
     IAnimatorLogic* AnimatorLogic() const { return animatorLogic.get(); }
     /// The last aimed point.
@@ -69,9 +73,9 @@ public:
     Engine::Renderer* UnitRenderer() const { return renderer.Get(); }
 
     /// Hands the controller to the parameter set (the top-down controller's way in).
-    void InitSimple(IUnitController* controller);
+    void InitSimple(IUnitController* controller) override;
 
-    void Move(glm::vec3 direction, float speed);
+    void Move(glm::vec3 direction, float speed) override;
     void SetWeapon(int weapon);
     void Climb(bool enable, float direction);
     void Grenade(int state);
@@ -83,7 +87,7 @@ public:
     void Hit();
     /// Stores the point; the parameter set hears it only while the unit's renderer is seen by a
     /// camera (no renderer: never), so units nobody sees do not turn.
-    void Aim(glm::vec3 target);
+    void Aim(glm::vec3 target) override;
     void Death();
     void Respawn();
     /// A hook for the footstep events of the clips: does nothing.

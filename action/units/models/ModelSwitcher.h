@@ -1,5 +1,6 @@
 #pragma once
 
+#include "action/units/contracts/IModelSwitcher.h"
 #include "core/ISubscriber.h"
 #include "core/Message.h"
 #include "core/SceneBehaviourBase.h"
@@ -23,7 +24,7 @@ class ObjectTemplate;
 /// message ZindleChase it makes every model of its folder when it starts and hides itself unless
 /// the UI shows the base page; SetPage or SignIn of the base page shows it again. It hears the UI
 /// service and every sender given to SetSender, and subscribes again to them when it is activated.
-class ModelSwitcher : public SceneBehaviourBase, public SubscriberSender, public virtual ISubscriber {
+class ModelSwitcher : public SceneBehaviourBase, public SubscriberSender, public virtual ISubscriber, public IModelSwitcher {
 public:
     /// "[ModelSwitcher] " + the object's name.
     std::string Description() const override;
