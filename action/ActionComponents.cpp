@@ -12,6 +12,16 @@
 #include "action/units/Way.h"
 #include "action/units/Waypoint.h"
 #include "action/units/WaysContainer.h"
+#include "action/weapons/interactive/InteractiveBehavior.h"
+#include "action/weapons/interactive/InteractiveContainer.h"
+#include "action/weapons/interactive/InteractiveReactor.h"
+#include "action/weapons/inventory/Inventory.h"
+#include "action/weapons/inventory/InventoryItem.h"
+#include "action/weapons/pickups/ImpactFactory.h"
+#include "action/weapons/pickups/ObjectRotation.h"
+#include "action/weapons/pickups/PickUpBonus.h"
+#include "action/weapons/pickups/PickUpStorage.h"
+#include "action/weapons/pickups/PickUpWeapon.h"
 #include "engine/ComponentRegistry.h"
 
 namespace Qorv {
@@ -30,6 +40,18 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<NetObjectsDisabler>("NetObjectsDisabler");
     ComponentRegistry::Register<Spawn>("Spawn");
     ComponentRegistry::Register<Login>("Login");
+    ComponentRegistry::Register<Inventory>("Inventory");
+    ComponentRegistry::Register<InventoryItem>("InventoryItem");
+    ComponentRegistry::Register<PickUpWeapon>("PickUpWeapon");
+    ComponentRegistry::Register<PickUpBonus>("PickUpBonus");
+    ComponentRegistry::Register<PickUpStorage>("PickUpStorage");
+    ComponentRegistry::Register<ImpactFactory>("ImpactFactory");
+    ComponentRegistry::Register<ObjectRotation>("ObjectRotation");
+    ComponentRegistry::Register<INTERACTIVES::InteractiveBehavior>("InteractiveBehavior");
+    ComponentRegistry::Register<INTERACTIVES::InteractiveReactor>("InteractiveReactor");
+    ComponentRegistry::Register<INTERACTIVES::InteractiveReactorSetPage>("InteractiveReactorSetPage");
+    ComponentRegistry::Register<INTERACTIVES::InteractiveReactorWeapon>("InteractiveReactorWeapon");
+    ComponentRegistry::Register<INTERACTIVES::InteractiveContainer>("InteractiveContainer");
 }
 
 } // namespace Qorv
