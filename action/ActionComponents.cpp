@@ -12,6 +12,8 @@
 #include "action/units/Way.h"
 #include "action/units/Waypoint.h"
 #include "action/units/WaysContainer.h"
+#include "action/weapons/entities/EntitiesContainer.h"
+#include "action/weapons/entities/ItemShopController.h"
 #include "action/weapons/interactive/InteractiveBehavior.h"
 #include "action/weapons/interactive/InteractiveContainer.h"
 #include "action/weapons/interactive/InteractiveReactor.h"
@@ -40,6 +42,8 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<NetObjectsDisabler>("NetObjectsDisabler");
     ComponentRegistry::Register<Spawn>("Spawn");
     ComponentRegistry::Register<Login>("Login");
+    ComponentRegistry::Register<EntitiesContainer>("EntitiesContainer");
+    ComponentRegistry::Register<ItemShopController>("ItemShopController");
     ComponentRegistry::Register<Inventory>("Inventory");
     ComponentRegistry::Register<InventoryItem>("InventoryItem");
     ComponentRegistry::Register<PickUpWeapon>("PickUpWeapon");

@@ -27,6 +27,8 @@ public:
 
     /// The base stack, one item per weapon slot of the profile, in slot order; built on first use.
     virtual const std::vector<StackItem>& StackBase() = 0;
+    /// The stack slot that holds a weapon id; negative when none does.
+    virtual int32_t GetSlotID(int32_t /*id*/) { return -1; }
 };
 
 } // namespace Qorv
