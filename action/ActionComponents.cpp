@@ -1,5 +1,6 @@
 #include "action/ActionComponents.h"
 
+#include "action/match/DistanceCalculator.h"
 #include "action/units/ActionLayers.h"
 #include "action/units/CursorController.h"
 #include "action/units/InputController.h"
@@ -12,6 +13,7 @@
 #include "action/units/Way.h"
 #include "action/units/Waypoint.h"
 #include "action/units/WaysContainer.h"
+#include "action/units/navigation/NavigationSystem.h"
 #include "action/weapons/entities/EntitiesContainer.h"
 #include "action/weapons/entities/ItemShopController.h"
 #include "action/weapons/interactive/InteractiveBehavior.h"
@@ -42,6 +44,9 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<NetObjectsDisabler>("NetObjectsDisabler");
     ComponentRegistry::Register<Spawn>("Spawn");
     ComponentRegistry::Register<Login>("Login");
+    ComponentRegistry::Register<NavigationSystemNavMesh>("NavigationSystemNavMesh");
+    ComponentRegistry::Register<NavigationSystemAStar>("NavigationSystemAStar");
+    ComponentRegistry::Register<DistanceCalculator>("DistanceCalculator");
     ComponentRegistry::Register<EntitiesContainer>("EntitiesContainer");
     ComponentRegistry::Register<ItemShopController>("ItemShopController");
     ComponentRegistry::Register<Inventory>("Inventory");

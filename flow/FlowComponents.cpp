@@ -4,6 +4,8 @@
 #include "flow/GameStateHandler.h"
 #include "flow/RankSystem.h"
 #include "flow/daily/DailyBonusController.h"
+#include "flow/game/Awards.h"
+#include "flow/game/GameManager.h"
 #include "flow/daily/ItemDailyBonus.h"
 #include "flow/daily/WindowDailyBonus.h"
 #include "flow/journal/QuestsController.h"
@@ -30,6 +32,9 @@ void RegisterFlowComponents() {
     // Game modes and the game order into a battle.
     ComponentRegistry::Register<GameModeContainer>("GameModeContainer");
     ComponentRegistry::Register<GameOrderLogic>("GameOrderLogic");
+    // The round manager's base and the awards of a match result.
+    ComponentRegistry::Register<GameManager>("GameManager");
+    ComponentRegistry::Register<Awards>("Awards");
 }
 
 } // namespace Qorv

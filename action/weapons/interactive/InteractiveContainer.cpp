@@ -1,6 +1,6 @@
 #include "action/weapons/interactive/InteractiveContainer.h"
 
-#include "action/units/contracts/IGameManager.h"
+#include "core/IGameManager.h"
 #include "action/units/contracts/IMaster.h"
 #include "action/units/contracts/INetPlayer.h"
 #include "action/units/contracts/IUnitController.h"

@@ -1,6 +1,6 @@
 #include "action/weapons/interactive/InteractiveReactor.h"
 
-#include "action/units/contracts/IGameManager.h"
+#include "core/IGameManager.h"
 #include "action/units/contracts/IUnitController.h"
 #include "action/weapons/contracts/IInteractiveBehaviour.h"
 #include "action/weapons/contracts/IInteractiveContainer.h"

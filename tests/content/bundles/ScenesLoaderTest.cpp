@@ -2,8 +2,11 @@
 
 #include "content/scenes/ScenesLoader.h"
 #include "core/IUnitController.h"
+#include "core/SubscriberSender.h"
 #include "engine/Files.h"
 #include "engine/SceneLoader.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +22,28 @@ std::string SceneBundle(const std::string& scene, const std::string& object) {
 }
 
 /// A unit as the portal sees it.
-class Unit : public Engine::Behaviour, public Qorv::IUnitController {
+/// A unit controller that is the local player's or not; the rest of the contract answers neutrally.
+class Unit : public Engine::Behaviour, public Qorv::SubscriberSender, public Qorv::IUnitController {
 public:
     bool mine = false;
     bool IsMine() const override { return mine; }
+
+    std::string Description() const override { return "[Unit]"; }
+    void SetDescription(const std::string&) override {}
+    void Reaction(Qorv::Message, const Qorv::MessageParameters&) override {}
+    float Speed() const override { return 0.0f; }
+    void SetSpeed(float) override {}
+    Qorv::IAI* AI() const override { return nullptr; }
+    void SetAI(Qorv::IAI*) override {}
+    bool Enabled() const override { return true; }
+    void SetEnabled(bool) override {}
+    Engine::SceneObject* Transform() const override { return Owner(); }
+    std::string Name() const override { return "Unit"; }
+    Qorv::IWeaponSwitcher* WeaponSwitcher() const override { return nullptr; }
+    int Team() const override { return 0; }
+    Qorv::ISettingsContainer* SettingsContainer() override { return nullptr; }
+    void SetAxis(float, float) override {}
+    void AddSubscriberToWeapons(Qorv::ISubscriber*) override {}
 };
 
 class ScenesLoaderTest : public BundleServiceFixture {
@@ -99,11 +120,23 @@ TEST_F(ScenesLoaderTest, PortalTakesOnlyTheLocalPlayersUnitIntoItsScene) {
     EXPECT_EQ(world.FindByName("ArenaFloor"), nullptr);
     EXPECT_TRUE(log.Contains("Hull", LogLevel::Info));
 
+    // The local player's unit drives into the portal's trigger: the physics step tells the portal.
     unit->mine = true;
-    portal->OnTouchEnter(hull);
-    EXPECT_FALSE(portal->Owner()->ActiveSelf());
+    portal->Owner()->AddComponent<Engine::BoxCollider>()->SetIsTrigger(true);
+    unitObject->SetLocalPosition({10.0f, 0.0f, 0.0f});
+    unitObject->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
+    hull->AddComponent<Engine::BoxCollider>();
     Step(3);
-    EXPECT_NE(world.FindByName("ArenaFloor"), nullptr);
+    EXPECT_TRUE(portal->Owner()->ActiveSelf()) << "not touched yet";
+    // The portal's object goes inactive at the touch and leaves with its scene when the new one
+    // comes in: watch it through a weak handle.
+    Engine::Ref<Engine::SceneObject> portalObject(portal->Owner());
+    portal = nullptr;
+    unitObject->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    Step();
+    EXPECT_TRUE(!portalObject || !portalObject->ActiveSelf());
+    ASSERT_TRUE(StepUntil([&] { return world.FindByName("ArenaFloor") != nullptr; }));
+    EXPECT_FALSE(portalObject) << "the old scene's portal left with its scene";
 }
 
 } // namespace

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/IStatic.h"
+#include "core/StatisticItem.h"
+#include "core/StatisticParameter.h"
+#include "core/SceneBehaviourBase.h"
+#include "core/StaticService.h"
+#include "engine/Fields.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Qorv {
+
+/// A designer row of the awards: experience and credits per unit of one statistic. A row whose
+/// parameter is None is not used.
+struct AwardParameter {
+    std::string name;
+    StatisticParameter parameterType = StatisticParameter::None;
+    int32_t experience = 0;
+    int32_t credits = 0;
+
+    AwardParameter() = default;
+    AwardParameter(int32_t experience, int32_t credits, StatisticParameter parameterType)
+        : parameterType(parameterType), experience(experience), credits(credits) {}
+
+    StatisticParameter ParameterType() const { return parameterType; }
+    void SetParameterType(StatisticParameter value) { parameterType = value; }
+    int32_t Experience() const { return experience; }
+    void SetExperience(int32_t value) { experience = value; }
+    int32_t Credits() const { return credits; }
+    void SetCredits(int32_t value) { credits = value; }
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        v.Field("name", name);
+        v.Field("parameterType", parameterType);
+        v.Field("experience", experience);
+        v.Field("credits", credits);
+    }
+};
+
+/// The awards service (StaticType::Awards, not kept across scene loads): it hears the statistics
+/// service's Result [calculated, BattleResult, list of StatisticItem, ResultContext]. A calculated
+/// result pays the player experience and credits by the rows (each statistic's value, truncated
+/// toward zero, times the row's numbers) through the profile (StaticType::Profile) and appends the
+/// lines Experience and Credits to the table; every result then goes on to its own subscribers as
+/// Result [calculated, BattleResult, list, ResultContext].
+///
+/// A match pays once: the service lives as long as its battle scene, and a calculated result heard
+/// again (the result screen asked anew) shows the lines already paid and pays nothing more. The sums are added in
+/// 64 bits and clamped to the 32-bit range, so they never wrap. Two used rows for one statistic: the
+/// first one counts and the second is reported with an error line.
+///
+/// Without a statistics service at its start it logs an error and waits for none.
+/// Designer field: "awards" (rows).
+class Awards : public SceneBehaviourBase, public StaticService {
+public:
+    std::vector<AwardParameter> awards;
+
+    void DeclareFields(Engine::FieldVisitor& v) { v.Field("awards", awards); }
+
+    Qorv::StaticType StaticType() const override { return Qorv::StaticType::Awards; }
+    std::string Description() const override;
+    void SetDescription(const std::string& value) override;
+    bool IsEmpty() const override { return false; }
+    void Reaction(Qorv::Message message, const MessageParameters& parameters) override;
+
+    /// Pays a calculated table and appends its two lines (see the class); gives the sums paid.
+    std::pair<int32_t, int32_t> Pay(std::vector<StatisticItem>& items);
+
+protected:
+    void OnCreated() override;
+    void OnStarted() override;
+    void OnDestroyed() override;
+
+private:
+    const std::map<StatisticParameter, AwardParameter>& Rows();
+
+    std::map<StatisticParameter, AwardParameter> awardsDictionary;
+    bool rowsRead = false;
+    // What the one payment of this match gave: later calculated results show it and pay nothing.
+    std::pair<int32_t, int32_t> paid{0, 0};
+    bool paidOnce = false;
+};
+
+} // namespace Qorv
