@@ -16,6 +16,8 @@
 #include "action/units/navigation/NavigationSystem.h"
 #include "action/weapons/entities/EntitiesContainer.h"
 #include "action/weapons/entities/ItemShopController.h"
+#include "action/weapons/highlight/AlphaTweener.h"
+#include "action/weapons/highlight/RaycastHighlighter.h"
 #include "action/weapons/interactive/InteractiveBehavior.h"
 #include "action/weapons/interactive/InteractiveContainer.h"
 #include "action/weapons/interactive/InteractiveReactor.h"
@@ -61,6 +63,9 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<INTERACTIVES::InteractiveReactorSetPage>("InteractiveReactorSetPage");
     ComponentRegistry::Register<INTERACTIVES::InteractiveReactorWeapon>("InteractiveReactorWeapon");
     ComponentRegistry::Register<INTERACTIVES::InteractiveContainer>("InteractiveContainer");
+    ComponentRegistry::Register<HIGHLIGHTING::RaycastHighlighter>("RaycastHighlighter");
+    ComponentRegistry::Register<HIGHLIGHTING::HoverHighlighter>("HoverHighlighter");
+    ComponentRegistry::Register<AlphaTweener>("AlphaTweener");
 }
 
 } // namespace Qorv
