@@ -85,19 +85,23 @@ bool Inventory::TrySetItem(IInventoryItem* item, bool force) {
     }
     if (slot->MaxSize() >= 0 && slot->MaxSize() < slot->CurrentSize() + 1) {
         if (!force) return false;
-        // The current item may have left the slot already (dropped by hand): the item added last
-        // that the slot still holds goes instead, so a forced take never overfills the slot.
-        IInventoryItem* replaced = slot->Current();
-        if (!slot->Contains(replaced)) {
-            const std::vector<IInventoryItem*> list = slot->Items();
-            replaced = list.empty() ? nullptr : list.back();
-        }
-        if (replaced) DropItem(replaced);
+        if (IInventoryItem* replaced = ItemToReplace(item)) DropItem(replaced);
         if (slot->MaxSize() < slot->CurrentSize() + 1) return false;
     }
     SlotFor(item->ItemType()).AddItem(item);
     allItems.emplace_back(item);
     return true;
+}
+
+IInventoryItem* Inventory::ItemToReplace(const IInventoryItem* item) const {
+    InventorySlot* slot = item ? Slot(item->ItemType()) : nullptr;
+    if (!slot || slot->MaxSize() < 0 || slot->MaxSize() >= slot->CurrentSize() + 1) return nullptr;
+    // The current item may have left the slot already (dropped by hand): the item added last that
+    // the slot still holds goes instead, so a forced take never overfills the slot.
+    IInventoryItem* replaced = slot->Current();
+    if (slot->Contains(replaced)) return replaced;
+    const std::vector<IInventoryItem*> list = slot->Items();
+    return list.empty() ? nullptr : list.back();
 }
 
 void Inventory::DropItem(IInventoryItem* item) {

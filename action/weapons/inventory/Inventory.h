@@ -41,6 +41,10 @@ public:
     /// is used up is dropped. No such consumable: 0, with a warning.
     int GetConsumable(int id, int need) override;
 
+    /// The item a forced TrySetItem of item would drop to make room (the full slot's current item,
+    /// or the one it added last that it still holds), or nullptr when none would be dropped. The
+    /// weapon carrier drops the same weapon.
+    IInventoryItem* ItemToReplace(const IInventoryItem* item) const;
     /// The sum of the weights of every item held.
     int32_t CurrentWeight() const;
     /// Every item held, in order of addition.

@@ -115,6 +115,8 @@ TEST_F(InventoryTest, AFullSlotRefusesSilentlyOrDropsItsCurrentItemWithForce) {
     EXPECT_EQ(slot->Current(), second);
     EXPECT_EQ(slot->Alternative(), first);
 
+    EXPECT_EQ(inventory->ItemToReplace(third), second);
+    EXPECT_EQ(inventory->ItemToReplace(Item("Pistol", ItemShopType::ItemSecondary, 1)), nullptr);
     log.Clear();
     EXPECT_FALSE(inventory->TrySetItem(third, false));
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
@@ -144,7 +146,9 @@ TEST_F(InventoryTest, AForcedTakeNeverOverfillsASlotWhoseCurrentItemLeftByHand) 
     ASSERT_EQ(watcher.Count(Message::ItemDropped), 1u);
 
     // The slot's current item is still the dropped one: the one held last goes instead, once.
-    EXPECT_TRUE(inventory->TrySetItem(Item("Fourth", ItemShopType::ItemPrimary, 10, 4), true));
+    InventoryItem* fourth = Item("Fourth", ItemShopType::ItemPrimary, 10, 4);
+    EXPECT_EQ(inventory->ItemToReplace(fourth), inventory->GetItem(ItemShopType::ItemPrimary, 3));
+    EXPECT_TRUE(inventory->TrySetItem(fourth, true));
     EXPECT_EQ(inventory->Slot(ItemShopType::ItemPrimary)->CurrentSize(), 2);
     EXPECT_EQ(watcher.Count(Message::ItemDropped), 2u);
     EXPECT_EQ(inventory->GetItem(ItemShopType::ItemPrimary, 1), first);
