@@ -66,6 +66,21 @@
 #include "action/weapons/data/WeaponStorage.h"
 #include "action/weapons/data/WeaponsLoader.h"
 #include "action/weapons/stack/StackController.h"
+
+#include "action/weapons/entities/EntitiesContainer.h"
+#include "action/weapons/entities/ItemShopController.h"
+#include "action/weapons/highlight/AlphaTweener.h"
+#include "action/weapons/highlight/RaycastHighlighter.h"
+#include "action/weapons/interactive/InteractiveBehavior.h"
+#include "action/weapons/interactive/InteractiveContainer.h"
+#include "action/weapons/interactive/InteractiveReactor.h"
+#include "action/weapons/inventory/Inventory.h"
+#include "action/weapons/inventory/InventoryItem.h"
+#include "action/weapons/pickups/ImpactFactory.h"
+#include "action/weapons/pickups/ObjectRotation.h"
+#include "action/weapons/pickups/PickUpBonus.h"
+#include "action/weapons/pickups/PickUpStorage.h"
+#include "action/weapons/pickups/PickUpWeapon.h"
 #include "engine/ComponentRegistry.h"
 
 namespace Qorv {
@@ -143,6 +158,24 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<AimingTarget>("AimingTarget");
     ComponentRegistry::Register<AimingTargetsContainer>("AimingTargetsContainer");
     ComponentRegistry::Register<StackController>("StackController");
+
+    ComponentRegistry::Register<EntitiesContainer>("EntitiesContainer");
+    ComponentRegistry::Register<ItemShopController>("ItemShopController");
+    ComponentRegistry::Register<Inventory>("Inventory");
+    ComponentRegistry::Register<InventoryItem>("InventoryItem");
+    ComponentRegistry::Register<PickUpWeapon>("PickUpWeapon");
+    ComponentRegistry::Register<PickUpBonus>("PickUpBonus");
+    ComponentRegistry::Register<PickUpStorage>("PickUpStorage");
+    ComponentRegistry::Register<ImpactFactory>("ImpactFactory");
+    ComponentRegistry::Register<ObjectRotation>("ObjectRotation");
+    ComponentRegistry::Register<INTERACTIVES::InteractiveBehavior>("InteractiveBehavior");
+    ComponentRegistry::Register<INTERACTIVES::InteractiveReactor>("InteractiveReactor");
+    ComponentRegistry::Register<INTERACTIVES::InteractiveReactorSetPage>("InteractiveReactorSetPage");
+    ComponentRegistry::Register<INTERACTIVES::InteractiveReactorWeapon>("InteractiveReactorWeapon");
+    ComponentRegistry::Register<INTERACTIVES::InteractiveContainer>("InteractiveContainer");
+    ComponentRegistry::Register<HIGHLIGHTING::RaycastHighlighter>("RaycastHighlighter");
+    ComponentRegistry::Register<HIGHLIGHTING::HoverHighlighter>("HoverHighlighter");
+    ComponentRegistry::Register<AlphaTweener>("AlphaTweener");
 }
 
 } // namespace Qorv

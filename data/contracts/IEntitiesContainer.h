@@ -1,12 +1,15 @@
 #pragma once
 
 #include "core/IStatic.h"
+#include "core/ItemShopType.h"
 #include "data/contracts/WeaponSlot.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Qorv {
 
+class IShopEntity;
 class IWeaponEntity;
 
 /// The entity database service (StaticType::Entities): the designer assets of units, weapons and
@@ -15,10 +18,18 @@ class IEntitiesContainer : public virtual IStatic {
 public:
     ~IEntitiesContainer() override = default;
 
+    /// Every shop entity, available or not, in loaded order (empty unless a database gives them).
+    virtual std::vector<IShopEntity*> ShopEntities() { return {}; }
+    /// The first weapon entity of that id, or nullptr.
+    virtual IWeaponEntity* GetWeaponByID(int32_t /*id*/) { return nullptr; }
+    /// The first shop entity of that id, or nullptr.
+    virtual IShopEntity* GetShopEntityByID(int32_t /*id*/) { return nullptr; }
+    /// The first selected shop entity of that kind (else the entity of id -1, made selected), or
+    /// nullptr.
+    virtual IShopEntity* GetSelectedWeapon(ItemShopType /*type*/) { return nullptr; }
+
     /// Id of the first weapon entity of that slot whose shop entity is selected; -1 when none is.
     virtual int32_t GetDefaultWeaponInSlot(WeaponSlot slot) = 0;
-    /// The weapon entity of an id, or nullptr (the database's stand-ins answer none).
-    virtual IWeaponEntity* GetWeaponByID(int32_t /*id*/) { return nullptr; }
 };
 
 } // namespace Qorv

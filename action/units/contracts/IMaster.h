@@ -21,6 +21,9 @@ public:
     virtual void Damage(int performerId, int viewId, float damage, int colliderType) = 0;
     /// Forgets a hit points system that goes away.
     virtual void RemoveHPSystem(IHitPointsSystem* system) = 0;
+    /// Whether a use of an interactive's reactor by a player, heard from the network, is valid and
+    /// may be replayed here; none is unless the match service says so.
+    virtual bool ValidateReactorUse(int /*reactorId*/, int /*playerId*/) { return false; }
 };
 
 } // namespace Qorv

@@ -13,7 +13,7 @@ public:
 
     virtual void Init() = 0;
     virtual bool TrySetItem(IInventoryItem* item, bool force) = 0;
-    /// How many of the need the inventory gives.
+    /// Takes up to need rounds from the consumable of that id; gives the count left.
     virtual int GetConsumable(int id, int need) = 0;
 };
 

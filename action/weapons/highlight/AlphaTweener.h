@@ -1,0 +1,35 @@
+#pragma once
+
+#include "action/weapons/contracts/IAlphaTweener.h"
+#include "core/ISubscriber.h"
+#include "core/SceneBehaviourBase.h"
+#include "engine/Fields.h"
+#include "engine/Object.h"
+#include "engine/render/Renderer.h"
+
+#include <string>
+#include <vector>
+
+namespace Qorv {
+
+/// Fades renderers while the player zooms: Message::Zoom [true] gives each renderer's own material
+/// the alpha "alpha" (0.1), keeping its colour; [false], or no bool, gives full opacity. It
+/// subscribes to nothing itself: its owner adds it where zoom messages are sent.
+/// Designer fields: "renderers", "alpha".
+class AlphaTweener : public SceneBehaviourBase, public IAlphaTweener, public ISubscriber {
+public:
+    std::vector<Engine::Ref<Engine::Renderer>> renderers;
+    float alpha = 0.1f;
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        v.Field("renderers", renderers);
+        v.Field("alpha", alpha, 0.1f);
+    }
+
+    /// "[AlphaTweener] " + the object's name.
+    std::string Description() const override { return "[AlphaTweener] " + Name(); }
+    void SetDescription(const std::string&) override {}
+    void Reaction(Qorv::Message message, const MessageParameters& parameters) override;
+};
+
+} // namespace Qorv

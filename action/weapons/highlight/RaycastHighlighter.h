@@ -1,0 +1,69 @@
+#pragma once
+
+#include "action/weapons/contracts/IHighlightable.h"
+#include "core/SceneBehaviourBase.h"
+#include "core/SubscriberSender.h"
+#include "engine/Fields.h"
+#include "engine/Object.h"
+#include "engine/cameras/Camera.h"
+#include "engine/cameras/Ray.h"
+#include "engine/physics/RaycastHit.h"
+
+#include <glm/glm.hpp>
+
+#include <string>
+
+namespace Qorv::HIGHLIGHTING {
+
+/// Highlights what the crosshair points at: each frame the camera's ray through the screen centre
+/// (at most 500 units, against "mask") meets a collider, and the IHighlightable of the root of
+/// that collider's object is switched on in its team's colour (the team manager's,
+/// StaticType::TeamManager; white without one). A change of highlight tells the subscribers
+/// Message::Highlighted without parameters for the one left (also when it was destroyed) and then
+/// [the new one]. "fovCamera", when set, lends the camera its field of view each frame.
+/// When it starts the UI service joins its subscribers. Designer fields: "camera", "fovCamera",
+/// "mask" (no layer).
+class RaycastHighlighter : public SceneBehaviourBase, public SubscriberSender {
+public:
+    static constexpr float MaxDistance = 500.0f;
+
+    Engine::Ref<Engine::Camera> camera;
+    Engine::Ref<Engine::Camera> fovCamera;
+    int32_t mask = 0;
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        v.Field("camera", camera);
+        v.Field("fovCamera", fovCamera);
+        v.Field("mask", mask, 0);
+    }
+
+    /// "[RaycastHighlighter] " + the object's name.
+    std::string Description() const override { return "[RaycastHighlighter] " + Name(); }
+    void SetDescription(const std::string&) override {}
+
+    /// The highlighted object, or nullptr.
+    IHighlightable* Highlighted() const { return hoByHover.Get(); }
+    /// The screen point of the ray (set when it starts).
+    glm::vec3 ScreenPoint() const { return screenPoint; }
+    /// The point of the last hit.
+    glm::vec3 Point() const { return lastHit.point; }
+
+protected:
+    void OnStarted() override;
+    void OnFrame() override;
+
+private:
+    void SetHighlighted(IHighlightable* candidate);
+
+    glm::vec3 screenPoint{0.0f};
+    Engine::Ray lastRay;
+    Engine::RaycastHit lastHit;
+    Engine::Ref<IHighlightable> hoByHover;
+    // Something was highlighted: its leaving is told even when it was destroyed meanwhile.
+    bool highlighting = false;
+};
+
+/// A marker of objects highlighted under the pointer; no data, no behaviour.
+class HoverHighlighter : public Engine::Behaviour {};
+
+} // namespace Qorv::HIGHLIGHTING
