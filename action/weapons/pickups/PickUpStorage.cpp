@@ -1,6 +1,6 @@
 #include "action/weapons/pickups/PickUpStorage.h"
 
-#include "action/weapons/pickups/RecordName.h"
+#include "action/weapons/data/RecordName.h"
 #include "core/AssetBundleType.h"
 #include "core/ExtensionMethodsText.h"
 #include "core/ExtensionsBase.h"

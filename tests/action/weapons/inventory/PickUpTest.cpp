@@ -13,7 +13,7 @@
 #include "action/weapons/pickups/PickUpBonus.h"
 #include "action/weapons/pickups/PickUpStorage.h"
 #include "action/weapons/pickups/PickUpWeapon.h"
-#include "action/weapons/pickups/RecordName.h"
+#include "action/weapons/data/RecordName.h"
 #include "core/EffectTarget.h"
 #include "core/JsonParcer.h"
 #include "core/Routines.h"
