@@ -42,7 +42,7 @@ T* AddByName(Engine::SceneObject* object, const char* typeName) {
 } // namespace
 
 void WeaponBehavior::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("type", type, WeaponType::Ray);
+    v.Field("weaponType", type, WeaponType::Ray);
     v.Field("keyShoot", keyShoot, ButtonKey::Fire1);
     v.Field("mode", mode, ButtonMode::Press);
     v.Field("hit", hit, HitType::Bullet);

@@ -27,7 +27,8 @@ class Settings;
 /// The weapon as the rest of the system talks to it: turns button messages into shots and reloads,
 /// plays the shot's sound and effect, asks the main camera for recoil and reports the magazine to
 /// the UI. Its WeaponLogic holds the rules. The numbers are the object's ISettingsContainer's.
-/// Designer fields: "type", "keyShoot", "mode", "hit", "points", "mask", "shellId", "slot",
+/// Designer fields (a scene file's "type" key names the component, so the kind is "weaponType"):
+/// "weaponType", "keyShoot", "mode", "hit", "points", "mask", "shellId", "slot",
 /// "autoShotEnabled", "autoShotTime".
 class WeaponBehavior : public SceneBehaviourBase,
                        public SubscriberSender,
@@ -111,7 +112,7 @@ private:
 };
 
 /// Sets a weapon up: its settings with defaults for what the designer left unset, its behaviour,
-/// its buff interactor and its effect settings. Designer fields: "type", "hit", "needAnimation".
+/// its buff interactor and its effect settings. Designer fields: "weaponType", "hit", "needAnimation".
 class WeaponInitializer : public SceneBehaviourBase {
 public:
     WeaponType type = WeaponType::Ray;
@@ -119,7 +120,7 @@ public:
     bool needAnimation = false;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("type", type, WeaponType::Ray);
+        v.Field("weaponType", type, WeaponType::Ray);
         v.Field("hit", hit, HitType::Bullet);
         v.Field("needAnimation", needAnimation, false);
     }

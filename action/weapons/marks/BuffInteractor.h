@@ -16,10 +16,10 @@ class ISettingsContainer;
 
 /// Where a pick-up's impact meets a unit or a weapon: the impact starts on the object's settings
 /// and the subscribers hear Message::ImpactApplied. Description "[BuffInteractor] " + the object's
-/// name. Designer field: "type".
+/// name. Designer field: "interactorType".
 class BuffInteractor : public SceneBehaviourBase, public SubscriberSender, public IBuffInteractor {
 public:
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("type", type, BuffInteractorType::None); }
+    void DeclareFields(Engine::FieldVisitor& v) { v.Field("interactorType", type, BuffInteractorType::None); }
 
     BuffInteractorType Type() const override { return type; }
     void SetType(BuffInteractorType value) { type = value; }

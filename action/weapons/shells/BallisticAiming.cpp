@@ -13,23 +13,28 @@ constexpr double DegreesPerRadian = 57.29577951308232;
 
 double Radians(double degrees) { return degrees / DegreesPerRadian; }
 
-} // namespace
-
-float GetAngle(float length, float height, float speed, float minAngle, float maxAngle) {
-    if (!(length > 0.0f) || !(speed > 0.0f) || !std::isfinite(length) || !std::isfinite(speed)) return minAngle;
-    const double v2 = static_cast<double>(speed) * speed;
+// The angle in double precision: at the longest reach the discriminant is zero, and rounding of
+// the speed must not turn the 45-degree shot into "out of reach".
+double AngleOf(double length, double height, double speed, double minAngle, double maxAngle) {
+    if (!(length > 0.0) || !(speed > 0.0) || !std::isfinite(length) || !std::isfinite(speed)) return minAngle;
+    const double v2 = speed * speed;
     const double a = 2.0 * v2 * length;
     const double b = static_cast<double>(g) * length * length;
     double disc = a * a - 4.0 * b * (2.0 * v2 * height + b);
-    // At the longest reach the discriminant is zero; rounding must not turn it into "out of reach".
-    if (disc < 0.0 && disc > -1e-9 * a * a) disc = 0.0;
+    if (disc < 0.0 && disc > -1e-6 * a * a) disc = 0.0;
     double t = disc >= 0.0 ? (a + std::sqrt(disc)) / (2.0 * b) : 0.0;
     double angle = std::atan(t) * DegreesPerRadian;
     if (angle > maxAngle) {
         if (disc >= 0.0) t = (a - std::sqrt(disc)) / (2.0 * b);
         angle = std::atan(t) * DegreesPerRadian;
     }
-    return static_cast<float>(std::max(angle, static_cast<double>(minAngle)));
+    return std::max(angle, minAngle);
+}
+
+} // namespace
+
+float GetAngle(float length, float height, float speed, float minAngle, float maxAngle) {
+    return static_cast<float>(AngleOf(length, height, speed, minAngle, maxAngle));
 }
 
 bool GetBallisticTarget(glm::vec3 turret, glm::vec3 cannonForward, glm::vec3 cannon, glm::vec3 target,
@@ -50,8 +55,7 @@ bool GetBallisticTarget(glm::vec3 turret, glm::vec3 cannonForward, glm::vec3 can
     glm::dvec3 dir = d > 0.0 ? glm::dvec3(dx / d, 0.0, dz / d) : glm::dvec3(0.0);
     if (d < glm::distance(cannon, turret) || d <= 0.0) dir = glm::dvec3(cannonForward.x, 0.0, cannonForward.z);
     double length = std::max(d, std::abs(speed * std::sin(2.0 * Radians(minAngle)) / g));
-    double angle = GetAngle(static_cast<float>(length), target.y - cannon.y, static_cast<float>(speed), minAngle,
-                            maxAngle);
+    double angle = AngleOf(length, static_cast<double>(target.y) - cannon.y, speed, minAngle, maxAngle);
     if (length > maxDistance) {
         angle = 45.0;
         length = maxDistance;

@@ -18,7 +18,7 @@
 namespace Qorv {
 
 void ShellBehavior::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("type", type, ShellType::None);
+    v.Field("shellType", type, ShellType::None);
     v.Field("rigidbody", rigidbody);
     v.Field("vfxId", vfxId, 0);
 }

@@ -24,7 +24,7 @@ class Settings;
 /// A flying shell: runs its flight logic every physics step and explodes when its trigger touches
 /// something that is not of its team, or when its lifetime (LifeTime min to max seconds) is over.
 /// It keeps its own copy of the firing weapon's numbers, so a weapon that goes meanwhile changes
-/// nothing. Designer fields: "type", "rigidbody" (its own object's body when unset), "vfxId".
+/// nothing. Designer fields: "shellType", "rigidbody" (its own object's body when unset), "vfxId".
 class ShellBehavior : public SceneBehaviourBase, public ITeam, public Engine::IPhysicsStep, public Engine::ITouchHandler {
 public:
     ShellType type = ShellType::None;
