@@ -12,6 +12,7 @@
 #include "engine/effects/EffectComponents.h"
 #include "engine/navigation/NavigationComponents.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/ui/CanvasComponents.h"
 #include "engine/ui/SelectableComponents.h"
 #include "flow/FlowComponents.h"
@@ -35,6 +36,7 @@ void RegisterShippedGameComponents() {
     Engine::RegisterAnimationComponents();
     Engine::RegisterCameraComponents();
     Engine::RegisterPhysicsComponents();
+    Engine::RegisterRenderComponents();
     RegisterCoreComponents();
     RegisterDataComponents();
     RegisterContentComponents();

@@ -1,6 +1,8 @@
 #include "engine/desktop/DesktopPlatform.h"
 
 #include "engine/Log.h"
+#include "engine/World.h"
+#include "engine/desktop/SceneView.h"
 #include "engine/desktop/WindowEvents.h"
 
 #include <SDL.h>
@@ -31,6 +33,15 @@ public:
     }
     glm::ivec2 size{1, 1};
 };
+
+// The index of SDL's OpenGL render driver, or -1.
+int OpenGlDriver() {
+    for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n; ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && SDL_strcasecmp(info.name, "opengl") == 0) return i;
+    }
+    return -1;
+}
 
 std::string SdlError() {
     const char* text = SDL_GetError();
@@ -77,6 +88,8 @@ struct DesktopPlatform::Impl {
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    // The 3D view; none where the window has no OpenGL.
+    std::unique_ptr<SceneView> sceneView;
     WindowEvents events;
     WindowScreen screen;
     WindowSettings opened;
@@ -121,18 +134,55 @@ std::unique_ptr<DesktopPlatform> DesktopPlatform::Open(const WindowOptions& opti
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         x = y = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(place.display));
     }
-    impl.window = SDL_CreateWindow(options.title.c_str(), x, y, place.size.x, place.size.y, flags);
+    // The 3D view draws with OpenGL beside the canvas's renderer, which must then be SDL's OpenGL
+    // one; a render driver asked for by name (SDL_RENDER_DRIVER) other than that one goes without.
+    const char* askedDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool wantGl = !askedDriver || !*askedDriver || SDL_strcasecmp(askedDriver, "opengl") == 0;
+    std::string noGl;
+    const int glDriver = wantGl ? OpenGlDriver() : -1;
+    if (glDriver >= 0) {
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        impl.window = SDL_CreateWindow(options.title.c_str(), x, y, place.size.x, place.size.y, flags | SDL_WINDOW_OPENGL);
+        if (impl.window) {
+            impl.renderer = SDL_CreateRenderer(impl.window, glDriver, options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+            if (!impl.renderer) {
+                noGl = "the OpenGL renderer did not start: " + SdlError();
+                SDL_DestroyWindow(impl.window);
+                impl.window = nullptr;
+            }
+        } else {
+            noGl = "no OpenGL window: " + SdlError();
+        }
+    } else if (wantGl) {
+        noGl = "SDL has no OpenGL renderer";
+    }
     if (!impl.window) {
-        error = "the window could not be made: " + SdlError();
-        return nullptr;
+        impl.window = SDL_CreateWindow(options.title.c_str(), x, y, place.size.x, place.size.y, flags);
+        if (!impl.window) {
+            error = "the window could not be made: " + SdlError();
+            return nullptr;
+        }
     }
     SDL_SetWindowMinimumSize(impl.window, WindowSettings::MinSize, WindowSettings::MinSize);
-    impl.renderer = SDL_CreateRenderer(impl.window, -1, options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    if (!impl.renderer) impl.renderer = SDL_CreateRenderer(impl.window, -1, options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (!impl.renderer) impl.renderer = SDL_CreateRenderer(impl.window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl.renderer) {
         error = "no renderer works with the window: " + SdlError();
         return nullptr;
     }
+    if (noGl.empty() && wantGl) {
+        if (platform->RendererName() != "opengl") {
+            noGl = "the renderer '" + platform->RendererName() + "' is not OpenGL";
+        } else {
+            // The renderer is made first, so its context is the one current while the canvas paints.
+            impl.sceneView = SceneView::Create(impl.window, noGl);
+            if (!impl.sceneView) noGl = "no OpenGL context: " + noGl;
+        }
+    }
+    if (!noGl.empty()) Log::Warning("3D view: " + noGl + "; the canvas is drawn alone");
+    else if (!wantGl)
+        Log::Info(std::string("3D view: off, as the render driver '") + askedDriver + "' was asked for");
     SDL_SetRenderDrawBlendMode(impl.renderer, SDL_BLENDMODE_BLEND);
     SDL_StartTextInput();
     platform->painter = std::make_unique<Painter>(impl.renderer);
@@ -159,6 +209,7 @@ DesktopPlatform::~DesktopPlatform() {
         if (capture.done) capture.done(false);
     }
     painter.reset();
+    impl->sceneView.reset();
     if (impl->renderer) SDL_DestroyRenderer(impl->renderer);
     if (impl->window) SDL_DestroyWindow(impl->window);
     if (impl->audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -179,6 +230,8 @@ void DesktopPlatform::ApplyCursor(Input::CursorLockMode mode, bool visible) {
 }
 
 uint32_t DesktopPlatform::WindowId() const { return impl->window ? SDL_GetWindowID(impl->window) : 0; }
+
+const SceneView* DesktopPlatform::View3D() const { return impl->sceneView.get(); }
 
 std::string DesktopPlatform::RendererName() const {
     SDL_RendererInfo info;
@@ -218,7 +271,15 @@ void DesktopPlatform::PollEvents() {
 bool DesktopPlatform::QuitRequested() const { return impl->events.QuitRequested(); }
 
 void DesktopPlatform::Present(const UI::DrawList& list) {
-    painter->Paint(list);
+    // The 3D view first, under the canvas; without one (or without a camera) the painter clears.
+    bool drawn3d = false;
+    if (impl->sceneView) {
+        if (const World* world = World::Current()) {
+            SDL_RenderFlush(impl->renderer);
+            drawn3d = impl->sceneView->Draw(*world, painter->Background());
+        }
+    }
+    painter->Paint(list, !drawn3d);
     if (overlay) overlay(impl->renderer);
     std::vector<Impl::Capture> due;
     due.swap(impl->captures);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/desktop/Painter.h"
+#include "engine/desktop/SceneView.h"
 #include "engine/desktop/WindowSettings.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Platform.h"
@@ -32,8 +33,9 @@ struct DisplayMode {
     int refreshRate = 0;
 };
 
-/// The SDL2 back end: one resizable window painted with an SDL renderer (the first one that
-/// works, the software renderer last), mouse, keyboard and touch input, the window's pixel size
+/// The SDL2 back end: one resizable window painted with an SDL renderer (OpenGL where it works, with
+/// the 3D view of the world's main camera under the canvas; else the first one that works, the
+/// software renderer last), mouse, keyboard and touch input, the window's pixel size
 /// as the screen (all of it safe), frames paced to the display's refresh (60 Hz when it does not
 /// say), screenshots read back from the painted frame as PNG files, and the SDL sound device.
 /// One window at a time.
@@ -81,6 +83,8 @@ public:
 
     /// The painter and its counters.
     Painter& GetPainter() { return *painter; }
+    /// The 3D view drawn under the canvas (see SceneView), or nullptr where the window has no OpenGL.
+    const SceneView* View3D() const;
     /// SDL's id of the window (tests address events to it), its renderer's name and the pacing.
     uint32_t WindowId() const;
     std::string RendererName() const;

@@ -438,7 +438,7 @@ Painter::Painter(SDL_Renderer* renderer) : impl(std::make_unique<Impl>(renderer,
 
 Painter::~Painter() = default;
 
-void Painter::Paint(const UI::DrawList& list) {
+void Painter::Paint(const UI::DrawList& list, bool clear) {
     const uint64_t frame = ++counters.frames;
     SDL_Renderer* renderer = impl->renderer;
     int width = 0, height = 0;
@@ -446,9 +446,11 @@ void Painter::Paint(const UI::DrawList& list) {
     impl->outputHeight = static_cast<float>(height);
     impl->clipOn = false;
     SDL_RenderSetClipRect(renderer, nullptr);
-    const SDL_Color back = ToSdl(background);
-    SDL_SetRenderDrawColor(renderer, back.r, back.g, back.b, back.a);
-    SDL_RenderClear(renderer);
+    if (clear) {
+        const SDL_Color back = ToSdl(background);
+        SDL_SetRenderDrawColor(renderer, back.r, back.g, back.b, back.a);
+        SDL_RenderClear(renderer);
+    }
     // Plain colour quads blend by the renderer's draw mode (textures by their own).
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     impl->batchTexture = nullptr;

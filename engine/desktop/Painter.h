@@ -48,10 +48,12 @@ public:
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
-    /// Clears the renderer's output to the background colour and paints the list over it.
-    void Paint(const UI::DrawList& list);
+    /// Clears the renderer's output to the background colour and paints the list over it; with
+    /// clear false it paints over what the output holds (the 3D view drawn before it).
+    void Paint(const UI::DrawList& list, bool clear = true);
     /// The colour behind everything (default black).
     void SetBackground(UI::Color color) { background = color; }
+    UI::Color Background() const { return background; }
 
     /// Forgets every texture (the renderer lost them); they are made again when painted.
     void DropTextures();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Component.h"
 #include "engine/Fields.h"
+#include "engine/render/Renderer.h"
 
 #include <glm/glm.hpp>
 
@@ -12,10 +12,13 @@
 namespace Engine {
 
 /// A line through a list of points, as data: the window build draws it, headless it is only kept.
-/// The width and the colour run from the first point to the last.
+/// The width and the colour run from the first point to the last. As a renderer it has material
+/// slots and a world box (its points, widened by half its larger width), so it can be tested for
+/// visibility like a mesh.
 ///
-/// Designer fields: positions, startWidth, endWidth, startColor, endColor, loop, useWorldSpace.
-class LineRenderer : public Component {
+/// Designer fields: materials, positions, startWidth, endWidth, startColor, endColor, loop,
+/// useWorldSpace.
+class LineRenderer : public Renderer {
 public:
     /// The points in order.
     const std::vector<glm::vec3>& Positions() const { return positions; }
@@ -49,7 +52,13 @@ public:
     bool UseWorldSpace() const { return useWorldSpace; }
     void SetUseWorldSpace(bool value) { useWorldSpace = value; }
 
+    /// A point in world space (the origin's place for an index out of range).
+    glm::vec3 WorldPosition(size_t index) const;
+    /// The box of the points, widened by half the larger width; false without points.
+    bool WorldBounds(Bounds& out) const override;
+
     void DeclareFields(FieldVisitor& v) {
+        Renderer::DeclareFields(v);
         v.Field("positions", positions);
         v.Field("startWidth", startWidth, 1.0f);
         v.Field("endWidth", endWidth, 1.0f);
