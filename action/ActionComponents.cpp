@@ -21,7 +21,9 @@
 #include "action/weapons/destruction/CrashableObject.h"
 #include "action/weapons/destruction/DestructionParts.h"
 #include "action/weapons/destruction/ExplosionSystem.h"
+#include "action/weapons/marks/Blood.h"
 #include "action/weapons/marks/BuffInteractor.h"
+#include "action/weapons/shells/Beam.h"
 #include "action/weapons/shells/ShellBehavior.h"
 #include "action/weapons/shells/Shells.h"
 #include "engine/ComponentRegistry.h"
@@ -60,6 +62,8 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<DamageableObject>("DamageableObject");
     ComponentRegistry::Register<PhysicsLayerDestroyer>("PhysicsLayerDestroyer");
     ComponentRegistry::Register<BuffInteractor>("BuffInteractor");
+    ComponentRegistry::Register<Blood>("Blood");
+    ComponentRegistry::Register<Beam>("Beam");
 }
 
 } // namespace Qorv
