@@ -1,11 +1,16 @@
 // The weapon kinds: melee strikes, ray shots, shell requests, the launcher's ballistic arc, and the
 // shells pool with its flying and exploding shells.
 
+#include "tests/action/units/NetworkDoubles.h"
 #include "tests/action/weapons/WeaponsFixture.h"
 
 #include "action/weapons/behaviour/WeaponBehavior.h"
 #include "action/weapons/behaviour/WeaponKinds.h"
+#include "action/units/contracts/INetPlayer.h"
 #include "action/weapons/contracts/IExplosionSystem.h"
+#include "action/weapons/contracts/IWeaponData.h"
+#include "action/weapons/contracts/IWeaponStorage.h"
+#include "action/weapons/contracts/NetSender.h"
 #include "action/weapons/shells/BallisticAiming.h"
 #include "action/weapons/shells/ShellBehavior.h"
 #include "action/weapons/shells/Shells.h"
@@ -318,6 +323,140 @@ TEST_F(ShellsTest, AGrenadeFollowsItsArcThenItsForward) {
     StepFor(0.3);
     const glm::vec3 forward = shell->Owner()->Rotation() * glm::vec3(0, 0, 1);
     EXPECT_GT(glm::dot(shell->Owner()->Position() - before, forward), 0.0f); // still thrusting ahead
+}
+
+} // namespace
+} // namespace QorvWeaponsTest
+
+namespace QorvWeaponsTest {
+namespace {
+
+TEST_F(WeaponKindsTest, AutoShotFiresAfterItsDwellOnARemotePlayerAndRefillsElsewhere) {
+    WeaponBehavior* weapon = MakeWeapon(WeaponType::Ray, MakeSettings({{SettingName::Scope, 0.0f, 20.0f, 20.0f}}));
+    weapon->mask = Mask({"Default", "Unit_Enemy", "RemotePlayer"});
+    Engine::BoxCollider* remote = Box("Remote", glm::vec3(0.0f, 0.0f, 5.0f), glm::vec3(1.0f), "RemotePlayer");
+    camera->point = glm::vec3(0.0f, 0.0f, 10.0f);
+    weapon->Reaction(Message::Zoom, {true});
+    ASSERT_TRUE(weapon->AutoShot());
+    StepFor(0.9);
+    EXPECT_EQ(heard.Count(Message::WeaponUsed), 0u);
+    StepFor(0.2);
+    EXPECT_EQ(heard.Count(Message::WeaponUsed), 1u); // the dwell of 1 s
+    StepFor(0.55);
+    EXPECT_EQ(heard.Count(Message::WeaponUsed), 2u); // then at the weapon's rate
+    EXPECT_TRUE(log.Contains("Weapon SHOOT TO:Remote", Engine::LogLevel::Warning));
+    // Anything else in the ray refills the dwell (checked while the weapon may fire).
+    remote->Owner()->SetLayer(Layer("Default"));
+    StepFor(0.6);
+    EXPECT_FLOAT_EQ(weapon->autoShotTime.current, 1.0f);
+    remote->Owner()->SetLayer(Layer("RemotePlayer"));
+    StepFor(0.8);
+    EXPECT_EQ(heard.Count(Message::WeaponUsed), 2u);
+    EXPECT_FALSE(ToUI(Message::AutoShotTimer).empty());
+    weapon->Reaction(Message::Zoom, {false});
+    StepFor(1.5);
+    EXPECT_EQ(heard.Count(Message::WeaponUsed), 2u);
+}
+
+TEST_F(WeaponKindsTest, TheSpawnerPlacesATurretOnlyWhereItsPreviewFoundGround) {
+    Write("Units/TurretHologram.json", ContentTest::TemplateText("Hologram"));
+    Write("Units/TurretWeapon.json", ContentTest::TemplateText("Turret"));
+    auto* spawner = dynamic_cast<SpawnerWeapon*>(
+        MakeWeapon(WeaponType::Spawner, MakeSettings({{SettingName::Scope, 0.0f, 20.0f, 20.0f}}))->Logic());
+    ASSERT_NE(spawner, nullptr);
+    // Nothing ahead: the preview never finds ground and no turret is placed.
+    spawner->Prepare();
+    Step(3);
+    spawner->Perform();
+    EXPECT_EQ(spawner->TurretWeapon(), nullptr);
+    EXPECT_TRUE(log.Contains("no turret is placed", Engine::LogLevel::Warning));
+    // A wall ahead: the preview goes there, then the turret.
+    Box("Wall", glm::vec3(0.0f, 0.0f, 6.0f), glm::vec3(4.0f, 4.0f, 1.0f));
+    spawner->Prepare();
+    Step(3);
+    ASSERT_NE(spawner->TurretHologram(), nullptr);
+    EXPECT_NEAR(spawner->TurretHologram()->Position().z, 5.5f, 1e-3f);
+    spawner->Perform();
+    ASSERT_NE(spawner->TurretWeapon(), nullptr);
+    EXPECT_EQ(spawner->TurretWeapon()->Name(), "Turret");
+    EXPECT_NEAR(spawner->TurretWeapon()->Position().z, 5.5f, 1e-3f);
+    EXPECT_FALSE(spawner->TurretHologram()->ActiveSelf());
+}
+
+/// A player of the match whose weapon id is set by the test.
+class ArmedPlayer : public Engine::Behaviour, public SubscriberSender, public INetPlayer {
+public:
+    int playerId = 0;
+    int weaponId = 0;
+    std::string Description() const override { return "[ArmedPlayer]"; }
+    void SetDescription(const std::string&) override {}
+    bool IsMine() const override { return false; }
+    bool IsLocal() const override { return false; }
+    int PlayerID() const override { return playerId; }
+    int TeamID() const override { return 2; }
+    void SetTeamID(int) override {}
+    int WeaponId() const override { return weaponId; }
+    std::string NickName() const override { return "Peer"; }
+    glm::vec3 LookPoint() const override { return glm::vec3(0.0f); }
+    Engine::SceneObject* Transform() const override { return Owner(); }
+    ISync* Sync() const override { return nullptr; }
+    void SetStats(StatisticParameter, float) override {}
+};
+
+/// A catalogue record with its numbers.
+class Record : public Engine::Object, public IWeaponData {
+public:
+    std::shared_ptr<Qorv::Settings> numbers;
+    int Id() const override { return 31; }
+    std::string Name() const override { return "Launcher"; }
+    Engine::AnimatorController* AnimatorController() const override { return nullptr; }
+    Qorv::Settings* Settings() override { return numbers.get(); }
+    std::string IconSprite() const override { return {}; }
+};
+
+/// The weapon records service, knowing one record.
+class OneRecordStorage : public StaticBehaviour, public IWeaponStorage {
+public:
+    Record record;
+    Qorv::StaticType StaticType() const override { return Qorv::StaticType::WeaponStorage; }
+    IWeaponData* GetWeaponData(int id) override { return id == record.Id() ? &record : nullptr; }
+};
+
+TEST_F(ShellsTest, APeersShellRequestTakesItsNumbersFromTheCatalogue) {
+    auto* master = Create<QorvActionTest::RecordingMaster>("Master");
+    auto* storage = Create<OneRecordStorage>("Storage");
+    // The catalogue's numbers: a lifetime of 3 s, and a speed above its own maximum.
+    storage->record.numbers = MakeSettings({{SettingName::LifeTime, 3.0f, 3.0f, 3.0f},
+                                            {SettingName::Speed, 0.0f, 900.0f, 10.0f}});
+    auto* peer = world.CreateObject("Peer")->AddComponent<ArmedPlayer>();
+    peer->playerId = 40;
+    peer->weaponId = 31;
+    master->players[77] = peer;
+    Step();
+    // The numbers sent: endless life, a huge speed.
+    const auto sent = MakeSettings({{SettingName::LifeTime, 1e6f, 1e6f, 1e6f}, {SettingName::Speed, 0.0f, 1e6f, 1e6f}});
+    auto request = [&](NetSender sender) {
+        pool->Reaction(Message::ShellRequest, {1, 77, glm::vec3(0.0f, 5.0f, 0.0f), glm::quat(1, 0, 0, 0), nullptr,
+                                               glm::vec3(0.0f, 5.0f, 10.0f), sent.get(), 2, sender});
+    };
+    request(NetSender{41, false}); // a forged performer
+    EXPECT_TRUE(log.Contains("Shell request refused", Engine::LogLevel::Error));
+    EXPECT_EQ(world.FindByName("Rocket"), nullptr);
+    request(NetSender{40, false});
+    Engine::SceneObject* made = world.FindByName("Rocket");
+    ASSERT_NE(made, nullptr);
+    auto* shell = made->GetComponent<ShellBehavior>();
+    EXPECT_FLOAT_EQ(shell->GetSettings()->Item(SettingName::LifeTime)->max, 3.0f);
+    EXPECT_FLOAT_EQ(shell->GetSettings()->Item(SettingName::Speed)->current, 10.0f);
+    EXPECT_EQ(shell->PerformerId(), 77);
+    EXPECT_EQ(shell->Team(), 2);
+    // Without a record of the peer's weapon nothing is made.
+    peer->weaponId = 5;
+    world.Destroy(made);
+    Step();
+    request(NetSender{40, false});
+    EXPECT_EQ(world.FindByName("Rocket"), nullptr);
+    EXPECT_TRUE(log.Contains("no catalogue record of its weapon", Engine::LogLevel::Error));
 }
 
 } // namespace
