@@ -188,6 +188,26 @@ TEST_F(HitPointsTest, TheLocalProcessorSkipsItsTeamAndCapsTheDamage) {
     EXPECT_EQ(Get<ColliderType>(uiHits[1], 0), ColliderType::Head);
 }
 
+TEST_F(HitPointsTest, TheOwnUnitsProcessorTakesTheCurrentDamageWithoutMultiplier) {
+    Unit bot = MakeUnit("Bot", 1, "Unit_Enemy");
+    bot.hp->SetProcessor(std::make_unique<MyHPSystemProcessor>());
+    auto weapon = Weapon(10.0f, 15.0f);
+    weapon->Item(SettingName::Damage)->current = 12.9f;
+    bot.hp->Process(0, bot.head, weapon.get(), glm::vec3(0.0f), 2);
+    EXPECT_FLOAT_EQ(bot.HP().current, 88.0f);
+}
+
+TEST_F(HitPointsTest, TheRespawnWaitEndsWithItsUnit) {
+    auto* spawns = Create<TestSpawns>("Spawns");
+    spawns->points[1].Reset(world.CreateObject("Spawn"));
+    Unit bot = MakeUnit("Bot", 1, "Unit_Enemy");
+    bot.hp->Damage(0, 1, 100.0f);
+    world.Destroy(bot.root);
+    StepFor(8.0);
+    EXPECT_EQ(heard.Count(Message::Respawn), 0u);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+}
+
 class NetworkHitPointsTest : public HitPointsTest {
 protected:
     void SetUp() override {
@@ -301,6 +321,28 @@ TEST_F(NetworkHitPointsTest, ALocalDeathIsAnnouncedToAllPeers) {
             EXPECT_EQ(Get<int>(raised.payload, 1), 2002);
         }
     EXPECT_TRUE(announced);
+}
+
+TEST_F(NetworkHitPointsTest, ARemoteUnitReportsHitsOfThisDevicesPlayerToTheMaster) {
+    auto* statistics = Create<QorvTest::TestService>("Statistics", StaticType::Statistics);
+    target.hp->SetProcessor(std::make_unique<RemoteHPSystemProcessor>());
+    target.hp->AddSubscriber(&heard);
+    auto* mine = world.CreateObject("Mine")->AddComponent<SingleNetPlayer>(); // team 0: this device's
+    master->players[5005] = mine;
+    random.share = 0.5f;
+    target.hp->Process(5005, target.body, Weapon(10.0f, 15.0f).get(), glm::vec3(0.0f), 0);
+    ASSERT_EQ(master->damages.size(), 1u);
+    EXPECT_EQ(master->damages[0].viewId, 1001);
+    EXPECT_FLOAT_EQ(master->damages[0].damage, 12.5f); // not truncated
+    EXPECT_FLOAT_EQ(target.HP().current, 100.0f);      // the master decides
+    EXPECT_EQ(statistics->received.size(), 2u);
+    EXPECT_EQ(ToUI(Message::BattleAchieveRequest).size(), 1u);
+    EXPECT_EQ(heard.Count(Message::Hit), 1u);
+    // A team mate without team damage: refused with an error.
+    mine->SetTeamID(1);
+    target.hp->Process(5005, target.body, Weapon(10.0f, 15.0f).get(), glm::vec3(0.0f), 1);
+    EXPECT_EQ(master->damages.size(), 1u);
+    EXPECT_TRUE(log.Contains("nwPlayer.TeamID == hpSystem.Team! Team: 1", Engine::LogLevel::Error));
 }
 
 class CollidersRegistryTest : public WeaponsFixture {};
