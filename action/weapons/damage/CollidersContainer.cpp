@@ -11,16 +11,19 @@ void CollidersContainer::Prune() {
 }
 
 void CollidersContainer::AddCollidable(const std::vector<Engine::Collider*>& colliders, ICollider* object) {
+    // A unit's colliders come as a list: the entries of things gone since are dropped once here.
+    Prune();
     for (Engine::Collider* collider : colliders) AddCollidable(collider, object);
 }
 
 void CollidersContainer::AddCollidable(Engine::Collider* collider, ICollider* object) {
     if (!collider || !object) return;
-    Prune();
     Entry entry{Engine::Ref<Engine::Collider>(collider), Engine::Ref<ICollider>(object)};
     // A thing that cannot be watched could outlive its entry: it is not listed.
     if (!entry.Alive()) return;
-    collidableObjects.emplace(collider, std::move(entry));
+    auto it = collidableObjects.find(collider);
+    if (it == collidableObjects.end()) collidableObjects.emplace(collider, std::move(entry));
+    else if (!it->second.Alive()) it->second = std::move(entry); // a dead entry at a reused address
 }
 
 void CollidersContainer::RemoveCollidable(const std::vector<Engine::Collider*>& colliders) {

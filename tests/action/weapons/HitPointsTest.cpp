@@ -372,12 +372,16 @@ TEST_F(CollidersRegistryTest, ACollidersEntryDoesNotOutliveASceneLoad) {
     EXPECT_EQ(colliders->Count(), 8u);
     world.ClearScene();
     Step();
-    EXPECT_EQ(colliders->Count(), 0u);
-    // New colliders may take the old ones' memory: none of them is taken for an old thing.
+    // New colliders may take the old ones' memory: none of them is taken for an old thing, and
+    // each takes its own new thing.
     for (int i = 0; i < 8; ++i) {
         Engine::BoxCollider* box = Box("New" + std::to_string(i), glm::vec3(0.0f));
         EXPECT_EQ(colliders->GetCollider(box), nullptr);
+        auto* thing = box->Owner()->AddComponent<RecordingCollider>();
+        colliders->AddCollidable(box, thing);
+        EXPECT_EQ(colliders->GetCollider(box), thing);
     }
+    EXPECT_EQ(colliders->Count(), 8u);
 }
 
 } // namespace
