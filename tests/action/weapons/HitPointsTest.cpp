@@ -11,7 +11,6 @@
 #include "action/weapons/damage/HPSystemProcessors.h"
 #include "action/weapons/damage/HitPointsContainer.h"
 #include "action/weapons/damage/HitPointsSystem.h"
-#include "core/IRespawnController.h"
 #include "core/ObjectUtilities.h"
 #include "core/ResultContext.h"
 
@@ -26,17 +25,6 @@ namespace {
 using namespace Qorv;
 using namespace QorvActionTest;
 using ExtensionMethods::Get;
-
-/// The respawn-point service with one point per team.
-class TestSpawns : public StaticBehaviour, public IRespawnController {
-public:
-    std::map<int, Engine::Ref<Engine::SceneObject>> points;
-    Qorv::StaticType StaticType() const override { return Qorv::StaticType::RespawnController; }
-    Engine::SceneObject* GetPoint(int team, float) override {
-        auto it = points.find(team);
-        return it != points.end() ? it->second.Get() : nullptr;
-    }
-};
 
 class HitPointsTest : public WeaponsFixture {
 protected:

@@ -15,6 +15,7 @@
 #include "action/weapons/contracts/ICollider.h"
 #include "action/weapons/contracts/ITeam.h"
 #include "action/weapons/damage/CollidersContainer.h"
+#include "core/IRespawnController.h"
 #include "core/Routines.h"
 #include "data/settings/Clamper.h"
 #include "data/settings/Settings.h"
@@ -26,6 +27,7 @@
 #include <glm/glm.hpp>
 
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -86,6 +88,17 @@ public:
     }
     int Team() const override { return team; }
     void SetTeam(int value) override { team = value; }
+};
+
+/// The respawn-point service with one point per team.
+class TestSpawns : public Qorv::StaticBehaviour, public Qorv::IRespawnController {
+public:
+    std::map<int, Engine::Ref<Engine::SceneObject>> points;
+    Qorv::StaticType StaticType() const override { return Qorv::StaticType::RespawnController; }
+    Engine::SceneObject* GetPoint(int team, float) override {
+        auto it = points.find(team);
+        return it != points.end() ? it->second.Get() : nullptr;
+    }
 };
 
 /// The main camera, aiming at a fixed point and recording what it is told (the recoil).

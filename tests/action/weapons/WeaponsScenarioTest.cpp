@@ -13,7 +13,6 @@
 #include "action/weapons/marks/BuffInteractor.h"
 #include "action/weapons/contracts/IImpact.h"
 #include "action/weapons/shells/Shells.h"
-#include "core/IRespawnController.h"
 #include "core/ObjectUtilities.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -24,17 +23,6 @@ namespace {
 
 using namespace Qorv;
 using ExtensionMethods::Get;
-
-/// One spawn point per team.
-class LevelSpawns : public StaticBehaviour, public IRespawnController {
-public:
-    std::map<int, Engine::Ref<Engine::SceneObject>> points;
-    Qorv::StaticType StaticType() const override { return Qorv::StaticType::RespawnController; }
-    Engine::SceneObject* GetPoint(int team, float) override {
-        auto it = points.find(team);
-        return it != points.end() ? it->second.Get() : nullptr;
-    }
-};
 
 class WeaponsScenarioTest : public WeaponsFixture {
 protected:
@@ -55,7 +43,7 @@ protected:
         row.id = 1;
         row.resource = "Grenade";
         pool->shells = {row};
-        spawns = Create<LevelSpawns>("Spawns");
+        spawns = Create<TestSpawns>("Spawns");
         for (int team : {0, 1}) {
             Engine::SceneObject* point = world.CreateObject("Spawn" + std::to_string(team));
             point->SetPosition(glm::vec3(team == 0 ? -20.0f : 20.0f, 1.0f, 0.0f));
@@ -115,7 +103,7 @@ protected:
     ExplosionSystem* explosions = nullptr;
     CrashableContainerSingle* crashables = nullptr;
     Shells* pool = nullptr;
-    LevelSpawns* spawns = nullptr;
+    TestSpawns* spawns = nullptr;
     QorvTest::BusWatcher heard;
 };
 
