@@ -81,6 +81,21 @@
 #include "action/weapons/pickups/PickUpBonus.h"
 #include "action/weapons/pickups/PickUpStorage.h"
 #include "action/weapons/pickups/PickUpWeapon.h"
+
+#include "action/weapons/behaviour/WeaponBehavior.h"
+#include "action/weapons/damage/CollidersContainer.h"
+#include "action/weapons/damage/DamageInfo.h"
+#include "action/weapons/damage/HitPointsContainer.h"
+#include "action/weapons/damage/HitPointsSystem.h"
+#include "action/weapons/destruction/CrashableContainer.h"
+#include "action/weapons/destruction/CrashableObject.h"
+#include "action/weapons/destruction/DestructionParts.h"
+#include "action/weapons/destruction/ExplosionSystem.h"
+#include "action/weapons/marks/Blood.h"
+#include "action/weapons/marks/BuffInteractor.h"
+#include "action/weapons/shells/Beam.h"
+#include "action/weapons/shells/ShellBehavior.h"
+#include "action/weapons/shells/Shells.h"
 #include "engine/ComponentRegistry.h"
 
 namespace Qorv {
@@ -176,6 +191,27 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<HIGHLIGHTING::RaycastHighlighter>("RaycastHighlighter");
     ComponentRegistry::Register<HIGHLIGHTING::HoverHighlighter>("HoverHighlighter");
     ComponentRegistry::Register<AlphaTweener>("AlphaTweener");
+
+    // Weapons, damage and destruction.
+    ComponentRegistry::Register<WeaponBehavior>("WeaponBehavior");
+    ComponentRegistry::Register<WeaponInitializer>("WeaponInitializer");
+    ComponentRegistry::Register<Shells>("Shells");
+    ComponentRegistry::Register<ShellBehavior>("ShellBehavior");
+    ComponentRegistry::Register<HitPointsSystem>("HitPointsSystem");
+    ComponentRegistry::Register<HitPointsContainer>("HitPointsContainer");
+    ComponentRegistry::Register<HitPointsSystemHandler>("HitPointsSystemHandler");
+    ComponentRegistry::Register<CollidersContainer>("CollidersContainer");
+    ComponentRegistry::Register<ExplosionSystem>("ExplosionSystem");
+    ComponentRegistry::Register<CrashableObject>("CrashableObject");
+    ComponentRegistry::Register<CrashableContainer>("CrashableContainer");
+    ComponentRegistry::Register<CrashableContainerSingle>("CrashableContainerSingle");
+    ComponentRegistry::Register<FracturedContainer>("FracturedContainer");
+    ComponentRegistry::Register<EFFECTS::Detonator>("Detonator");
+    ComponentRegistry::Register<DamageableObject>("DamageableObject");
+    ComponentRegistry::Register<PhysicsLayerDestroyer>("PhysicsLayerDestroyer");
+    ComponentRegistry::Register<BuffInteractor>("BuffInteractor");
+    ComponentRegistry::Register<Blood>("Blood");
+    ComponentRegistry::Register<Beam>("Beam");
 }
 
 } // namespace Qorv

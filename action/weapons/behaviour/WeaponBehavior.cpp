@@ -1,0 +1,313 @@
+#include "action/weapons/behaviour/WeaponBehavior.h"
+
+#include "action/units/ActionLayers.h"
+#include "action/units/contracts/IAnimatorSubscriber.h"
+#include "action/units/contracts/ISettingsContainer.h"
+#include "action/weapons/contracts/BuffInteractorType.h"
+#include "action/weapons/contracts/IInventory.h"
+#include "action/weapons/marks/BuffInteractor.h"
+#include "content/audio/ISoundSettings.h"
+#include "core/EffectTarget.h"
+#include "core/ExtensionsBase.h"
+#include "core/IEffectSettings.h"
+#include "core/IMainCamera.h"
+#include "core/ObjectUtilities.h"
+#include "data/settings/Settings.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+namespace Qorv {
+
+namespace {
+
+using ExtensionMethods::Get;
+
+// Adds a registered component by its type name: the holders of other layers are found this way, so
+// the weapon does not tie itself to one implementation.
+template <class T>
+T* AddByName(Engine::SceneObject* object, const char* typeName) {
+    if (!Engine::ComponentRegistry::IsRegistered(typeName)) {
+        Engine::Log::Error(std::string("[Weapon] no component type '") + typeName + "' is registered for " +
+                           object->Name());
+        return nullptr;
+    }
+    return dynamic_cast<T*>(object->AddComponent(Engine::ComponentRegistry::Create(typeName)));
+}
+
+} // namespace
+
+void WeaponBehavior::DeclareFields(Engine::FieldVisitor& v) {
+    v.Field("weaponType", type, WeaponType::Ray);
+    v.Field("keyShoot", keyShoot, ButtonKey::Fire1);
+    v.Field("mode", mode, ButtonMode::Press);
+    v.Field("hit", hit, HitType::Bullet);
+    v.Field("points", points);
+    v.Field("mask", mask);
+    v.Field("shellId", shellId, -1);
+    v.Field("slot", slot, 0);
+    v.Field("autoShotEnabled", autoShotEnabled, true);
+    v.Field("autoShotTime", autoShotTime);
+}
+
+ISettingsContainer* WeaponBehavior::SettingsContainer() {
+    if (!container) container.Reset(Owner()->GetComponent<ISettingsContainer>());
+    return container.Get();
+}
+
+Settings* WeaponBehavior::CurrentSettings() {
+    ISettingsContainer* holder = SettingsContainer();
+    return holder ? holder->GetSettings() : nullptr;
+}
+
+std::vector<Engine::SceneObject*> WeaponBehavior::PointObjects() const {
+    std::vector<Engine::SceneObject*> out;
+    for (const auto& point : points)
+        if (point) out.push_back(point.Get());
+    return out;
+}
+
+void WeaponBehavior::BuildLogic(IInventory* inventory) {
+    const int id = weapon ? weapon->PerformerId() : performerId;
+    std::unique_ptr<WeaponLogic> fresh =
+        WeaponLogic::Create(id, type, PointObjects(), CurrentSettings(), mask, hit, shellId, inventory);
+    if (!fresh) return;
+    fresh->SetTeam(team);
+    // A logic built again keeps the time of the last use or draw, so a weapon just drawn still
+    // waits its interval.
+    if (weapon) fresh->SetUseTime(weapon->UseTime());
+    weapon = std::move(fresh);
+    weapon->Subscribe();
+}
+
+void WeaponBehavior::Init(WeaponType newType, HitType newHit, IInventory* inventory) {
+    type = newType;
+    hit = newHit;
+    points.clear();
+    for (Engine::SceneObject* point : ExtensionMethods::FindRecursivelyArray(Owner(), "use_point"))
+        points.emplace_back(point);
+    mask = Engine::LayerMask(0);
+    for (const char* layer : {"Default", "Unit_Enemy"}) {
+        const int number = NameToLayer(layer);
+        if (number >= 0) mask.value |= 1 << number;
+    }
+    BuildLogic(inventory);
+    if (weapon) weapon->AddSubscriber(this);
+}
+
+WeaponLogic* WeaponBehavior::Logic() {
+    if (!weapon) BuildLogic(nullptr);
+    return weapon.get();
+}
+
+int WeaponBehavior::PerformerId() const { return weapon ? weapon->PerformerId() : performerId; }
+
+void WeaponBehavior::SetPerformerId(int value) {
+    if (WeaponLogic* logic = Logic()) logic->SetPerformerId(value);
+    performerId = value;
+    Engine::Log::Info(Owner()->Name() + " set performer id " + std::to_string(value));
+}
+
+void WeaponBehavior::SetTeam(int value) {
+    team = value;
+    if (weapon) weapon->SetTeam(value);
+}
+
+void WeaponBehavior::SetParent(Engine::SceneObject* parent, bool worldPositionStays) {
+    const glm::vec3 position = Owner()->Position();
+    const glm::quat rotation = Owner()->Rotation();
+    if (!Owner()->SetParent(parent)) return;
+    if (worldPositionStays) {
+        Owner()->SetPosition(position);
+        Owner()->SetRotation(rotation);
+    }
+}
+
+void WeaponBehavior::AddSubscriberToWeapon(ISubscriber* subscriber) {
+    if (WeaponLogic* logic = Logic()) logic->AddSubscriber(subscriber);
+}
+
+void WeaponBehavior::Refresh() {
+    Engine::Log::Info(Owner()->Name() + " Refresh!");
+    if (Settings* set = CurrentSettings()) set->Item(SettingName::Cage)->Refresh();
+    if (WeaponLogic* logic = Logic()) logic->SetCooldown(false);
+}
+
+void WeaponBehavior::SetActive(bool value) { Owner()->SetActive(value); }
+
+std::string WeaponBehavior::Description() const { return Owner()->Name(); }
+
+void WeaponBehavior::SetDescription(const std::string& value) { Owner()->SetName(value); }
+
+void WeaponBehavior::AddSubscriber(ISubscriber* subscriber) {
+    if (!subscriber) {
+        Engine::Log::Warning("Subscriber is null!!!", this);
+        return;
+    }
+    SubscriberSender::AddSubscriber(subscriber);
+}
+
+bool WeaponBehavior::Use() {
+    WeaponLogic* logic = Logic();
+    if (!logic || !logic->CanUse()) return false;
+    logic->Use();
+    return true;
+}
+
+void WeaponBehavior::UseByNet() {
+    if (WeaponLogic* logic = Logic()) logic->Use();
+}
+
+void WeaponBehavior::SendMagazine() {
+    Settings* set = CurrentSettings();
+    const float cage = set ? set->Item(SettingName::Cage)->current : 0.0f;
+    const float ammunition = set ? set->Item(SettingName::Ammunition)->current : 0.0f;
+    ExtensionsBase::Reaction(StaticType::UI, Qorv::Message::ParameterChanged, {SettingName::Cage, cage, ammunition});
+}
+
+void WeaponBehavior::HandleButton(ButtonMode buttonMode, ButtonKey key) {
+    WeaponLogic* logic = Logic();
+    if (!logic) return;
+    if (key == keyShoot) {
+        if (buttonMode != mode) {
+            if (logic->CanUse()) {
+                logic->Prepare();
+                Event(Qorv::Message::WeaponPrepared, {});
+            }
+        } else if (Use()) {
+            // The logic may have gone with a subscriber's doing; read it again.
+            WeaponLogic* fired = weapon.get();
+            Engine::SceneObject* point = fired ? fired->Point() : nullptr;
+            if (ISoundSettings* sounds = soundSettings.Get(); sounds && point)
+                sounds->Play(EffectTarget::Shot, point->Position());
+            Event(Qorv::Message::EffectRequest, {EffectTarget::Shot, point});
+            Event(Qorv::Message::WeaponUsed, {});
+            const float rpm = CurrentSettings() ? CurrentSettings()->Item(SettingName::RPM)->current : 0.0f;
+            const float power = rpm > 0.0f ? std::clamp(250.0f / rpm, 0.75f, 3.0f) : 3.0f;
+            ExtensionsBase::Reaction(StaticType::MainCamera, Qorv::Message::Recoil, {power});
+            SendMagazine();
+        }
+    }
+    if (key == ButtonKey::Reload && buttonMode == ButtonMode::Down)
+        if (WeaponLogic* current = weapon.get()) current->Reload();
+}
+
+void WeaponBehavior::Reaction(Qorv::Message message, const MessageParameters& parameters) {
+    switch (message) {
+    case Qorv::Message::Button:
+        HandleButton(Get<ButtonMode>(parameters, 0), Get<ButtonKey>(parameters, 0));
+        break;
+    case Qorv::Message::Targetting:
+        if (WeaponLogic* logic = Logic()) logic->SetTarget(Get<Engine::SceneObject*>(parameters, 0));
+        break;
+    case Qorv::Message::UpdateAmmo:
+    case Qorv::Message::ImpactApplied: SendMagazine(); break;
+    case Qorv::Message::Zoom:
+        if (autoShotEnabled) autoShot = Get<bool>(parameters, 0);
+        break;
+    case Qorv::Message::AnimationRequest: Event(message, parameters); break;
+    case Qorv::Message::SoundRequest:
+        if (ISoundSettings* sounds = soundSettings.Get())
+            sounds->Play(Get<EffectTarget>(parameters, 0), Owner()->Position());
+        break;
+    default: break;
+    }
+}
+
+void WeaponBehavior::OnPhysicsStep(float stepSeconds) {
+    if (!autoShot || !weapon || !weapon->CanUse() || points.empty() || !points[0]) return;
+    const glm::vec3 origin = points[0]->Position();
+    glm::vec3 direction = points[0]->Rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+    if (auto* camera = dynamic_cast<IMainCamera*>(ExtensionsBase::Instance(StaticType::MainCamera))) {
+        const glm::vec3 toward = camera->PointFromCamera() - origin;
+        if (glm::dot(toward, toward) > 1e-12f) direction = glm::normalize(toward);
+    }
+    Engine::RaycastHit hitInfo;
+    const float scope = CurrentSettings() ? CurrentSettings()->Item(SettingName::Scope)->current : 0.0f;
+    const int remote = NameToLayer("RemotePlayer");
+    Engine::SceneObject* seen = nullptr;
+    if (Engine::Physics::Raycast(origin, direction, hitInfo, scope, mask)) seen = hitInfo.GetObject();
+    if (seen && remote >= 0 && seen->Layer() == remote) {
+        autoShotTime.current -= stepSeconds;
+        if (autoShotTime.current <= 0.0f) {
+            Engine::Log::Warning(Owner()->Name() + " SHOOT TO:" + seen->Name());
+            HandleButton(mode, keyShoot);
+            return;
+        }
+    } else {
+        autoShotTime.Refresh();
+    }
+    ExtensionsBase::Reaction(StaticType::UI, Qorv::Message::AutoShotTimer, {&autoShotTime});
+}
+
+void WeaponBehavior::OnCreated() {
+    // The entity database's weapon of the slot is the carrier's (weapon records) concern; the
+    // container keeps what it holds.
+    soundSettings.Reset(Owner()->GetComponent<ISoundSettings>());
+}
+
+void WeaponBehavior::OnEnabled() {
+    if (WeaponLogic* logic = Logic()) logic->SetUseTime(Engine::Time::Now());
+}
+
+void WeaponBehavior::OnStarted() {
+    BuildLogic(nullptr);
+    if (weapon) weapon->AddSubscriber(this);
+    if (auto* listener = Owner()->GetComponentInChildren<IAnimatorSubscriber>())
+        AddSubscriber(listener);
+    if (auto* effects = Owner()->GetComponentInChildren<IEffectSettings>()) AddSubscriber(effects);
+    SendMagazine();
+}
+
+void WeaponBehavior::OnDisabled() { ExtensionsBase::RemoveSubscriber(StaticType::Input, this); }
+
+void WeaponBehavior::OnDestroyed() {
+    ExtensionsBase::RemoveSubscriber(StaticType::Input, this);
+    ExtensionsBase::RemoveSubscriber(StaticType::UI, this);
+}
+
+void WeaponInitializer::Init() {
+    Engine::SceneObject* object = Owner();
+    auto* holder = object->GetComponent<ISettingsContainer>();
+    if (!holder) holder = AddByName<ISettingsContainer>(object, "SettingsContainer");
+    if (holder) {
+        if (settings) holder->SetSettings(settings.get());
+        if (Qorv::Settings* set = holder->GetSettings()) {
+            struct Default {
+                SettingName name;
+                Clamper value;
+            };
+            const Default defaults[] = {
+                {SettingName::Scope, Clamper(0.0f, 100.0f, 100.0f)},  {SettingName::RPM, Clamper(0.0f, 120.0f, 120.0f)},
+                {SettingName::Damage, Clamper(10.0f, 10.0f, 15.0f)},  {SettingName::Cooldown, Clamper(0.0f, 1.0f, 1.0f)},
+                {SettingName::Cage, Clamper(0.0f, 7.0f, 7.0f)},      {SettingName::Ammunition, Clamper(0.0f, 42.0f, 42.0f)},
+            };
+            // A setting whose maximum is below 0.1 counts as unset.
+            for (const Default& d : defaults)
+                if (set->Item(d.name)->max < 0.1f) set->Set(d.name, std::make_shared<Clamper>(d.value));
+        }
+    }
+    auto* behaviour = ExtensionMethods::GetOrAdd<WeaponBehavior>(object);
+    behaviour->Init(type, hit, inventory.Get());
+    if (needAnimation)
+        Engine::Log::Warning("[WeaponInitializer] " + object->Name() +
+                             ": the hands' animation is set up by the weapon carrier");
+    auto* interactor = ExtensionMethods::GetOrAdd<BuffInteractor>(object);
+    interactor->SetType(BuffInteractorType::Weapon);
+    interactor->AddSubscriber(behaviour);
+    auto* effects = object->GetComponent<IEffectSettings>();
+    if (!effects) effects = AddByName<IEffectSettings>(object, "EffectSettings");
+    if (effects) effects->SetEffect(EffectTarget::Shot, 0);
+}
+
+void WeaponInitializer::Init(WeaponType newType, HitType newHit) {
+    type = newType;
+    hit = newHit;
+    Init();
+}
+
+} // namespace Qorv

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "action/weapons/behaviour/WeaponLogic.h"
+#include "action/weapons/contracts/IInventory.h"
+#include "action/weapons/contracts/IWeaponBehaviour.h"
+#include "action/weapons/contracts/IWeaponData.h"
+#include "action/weapons/contracts/WeaponType.h"
+#include "core/ButtonKey.h"
+#include "core/HitType.h"
+#include "core/SceneBehaviourBase.h"
+#include "core/SubscriberSender.h"
+#include "data/settings/Clamper.h"
+#include "engine/Fields.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsHandlers.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Qorv {
+
+class ISettingsContainer;
+class ISoundSettings;
+class Settings;
+
+/// The weapon as the rest of the system talks to it: turns button messages into shots and reloads,
+/// plays the shot's sound and effect, asks the main camera for recoil and reports the magazine to
+/// the UI. Its WeaponLogic holds the rules. The numbers are the object's ISettingsContainer's.
+/// Designer fields (a scene file's "type" key names the component, so the kind is "weaponType"):
+/// "weaponType", "keyShoot", "mode", "hit", "points", "mask", "shellId", "slot",
+/// "autoShotEnabled", "autoShotTime".
+class WeaponBehavior : public SceneBehaviourBase,
+                       public SubscriberSender,
+                       public IWeaponBehaviour,
+                       public Engine::IPhysicsStep {
+public:
+    WeaponType type = WeaponType::Ray;
+    ButtonKey keyShoot = ButtonKey::Fire1;
+    ButtonMode mode = ButtonMode::Press;
+    HitType hit = HitType::Bullet;
+    std::vector<Engine::Ref<Engine::SceneObject>> points;
+    Engine::LayerMask mask;
+    int shellId = -1;
+    /// The weapon slot whose weapon id the profile gives (WeaponSlot's number).
+    int slot = 0;
+    bool autoShotEnabled = true;
+    Clamper autoShotTime{1.0f, 1.0f};
+
+    void DeclareFields(Engine::FieldVisitor& v);
+
+    /// Called by the initializer: kind, hit, muzzle points ("use_point"), the mask ("Default" and
+    /// "Unit_Enemy"), a new logic subscribed, with this behaviour among its subscribers.
+    void Init(WeaponType newType, HitType newHit, IInventory* inventory);
+
+    // IWeaponBehaviour
+    IWeaponData* WeaponData() const override { return weaponData.Get(); }
+    void SetWeaponData(IWeaponData* value) override { weaponData.Reset(value); }
+    ISettingsContainer* SettingsContainer() override;
+    int PerformerId() const override;
+    void SetPerformerId(int value) override;
+    void SetParent(Engine::SceneObject* parent, bool worldPositionStays) override;
+    void AddSubscriberToWeapon(ISubscriber* subscriber) override;
+    void Refresh() override;
+    void SetActive(bool value) override;
+    int Team() const override { return team; }
+    void SetTeam(int value) override;
+
+    // ISender / ISubscriber
+    std::string Description() const override;
+    void SetDescription(const std::string& value) override;
+    /// A null subscriber is refused with the warning "Subscriber is null!!!".
+    void AddSubscriber(ISubscriber* subscriber) override;
+    void Reaction(Qorv::Message message, const MessageParameters& parameters) override;
+
+    /// Fires when the logic allows it; true when it fired.
+    bool Use();
+    /// Fires without the rate and reload test.
+    void UseByNet();
+    /// Message::ParameterChanged [Cage, cage current, ammunition current] to the UI service.
+    void SendMagazine();
+    /// The fire and reload rules of one button state.
+    void HandleButton(ButtonMode buttonMode, ButtonKey key);
+
+    bool AutoShot() const { return autoShot; }
+    void SetAutoShot(bool value) { autoShot = value; }
+    /// The logic, built when missing.
+    WeaponLogic* Logic();
+
+    void OnPhysicsStep(float stepSeconds) override;
+
+protected:
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnStarted() override;
+    void OnDisabled() override;
+    void OnDestroyed() override;
+
+private:
+    // A new logic of the current fields.
+    void BuildLogic(IInventory* inventory);
+    Settings* CurrentSettings();
+    std::vector<Engine::SceneObject*> PointObjects() const;
+
+    Engine::Ref<ISettingsContainer> container;
+    std::unique_ptr<WeaponLogic> weapon;
+    int performerId = -1;
+    int team = 0;
+    bool autoShot = false;
+    Engine::Ref<IWeaponData> weaponData;
+    Engine::Ref<ISoundSettings> soundSettings;
+};
+
+/// Sets a weapon up: its settings with defaults for what the designer left unset, its behaviour,
+/// its buff interactor and its effect settings. Designer fields: "weaponType", "hit", "needAnimation".
+class WeaponInitializer : public SceneBehaviourBase {
+public:
+    WeaponType type = WeaponType::Ray;
+    HitType hit = HitType::Bullet;
+    bool needAnimation = false;
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        v.Field("weaponType", type, WeaponType::Ray);
+        v.Field("hit", hit, HitType::Bullet);
+        v.Field("needAnimation", needAnimation, false);
+    }
+
+    IInventory* Inventory() const { return inventory.Get(); }
+    void SetInventory(IInventory* value) { inventory.Reset(value); }
+    /// The set the weapon takes a copy of (nullptr: the container keeps its own).
+    Qorv::Settings* Settings() const { return settings.get(); }
+    void SetSettings(std::shared_ptr<Qorv::Settings> value) { settings = std::move(value); }
+
+    void Init();
+    void Init(WeaponType newType, HitType newHit);
+
+private:
+    std::shared_ptr<Qorv::Settings> settings;
+    Engine::Ref<IInventory> inventory;
+};
+
+} // namespace Qorv

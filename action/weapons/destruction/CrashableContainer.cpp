@@ -1,0 +1,161 @@
+#include "action/weapons/destruction/CrashableContainer.h"
+
+#include "action/weapons/NetChecks.h"
+#include "action/weapons/contracts/ICrashable.h"
+#include "action/weapons/contracts/IFractured.h"
+#include "core/ExtensionsBase.h"
+#include "core/IMapEntity.h"
+#include "engine/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Qorv {
+
+namespace {
+
+bool HangarLoaded(const MessageParameters& parameters) {
+    const IMapEntity* map = ExtensionMethods::Get<IMapEntity*>(parameters, 0);
+    return map && map->MapType() == MapType::Hangar;
+}
+
+} // namespace
+
+void CrashableContainer::AddCrashableObject(ICrashable* object) {
+    if (!object) return;
+    if (object->Id() == -1) {
+        Engine::Log::Error("Crashable object '" + object->Name() + "' has '-1' id!!! Recalculate id!", this);
+        return;
+    }
+    objects[object->Id()] = Engine::Ref<ICrashable>(object);
+}
+
+ICrashable* CrashableContainer::Find(int id) const {
+    auto it = objects.find(id);
+    return it != objects.end() ? it->second.Get() : nullptr;
+}
+
+size_t CrashableContainer::Count() const {
+    return static_cast<size_t>(std::count_if(objects.begin(), objects.end(), [](const auto& e) { return bool(e.second); }));
+}
+
+bool CrashableContainer::DestroyRequest(int id) {
+    if (!Find(id)) {
+        Engine::Log::Warning("Crashable Container does not contain crashable object id '" + std::to_string(id) + "'",
+                             this);
+        return false;
+    }
+    Engine::Log::Info("Crashable Container contains crashable object id '" + std::to_string(id) + "'", this);
+    Event(Qorv::Message::DestroyObjectRequest, {id});
+    return true;
+}
+
+void CrashableContainer::DestroyReceive(int id) {
+    if (ICrashable* object = Find(id)) {
+        object->Death();
+        return;
+    }
+    Engine::Log::Warning("Crashable Container does not contain crashable object id '" + std::to_string(id) + "'",
+                         this);
+}
+
+void CrashableContainer::Reaction(Qorv::Message message, const MessageParameters& parameters) {
+    StaticBehaviour::Reaction(message, parameters);
+    switch (message) {
+    case Qorv::Message::DestroyObjectReceive:
+        if (NetChecks::FromMaster(parameters, "Destroy of a crashable"))
+            DestroyReceive(ExtensionMethods::Get<int>(parameters, 0));
+        break;
+    case Qorv::Message::ToHangar: {
+        // Restoring may reach scripts that register more: walk a copy.
+        const auto listed = objects;
+        for (const auto& [id, object] : listed)
+            if (ICrashable* crashable = object.Get()) crashable->Restore();
+        break;
+    }
+    case Qorv::Message::LevelLoaded:
+        if (HangarLoaded(parameters)) objects.clear();
+        break;
+    default: break;
+    }
+}
+
+void CrashableContainer::OnStarted() {
+    if (Networked()) {
+        AddSubscriber(dynamic_cast<ISubscriber*>(ExtensionsBase::Instance(StaticType::NetEventsDispatcher)));
+        ExtensionsBase::AddSubscriber(StaticType::NetEventsDispatcher, this);
+    }
+    ExtensionsBase::AddSubscriber(StaticType::UI, this);
+}
+
+void CrashableContainer::OnDestroyed() {
+    ExtensionsBase::RemoveSubscriber(StaticType::NetEventsDispatcher, this);
+    ExtensionsBase::RemoveSubscriber(StaticType::UI, this);
+    StaticBehaviour::OnDestroyed();
+}
+
+void FracturedContainer::AddFracturedObject(IFractured* object) {
+    if (!object) return;
+    if (object->Id() == -1) {
+        Engine::Log::Error("Fractured object '" + object->Name() + "' has '-1' id!!! Recalculate id!", this);
+        return;
+    }
+    objects[object->Id()] = Engine::Ref<IFractured>(object);
+}
+
+bool FracturedContainer::ExplosionRequest(int id, glm::vec3 point, float force, float radius) {
+    auto it = objects.find(id);
+    if (it == objects.end() || !it->second) {
+        Engine::Log::Warning("Fractured Container does not contain Fractured object id '" + std::to_string(id) + "'",
+                             this);
+        return false;
+    }
+    Engine::Log::Info("Fractured Container contains Fractured object id '" + std::to_string(id) + "'", this);
+    Event(Qorv::Message::FracturedRequest, {id, point, force, radius});
+    return true;
+}
+
+void FracturedContainer::ExplosionReceive(int id, glm::vec3 point, float force, float radius) {
+    auto it = objects.find(id);
+    IFractured* object = it != objects.end() ? it->second.Get() : nullptr;
+    if (!object) {
+        Engine::Log::Warning("Crashable Container does not contain crashable object id '" + std::to_string(id) + "'",
+                             this);
+        return;
+    }
+    object->Explode(point, force, radius, false, true, false, true);
+}
+
+void FracturedContainer::Reaction(Qorv::Message message, const MessageParameters& parameters) {
+    StaticBehaviour::Reaction(message, parameters);
+    using ExtensionMethods::Get;
+    if (message == Qorv::Message::FracturedReceive) {
+        if (!NetChecks::FromMaster(parameters, "Fracture")) return;
+        const glm::vec3 point = Get<glm::vec3>(parameters, 0);
+        float force = Get<float>(parameters, 0);
+        float radius = Get<float>(parameters, 1);
+        if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z) || !std::isfinite(force) ||
+            !std::isfinite(radius)) {
+            Engine::Log::Error("Fracture refused: a number that is not finite", this);
+            return;
+        }
+        force = std::clamp(force, 0.0f, maxForce);
+        radius = std::clamp(radius, 0.0f, maxRadius);
+        ExplosionReceive(Get<int>(parameters, 0), point, force, radius);
+    } else if (message == Qorv::Message::LevelLoaded && HangarLoaded(parameters)) {
+        objects.clear();
+    }
+}
+
+void FracturedContainer::OnStarted() {
+    if (auto* events = dynamic_cast<ISubscriber*>(ExtensionsBase::Instance(StaticType::NetEventsDispatcher)))
+        AddSubscriber(events);
+    ExtensionsBase::AddSubscriber(StaticType::NetEventsDispatcher, this);
+}
+
+void FracturedContainer::OnDestroyed() {
+    ExtensionsBase::RemoveSubscriber(StaticType::NetEventsDispatcher, this);
+    StaticBehaviour::OnDestroyed();
+}
+
+} // namespace Qorv

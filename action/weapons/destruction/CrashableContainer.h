@@ -1,0 +1,85 @@
+#pragma once
+
+#include "action/weapons/contracts/ICrashableContainer.h"
+#include "action/weapons/contracts/IFracturedContainer.h"
+#include "core/StaticBehaviour.h"
+#include "engine/Fields.h"
+
+#include <map>
+
+namespace Qorv {
+
+class ICrashable;
+class IFractured;
+
+/// The crashables by id (StaticType::CrashableContainer), for networked matches: a break asked for
+/// here goes to the network events service (Message::DestroyObjectRequest) and comes back from it
+/// (Message::DestroyObjectReceive), which is taken only from the match master. Message::ToHangar
+/// restores every crashable; a hangar map's Message::LevelLoaded forgets them. Crashables are held
+/// weakly: one destroyed reads as absent.
+class CrashableContainer : public StaticBehaviour, public ICrashableContainer {
+public:
+    Qorv::StaticType StaticType() const override { return Qorv::StaticType::CrashableContainer; }
+
+    void AddCrashableObject(ICrashable* object) override;
+    bool DestroyRequest(int id) override;
+    void DestroyReceive(int id) override;
+    void Reaction(Qorv::Message message, const MessageParameters& parameters) override;
+
+    /// The crashable of an id, or nullptr.
+    ICrashable* Find(int id) const;
+    /// Crashables that still live.
+    size_t Count() const;
+
+protected:
+    void OnStarted() override;
+    void OnDestroyed() override;
+    /// The single-device registry neither listens to nor asks the network.
+    virtual bool Networked() const { return true; }
+
+    std::map<int, Engine::Ref<ICrashable>> objects;
+};
+
+/// The crashables registry of single-device rounds: the same, except that it asks no network to
+/// break anything (DestroyRequest does nothing and gives false) and listens to the UI service only.
+class CrashableContainerSingle : public CrashableContainer {
+public:
+    bool DestroyRequest(int) override { return false; }
+
+protected:
+    bool Networked() const override { return false; }
+};
+
+/// The fracturing meshes by id (StaticType::FracturedContainer), for networked matches: a fracture
+/// asked for here goes to the network events service (Message::FracturedRequest) and comes back
+/// (Message::FracturedReceive), which is taken only from the match master, with its force held to
+/// 0..maxForce and its radius to 0..maxRadius. A hangar map's Message::LevelLoaded forgets them.
+/// Survives scene loads. Description "[FracturedContainer] " + the object's name.
+/// Designer fields: "maxForce", "maxRadius".
+class FracturedContainer : public StaticBehaviour, public IFracturedContainer {
+public:
+    float maxForce = 10000.0f;
+    float maxRadius = 50.0f;
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        v.Field("maxForce", maxForce, 10000.0f);
+        v.Field("maxRadius", maxRadius, 50.0f);
+    }
+
+    Qorv::StaticType StaticType() const override { return Qorv::StaticType::FracturedContainer; }
+    std::string Description() const override { return "[FracturedContainer] " + Owner()->Name(); }
+
+    void AddFracturedObject(IFractured* object) override;
+    bool ExplosionRequest(int id, glm::vec3 point, float force, float radius) override;
+    void ExplosionReceive(int id, glm::vec3 point, float force, float radius) override;
+    void Reaction(Qorv::Message message, const MessageParameters& parameters) override;
+
+protected:
+    void OnStarted() override;
+    void OnDestroyed() override;
+
+private:
+    std::map<int, Engine::Ref<IFractured>> objects;
+};
+
+} // namespace Qorv

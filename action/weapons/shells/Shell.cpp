@@ -1,0 +1,91 @@
+#include "action/weapons/shells/Shell.h"
+
+#include "action/weapons/WeaponMath.h"
+
+#include "core/ExtensionMethodsText.h"
+#include "data/settings/Clamper.h"
+#include "data/settings/Settings.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+
+namespace Qorv {
+
+namespace {
+
+float Current(const Engine::Ref<Settings>& settings, SettingName name) {
+    return settings ? settings->Item(name)->current : 0.0f;
+}
+
+// The rotation that turns +Z along direction, +Y as upright as it allows.
+glm::quat LookRotation(glm::vec3 direction) {
+    const glm::vec3 forward = glm::normalize(direction);
+    glm::vec3 up(0.0f, 1.0f, 0.0f);
+    if (std::abs(glm::dot(forward, up)) > 0.999f) up = glm::vec3(0.0f, 0.0f, 1.0f);
+    const glm::vec3 right = glm::normalize(glm::cross(up, forward));
+    const glm::vec3 trueUp = glm::cross(forward, right);
+    return glm::quat_cast(glm::mat3(right, trueUp, forward));
+}
+
+} // namespace
+
+void Shell::Init(Engine::Rigidbody* newRigidbody, Engine::SceneObject* newTarget, glm::vec3 newPoint,
+                 std::vector<glm::vec3> newTrajectory, Settings* newSettings) {
+    rigidbody.Reset(newRigidbody);
+    target.Reset(newTarget);
+    point = newPoint;
+    trajectory = std::move(newTrajectory);
+    settings.Reset(newSettings);
+    transform.Reset(newRigidbody ? newRigidbody->Owner() : nullptr);
+    const std::string bodyName = newRigidbody ? newRigidbody->Owner()->Name() : std::string("null");
+    const std::string targetName = newTarget ? newTarget->Name() : std::string("null");
+    Engine::Log::Info(bodyName + " Init: " + ExtensionMethods::FormatString("[" + targetName + "]", "color:red"));
+}
+
+void Shell::Steer(glm::vec3 direction, float stepSeconds) {
+    Engine::Rigidbody* body = rigidbody.Get();
+    Engine::SceneObject* own = transform.Get();
+    if (!body || !own) return;
+    if (glm::dot(direction, direction) > 1e-12f) {
+        const float share = std::clamp(stepSeconds * Current(settings, SettingName::AngularSpeed), 0.0f, 1.0f);
+        body->MoveRotation(glm::slerp(own->Rotation(), LookRotation(direction), share));
+    }
+    body->AddForce(own->Rotation() * glm::vec3(0.0f, 0.0f, Current(settings, SettingName::Speed)));
+}
+
+void Missile::OnPhysicsStep(float stepSeconds) {
+    Engine::SceneObject* own = transform.Get();
+    if (!own) return;
+    const glm::vec3 aim = target ? target->Position() : point;
+    direction = aim - own->Position();
+    Steer(direction, stepSeconds);
+}
+
+void Grenade::OnPhysicsStep(float stepSeconds) {
+    Engine::SceneObject* own = transform.Get();
+    if (!own) return;
+    if (currentPoint < static_cast<int>(trajectory.size())) {
+        direction = trajectory[static_cast<size_t>(currentPoint)] - own->Position();
+        if (glm::length(direction) < 2.0f) ++currentPoint;
+    } else {
+        direction = WeaponMath::Forward(own);
+    }
+    Steer(direction, stepSeconds);
+}
+
+void PhysicsGrenade::Init(Engine::Rigidbody* newRigidbody, Engine::SceneObject* newTarget, glm::vec3 newPoint,
+                          std::vector<glm::vec3> newTrajectory, Settings* newSettings) {
+    Shell::Init(newRigidbody, newTarget, newPoint, std::move(newTrajectory), newSettings);
+    Engine::Rigidbody* body = rigidbody.Get();
+    Engine::SceneObject* own = transform.Get();
+    if (!body || !own) return;
+    body->AddForce(WeaponMath::Forward(own) * Current(settings, SettingName::Speed) * body->Mass(), Engine::ForceMode::Impulse);
+    body->AddTorque(WeaponMath::RandomInsideUnitSphere(), Engine::ForceMode::Impulse);
+}
+
+} // namespace Qorv

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/Object.h"
+
+#include <glm/glm.hpp>
+
+#include <vector>
+
+namespace Engine {
+class Rigidbody;
+class SceneObject;
+} // namespace Engine
+
+namespace Qorv {
+
+class Settings;
+
+/// The flight logic of a shell, run by its ShellBehavior every physics step. The base flies under
+/// physics alone.
+class Shell {
+public:
+    virtual ~Shell() = default;
+
+    /// One physics step of stepSeconds.
+    virtual void OnPhysicsStep(float stepSeconds) { (void)stepSeconds; }
+    /// Stores the body, the target (or none), the point flown to without a target, the arc and the
+    /// weapon's settings.
+    virtual void Init(Engine::Rigidbody* rigidbody, Engine::SceneObject* target, glm::vec3 point,
+                      std::vector<glm::vec3> trajectory, Settings* settings);
+
+protected:
+    /// Turns the body towards direction by step x AngularSpeed and thrusts it by Speed along its forward.
+    void Steer(glm::vec3 direction, float stepSeconds);
+
+    Engine::Ref<Engine::Rigidbody> rigidbody;
+    Engine::Ref<Engine::SceneObject> target;
+    glm::vec3 point{0.0f};
+    std::vector<glm::vec3> trajectory;
+    Engine::Ref<Settings> settings;
+    Engine::Ref<Engine::SceneObject> transform;
+};
+
+/// Flies at its target (or the aim point) with a limited turn rate.
+class Missile : public Shell {
+public:
+    void OnPhysicsStep(float stepSeconds) override;
+
+private:
+    glm::vec3 direction{0.0f};
+};
+
+/// Follows the points of its arc, then keeps thrusting along its own forward.
+class Grenade : public Shell {
+public:
+    void OnPhysicsStep(float stepSeconds) override;
+    int CurrentPoint() const { return currentPoint; }
+
+private:
+    glm::vec3 direction{0.0f};
+    int currentPoint = 1;
+};
+
+/// Pushed once at the start (forward x Speed x mass, and a random spin), then left to physics.
+class PhysicsGrenade : public Shell {
+public:
+    void Init(Engine::Rigidbody* rigidbody, Engine::SceneObject* target, glm::vec3 point,
+              std::vector<glm::vec3> trajectory, Settings* settings) override;
+};
+
+} // namespace Qorv
