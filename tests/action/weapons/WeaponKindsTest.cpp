@@ -420,6 +420,7 @@ public:
     Record record;
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::WeaponStorage; }
     IWeaponData* GetWeaponData(int id) override { return id == record.Id() ? &record : nullptr; }
+    IWeaponData* GetSettings(const std::string&) override { return nullptr; }
 };
 
 TEST_F(ShellsTest, APeersShellRequestTakesItsNumbersFromTheCatalogue) {
