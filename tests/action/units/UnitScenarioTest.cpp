@@ -1,13 +1,15 @@
 // A unit on a small test level, driven headless through the scripted input device: it spawns,
-// walks across the floor, jumps, turns and aims through the main camera's ray. Frames of 1/50 s
-// (one physics step each).
+// walks across the floor, jumps, turns and aims through the main camera's ray, and the follow
+// camera of the top-down rig keeps up with it. Frames of 1/50 s (one physics step each).
 
 #include "tests/action/units/ActionDoubles.h"
 #include "tests/action/units/ControllerDoubles.h"
+#include "tests/action/units/cameras/CameraFixture.h"
 #include "tests/core/CoreFixture.h"
 
 #include "action/units/InputController.h"
 #include "action/units/SingleNetPlayer.h"
+#include "action/units/cameras/TopDownCamera.h"
 #include "action/units/controllers/FPController.h"
 #include "core/ButtonKey.h"
 #include "core/MessageParameters.h"
@@ -103,9 +105,23 @@ protected:
 
 TEST_F(UnitScenarioTest, ASoldierWalksJumpsTurnsAndAimsAcrossTheLevel) {
     Level();
+    // An overview rig follows the unit the game manager says the player drives (made first: the
+    // soldier's own view is the main camera that aims).
+    auto* manager = Create<QorvCameraTest::FakeGameManager>("GameManager");
+    Engine::SceneObject* rig = world.CreateObject("FollowRig");
+    Engine::SceneObject* pitch = world.CreateObject("Pitch", rig);
+    world.CreateObject("Lens", pitch)->AddComponent<Engine::Camera>();
+    rig->AddComponent<TopDownCamera>()->InitComponents();
     Services();
     FPController* soldier = Spawn();
     Engine::SceneObject* unit = soldier->Owner();
+    manager->current.Reset(soldier);
+    // How far the rig stands from the unit on the ground plane; in a battle it keeps the last
+    // push of the stick ahead of the unit (2.5 at a full stick).
+    auto lag = [&] {
+        const glm::vec3 d = rig->Position() - unit->Position();
+        return glm::length(glm::vec2(d.x, d.z));
+    };
     Frames(10);
 
     // Spawned: the player's own unit of team 0, listening to the input, standing on the floor.
@@ -130,6 +146,9 @@ TEST_F(UnitScenarioTest, ASoldierWalksJumpsTurnsAndAimsAcrossTheLevel) {
     EXPECT_TRUE(soldier->character->IsGrounded());
     device->SetAxis("Vertical", 0.0f);
     Frames(2);
+    Frames(100);
+    EXPECT_GT(rig->Position().z - start.z, 8.0f) << "the follow camera came north with the unit";
+    EXPECT_LT(lag(), 2.55f);
 
     // A jump: up more than 0.8 through the air, down again on the floor.
     const float ground = unit->Position().y;
@@ -167,6 +186,9 @@ TEST_F(UnitScenarioTest, ASoldierWalksJumpsTurnsAndAimsAcrossTheLevel) {
     Frames(100);
     EXPECT_LT(unit->Position().x, 10.0f - 0.45f);
     EXPECT_GT(unit->Position().x, 9.0f);
+    Frames(100);
+    EXPECT_GT(rig->Position().x, 7.0f) << "the follow camera went east with it";
+    EXPECT_LT(lag(), 2.55f);
 }
 
 } // namespace

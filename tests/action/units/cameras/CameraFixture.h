@@ -33,7 +33,7 @@ namespace QorvCameraTest {
 class FakeGameManager : public QorvTest::TestService, public Qorv::IGameManager {
 public:
     FakeGameManager() : QorvTest::TestService(Qorv::StaticType::GameManager) {}
-    Engine::Ref<QorvActionTest::RecordingController> current;
+    Engine::Ref<Qorv::IUnitController> current;
     Qorv::IUnitController* Current() const override { return current.Get(); }
     Engine::SceneObject* CurrentTransform() const override {
         return current ? current->Transform() : nullptr;
