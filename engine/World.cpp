@@ -538,6 +538,23 @@ SceneObject* World::FindByPath(std::string_view path) const {
     return SceneObject::FindIn(rootList, path);
 }
 
+namespace {
+
+void CollectTagged(SceneObject* object, std::string_view tag, std::vector<SceneObject*>& out) {
+    if (!object->ActiveInHierarchy() || object->IsDestroying()) return;
+    if (object->Tag() == tag) out.push_back(object);
+    for (SceneObject* child : object->Children()) CollectTagged(child, tag, out);
+}
+
+} // namespace
+
+std::vector<SceneObject*> World::FindActiveWithTag(std::string_view tag) const {
+    std::vector<SceneObject*> found;
+    const std::vector<SceneObject*> roots = rootList; // a copy: nothing may change it under the walk
+    for (SceneObject* root : roots) CollectTagged(root, tag, found);
+    return found;
+}
+
 void World::ClearScene() {
     std::vector<Ref<SceneObject>> doomed;
     for (SceneObject* o : rootList)

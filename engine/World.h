@@ -61,6 +61,9 @@ public:
     SceneObject* FindByName(std::string_view name) const;
     /// Object by absolute path "Root/Child" ("/Root/Child" too), or nullptr.
     SceneObject* FindByPath(std::string_view path) const;
+    /// The active objects with the tag, depth first in child order from each root in turn;
+    /// objects being destroyed are left out.
+    std::vector<SceneObject*> FindActiveWithTag(std::string_view tag) const;
 
     /// Destroys now every root object that does not survive scene loads (used by scene loading).
     void ClearScene();

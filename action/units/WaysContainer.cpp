@@ -11,18 +11,6 @@
 
 namespace Qorv {
 
-namespace {
-
-// Active objects with the tag below object, itself first, depth first in child order. Objects on
-// their way out are left out: they would only read as empty ways after this frame.
-void CollectTagged(Engine::SceneObject* object, std::string_view tag, std::vector<Engine::SceneObject*>& out) {
-    if (!object->ActiveInHierarchy() || object->IsDestroying()) return;
-    if (object->Tag() == tag) out.push_back(object);
-    for (Engine::SceneObject* child : object->Children()) CollectTagged(child, tag, out);
-}
-
-} // namespace
-
 std::string WaysContainer::Description() const { return "[WaysContainer] " + Name(); }
 
 void WaysContainer::SetDescription(const std::string& value) {
@@ -46,9 +34,9 @@ Way* WaysContainer::GetByIndex(int index) {
 }
 
 void WaysContainer::FindAllWays() {
+    // Objects on their way out are left out: they would only read as empty ways after this frame.
     std::vector<Engine::SceneObject*> tagged;
-    if (Engine::World* world = GetWorld())
-        for (Engine::SceneObject* root : world->Roots()) CollectTagged(root, WayTag, tagged);
+    if (Engine::World* world = GetWorld()) tagged = world->FindActiveWithTag(WayTag);
     std::vector<Engine::Ref<Way>> found;
     found.reserve(tagged.size());
     for (Engine::SceneObject* object : tagged) {

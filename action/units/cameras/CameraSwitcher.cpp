@@ -15,12 +15,6 @@ namespace Qorv {
 
 namespace {
 
-void CollectTagged(Engine::SceneObject* object, std::string_view tag, std::vector<Engine::SceneObject*>& out) {
-    if (!object->ActiveInHierarchy() || object->IsDestroying()) return;
-    if (object->Tag() == tag) out.push_back(object);
-    for (Engine::SceneObject* child : object->Children()) CollectTagged(child, tag, out);
-}
-
 std::string NameOf(const ICamera* camera) { return camera ? camera->Name() : std::string("NULL"); }
 
 } // namespace
@@ -157,10 +151,7 @@ void CameraSwitcher::SwitchCameras(ICamera* camera) {
 void CameraSwitcher::FindSlots() {
     Engine::World* world = GetWorld();
     if (!world) return;
-    std::vector<Engine::SceneObject*> slots;
-    const std::vector<Engine::SceneObject*> roots = world->Roots();
-    for (Engine::SceneObject* root : roots) CollectTagged(root, slotsTag, slots);
-    for (Engine::SceneObject* slot : slots) CreateCameraInSlot(slot);
+    for (Engine::SceneObject* slot : world->FindActiveWithTag(slotsTag)) CreateCameraInSlot(slot);
 }
 
 void CameraSwitcher::CreateCameraInSlot(Engine::SceneObject* object) {
