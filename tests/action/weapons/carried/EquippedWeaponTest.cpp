@@ -10,14 +10,22 @@
 #include "action/units/controllers/SettingsContainer.h"
 #include "action/weapons/behaviour/WeaponBehavior.h"
 #include "action/weapons/carrier/HandsAnimation.h"
+#include "action/weapons/carrier/PanelWeapons.h"
 #include "action/weapons/carrier/WeaponPoint.h"
 #include "action/weapons/carrier/WeaponSwitcher.h"
+#include "action/weapons/carrier/WeaponSync.h"
 #include "action/weapons/damage/HitPointsSystem.h"
 #include "action/weapons/data/WeaponEntity.h"
 #include "action/weapons/data/WeaponSettings.h"
 #include "action/weapons/data/WeaponStorage.h"
+#include "action/weapons/data/WeaponsLoader.h"
 #include "action/units/models/Model.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsMaterial.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "core/AssetBundleType.h"
+#include "core/EffectTarget.h"
 #include "core/JsonParcer.h"
 #include "data/contracts/IEntitiesContainer.h"
 #include "data/contracts/IWeaponEntity.h"
@@ -80,6 +88,16 @@ protected:
                   R"(", "components": [{"type": "ModelWeapon", "weaponClass": 1}]}})");
     }
 
+    // The entity database, listing a primary weapon of that id whose model is "Carbine".
+    WeaponEntity& ListedCarbine(int32_t id) {
+        WriteModel("Carbine");
+        listed.id = id;
+        listed.slot = WeaponSlot::Primary;
+        listed.prefabBase = "Carbine";
+        Create<WeaponEntities>("Entities")->weapons = {&listed};
+        return listed;
+    }
+
     // A weapon object of that name with its set-up component only.
     Engine::SceneObject* Weapon(const std::string& name) {
         Engine::SceneObject* weapon = world.CreateObject(name);
@@ -95,6 +113,7 @@ protected:
     WeaponStorage* storage = nullptr;
     Engine::SceneObject* unit = nullptr;
     WeaponSwitcher* carrier = nullptr;
+    WeaponEntity listed;
 };
 
 TEST_F(EquippedWeaponTest, TheRecordReachesTheWeaponOnceByNameWithDefaultsBelowATenth) {
@@ -165,15 +184,9 @@ TEST_F(EquippedWeaponTest, AWeaponWithoutARecordKeepsItsOwnNumbersAndTheHandsAre
 }
 
 TEST_F(EquippedWeaponTest, AWeaponMadeTakesTheNumbersOfTheEntityInItsProfileSlot) {
-    auto* entities = Create<WeaponEntities>("Entities");
     auto* profile = Create<PrimaryProfile>("Profile");
-    WriteModel("Carbine");
-    WeaponEntity rifle;
-    rifle.id = 12;
-    rifle.slot = WeaponSlot::Primary;
-    rifle.prefabBase = "Carbine";
+    WeaponEntity& rifle = ListedCarbine(12);
     rifle.SetSettings(MakeSettings({{SettingName::Damage, 30.0f, 30.0f, 40.0f}}));
-    entities->weapons = {&rifle};
 
     struct Row {
         int32_t primary;
@@ -196,6 +209,66 @@ TEST_F(EquippedWeaponTest, AWeaponMadeTakesTheNumbersOfTheEntityInItsProfileSlot
         // The entity's model is shown at the weapon's point.
         EXPECT_EQ(point->CurrentModel() != nullptr, row.damage > 0.0f);
     }
+}
+
+TEST_F(EquippedWeaponTest, ARemoteUnitsWeaponIsShownByIdAndFlashesOnAttack) {
+    ListedCarbine(4);
+    Engine::SceneObject* remote = world.CreateObject("Remote");
+    auto* sync = remote->AddComponent<WeaponSync>();
+    QorvTest::BusWatcher heard;
+    sync->AddSubscriber(&heard);
+
+    sync->SetWeaponId(4);
+    EXPECT_TRUE(log.Contains("Remote has not point for weapon!", Engine::LogLevel::Error));
+    EXPECT_EQ(sync->CurrentWeapon(), -1);
+    auto* point = world.CreateObject("Hand", remote)->AddComponent<WeaponPoint>();
+    sync->weaponPoint.Reset(point);
+    sync->SetWeaponId(5);
+    EXPECT_TRUE(log.Contains("Entity id '5' was not found!", Engine::LogLevel::Error));
+    EXPECT_EQ(sync->CurrentWeapon(), -1);
+
+    sync->SetWeaponId(4);
+    ASSERT_NE(point->CurrentModel(), nullptr);
+    EXPECT_EQ(sync->CurrentWeapon(), 4);
+    ASSERT_EQ(heard.Count(Message::ModelInstantiated), 1u);
+    sync->SetWeaponId(4); // already shown: nothing
+    EXPECT_EQ(heard.Count(Message::ModelInstantiated), 1u);
+
+    heard.received.clear();
+    sync->Attack();
+    ASSERT_EQ(heard.received.size(), 2u);
+    EXPECT_EQ(heard.received[0].message, Message::EffectRequest);
+    EXPECT_EQ(heard.received[1].message, Message::SoundRequest);
+    EXPECT_EQ(ExtensionMethods::Get<EffectTarget>(heard.received[1].parameters, 0), EffectTarget::Shot);
+}
+
+TEST_F(EquippedWeaponTest, TheBattleListShowsEachWeaponOnceAndIgnoresEntities) {
+    Engine::SceneObject* pistol = Weapon("Pistol");
+    ASSERT_TRUE(carrier->GetWeapon(pistol, false));
+    auto* panel = world.CreateObject("Panel")->AddComponent<PanelWeapons>();
+    Step();
+    auto* weapon = pistol->GetComponent<WeaponBehavior>();
+    WeaponEntity entity;
+    for (const MessageParameters& announced :
+         {MessageParameters{weapon}, MessageParameters{weapon}, MessageParameters{&entity}})
+        panel->Reaction(Message::WeaponChase, announced);
+    ASSERT_EQ(panel->Weapons().size(), 1u);
+    EXPECT_EQ(panel->Weapons()[0].Get(), weapon);
+}
+
+TEST_F(EquippedWeaponTest, APreparedWeaponCollidesByItsChildsMeshWithTheLoadersMaterial) {
+    auto* loader = Create<WeaponsLoader>("Loader");
+    Engine::PhysicsMaterial rubber("Rubber");
+    loader->physicMaterial.Set(&rubber);
+    Engine::SceneObject* weapon = Weapon("Carbine");
+    Engine::SceneObject* body = world.CreateObject("Body", weapon);
+    body->AddComponent<Engine::MeshFilter>()->SetSharedMesh(Engine::Mesh::Create(Engine::PrimitiveType::Cube));
+    loader->PrepareModelToSpawn(weapon);
+    auto* collider = body->GetComponent<Engine::MeshCollider>();
+    ASSERT_NE(collider, nullptr);
+    EXPECT_TRUE(collider->Convex());
+    EXPECT_EQ(collider->SharedMaterial(), &rubber);
+    EXPECT_EQ(weapon->GetComponent<Engine::MeshCollider>(), nullptr) << "the model itself has no mesh";
 }
 
 TEST_F(EquippedWeaponTest, TheHitPointsSystemFeedsTheUnitsAnimatorSystem) {
