@@ -62,6 +62,9 @@
 #include "action/weapons/aiming/AimingTarget.h"
 #include "action/weapons/aiming/AimingTargetsContainer.h"
 #include "action/weapons/carrier/HandsAnimation.h"
+#include "action/weapons/carrier/PanelWeapons.h"
+#include "action/weapons/carrier/WeaponPoint.h"
+#include "action/weapons/carrier/WeaponSync.h"
 #include "action/weapons/carrier/WeaponSwitcher.h"
 #include "action/weapons/data/WeaponStorage.h"
 #include "action/weapons/data/WeaponsLoader.h"
@@ -168,6 +171,9 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<WeaponsLoader>("WeaponsLoader");
     ComponentRegistry::Register<WeaponSwitcher>("WeaponSwitcher");
     ComponentRegistry::Register<HandsAnimation>("HandsAnimation");
+    ComponentRegistry::Register<WeaponPoint>("WeaponPoint");
+    ComponentRegistry::Register<WeaponSync>("WeaponSync");
+    ComponentRegistry::Register<PanelWeapons>("PanelWeapons");
     ComponentRegistry::Register<AimingSystemAuto>("AimingSystemAuto");
     ComponentRegistry::Register<AimingSystemManual>("AimingSystemManual");
     ComponentRegistry::Register<AimingTarget>("AimingTarget");

@@ -60,6 +60,7 @@ void FirstPersonCamera::OnStarted() {
     currentPosition = normalPosition;
     if (Owner()->ActiveInHierarchy()) ExtensionsBase::AddSubscriber(Qorv::StaticType::Input, this);
     if (Engine::SceneObject* hands = HandsRoot()) handsPos = hands->LocalPosition();
+    autoAimer.Init(rotationObject.Get(), Owner());
 }
 
 void FirstPersonCamera::OnDisabled() {
@@ -125,14 +126,26 @@ Engine::Routine FirstPersonCamera::RecoilAfterDelay(FirstPersonCamera* self, flo
 
 void FirstPersonCamera::OnPhysicsStep(float stepSeconds) {
     Engine::SceneObject* eye = Owner();
-    const glm::vec2 look = Sencitivity();
-    currentEulerAngles.x -= axis.y * stepSeconds * look.y;
-    currentEulerAngles.y += axis.x * stepSeconds * look.x;
-    currentEulerAngles.x = std::clamp(currentEulerAngles.x, -85.0f, 85.0f);
-    CameraMath::SetLocalEuler(eye, glm::vec3(currentEulerAngles.x - recoil.Value(), 0.0f, 0.0f));
-    CameraMath::SetLocalEuler(rotationObject.Get(), glm::vec3(0.0f, currentEulerAngles.y, 0.0f));
-    if (Engine::SceneObject* marker = currentPosition.Get())
-        eye->SetPosition(CameraMath::Slerp(eye->Position(), marker->Position(), 2.0f * stepSeconds));
+    autoAimer.Check();
+    ICameraEffecter* effecter = Effecter();
+    const bool zoomed = effecter && effecter->InZoom();
+    if (zoomed && autoAimer.Active() && axis == glm::vec2(0.0f)) {
+        // The assist turns the view and the body; the look angles follow what it did, so the
+        // axes take over from there without a jump.
+        axis = autoAimer.Step(recoil.Value());
+        const float pitch = CameraMath::LocalEuler(eye).x;
+        currentEulerAngles.x = pitch > 180.0f ? pitch - 360.0f : pitch;
+        if (Engine::SceneObject* body = rotationObject.Get()) currentEulerAngles.y = CameraMath::LocalEuler(body).y;
+    } else {
+        const glm::vec2 look = Sencitivity();
+        currentEulerAngles.x -= axis.y * stepSeconds * look.y;
+        currentEulerAngles.y += axis.x * stepSeconds * look.x;
+        currentEulerAngles.x = std::clamp(currentEulerAngles.x, -85.0f, 85.0f);
+        CameraMath::SetLocalEuler(eye, glm::vec3(currentEulerAngles.x - recoil.Value(), 0.0f, 0.0f));
+        CameraMath::SetLocalEuler(rotationObject.Get(), glm::vec3(0.0f, currentEulerAngles.y, 0.0f));
+        if (Engine::SceneObject* marker = currentPosition.Get())
+            eye->SetPosition(CameraMath::Slerp(eye->Position(), marker->Position(), 2.0f * stepSeconds));
+    }
 
     // The hands move back as the recoil rises.
     if (Engine::SceneObject* hands = HandsRoot())

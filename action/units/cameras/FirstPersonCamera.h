@@ -3,6 +3,7 @@
 #include "action/units/Recoil.h"
 #include "action/units/cameras/AimingRay.h"
 #include "action/units/cameras/SwitchableMainCamera.h"
+#include "action/weapons/aiming/AutoAimer.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/cameras/Camera.h"
@@ -22,13 +23,16 @@ namespace Qorv {
 /// object, held to [-85, 85] degrees and raised by the recoil), glides its object to the current
 /// eye marker (normal, crouch or death), pushes the hands back by the recoil and casts the aiming
 /// ray: its end point is PointFromCamera, broadcast with the ray as Message::Aiming [point, ray].
+/// Each step first lets the aim assist look for a target; while zoomed and locked, and while the
+/// look axes rest, the assist turns the view and the body instead of the axes, and the pitch and
+/// yaw are read back from them.
 ///
 /// Messages: Button (Fire2 Down toggles the zoom through the UI service's Message::Zoom [bool] and
 /// hides or shows the hands), Axis (dictionary form: Mouse_X and Mouse_Y), Destroy and Respawn
 /// (death marker and hidden hands, then back), Recoil [power], Crouch [bool].
 ///
 /// Designer fields: sencitivityNormal, sencitivityZoom, camera, rotationObject, normalPosition,
-/// crouchPosition, deathPosition, cameraTransform, mask, handsCamera.
+/// crouchPosition, deathPosition, cameraTransform, mask, handsCamera, autoAimer ({"mask": ...}).
 class FirstPersonCamera : public SwitchableMainCamera, public Engine::IPhysicsStep {
 public:
     /// Degrees per second per unit of axis (yaw, pitch) when not zoomed, and at the narrowest zoom.
@@ -50,6 +54,8 @@ public:
     int32_t mask = 0;
     /// The camera of the first-person hands; its object's second child is the hands root.
     Engine::Ref<Engine::Camera> handsCamera;
+    /// The aim assist; given the body and this object when the camera starts.
+    AutoAimer autoAimer;
 
     void DeclareFields(Engine::FieldVisitor& v) {
         v.Field("sencitivityNormal", sencitivityNormal, glm::vec2(100.0f, 50.0f));
@@ -62,6 +68,7 @@ public:
         v.Field("cameraTransform", cameraTransform);
         v.Field("mask", mask, 0);
         v.Field("handsCamera", handsCamera);
+        v.Field("autoAimer", autoAimer);
     }
 
     /// "[FirstPersonCamera] " + the object's name.

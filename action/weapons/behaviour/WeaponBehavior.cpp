@@ -3,6 +3,7 @@
 #include "action/units/ActionLayers.h"
 #include "action/units/contracts/IAnimatorSubscriber.h"
 #include "action/units/contracts/ISettingsContainer.h"
+#include "action/weapons/carrier/HandsAnimation.h"
 #include "action/weapons/contracts/BuffInteractorType.h"
 #include "action/weapons/contracts/IInventory.h"
 #include "action/weapons/marks/BuffInteractor.h"
@@ -12,6 +13,9 @@
 #include "core/IEffectSettings.h"
 #include "core/IMainCamera.h"
 #include "core/ObjectUtilities.h"
+#include "data/contracts/IEntitiesContainer.h"
+#include "data/contracts/IWeaponEntity.h"
+#include "data/profile/IProfile.h"
 #include "data/settings/Settings.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
@@ -50,6 +54,7 @@ void WeaponBehavior::DeclareFields(Engine::FieldVisitor& v) {
     v.Field("mask", mask);
     v.Field("shellId", shellId, -1);
     v.Field("slot", slot, 0);
+    v.Field("modelPoint", modelPoint);
     v.Field("autoShotEnabled", autoShotEnabled, true);
     v.Field("autoShotTime", autoShotTime);
 }
@@ -245,8 +250,17 @@ void WeaponBehavior::OnPhysicsStep(float stepSeconds) {
 }
 
 void WeaponBehavior::OnCreated() {
-    // The entity database's weapon of the slot is the carrier's (weapon records) concern; the
-    // container keeps what it holds.
+    // The weapon of the slot the profile keeps, when the entity database knows it: its numbers,
+    // and its model at the model point. Without either service the container keeps what it holds.
+    auto* entities = ExtensionsBase::Instance<IEntitiesContainer>(StaticType::Entities);
+    auto* profile = ExtensionsBase::Instance<IProfile>(StaticType::Profile);
+    if (entities && profile) {
+        if (IWeaponEntity* entity = entities->GetWeaponByID(profile->GetWeaponIdInSlot(static_cast<WeaponSlot>(slot)))) {
+            if (ISettingsContainer* holder = SettingsContainer(); holder && entity->Settings())
+                holder->SetSettings(entity->Settings());
+            if (WeaponPoint* point = modelPoint.Get()) point->InstantiateModel(entity);
+        }
+    }
     soundSettings.Reset(Owner()->GetComponent<ISoundSettings>());
 }
 
@@ -293,15 +307,17 @@ void WeaponInitializer::Init() {
     }
     auto* behaviour = ExtensionMethods::GetOrAdd<WeaponBehavior>(object);
     behaviour->Init(type, hit, inventory.Get());
-    if (needAnimation)
-        Engine::Log::Warning("[WeaponInitializer] " + object->Name() +
-                             ": the hands' animation is set up by the weapon carrier");
+    if (needAnimation) ExtensionMethods::GetOrAdd<HandsAnimation>(object)->Init();
     auto* interactor = ExtensionMethods::GetOrAdd<BuffInteractor>(object);
     interactor->SetType(BuffInteractorType::Weapon);
     interactor->AddSubscriber(behaviour);
     auto* effects = object->GetComponent<IEffectSettings>();
     if (!effects) effects = AddByName<IEffectSettings>(object, "EffectSettings");
     if (effects) effects->SetEffect(EffectTarget::Shot, 0);
+}
+
+void WeaponInitializer::SetSettings(const Qorv::Settings* value) {
+    if (value) settings = value->Clone();
 }
 
 void WeaponInitializer::Init(WeaponType newType, HitType newHit) {

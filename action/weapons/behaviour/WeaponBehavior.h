@@ -1,9 +1,11 @@
 #pragma once
 
+#include "action/weapons/carrier/WeaponPoint.h"
 #include "action/weapons/behaviour/WeaponLogic.h"
 #include "action/weapons/contracts/IInventory.h"
 #include "action/weapons/contracts/IWeaponBehaviour.h"
 #include "action/weapons/contracts/IWeaponData.h"
+#include "action/weapons/contracts/IWeaponInitializer.h"
 #include "action/weapons/contracts/WeaponType.h"
 #include "core/ButtonKey.h"
 #include "core/HitType.h"
@@ -28,7 +30,7 @@ class Settings;
 /// plays the shot's sound and effect, asks the main camera for recoil and reports the magazine to
 /// the UI. Its WeaponLogic holds the rules. The numbers are the object's ISettingsContainer's.
 /// Designer fields (a scene file's "type" key names the component, so the kind is "weaponType"):
-/// "weaponType", "keyShoot", "mode", "hit", "points", "mask", "shellId", "slot",
+/// "weaponType", "keyShoot", "mode", "hit", "points", "mask", "shellId", "slot", "modelPoint",
 /// "autoShotEnabled", "autoShotTime".
 class WeaponBehavior : public SceneBehaviourBase,
                        public SubscriberSender,
@@ -44,6 +46,9 @@ public:
     int shellId = -1;
     /// The weapon slot whose weapon id the profile gives (WeaponSlot's number).
     int slot = 0;
+    /// Where the model of the slot's weapon entity is shown when the weapon is created (may be
+    /// unset).
+    Engine::Ref<WeaponPoint> modelPoint;
     bool autoShotEnabled = true;
     Clamper autoShotTime{1.0f, 1.0f};
 
@@ -111,9 +116,11 @@ private:
     Engine::Ref<ISoundSettings> soundSettings;
 };
 
-/// Sets a weapon up: its settings with defaults for what the designer left unset, its behaviour,
-/// its buff interactor and its effect settings. Designer fields: "weaponType", "hit", "needAnimation".
-class WeaponInitializer : public SceneBehaviourBase {
+/// Sets a weapon up: its settings with defaults for what the designer left unset (a setting whose
+/// maximum is below 0.1), its behaviour, the hands' clips when it needs them, its buff interactor
+/// and its effect settings. The weapon carrier drives it through IWeaponInitializer when it equips
+/// the weapon. Designer fields: "weaponType", "hit", "needAnimation".
+class WeaponInitializer : public SceneBehaviourBase, public IWeaponInitializer {
 public:
     WeaponType type = WeaponType::Ray;
     HitType hit = HitType::Bullet;
@@ -126,12 +133,18 @@ public:
     }
 
     IInventory* Inventory() const { return inventory.Get(); }
-    void SetInventory(IInventory* value) { inventory.Reset(value); }
     /// The set the weapon takes a copy of (nullptr: the container keeps its own).
     Qorv::Settings* Settings() const { return settings.get(); }
     void SetSettings(std::shared_ptr<Qorv::Settings> value) { settings = std::move(value); }
 
-    void Init();
+    // IWeaponInitializer
+    void SetInventory(IInventory* value) override { inventory.Reset(value); }
+    /// Keeps a copy of the set; nullptr keeps the set it had.
+    void SetSettings(const Qorv::Settings* value) override;
+    void SetWeaponType(WeaponType value) override { type = value; }
+    void SetHitType(HitType value) override { hit = value; }
+    void Init() override;
+
     void Init(WeaponType newType, HitType newHit);
 
 private:

@@ -172,6 +172,8 @@ void WeaponSwitcher::SetCurrent(Engine::SceneObject* weapon) {
         Engine::Log::Warning(Format("{0}: weapon {1} has no weapon initializer", Description(), weapon->Name()), this);
     }
 
+    // The initializer adds the behaviour of a weapon that had none: read it again.
+    if (!behaviour) behaviour = weapon->GetComponent<IWeaponBehaviour>();
     currentBehaviour.Reset(behaviour);
     if (!behaviour) {
         Engine::Log::Error(Format("{0}: weapon {1} has no weapon behaviour", Description(), weapon->Name()), this);

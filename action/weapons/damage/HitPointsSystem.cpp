@@ -1,6 +1,7 @@
 #include "action/weapons/damage/HitPointsSystem.h"
 
 #include "action/units/ActionLayers.h"
+#include "action/units/animator/AnimatorSystem.h"
 #include "action/units/contracts/IAnimatorHandler.h"
 #include "action/units/contracts/INetPlayer.h"
 #include "action/units/contracts/ISettingsContainer.h"
@@ -271,6 +272,8 @@ void HitPointsSystem::OnStarted() {
             if (dependence.Collider()) colliders.emplace_back(dependence.Collider());
     if (ICollidersContainer* registry = CollidersRegistry()) registry->AddCollidable(LiveColliders(), this);
     if (IHitPointsContainer* registry = HitPointsRegistry()) registry->Register(this);
+    // The unit's animator system plays the hits and the death.
+    if (auto* animatorSystem = Owner()->GetComponent<AnimatorSystem>()) AddSubscriber(animatorSystem);
     aimingTargets.clear();
     for (IAimingTarget* target : Owner()->GetComponentsInChildren<IAimingTarget>()) aimingTargets.emplace_back(target);
 }

@@ -4,6 +4,7 @@
 #include "data/contracts/WeaponClass.h"
 #include "data/settings/Settings.h"
 #include "engine/Fields.h"
+#include "engine/Object.h"
 #include "engine/Value.h"
 
 #include <cstdint>
@@ -21,8 +22,8 @@ namespace Qorv {
 ///   {"name": "Rifle", "id": 3, "animatorController": null, "weaponClass": 3,
 ///    "settings": {"fullInitialize": true, "type": -1, "list": [...]}, "icon": "Rifle"}
 /// The controller is never read from the file: the weapon storage binds the controller of the
-/// record's class.
-class WeaponSettings : public IWeaponData {
+/// record's class. An engine object, so a weapon holds its record weakly.
+class WeaponSettings : public Engine::Object, public IWeaponData {
 public:
     WeaponSettings();
     explicit WeaponSettings(std::string name);

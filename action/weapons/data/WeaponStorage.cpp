@@ -57,6 +57,14 @@ IWeaponData* WeaponStorage::GetSettings(const std::string& name) {
     return kept;
 }
 
+IWeaponData* WeaponStorage::GetWeaponData(int id) {
+    for (const auto& record : loaded)
+        if (record->id == id) return record.get();
+    for (WeaponSettings& record : weapons)
+        if (record.id == id) return &record;
+    return nullptr;
+}
+
 void WeaponStorage::OnStarted() {
     if (!createSettings) return;
     IJsonParcer* store = JsonStore();

@@ -39,6 +39,9 @@ public:
     bool IsEmpty() const override { return false; }
 
     IWeaponData* GetSettings(const std::string& name) override;
+    /// The record of a catalogue id: the records read so far first, then the designer records;
+    /// nullptr for an id neither holds (an id alone names no file to read).
+    IWeaponData* GetWeaponData(int id) override;
 
     /// The records read from the store so far, in the order they were read.
     const std::vector<std::unique_ptr<WeaponSettings>>& Loaded() const { return loaded; }

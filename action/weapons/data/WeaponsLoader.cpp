@@ -10,6 +10,8 @@
 #include "core/ObjectUtilities.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -116,6 +118,19 @@ void WeaponsLoader::PrepareModelToSpawn(Engine::SceneObject* model) {
 
     auto* body = ExtensionMethods::GetOrAdd<Engine::Rigidbody>(model);
     body->AddTorque(InsideUnitSphere() * SpinTorque);
+
+    // The first child with a mesh collides by that mesh, convex, with the designer's material.
+    for (Engine::MeshFilter* filter : model->GetComponentsInChildren<Engine::MeshFilter>(true)) {
+        std::shared_ptr<const Engine::Mesh> mesh = filter->SharedMesh();
+        if (filter->Owner() == model || !mesh) continue;
+        Engine::SceneObject* child = filter->Owner();
+        auto* collider = ExtensionMethods::GetOrAdd<Engine::MeshCollider>(child);
+        std::vector<int> triangles(mesh->Triangles().begin(), mesh->Triangles().end());
+        collider->SetMesh(mesh->Vertices(), std::move(triangles));
+        collider->SetConvex(true);
+        collider->SetSharedMaterial(physicMaterial.Get());
+        break;
+    }
 
     AddRegistered(model, "InteractiveBehaviour", {}, this);
     AddRegistered(model, "InteractiveReactorWeapon", Engine::ValueDict{{"oneTime", Engine::Value(true)}}, this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/physics/PhysicsMaterial.h"
+
 #include "action/weapons/contracts/IWeaponsLoader.h"
 #include "content/spawns/SceneObjectsLoader.h"
 #include "core/StaticService.h"
@@ -30,6 +32,14 @@ public:
     static constexpr float PickUpRadius = 1.5f;
 
     WeaponsLoader() : StaticService(SubscriberList::Walk::Snapshot, NullSubscriber::Ignored) {}
+
+    /// Physics material of the mesh colliders of prepared weapons (designer, {"path": ...}).
+    Engine::PhysicsMaterialReference physicMaterial;
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        SceneObjectsLoader::DeclareFields(v);
+        v.Field("physicMaterial", physicMaterial);
+    }
 
     std::string Description() const override { return SceneObjectsLoader::Description(); }
     void SetDescription(const std::string& value) override { SceneObjectsLoader::SetDescription(value); }

@@ -13,12 +13,9 @@ namespace Qorv {
 
 void Blood::OnEnabled() {
     if (Engine::Renderer* drawn = renderer.Get(); drawn && !variants.empty()) {
-        const std::string& path = variants[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(variants.size())))];
-        if (std::shared_ptr<Engine::Texture> texture = Engine::Texture::Load(path)) {
-            if (std::shared_ptr<Engine::Material> material = drawn->Material()) material->SetMainTexture(texture);
-        } else {
-            Engine::Log::Error("[Blood] " + Owner()->Name() + ": no texture '" + path + "'", this);
-        }
+        TextureVariant& variant =
+            variants[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(variants.size())))];
+        if (std::shared_ptr<Engine::Material> material = drawn->Material()) variant.Apply(*material);
     }
     Place();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "action/weapons/highlight/TextureVariant.h"
+
 #include "core/SceneBehaviourBase.h"
 #include "engine/Fields.h"
 #include "engine/physics/LayerMask.h"
@@ -18,16 +20,16 @@ class Mesh;
 
 namespace Qorv {
 
-/// A blood mark: each time its object becomes active it takes a random main texture of variants
+/// A blood mark: each time its object becomes active it takes a random texture set of variants
 /// and bends its mesh onto the surfaces below (a ray of distance down from every vertex, against
 /// mask, lifted by height). A vertex without ground under it removes the mark ("Hit is null!").
-/// The mark bends its own copy of the mesh, never the shared one. The variants are main-texture
-/// resource paths. Designer fields: "renderer", "meshFilter", "variants", "distance", "height", "mask".
+/// The mark bends its own copy of the mesh, never the shared one. Each variant is a set of textures
+/// (TextureVariant) applied to the renderer's own material. Designer fields: "renderer", "meshFilter", "variants", "distance", "height", "mask".
 class Blood : public SceneBehaviourBase {
 public:
     Engine::Ref<Engine::Renderer> renderer;
     Engine::Ref<Engine::MeshFilter> meshFilter;
-    std::vector<std::string> variants;
+    std::vector<TextureVariant> variants;
     float distance = 1.0f;
     float height = 0.03f;
     Engine::LayerMask mask;

@@ -43,6 +43,15 @@ protected:
         return blood;
     }
 
+    // A set of one main texture.
+    static TextureVariant Variant(const std::string& path) {
+        TextureVariant variant;
+        variant.textures.push_back(TextureMap{});
+        variant.textures.back().name = "_MainTex";
+        variant.textures.back().texture = path;
+        return variant;
+    }
+
     std::shared_ptr<Engine::Mesh> shared;
 };
 
@@ -50,7 +59,7 @@ TEST_F(MarksTest, AMarkLiesJustAboveFlatGroundAndKeepsTheSharedMeshIntact) {
     Box("Ground", glm::vec3(0.0f, -0.5f, 0.0f), glm::vec3(10.0f, 1.0f, 10.0f)); // its top at y 0
     Write("Textures/Blood1.png", ContentTest::PngBytes(4, 4));
     Blood* blood = Mark();
-    blood->variants = {"Textures/Blood1"};
+    blood->variants = {Variant("Textures/Blood1"), Variant("Textures/Missing")}; // the draw takes the first
     blood->Owner()->SetActive(true);
     ASSERT_NE(blood->BentMesh(), nullptr);
     for (const glm::vec3& v : blood->BentMesh()->Vertices()) EXPECT_NEAR(v.y + 0.5f, 0.03f, 1e-4f);
@@ -76,7 +85,7 @@ TEST_F(MarksTest, AMarkOverAHoleIsRemovedWithOneWarning) {
 
 TEST_F(MarksTest, AMarkWithoutRendererOrFilterKeepsWhatItHas) {
     Blood* bare = Mark(false, false);
-    bare->variants = {"Textures/Missing"};
+    bare->variants = {Variant("Textures/Missing")};
     bare->Owner()->SetActive(true);
     EXPECT_EQ(bare->BentMesh(), nullptr);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u); // no renderer: no texture looked for

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "action/units/models/ModelPoint.h"
+#include "data/contracts/WeaponClass.h"
+#include "engine/Fields.h"
+
+namespace Qorv {
+
+/// A model attachment point for the weapons of one class. Designer fields: those of ModelPoint and
+/// "weaponClass".
+class WeaponPoint : public ModelPoint {
+public:
+    Qorv::WeaponClass weaponClass = Qorv::WeaponClass::AssaultRifle;
+
+    Qorv::WeaponClass WeaponClass() const { return weaponClass; }
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        ModelPoint::DeclareFields(v);
+        v.Field("weaponClass", weaponClass, Qorv::WeaponClass::AssaultRifle);
+    }
+};
+
+} // namespace Qorv
