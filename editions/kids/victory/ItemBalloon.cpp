@@ -5,6 +5,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Image.h"
 #include "ui/UISound.h"
 #include "ui/tweens/TweenExtensions.h"
@@ -44,6 +45,8 @@ void ItemBalloon::Move() {
     if (!self) return;
     // The start is the parent's origin, so the rise runs along the parent's up from there.
     const glm::vec3 target = glm::vec3(0.0f, fullHeight, 0.0f);
+    // A new activation during a rise replaces that rise.
+    TweenExtensions::StopAllTweens(self);
     lastRiseTime = Engine::Random::Range(minTime, maxTime);
     const int rise = ++rises;
     Engine::Ref<ItemBalloon> me(this);
@@ -79,6 +82,7 @@ void ItemBalloon::OnClick() {
     Engine::SceneObject* made =
         ZIVIDA::CreateTemplate(ResourcesLoader(), *world, deathObjects[static_cast<size_t>(n - 1)], self->Parent(), "[ItemBalloon] " + self->Name());
     if (!made) return;
+    Engine::UI::CanvasSystem::Of(*world).ResolveLayout();
     made->SetPosition(self->Position());
     made->SetLocalScale(glm::vec3(1.0f));
     pops.emplace_back(made);

@@ -12,6 +12,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/CanvasSystem.h"
 #include "ui/UISound.h"
 
 namespace Qorv::ZIVIDA {
@@ -78,7 +79,7 @@ void PanelVictory::Celebrate() {
 }
 
 void PanelVictory::ActivateBalloons() {
-    itemRandomiser.Reset();
+    itemRandomiser.Reset(static_cast<int>(sprites.size()));
     if (itemsMade) {
         for (const auto& item : items)
             if (UI::ItemBalloon* balloon = item.Get()) balloon->Activate();
@@ -96,6 +97,8 @@ void PanelVictory::ActivateBalloons() {
         if (!at) continue;
         Engine::SceneObject* made = CreateTemplate(ResourcesLoader(), *world, templatePath, createPos.Get(), Description());
         if (!made) return;
+        // The new rectangles take their layout now, so the start given next moves them.
+        Engine::UI::CanvasSystem::Of(*world).ResolveLayout();
         made->SetPosition(at->Position());
         made->SetLocalScale(glm::vec3(1.0f));
         UI::ItemBalloon* balloon = made->GetComponentInChildren<UI::ItemBalloon>(true);
