@@ -1757,6 +1757,48 @@ def draw_kids_frame(v):
     v.fill(subtract(circle(64, 64, 62), circle(64, 64, 50)), rgba(255, 255, 255))
 
 
+# The kids' victory balloons and pops, the parents' gate button and the settings switches.
+
+KIDS_BALLOONS = [rgba(240, 90, 90), rgba(80, 150, 235), rgba(250, 205, 50), rgba(110, 200, 90)]
+
+
+def draw_kids_balloon(v, colour):
+    """A balloon on its string (design 128 x 192)."""
+    v.fill(strokes([bezier((64, 150), (52, 170), (68, 190))], 2.5), STYLE.navy)
+    v.fill(polygon([(56, 152), (72, 152), (64, 140)], 2), shade(colour, 0.8))
+    part(v, ellipse(64, 72, 48, 62), colour, 5)
+    v.fill(ellipse(46, 48, 10, 18), alpha(STYLE.white, 0.7))
+
+
+def draw_kids_pop(v, colour):
+    """The burst of a popped balloon."""
+    v.fill(star(64, 64, 58, 26, 8, -90, 4), alpha(colour, 0.85))
+    v.fill(star(64, 64, 34, 16, 8, -68, 3), alpha(STYLE.white, 0.8))
+
+
+def draw_kids_gear(v):
+    """The parents' button: a small grey gear."""
+    disc(v, 64, 64, 52, rgba(150, 160, 180))
+    teeth = [rotate(rect(58, 22, 70, 40, 3), 45.0 * i, 64, 64) for i in range(8)]
+    v.fill(subtract(union(circle(64, 64, 26), *teeth), circle(64, 64, 11)), STYLE.white)
+
+
+def draw_kids_switch(v, mark, on):
+    """A round settings switch: a speaker (sound) or a note (music), crossed out when off."""
+    disc(v, 64, 64, 52, rgba(120, 200, 90) if on else rgba(170, 170, 180))
+    white = STYLE.white
+    if mark == "sound":
+        v.fill(polygon([(36, 52), (50, 52), (68, 36), (68, 92), (50, 76), (36, 76)], 3), white)
+        if on:
+            v.fill(strokes([arc(70, 64, 14, 16, -50, 50, 8), arc(70, 64, 26, 28, -50, 50, 10)], 4), white)
+    else:
+        v.fill(strokes([[(58, 84), (58, 38)], [(58, 38), (86, 32)], [(86, 32), (86, 76)]], 5), white)
+        v.fill(ellipse(50, 86, 11, 8), white)
+        v.fill(ellipse(78, 78, 11, 8), white)
+    if not on:
+        v.fill(strokes([[(34, 34), (94, 94)]], 7), rgba(220, 70, 70))
+
+
 def _catalogue():
     pics = []
 
@@ -1999,6 +2041,17 @@ def _catalogue():
             "wall" if shape in ("door", "grass") else shape, KIDS_KINDS[colour])
         add(colouring + shape + "_line", (128, 128), draw_kids_part, "kids: the %s to colour" % shape,
             "wall" if shape in ("door", "grass") else shape, None)
+    # The kids' victory balloons and pops, the parents' gate button and the settings switches.
+    for index, colour in enumerate(KIDS_BALLOONS):
+        add(wumpe + "Victory/balloon_%d" % (index + 1), (128, 192), draw_kids_balloon,
+            "kids: victory balloon %d" % (index + 1), colour)
+        add(wumpe + "Victory/pop_%d" % (index + 1), (128, 128), draw_kids_pop, "kids: pop of balloon %d" % (index + 1),
+            colour)
+    add(wumpe + "Icons/button_parents", (128, 128), draw_kids_gear, "kids: the parents' button")
+    for mark in ("sound", "music"):
+        for on in (True, False):
+            add(wumpe + "Icons/%s_%s" % (mark, "on" if on else "off"), (128, 128), draw_kids_switch,
+                "kids: the %s switch, %s" % (mark, "on" if on else "off"), mark, on)
     return pics
 
 

@@ -25,7 +25,12 @@
 #include "editions/kids/drag/ItemDraggable.h"
 #include "editions/kids/drag/ItemDroppableSpace.h"
 #include "editions/kids/drag/PanelDragZivida.h"
+#include "editions/kids/hints/HintWindow.h"
 #include "editions/kids/levels/SortingLevels.h"
+#include "editions/kids/settings/ParentsGate.h"
+#include "editions/kids/shop/InGameShopZivida.h"
+#include "editions/kids/victory/ItemBalloon.h"
+#include "editions/kids/victory/PanelVictory.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/UIEvent.h"
 
@@ -84,6 +89,25 @@ void RegisterKidsComponents() {
     ComponentRegistry::Register<ItemLevelTypeSorting>("ItemLevelTypeSorting");
     ComponentRegistry::Register<ItemLevelAmountSorting>("ItemLevelAmountSorting");
     ComponentRegistry::Register<ItemLevelColoring>("ItemLevelColoring");
+    // The victory, the hint hand, the parents' gate and settings, the shop.
+    ComponentRegistry::Register<UI::ItemBalloon>("ItemBalloon");
+    PersistentMethods::Register<UI::ItemBalloon>("OnClick", &UI::ItemBalloon::OnClick);
+    ComponentRegistry::Register<PanelVictory>("PanelVictory");
+    ComponentRegistry::Register<AnimateOnVictory>("AnimateOnVictory");
+    ComponentRegistry::Register<HintWindow>("HintWindow");
+    ComponentRegistry::Register<PanelParentsControl>("PanelParentsControl");
+    PersistentMethods::Register<PanelParentsControl>("OnCloseClick", &PanelParentsControl::OnCloseClick);
+    ComponentRegistry::Register<ButtonForParents>("ButtonForParents");
+    PersistentMethods::Register<ButtonForParents>("OnClick", &ButtonForParents::OnClick);
+    ComponentRegistry::Register<WindowSettings>("ZIVIDA.WindowSettings");
+    PersistentMethods::Register<WindowSettings>("OnSoundSwitch", &WindowSettings::OnSoundSwitch);
+    PersistentMethods::Register<WindowSettings>("OnMusicSwitch", &WindowSettings::OnMusicSwitch);
+    PersistentMethods::Register<WindowSettings>("PoliceOpen", &WindowSettings::PoliceOpen);
+    PersistentMethods::Register<WindowSettings>("RateOpen", &WindowSettings::RateOpen);
+    PersistentMethods::Register<WindowSettings>("OnClose", &WindowSettings::OnClose);
+    ComponentRegistry::Register<InGameShopZivida>("InGameShopZivida");
+    ComponentRegistry::Register<AnalyticsEventWithoutParemeter>("AnalyticsEventWithoutParemeter");
+    PersistentMethods::Register<AnalyticsEventWithoutParemeter>("SendEvent", &AnalyticsEventWithoutParemeter::SendEvent);
     ResourcesLoader::RegisterKind<LevelObjectBase>(
         [](std::string_view path) -> std::unique_ptr<LevelObjectBase> { return LevelObjectBase::Load(path); });
 }

@@ -81,6 +81,12 @@ bool EventSystem::IsPointerOverObject(int pointerId) const {
     return data && data->pointerCurrentRaycast;
 }
 
+bool EventSystem::AnyPointerPressed() const {
+    for (const auto& [id, state] : pointers)
+        if (state.pressed) return true;
+    return false;
+}
+
 void EventSystem::Process() {
     pending.clear();
     Input::Pointers().TakePointerInput(pending);

@@ -64,6 +64,8 @@ public:
     const PointerEventData* Pointer(int pointerId) const;
     /// True when the pointer is over a raycast target.
     bool IsPointerOverObject(int pointerId) const;
+    /// True while any pointer is held down (after this frame's input step).
+    bool AnyPointerPressed() const;
 
     /// Takes the queued changes of the current pointer source and dispatches them (the input step
     /// calls it).

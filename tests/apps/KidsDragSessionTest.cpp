@@ -2,7 +2,10 @@
 // headless pointer only: the first location from the map, then every level in the level order
 // through the next-level button: the sorting levels by drags (the first drop of each on a space of
 // another kind), the colouring level by taps (the first on a part of another colour), the levels
-// that are not drag levels yet by their win buttons. The progress is saved and read back.
+// that are not drag levels yet by their win buttons. Each win is celebrated by the victory panel
+// with its balloons. Then back to the map, through the parents' gate (one wrong answer first) into
+// the settings, where the sound is switched off. The progress and the switch are saved and read
+// back.
 
 #include "tests/apps/SessionDriver.h"
 
@@ -18,6 +21,10 @@
 #include "editions/kids/containers/LevelItemContainer.h"
 #include "editions/kids/drag/ItemDraggable.h"
 #include "editions/kids/drag/ItemDroppableSpace.h"
+#include "editions/kids/settings/ParentsGate.h"
+#include "editions/kids/victory/ItemBalloon.h"
+#include "editions/kids/victory/PanelVictory.h"
+#include "engine/Settings.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -94,7 +101,7 @@ public:
         const glm::vec2 at = SessionDriver::Centre(object);
         if (!SessionDriver::Below(SessionDriver::TopAt(at), object)) {
             Engine::SceneObject* top = SessionDriver::TopAt(at);
-            ADD_FAILURE() << "'" << object->Name() << "' is covered by '" << (top ? top->Name() : "nothing") << "'";
+            ADD_FAILURE() << "'" << object->Name() << "' is covered by '" << (top ? top->Name() : "nothing") << "' under '" << (top && top->Parent() ? top->Parent()->Name() : "") << "' at " << at.x << "," << at.y;
             return false;
         }
         Engine::UI::Input::Headless().Down(at);
@@ -196,7 +203,21 @@ void PlayColouring(KidsSession& s, Qorv::ZIVIDA::DataLocation& location) {
     s.Step(2.0);
 }
 
-TEST(KidsDragSession, EveryLevelOfTheFirstLocationIsPlayedToItsVictoryWithTheMistakesCounted) {
+Qorv::ZIVIDA::PanelVictory* Victory() {
+    Engine::SceneObject* panel = SessionDriver::At("LevelSelect/Victory");
+    return panel ? panel->GetComponent<Qorv::ZIVIDA::PanelVictory>() : nullptr;
+}
+
+// The win's celebration: the label and one rising balloon per start, within the pause.
+void ExpectCelebration(KidsSession& s) {
+    Qorv::ZIVIDA::PanelVictory* panel = Victory();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(s.Until([panel] { return panel->root->ActiveSelf(); }, 1.2));
+    ASSERT_EQ(panel->Items().size(), panel->poss.size());
+    for (const auto& balloon : panel->Items()) EXPECT_TRUE(balloon->Activated());
+}
+
+TEST(KidsDragSession, EveryLevelOfTheFirstLocationIsPlayedToItsVictoryWithTheMistakesCountedThenTheSettingsAreOpened) {
     Engine::TempDataFolder folder;
     Engine::ManualClock clock;
     Engine::LogCapture log;
@@ -228,6 +249,7 @@ TEST(KidsDragSession, EveryLevelOfTheFirstLocationIsPlayedToItsVictoryWithTheMis
         else PlaySorting(s, type, forest);
         ASSERT_TRUE(forest.IsComplete(type));
         mistakes[type] = Manager()->NumOfMistakes();
+        ExpectCelebration(s);
         if (type == LevelType::SizeSorting) break;
         // The navigation's next-level button comes in a second after the victory.
         Engine::SceneObject* next = nullptr;
@@ -242,6 +264,28 @@ TEST(KidsDragSession, EveryLevelOfTheFirstLocationIsPlayedToItsVictoryWithTheMis
         if (type == LevelType::Memorize || type == LevelType::Puzzle) continue;
         EXPECT_EQ(mistakes[type], 1) << ToString(type) << ": one wrong drop or tap, one mistake";
     }
+    // Back to the map, and into the settings through the gate.
+    ASSERT_TRUE(s.Tap(Manager()->CurrentNavigationMenu()->buttonToLocation.Get(), 1.5));
+    EXPECT_FALSE(Victory()->root->ActiveSelf()) << "leaving the level resets the celebration";
+    Engine::SceneObject* toMap = Manager()->CurrentNavigationMenu()->locationWindow->Find("ButtonMap");
+    ASSERT_TRUE(s.Until([toMap] { return toMap->ActiveInHierarchy(); }, 2.0));
+    ASSERT_TRUE(s.Tap(toMap, 1.5));
+    Engine::SceneObject* parents = SessionDriver::At("Map/ButtonParents");
+    ASSERT_TRUE(s.Until([parents] { return parents && parents->ActiveInHierarchy(); }, 3.0));
+    s.Step(0.5);
+    ASSERT_TRUE(s.Tap(parents, 0.5));
+    auto* gate = SessionDriver::At("ParentsGate")->GetComponent<Qorv::ZIVIDA::PanelParentsControl>();
+    ASSERT_TRUE(gate->Shown());
+    ASSERT_TRUE(s.Tap(gate->buttons[static_cast<size_t>((gate->RightButton() + 1) % 3)]->Owner(), 0.5));
+    ASSERT_TRUE(gate->Shown());
+    ASSERT_TRUE(s.Tap(gate->buttons[static_cast<size_t>(gate->RightButton())]->Owner(), 1.5));
+    auto* settings = SessionDriver::At("Settings")->GetComponent<Qorv::ZIVIDA::WindowSettings>();
+    ASSERT_TRUE(settings->Shown());
+    ASSERT_TRUE(s.Tap(SessionDriver::At("Settings/Content/Sound"), 0.5));
+    EXPECT_EQ(Engine::Settings::Current().GetInt("soundOn", -1), 0);
+    ASSERT_TRUE(s.Tap(SessionDriver::At("Settings/Content/Close"), 0.5));
+    EXPECT_FALSE(settings->Shown());
+
     s.Step(12.0);
     s.Quit();
     for (const Engine::LogEntry& entry : log.Entries())
@@ -252,6 +296,7 @@ TEST(KidsDragSession, EveryLevelOfTheFirstLocationIsPlayedToItsVictoryWithTheMis
     ASSERT_TRUE(again.Start());
     auto* reloaded = Qorv::ExtensionsBase::Instance<Qorv::ZIVIDA::ProfileZivida>(Qorv::StaticType::ProfileCommon);
     for (LevelType type : order) EXPECT_TRUE(reloaded->Locations().At(0)->IsComplete(type)) << ToString(type);
+    EXPECT_FALSE(SessionDriver::At("Settings")->GetComponent<Qorv::ZIVIDA::WindowSettings>()->soundOn);
     again.Quit();
 }
 

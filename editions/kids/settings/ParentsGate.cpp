@@ -1,0 +1,293 @@
+#include "editions/kids/settings/ParentsGate.h"
+
+#include "core/ExtensionsBase.h"
+#include "core/IAnalitycs.h"
+#include "core/IDevelopmentInfo.h"
+#include "core/Message.h"
+#include "core/StaticType.h"
+#include "editions/kids/AlphaGroup.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Settings.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/UISound.h"
+#include "ui/dialogs/DialogLinks.h"
+#include "ui/tweens/TweenExtensions.h"
+
+namespace Qorv::ZIVIDA {
+
+namespace {
+template <class T>
+T* FindInScene(Engine::World* world) {
+    if (!world) return nullptr;
+    for (Engine::SceneObject* root : world->Roots())
+        if (T* found = root->GetComponentInChildren<T>(true)) return found;
+    return nullptr;
+}
+void SetImage(const Engine::Ref<Engine::UI::Image>& picture, bool enabled) {
+    if (Engine::UI::Image* live = picture.Get()) live->SetEnabled(enabled);
+}
+} // namespace
+
+// The gate.
+
+void PanelParentsControl::OnStarted() {
+    ExtensionsBase::AddSubscriber(Qorv::StaticType::UI, this);
+    Engine::SceneObject* self = Owner();
+    if (!image && self) image.Reset(self->GetComponent<Engine::UI::Image>());
+    if (!animator && self) animator.Reset(self->GetComponent<Engine::Animator>());
+    if (!windowSettings) windowSettings.Reset(FindInScene<WindowSettings>(GetWorld()));
+    if (!alphaGroup && answerText) alphaGroup.Reset(answerText->Owner()->GetComponent<AlphaGroup>());
+    Active(false);
+}
+
+void PanelParentsControl::OnDestroyed() {
+    animation.Stop();
+    ExtensionsBase::RemoveSubscriber(Qorv::StaticType::UI, this);
+}
+
+void PanelParentsControl::Active(bool value) {
+    shown = value;
+    if (Engine::SceneObject* shownContent = content.Get()) shownContent->SetActive(value);
+    SetImage(image, value);
+    if (!value) customAction = nullptr;
+}
+
+void PanelParentsControl::SetTrigger(const char* name) {
+    if (Engine::Animator* live = animator.Get()) live->SetTrigger(name);
+}
+
+void PanelParentsControl::Appear() { Appear(nullptr); }
+
+void PanelParentsControl::Appear(std::function<void()> action) {
+    animation.Stop();
+    Active(true);
+    customAction = std::move(action);
+    Reset(customAction);
+    SetTrigger("appear_t");
+}
+
+void PanelParentsControl::Reset(std::function<void()> action) {
+    a = Engine::Random::Range(5, 10);
+    b = Engine::Random::Range(5, 10);
+    const int sum = a + b;
+    if (Engine::UI::Text* question = mathText.Get()) question->SetText(std::to_string(a) + "+" + std::to_string(b) + "=");
+    if (Engine::UI::Text* answer = answerText.Get()) answer->SetText(std::to_string(sum));
+    if (AlphaGroup* fade = alphaGroup.Get()) fade->value = 0.0f;
+    for (const auto& button : buttons)
+        if (Engine::UI::Button* live = button.Get()) live->OnClick().RemoveAllListeners();
+    right = Engine::Random::Range(0, 3);
+    // The first wrong button lies above or below the sum at random, the second on the other side.
+    int side = Engine::Random::Range(0, 2) == 0 ? 1 : -1;
+    answers.assign(3, 0);
+    for (int i = 0; i < 3; ++i) {
+        if (i == right) {
+            answers[static_cast<size_t>(i)] = sum;
+        } else {
+            answers[static_cast<size_t>(i)] = sum + side * Engine::Random::Range(3, 6);
+            side = -side;
+        }
+        if (static_cast<size_t>(i) < buttonTexts.size())
+            if (Engine::UI::Text* label = buttonTexts[static_cast<size_t>(i)].Get())
+                label->SetText(std::to_string(answers[static_cast<size_t>(i)]));
+        if (static_cast<size_t>(i) >= buttons.size()) continue;
+        Engine::UI::Button* live = buttons[static_cast<size_t>(i)].Get();
+        if (!live) continue;
+        Engine::Ref<PanelParentsControl> me(this);
+        if (i == right)
+            live->OnClick().AddListener([me, action] {
+                if (PanelParentsControl* gate = me.Get()) gate->Right(action);
+            });
+        else
+            live->OnClick().AddListener([me] {
+                if (PanelParentsControl* gate = me.Get()) gate->Wrong();
+            });
+    }
+}
+
+void PanelParentsControl::Right(const std::function<void()>& action) {
+    if (action) {
+        action();
+        Disappear();
+    } else {
+        DisappearFancy();
+    }
+    ParentsAnalytics("success");
+}
+
+void PanelParentsControl::OnCloseClick() {
+    UI::PlaySound(closeSound);
+    ParentsAnalytics("closed");
+    Disappear();
+}
+
+void PanelParentsControl::Disappear() {
+    SetTrigger("disappear_t");
+    animation.Stop();
+    if (Owner() && Owner()->ActiveInHierarchy())
+        animation = StartRoutine(AfterAnimation(Engine::Ref<PanelParentsControl>(this), animationTime,
+                                                &PanelParentsControl::DeactivateForAnim));
+    else
+        DeactivateForAnim();
+}
+
+void PanelParentsControl::DisappearFancy() {
+    for (const auto& button : buttons)
+        if (Engine::UI::Button* live = button.Get()) live->OnClick().RemoveAllListeners();
+    if (AlphaGroup* fade = alphaGroup.Get()) fade->TweenAlpha(0.0f, 1.0f, 0.5f);
+    Engine::Ref<PanelParentsControl> me(this);
+    auto revealed = [me] {
+        PanelParentsControl* gate = me.Get();
+        if (!gate) return;
+        gate->SetTrigger("disappearFancy_t");
+        gate->animation.Stop();
+        if (gate->Owner() && gate->Owner()->ActiveInHierarchy())
+            gate->animation = gate->StartRoutine(AfterAnimation(me, gate->animationTime, &PanelParentsControl::OpenSettings));
+        else
+            gate->OpenSettings();
+    };
+    if (Engine::UI::Text* answer = answerText.Get())
+        UI::TweenExtensions::TweenScale(answer->Owner(), revealed, 1.0f, 1.5f, 0.25f, UI::TweenMode::PingPong, 1);
+    else
+        revealed();
+}
+
+void PanelParentsControl::Wrong() {
+    ParentsAnalytics("rejected");
+    SetTrigger("wrong_t");
+    if (Engine::SceneObject* shaken = content.Get()) {
+        const glm::vec3 at = shaken->LocalPosition();
+        UI::TweenExtensions::TweenPosition(shaken, nullptr, at, at + glm::vec3(30.0f, 0.0f, 0.0f), 0.06f,
+                                           UI::TweenMode::PingPong, 2, 0.0f);
+    }
+    Reset(customAction);
+}
+
+void PanelParentsControl::OpenSettings() {
+    if (WindowSettings* settings = windowSettings.Get()) settings->Appear();
+    else Engine::Log::Error(Description() + ": no settings window in the scene", this);
+    Active(false);
+}
+
+void PanelParentsControl::ParentsAnalytics(const std::string& result) {
+    IAnalitycs* analytics = Analitycs();
+    if (!analytics) return;
+    Engine::ValueDict event;
+    event.Set("result", Engine::Value(result));
+    analytics->SendEvent("parental_control", event);
+}
+
+Engine::Routine PanelParentsControl::AfterAnimation(Engine::Ref<PanelParentsControl> self, float seconds,
+                                                    void (PanelParentsControl::*then)()) {
+    co_await Engine::WaitSeconds{seconds};
+    if (PanelParentsControl* gate = self.Get()) (gate->*then)();
+}
+
+// The button.
+
+void ButtonForParents::OnStarted() {
+    if (!panelParentsControl) panelParentsControl.Reset(FindInScene<PanelParentsControl>(GetWorld()));
+    if (PanelParentsControl* gate = panelParentsControl.Get()) gate->Active(false);
+}
+
+void ButtonForParents::OnClick() {
+    if (PanelParentsControl* gate = panelParentsControl.Get()) gate->Appear();
+    else Engine::Log::Error("[ButtonForParents] no parents' gate in the scene", this);
+}
+
+// The settings window.
+
+void WindowSettings::OnCreated() {
+    Window::OnCreated();
+    Engine::SceneObject* self = Owner();
+    if (!animator && self) animator.Reset(self->GetComponent<Engine::Animator>());
+    if (!image && self) image.Reset(self->GetComponent<Engine::UI::Image>());
+    Engine::ISettingsStore& store = Engine::Settings::Current();
+    if (store.HasKey(MusicKey)) musicOn = store.GetInt(MusicKey) == 1;
+    if (store.HasKey(SoundKey)) soundOn = store.GetInt(SoundKey) == 1;
+    ShowSwitches();
+    Active(false);
+}
+
+void WindowSettings::OnStarted() {
+    Window::OnStarted();
+    if (Engine::UI::Text* version = versionText.Get()) {
+        auto* info = ExtensionsBase::Instance<IDevelopmentInfo>(Qorv::StaticType::DevelopmentInfo);
+        version->SetText("Version: " + (info ? info->Version() : std::string()));
+    }
+    Announce(soundOn, OptionType::CommonSound);
+    Announce(musicOn, OptionType::MusicSound);
+}
+
+void WindowSettings::OnDestroyed() {
+    animation.Stop();
+    Window::OnDestroyed();
+}
+
+void WindowSettings::ShowSwitches() {
+    SetImage(enableMusic, musicOn);
+    SetImage(disableMusic, !musicOn);
+    SetImage(enableSound, soundOn);
+    SetImage(disableSound, !soundOn);
+}
+
+void WindowSettings::Announce(bool on, OptionType type) {
+    Event(Qorv::Message::OptionChanged, MessageParameters(on ? 1.0f : 0.0f, type));
+}
+
+void WindowSettings::Active(bool value) {
+    shown = value;
+    if (Engine::SceneObject* shownContent = content.Get()) shownContent->SetActive(value);
+    SetImage(image, value);
+}
+
+void WindowSettings::Appear() {
+    animation.Stop();
+    Active(true);
+    if (Engine::Animator* live = animator.Get()) live->SetTrigger("appearFancy_t");
+}
+
+void WindowSettings::Disappear() {
+    if (Engine::Animator* live = animator.Get()) live->SetTrigger("disappear_t");
+    animation.Stop();
+    if (Owner() && Owner()->ActiveInHierarchy())
+        animation = StartRoutine(HideLater(Engine::Ref<WindowSettings>(this), animationTime));
+    else
+        DeactivateForAnim();
+}
+
+Engine::Routine WindowSettings::HideLater(Engine::Ref<WindowSettings> self, float seconds) {
+    co_await Engine::WaitSeconds{seconds};
+    if (WindowSettings* window = self.Get()) window->DeactivateForAnim();
+}
+
+void WindowSettings::OnSoundSwitch() {
+    soundOn = !soundOn;
+    Engine::Settings::Current().SetInt(SoundKey, soundOn ? 1 : 0);
+    ShowSwitches();
+    Announce(soundOn, OptionType::CommonSound);
+}
+
+void WindowSettings::OnMusicSwitch() {
+    musicOn = !musicOn;
+    Engine::Settings::Current().SetInt(MusicKey, musicOn ? 1 : 0);
+    ShowSwitches();
+    Announce(musicOn, OptionType::MusicSound);
+}
+
+void WindowSettings::PoliceOpen() {
+    UI::OpenConfiguredLink(policeUrl, "policeUrl", Description(), this);
+    Disappear();
+}
+
+void WindowSettings::RateOpen() {
+    UI::OpenConfiguredLink(rateUsUrl, "rateUsUrl", Description(), this);
+    Disappear();
+}
+
+} // namespace Qorv::ZIVIDA
