@@ -25,6 +25,11 @@
 #include "editions/kids/drag/ItemDraggable.h"
 #include "editions/kids/drag/ItemDroppableSpace.h"
 #include "editions/kids/drag/PanelDragZivida.h"
+#include "editions/kids/curves/Bezier.h"
+#include "editions/kids/levels/BonusLevels.h"
+#include "editions/kids/levels/MazeLevel.h"
+#include "editions/kids/levels/MemoryLevel.h"
+#include "editions/kids/levels/PuzzleLevel.h"
 #include "editions/kids/levels/SortingLevels.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/UIEvent.h"
@@ -84,6 +89,22 @@ void RegisterKidsComponents() {
     ComponentRegistry::Register<ItemLevelTypeSorting>("ItemLevelTypeSorting");
     ComponentRegistry::Register<ItemLevelAmountSorting>("ItemLevelAmountSorting");
     ComponentRegistry::Register<ItemLevelColoring>("ItemLevelColoring");
+    // The puzzle, memory and bonus levels and the curves.
+    ComponentRegistry::Register<ItemLevelPuzzle>("ItemLevelPuzzle");
+    ComponentRegistry::Register<UI::PuzzleSet>("PuzzleSet");
+    ComponentRegistry::Register<UI::ItemsSwitcher>("ItemsSwitcher");
+    PersistentMethods::Register<UI::ItemsSwitcher>("OnVictory", &UI::ItemsSwitcher::OnVictory);
+    ComponentRegistry::Register<ItemLevelMemorize>("ItemLevelMemorize");
+    ComponentRegistry::Register<UI::HiddenItem>("HiddenItem");
+    PersistentMethods::Register<UI::HiddenItem>("Show", &UI::HiddenItem::Show);
+    ComponentRegistry::Register<ItemLevelBonus>("ItemLevelBonus");
+    ComponentRegistry::Register<ItemLevelBonusPirate>("ItemLevelBonusPirate");
+    ComponentRegistry::Register<UI::ItemSplineWalker>("ItemSplineWalker");
+    ComponentRegistry::Register<LevelMazeKey>("LevelMazeKey");
+    PersistentMethods::Register<LevelMazeKey>("Tap", &LevelMazeKey::Tap);
+    ComponentRegistry::Register<BezierSpline>("BezierSpline");
+    ComponentRegistry::Register<BezierSegmentedSpline>("BezierSegmentedSpline");
+    ComponentRegistry::Register<BezierCurveQuadratic>("BezierCurveQuadratic");
     ResourcesLoader::RegisterKind<LevelObjectBase>(
         [](std::string_view path) -> std::unique_ptr<LevelObjectBase> { return LevelObjectBase::Load(path); });
 }
