@@ -158,8 +158,11 @@ void ItemSplineWalker::StepTowards(glm::vec2 pointer) {
     const glm::vec2 offset = pointer - glm::vec2(Owner()->LocalPosition());
     if (glm::length(offset) <= 0.0f) return;
     const glm::vec2 u = glm::normalize(offset);
-    const glm::vec2 along = PathPoint(progress + 0.05f) - PathPoint(progress);
-    if (glm::length(along) <= 0.0f) return;
+    glm::vec2 along = PathPoint(progress + 0.05f) - PathPoint(progress);
+    // At the very end the point ahead is the end itself: the path's way is taken from behind, so
+    // the walker still reaches 1 instead of stalling a hair before it.
+    if (glm::length(along) <= 1e-6f) along = PathPoint(progress) - PathPoint(progress - 0.05f);
+    if (glm::length(along) <= 1e-6f) return;
     const float d = glm::dot(u, glm::normalize(along));
     // The walker never moves back.
     if (d < 0.0f) return;
