@@ -8,6 +8,16 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+namespace {
+
+// The root of an object's tree (the walker looks for its key there).
+Engine::SceneObject* TopOf(Engine::SceneObject* object) {
+    while (object && object->Parent()) object = object->Parent();
+    return object;
+}
+
+} // namespace
+
 namespace Qorv::ZIVIDA {
 
 namespace {
@@ -17,11 +27,6 @@ constexpr float WinDelay = 1.0f;
 
 } // namespace
 
-// The root of an object's tree (the walker looks for its key there).
-Engine::SceneObject* TopOf(Engine::SceneObject* object) {
-    while (object && object->Parent()) object = object->Parent();
-    return object;
-}
 
 void LevelMazeKey::OnCreated() {
     Behaviour::OnCreated();
@@ -114,7 +119,7 @@ bool ItemSplineWalker::CheckData() {
 void ItemSplineWalker::OnStarted() {
     UIBase::OnStarted();
     // The key is still active during this first frame: found now, hidden at its end.
-    if (Engine::SceneObject* top = ZIVIDA::TopOf(Owner())) key.Reset(top->GetComponentInChildren<ZIVIDA::LevelMazeKey>(true));
+    if (Engine::SceneObject* top = TopOf(Owner())) key.Reset(top->GetComponentInChildren<ZIVIDA::LevelMazeKey>(true));
     if (!segments.empty()) curSegment = segments.front();
     for (const auto& segment : segments)
         if (segment) segment->SetFillAmount(0.0f);
