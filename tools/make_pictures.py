@@ -1798,6 +1798,36 @@ def draw_kids_switch(v, mark, on):
     if not on:
         v.fill(strokes([[(34, 34), (94, 94)]], 7), rgba(220, 70, 70))
 
+# The kids' maze: the walker, its glow while dragged, the key and the smile, drawn in 128 units.
+
+def draw_kids_walker(v, colour):
+    """The maze's walker: a round little face."""
+    part(v, circle(64, 64, 50), colour, 6)
+    disc(v, 48, 52, 8, STYLE.white)
+    disc(v, 80, 52, 8, STYLE.white)
+    v.fill(strokes([arc(64, 66, 22, 18, 20, 160, 12)], 5), STYLE.white)
+
+
+def draw_kids_glow(v):
+    """The ring round the walker while a child drags it."""
+    v.fill(strokes([arc(64, 64, 54, 54, 0, 360, 36)], 10), rgba(255, 236, 150))
+
+
+def draw_kids_key(v):
+    """The golden key at the end of the maze."""
+    v.fill(strokes([arc(40, 64, 22, 22, 0, 360, 24)], 10), STYLE.gold)
+    v.fill(rect(60, 58, 116, 70, 3), STYLE.gold)
+    v.fill(rect(92, 70, 102, 90, 2), STYLE.gold)
+    v.fill(rect(106, 70, 116, 84, 2), STYLE.gold)
+
+
+def draw_kids_smile(v):
+    """The happy face over the opened chest."""
+    part(v, circle(64, 64, 54), rgba(250, 205, 50), 6)
+    disc(v, 46, 50, 8, rgba(60, 40, 30))
+    disc(v, 82, 50, 8, rgba(60, 40, 30))
+    v.fill(strokes([arc(64, 66, 30, 24, 20, 160, 14)], 7), rgba(60, 40, 30))
+
 
 def _catalogue():
     pics = []
@@ -2052,6 +2082,26 @@ def _catalogue():
         for on in (True, False):
             add(wumpe + "Icons/%s_%s" % (mark, "on" if on else "off"), (128, 128), draw_kids_switch,
                 "kids: the %s switch, %s" % (mark, "on" if on else "off"), mark, on)
+
+    # The kids' memory level: the treasures with their small pictures for the found row, the cover
+    # of a cell and a slot of the row.
+    memory = wumpe + "Memory/"
+    for kind in ("apple", "pear"):
+        add(memory + kind, (128, 128), draw_kids_fruit, "kids: a treasure to remember (%s)" % kind, kind)
+        add(memory + kind + "_small", (64, 64), draw_kids_fruit, "kids: a found treasure (%s)" % kind, kind)
+    for kind in ("ball", "car"):
+        add(memory + kind, (128, 128), draw_kids_toy, "kids: a treasure to remember (%s)" % kind, kind)
+        add(memory + kind + "_small", (64, 64), draw_kids_toy, "kids: a found treasure (%s)" % kind, kind)
+    add(memory + "fish", (128, 128), draw_kids_fish, "kids: a treasure to remember (fish)", rgba(250, 150, 40))
+    add(memory + "fish_small", (64, 64), draw_kids_fish, "kids: a found treasure (fish)", rgba(250, 150, 40))
+    add(memory + "cover", (128, 128), draw_kids_tile, "kids: the cover of a memory cell", rgba(110, 150, 230))
+    add(memory + "slot", (64, 64), draw_kids_tile, "kids: a slot of the found row", rgba(255, 248, 230))
+    # The kids' maze.
+    maze = wumpe + "Maze/"
+    add(maze + "walker", (128, 128), draw_kids_walker, "kids: the maze's walker", STYLE.blue)
+    add(maze + "walker_glow", (128, 128), draw_kids_glow, "kids: the walker while it is dragged")
+    add(maze + "key", (128, 128), draw_kids_key, "kids: the key at the end of the maze")
+    add(maze + "smile", (128, 128), draw_kids_smile, "kids: the smile over the opened chest")
     return pics
 
 

@@ -26,6 +26,12 @@
 #include "editions/kids/drag/ItemDroppableSpace.h"
 #include "editions/kids/drag/PanelDragZivida.h"
 #include "editions/kids/hints/HintWindow.h"
+
+#include "editions/kids/curves/Bezier.h"
+#include "editions/kids/levels/BonusLevels.h"
+#include "editions/kids/levels/MazeLevel.h"
+#include "editions/kids/levels/MemoryLevel.h"
+#include "editions/kids/levels/PuzzleLevel.h"
 #include "editions/kids/levels/SortingLevels.h"
 #include "editions/kids/settings/ParentsGate.h"
 #include "editions/kids/shop/InGameShopZivida.h"
@@ -108,6 +114,23 @@ void RegisterKidsComponents() {
     ComponentRegistry::Register<InGameShopZivida>("InGameShopZivida");
     ComponentRegistry::Register<AnalyticsEventWithoutParemeter>("AnalyticsEventWithoutParemeter");
     PersistentMethods::Register<AnalyticsEventWithoutParemeter>("SendEvent", &AnalyticsEventWithoutParemeter::SendEvent);
+
+    // The puzzle, memory and bonus levels and the curves.
+    ComponentRegistry::Register<ItemLevelPuzzle>("ItemLevelPuzzle");
+    ComponentRegistry::Register<UI::PuzzleSet>("PuzzleSet");
+    ComponentRegistry::Register<UI::ItemsSwitcher>("ItemsSwitcher");
+    PersistentMethods::Register<UI::ItemsSwitcher>("OnVictory", &UI::ItemsSwitcher::OnVictory);
+    ComponentRegistry::Register<ItemLevelMemorize>("ItemLevelMemorize");
+    ComponentRegistry::Register<UI::HiddenItem>("HiddenItem");
+    PersistentMethods::Register<UI::HiddenItem>("Show", &UI::HiddenItem::Show);
+    ComponentRegistry::Register<ItemLevelBonus>("ItemLevelBonus");
+    ComponentRegistry::Register<ItemLevelBonusPirate>("ItemLevelBonusPirate");
+    ComponentRegistry::Register<UI::ItemSplineWalker>("ItemSplineWalker");
+    ComponentRegistry::Register<LevelMazeKey>("LevelMazeKey");
+    PersistentMethods::Register<LevelMazeKey>("Tap", &LevelMazeKey::Tap);
+    ComponentRegistry::Register<BezierSpline>("BezierSpline");
+    ComponentRegistry::Register<BezierSegmentedSpline>("BezierSegmentedSpline");
+    ComponentRegistry::Register<BezierCurveQuadratic>("BezierCurveQuadratic");
     ResourcesLoader::RegisterKind<LevelObjectBase>(
         [](std::string_view path) -> std::unique_ptr<LevelObjectBase> { return LevelObjectBase::Load(path); });
 }

@@ -1,9 +1,15 @@
 #include "editions/kids/levels/LevelAssets.h"
 
 #include "editions/kids/LevelObjectBase.h"
+#include "editions/kids/levels/MemoryLevel.h"
+#include "editions/kids/levels/PuzzleLevel.h"
 #include "engine/Log.h"
 
 namespace Qorv::ZIVIDA {
+
+std::string LevelAssetFile(const LevelObjectBase* asset) {
+    return asset ? asset->Name() + ".json" : std::string("(no asset)");
+}
 
 template <class T>
 std::optional<T> ReadLevelAsset(const LevelObjectBase* asset, const char* kind, const std::string& who) {
@@ -46,6 +52,8 @@ template std::optional<LevelObjectShapeSorting> ReadLevelAsset(const LevelObject
 template std::optional<LevelObjectSizeSorting> ReadLevelAsset(const LevelObjectBase*, const char*, const std::string&);
 template std::optional<LevelObjectAmountSorting> ReadLevelAsset(const LevelObjectBase*, const char*, const std::string&);
 template std::optional<LevelObjectColorSorting> ReadLevelAsset(const LevelObjectBase*, const char*, const std::string&);
+template std::optional<LevelObjectMemorize> ReadLevelAsset(const LevelObjectBase*, const char*, const std::string&);
+template std::optional<LevelObjectPuzzle> ReadLevelAsset(const LevelObjectBase*, const char*, const std::string&);
 template bool CheckSets(const std::vector<ItemsSet>&, const std::string&, const std::string&);
 template bool CheckSets(const std::vector<ItemsPluralSet>&, const std::string&, const std::string&);
 

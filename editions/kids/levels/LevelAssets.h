@@ -94,6 +94,9 @@ struct LevelObjectColorSorting {
     }
 };
 
+/// The asset's file name for error lines ("<path>.json", "(no asset)" without one).
+std::string LevelAssetFile(const LevelObjectBase* asset);
+
 /// Reads a level asset as one kind; nullopt (reported with the asset's file) for a missing asset
 /// or one whose fields do not read.
 template <class T>

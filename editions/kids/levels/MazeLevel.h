@@ -1,0 +1,142 @@
+#pragma once
+
+#include "editions/kids/DataLocation.h"
+#include "editions/kids/ItemLevel.h"
+#include "editions/kids/curves/Bezier.h"
+#include "engine/Fields.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/Image.h"
+#include "ui/UIBase.h"
+
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+namespace Qorv::ZIVIDA {
+
+class ItemLevelBonus;
+
+/// The key and the chest at the end of the maze. Hidden at the end of its first frame (its object
+/// is active in the template so that it starts and the walker finds it), shown by Activate. A tap
+/// counts only once its appear animation has ended ("tap_t"); the end of its opening animation
+/// opens the chest ("open_t"), shows the smile and, a second later, wins the maze's bonus panel.
+///
+/// The animations' ends arrive as animation events "AnimationAppearComlpeted" and
+/// "AnimationOpenComlpeted". A key without an animator controller has no animations: it is ready
+/// as soon as it shows, and a tap opens it at once.
+///
+/// Designer fields: "chestAnimator", "smile".
+class LevelMazeKey : public Engine::Behaviour, public Engine::IAnimationEventReceiver {
+public:
+    Engine::Ref<Engine::Animator> chestAnimator;
+    Engine::Ref<Engine::SceneObject> smile;
+    bool animationAppearComlpeted = false;
+    bool animationOpenComlpeted = false;
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        v.Field("chestAnimator", chestAnimator);
+        v.Field("smile", smile);
+    }
+
+    void Activate();
+    void AnimationAppearComlpeted() { animationAppearComlpeted = true; }
+    /// The key's tap.
+    void Tap();
+    void AnimationOpenComlpeted();
+    bool OnAnimationEvent(const Engine::AnimationEvent& animationEvent) override;
+    /// The key's own animator, taken when it first starts.
+    Engine::Animator* KeyAnimator() const { return animator.Get(); }
+
+protected:
+    void OnCreated() override;
+
+private:
+    bool Animated() const;
+    static Engine::Routine HideAtEndOfFrame(Engine::Ref<LevelMazeKey> self);
+    static Engine::Routine WinAfter(Engine::Ref<LevelMazeKey> self);
+    Engine::Ref<Engine::Animator> animator;
+};
+
+} // namespace Qorv::ZIVIDA
+
+namespace Qorv::UI {
+
+/// The maze's walker: dragged along a spline from progress 0 to 1, only forward and only while
+/// the pointer lies ahead of it along the path (at full alignment progressMultiplier a frame). Its
+/// segments fill and its points light up behind it; at the end the last point lights, the walker
+/// takes no more pointer input and the key shows.
+///
+/// The walker sits in its parent's frame at the spline's point (in the spline's own frame) times
+/// localPositionMultiplier; the pointer is read in the same frame.
+///
+/// Designer fields after UIBase's: "rect", "activePoints", "pointsIntervals", "complete", "cover",
+/// "segments", "segmentsIntervals", "spline", "lookForward" (false), "mode" (0),
+/// "progressMultiplier" (0.005), "localPositionMultiplier" (116), "smoothingSpeed" (5).
+class ItemSplineWalker : public UIBase, public Engine::UI::IPointerDownHandler, public Engine::UI::IPointerUpHandler {
+public:
+    Engine::Ref<Engine::SceneObject> rect;
+    std::vector<Engine::Ref<Engine::SceneObject>> activePoints;
+    std::vector<float> pointsIntervals;
+    Engine::Ref<Engine::UI::Image> complete;
+    Engine::Ref<Engine::SceneObject> cover;
+    std::vector<Engine::Ref<Engine::UI::Image>> segments;
+    std::vector<glm::vec2> segmentsIntervals;
+    Engine::Ref<ZIVIDA::BezierSpline> spline;
+    bool lookForward = false;
+    int mode = 0;
+    glm::vec2 delta{0.0f};
+    bool goingForward = true;
+    bool drag = false;
+    float duration = 0.0f;
+    float progress = 0.0f;
+    float progressMultiplier = 0.005f;
+    float localPositionMultiplier = 116.0f;
+    float smoothingSpeed = 5.0f;
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        UIBase::DeclareFields(v);
+        v.Field("rect", rect);
+        v.Field("activePoints", activePoints);
+        v.Field("pointsIntervals", pointsIntervals);
+        v.Field("complete", complete);
+        v.Field("cover", cover);
+        v.Field("segments", segments);
+        v.Field("segmentsIntervals", segmentsIntervals);
+        v.Field("spline", spline);
+        v.Field("lookForward", lookForward, false);
+        v.Field("mode", mode, 0);
+        v.Field("progressMultiplier", progressMultiplier, 0.005f);
+        v.Field("localPositionMultiplier", localPositionMultiplier, 116.0f);
+        v.Field("smoothingSpeed", smoothingSpeed, 5.0f);
+    }
+
+    float Progress() const { return progress; }
+    ZIVIDA::LevelMazeKey* Key() const { return key.Get(); }
+    void OnStartDrag();
+    void OnEndDrag();
+    void OnPointerDown(Engine::UI::PointerEventData&) override { OnStartDrag(); }
+    void OnPointerUp(Engine::UI::PointerEventData&) override { OnEndDrag(); }
+    /// One step towards a pointer at a position of the walker's parent frame: progress, the
+    /// segments' fill, the lit points, the walker's place, and the end.
+    void StepTowards(glm::vec2 pointer);
+    /// The segments' fill and the points' lights for the current progress.
+    void ApplyProgress();
+    /// The path's point at t in the walker's parent frame.
+    glm::vec2 PathPoint(float t) const;
+
+protected:
+    void OnStarted() override;
+    void OnLateFrame() override;
+
+private:
+    bool CheckData();
+    Engine::Ref<ZIVIDA::LevelMazeKey> key;
+    Engine::Ref<Engine::UI::Image> curSegment;
+    bool finished = false;
+    bool dataGood = false;
+};
+
+} // namespace Qorv::UI
