@@ -52,6 +52,8 @@ void UnitLoaderBase::Reaction(Qorv::Message message, const MessageParameters& pa
 
 void UnitLoaderBase::Load() {
     SceneObjectsLoader::Load();
+    // A bundle that arrives later only refreshes the templates: the unit shown or driven stays.
+    if (currentUnit.Get()) return;
     int index = ExtensionMethods::Get(SaveKey::Unit, 0);
     if (index >= static_cast<int>(Container().size())) index = 0;
     Engine::SceneObject* unit = InstantiateUnit(index, unitPointBase.Get(), true);

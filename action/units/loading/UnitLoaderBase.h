@@ -48,7 +48,8 @@ public:
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::UnitsLoader; }
     Engine::SceneObject* GetRandomSpawn() override { return SceneObjectsLoader::GetRandomSpawn(); }
 
-    /// The templates, then the unit of the saved index at the base point.
+    /// The templates, then, while there is no current unit, the unit of the saved index at the base
+    /// point (templates fetched again for a late bundle leave the current unit alone).
     void Load() override;
     /// Prepares the current unit for battle.
     virtual void Select() = 0;

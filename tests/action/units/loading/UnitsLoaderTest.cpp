@@ -102,6 +102,25 @@ TEST_F(UnitsLoaderTest, NoTemplatesOrANegativeIndexBuildNothing) {
     EXPECT_TRUE(log.Contains("Try to choose incorrect unit model '4/1'", Engine::LogLevel::Error));
 }
 
+TEST_F(UnitsLoaderTest, ALateBundleKeepsTheUnitInBattleAndAnEmptyFirstListIsMadeUpFor) {
+    UnitsLoader* loader = MakeLoader();
+    Step();
+    loader->Reaction(Message::SetPage, {Page::Base});
+    EXPECT_EQ(loader->CurrentUnit(), nullptr);
+    AddUnits({"Soldier_A", "Soldier_B"});
+    loader->Reaction(Message::BundleLoaded, {AssetBundleType::Units});
+    ASSERT_NE(loader->CurrentUnit(), nullptr);
+    Engine::Ref<Engine::SceneObject> unit(loader->CurrentUnit());
+
+    MakeStartPoint(glm::vec3(0.0f));
+    loader->Reaction(Message::ToBattle, {});
+    loader->Reaction(Message::BundleLoaded, {AssetBundleType::Units});
+    Step();
+    EXPECT_EQ(loader->CurrentUnit(), unit.Get());
+    EXPECT_TRUE(unit);
+    EXPECT_EQ(loader->Container().size(), 2u);
+}
+
 TEST_F(UnitsLoaderTest, ANewBaseUnitReplacesTheOldOne) {
     UnitsLoader* loader = Loaded();
     Engine::Ref<Engine::SceneObject> first(loader->CurrentUnit());
