@@ -99,6 +99,13 @@
 #include "action/weapons/shells/Beam.h"
 #include "action/weapons/shells/ShellBehavior.h"
 #include "action/weapons/shells/Shells.h"
+#include "action/match/Statistics.h"
+#include "action/units/loading/BotBrains.h"
+#include "action/units/loading/ShipsLoader.h"
+#include "action/units/loading/UnitInitializer.h"
+#include "action/units/loading/UnitRespawner.h"
+#include "action/units/loading/UnitsContainer.h"
+#include "action/units/loading/UnitsLoader.h"
 #include "engine/ComponentRegistry.h"
 
 namespace Qorv {
@@ -218,6 +225,13 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<BuffInteractor>("BuffInteractor");
     ComponentRegistry::Register<Blood>("Blood");
     ComponentRegistry::Register<Beam>("Beam");
+    ComponentRegistry::Register<UnitsLoader>("UnitsLoader");
+    ComponentRegistry::Register<ShipsLoader>("ShipsLoader");
+    ComponentRegistry::Register<UnitsContainer>("UnitsContainer");
+    ComponentRegistry::Register<UnitInitializer>("UnitInitializer");
+    ComponentRegistry::Register<UnitRespawner>("UnitRespawner");
+    ComponentRegistry::Register<BotBrainHolder>("BotBrainHolder");
+    ComponentRegistry::Register<Statistics>("Statistics");
 }
 
 } // namespace Qorv

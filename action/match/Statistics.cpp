@@ -1,0 +1,43 @@
+#include "action/match/Statistics.h"
+
+#include "core/ExtensionMethodsText.h"
+#include "core/MessageParameters.h"
+#include "engine/Log.h"
+
+#include <cmath>
+
+namespace Qorv {
+
+void Statistics::Reaction(Qorv::Message message, const MessageParameters& parameters) {
+    if (message != Qorv::Message::StatisticUpdate) return;
+    const auto parameter = ExtensionMethods::Get<StatisticParameter>(parameters, 0);
+    const float value = ExtensionMethods::Get<float>(parameters, 0);
+    const bool add = ExtensionMethods::Get<bool>(parameters, 0);
+    if (parameter == StatisticParameter::None || !std::isfinite(value)) {
+        Engine::Log::Warning(ExtensionMethods::Format("{0}: statistic update {1} = {2} refused", Description(),
+                                                      ToString(parameter), value),
+                             this);
+        return;
+    }
+    float& slot = values[parameter];
+    slot = add ? slot + value : value;
+}
+
+float Statistics::Value(StatisticParameter parameter) const {
+    auto it = values.find(parameter);
+    return it != values.end() ? it->second : 0.0f;
+}
+
+std::vector<StatisticItem> Statistics::Items() const {
+    std::vector<StatisticItem> items;
+    for (const auto& [parameter, value] : values) items.emplace_back(parameter, value);
+    return items;
+}
+
+void Statistics::End(BattleResult result, ResultContext context) {
+    std::vector<StatisticItem> items = Items();
+    values.clear();
+    Event(Qorv::Message::Result, MessageParameters(true, result, std::move(items), context));
+}
+
+} // namespace Qorv

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/BattleResult.h"
+#include "core/ResultContext.h"
+#include "core/StaticBehaviour.h"
+#include "core/StatisticItem.h"
+#include "core/StatisticParameter.h"
+
+#include <map>
+#include <vector>
+
+namespace Qorv {
+
+/// The match statistics service (StaticType::Statistics), as far as a match needs it to be paid:
+/// Message::StatisticUpdate [StatisticParameter, float value, bool add] adds the value to that
+/// statistic (add) or sets it; End posts Message::Result [true, result, the table, context] to
+/// its subscribers (the awards) and starts the next match's table. An update of None or a value
+/// that is not finite is refused with a warning, so one bad report cannot spoil the table.
+class Statistics : public StaticBehaviour {
+public:
+    Qorv::StaticType StaticType() const override { return Qorv::StaticType::Statistics; }
+    void Reaction(Qorv::Message message, const MessageParameters& parameters) override;
+
+    /// The statistic's value so far (0 when nothing was reported).
+    float Value(StatisticParameter parameter) const;
+    /// The table so far, in the order of the parameters.
+    std::vector<StatisticItem> Items() const;
+    /// Ends the match: posts the result with the table, then clears the table.
+    void End(BattleResult result, ResultContext context = ResultContext::CalculatedResult);
+
+private:
+    std::map<StatisticParameter, float> values;
+};
+
+} // namespace Qorv

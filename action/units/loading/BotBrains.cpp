@@ -1,0 +1,45 @@
+#include "action/units/loading/BotBrains.h"
+
+#include "action/units/contracts/IUnitController.h"
+#include "core/ObjectUtilities.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+
+namespace Qorv {
+
+namespace {
+
+BotBrains::Maker& CurrentMaker() {
+    static BotBrains::Maker maker;
+    return maker;
+}
+
+} // namespace
+
+void BotBrains::SetMaker(Maker maker) { CurrentMaker() = std::move(maker); }
+
+bool BotBrains::HasMaker() { return static_cast<bool>(CurrentMaker()); }
+
+IAI* BotBrains::Attach(Engine::SceneObject* unit, const Engine::Object* context) {
+    if (!unit) return nullptr;
+    auto* controller = unit->GetComponent<IUnitController>();
+    if (!controller) {
+        Engine::Log::Error("Bot " + unit->Name() + " has no unit controller: it gets no brain", context);
+        return nullptr;
+    }
+    if (!CurrentMaker()) {
+        Engine::Log::Error("Bot " + unit->Name() + " gets no brain: no bot brain maker is installed", context);
+        return nullptr;
+    }
+    std::unique_ptr<IAI> brain = CurrentMaker()(*unit);
+    if (!brain) {
+        Engine::Log::Error("Bot " + unit->Name() + " gets no brain: the maker made none", context);
+        return nullptr;
+    }
+    IAI* made = brain.get();
+    ExtensionMethods::GetOrAdd<BotBrainHolder>(unit)->Hold(std::move(brain));
+    controller->SetAI(made);
+    return made;
+}
+
+} // namespace Qorv
