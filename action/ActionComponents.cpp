@@ -83,6 +83,7 @@
 #include "action/weapons/pickups/PickUpWeapon.h"
 
 #include "action/weapons/behaviour/WeaponBehavior.h"
+#include "action/weapons/damage/ColliderInfo.h"
 #include "action/weapons/damage/CollidersContainer.h"
 #include "action/weapons/damage/DamageInfo.h"
 #include "action/weapons/damage/HitPointsContainer.h"
@@ -201,6 +202,8 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<HitPointsContainer>("HitPointsContainer");
     ComponentRegistry::Register<HitPointsSystemHandler>("HitPointsSystemHandler");
     ComponentRegistry::Register<CollidersContainer>("CollidersContainer");
+    ComponentRegistry::Register<ColliderInfo>("ColliderInfo");
+    ComponentRegistry::Register<ColliderInfoContainer>("ColliderInfoContainer");
     ComponentRegistry::Register<ExplosionSystem>("ExplosionSystem");
     ComponentRegistry::Register<CrashableObject>("CrashableObject");
     ComponentRegistry::Register<CrashableContainer>("CrashableContainer");
