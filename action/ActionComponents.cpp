@@ -22,6 +22,8 @@
 #include "action/units/Waypoint.h"
 #include "action/units/WaysContainer.h"
 #include "action/units/navigation/NavigationSystem.h"
+#include "action/units/bots/AISettings.h"
+#include "action/units/bots/ActionsFactory.h"
 
 #include "action/units/cameras/CameraInBase.h"
 #include "action/units/cameras/CameraSwitcher.h"
@@ -127,6 +129,8 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<NavigationSystemNavMesh>("NavigationSystemNavMesh");
     ComponentRegistry::Register<NavigationSystemAStar>("NavigationSystemAStar");
     ComponentRegistry::Register<DistanceCalculator>("DistanceCalculator");
+    ComponentRegistry::Register<BOTS::ActionsFactory>("ActionsFactory");
+    ComponentRegistry::Register<BOTS::AISettings>("AISettings");
 
     ComponentRegistry::Register<TopDownCamera>("TopDownCamera");
     ComponentRegistry::Register<FPCamera>("FPCamera");
