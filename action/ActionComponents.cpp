@@ -22,6 +22,7 @@
 #include "action/units/Waypoint.h"
 #include "action/units/WaysContainer.h"
 #include "action/units/navigation/NavigationSystem.h"
+#include "action/units/bots/AIDispacther.h"
 #include "action/units/bots/AISettings.h"
 #include "action/units/bots/ActionsFactory.h"
 
@@ -131,6 +132,9 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<DistanceCalculator>("DistanceCalculator");
     ComponentRegistry::Register<BOTS::ActionsFactory>("ActionsFactory");
     ComponentRegistry::Register<BOTS::AISettings>("AISettings");
+    ComponentRegistry::Register<BOTS::AIDispacther>("AIDispacther");
+    ComponentRegistry::Register<BOTS::AIDispatcherBase>("AIDispatcherBase");
+    ComponentRegistry::Register<BOTS::AIAutoSpawner>("AIAutoSpawner");
 
     ComponentRegistry::Register<TopDownCamera>("TopDownCamera");
     ComponentRegistry::Register<FPCamera>("FPCamera");
