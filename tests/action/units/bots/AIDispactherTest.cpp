@@ -2,6 +2,7 @@
 // master only), spawning after the first level load, and the cap on bots announced.
 
 #include "tests/action/units/NetworkDoubles.h"
+#include "tests/action/units/bots/BotsFixture.h"
 #include "tests/core/CoreFixture.h"
 
 #include "action/ActionComponents.h"
@@ -167,6 +168,17 @@ TEST_F(AIDispactherTest, WithoutAConnectorNothingIsAnnouncedAndTheBaseKeepsItsOw
     EXPECT_EQ(StaticContainer::Get<IAIDispacther>(StaticType::AIDispatcher), dispatcher);
     base->SetCurrentBots(4);
     EXPECT_EQ(base->CurrentBots(), 4);
+}
+
+TEST_F(AIDispactherTest, TheAutoSpawnerCountsItsBotsDownDrawingAWayEveryTenSeconds) {
+    auto* ways = Create<QorvBotsTest::OneWay>("Ways");
+    auto* spawner = BOTS::AIAutoSpawner::Create(world.CreateObject("Spawner"));
+    Step();
+    Seconds(10.1);
+    EXPECT_EQ(spawner->count, 4);
+    Seconds(60);
+    EXPECT_EQ(spawner->count, 0);
+    EXPECT_EQ(ways->indexes.size(), 5u);
 }
 
 } // namespace
