@@ -22,6 +22,9 @@
 #include "action/units/Waypoint.h"
 #include "action/units/WaysContainer.h"
 #include "action/units/navigation/NavigationSystem.h"
+#include "action/units/bots/AIDispacther.h"
+#include "action/units/bots/AISettings.h"
+#include "action/units/bots/ActionsFactory.h"
 
 #include "action/units/cameras/CameraInBase.h"
 #include "action/units/cameras/CameraSwitcher.h"
@@ -86,6 +89,7 @@
 #include "action/weapons/pickups/PickUpWeapon.h"
 
 #include "action/weapons/behaviour/WeaponBehavior.h"
+#include "action/weapons/damage/ColliderInfo.h"
 #include "action/weapons/damage/CollidersContainer.h"
 #include "action/weapons/damage/DamageInfo.h"
 #include "action/weapons/damage/HitPointsContainer.h"
@@ -136,6 +140,11 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<NavigationSystemNavMesh>("NavigationSystemNavMesh");
     ComponentRegistry::Register<NavigationSystemAStar>("NavigationSystemAStar");
     ComponentRegistry::Register<DistanceCalculator>("DistanceCalculator");
+    ComponentRegistry::Register<BOTS::ActionsFactory>("ActionsFactory");
+    ComponentRegistry::Register<BOTS::AISettings>("AISettings");
+    ComponentRegistry::Register<BOTS::AIDispacther>("AIDispacther");
+    ComponentRegistry::Register<BOTS::AIDispatcherBase>("AIDispatcherBase");
+    ComponentRegistry::Register<BOTS::AIAutoSpawner>("AIAutoSpawner");
 
     ComponentRegistry::Register<TopDownCamera>("TopDownCamera");
     ComponentRegistry::Register<FPCamera>("FPCamera");
@@ -214,6 +223,8 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<HitPointsContainer>("HitPointsContainer");
     ComponentRegistry::Register<HitPointsSystemHandler>("HitPointsSystemHandler");
     ComponentRegistry::Register<CollidersContainer>("CollidersContainer");
+    ComponentRegistry::Register<ColliderInfo>("ColliderInfo");
+    ComponentRegistry::Register<ColliderInfoContainer>("ColliderInfoContainer");
     ComponentRegistry::Register<ExplosionSystem>("ExplosionSystem");
     ComponentRegistry::Register<CrashableObject>("CrashableObject");
     ComponentRegistry::Register<CrashableContainer>("CrashableContainer");

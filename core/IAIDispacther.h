@@ -11,6 +11,7 @@ namespace Qorv {
 
 class ColliderInfo;
 class Data;
+class IAI;
 
 /// The bot dispatcher service (StaticType::AIDispatcher). The layers below the action core read
 /// the names it gives its bots, which the leaderboard windows also draw for made-up rivals. The
@@ -28,6 +29,8 @@ public:
     virtual void SpawnBots(glm::vec3 /*position*/, int /*count*/) {}
     /// One bot fewer.
     virtual void RemoveBot() {}
+    /// A bot brain changed its leader; teams are -1 for none.
+    virtual void SetOwner(int /*oldTeam*/, int /*newTeam*/, IAI* /*bot*/) {}
 };
 
 } // namespace Qorv

@@ -1,0 +1,131 @@
+#include "action/weapons/damage/ColliderInfo.h"
+
+#include "action/units/contracts/IAI.h"
+#include "action/units/contracts/ISettingsContainer.h"
+#include "action/units/contracts/IUnitController.h"
+#include "action/weapons/contracts/ICrashable.h"
+#include "action/weapons/damage/ColliderInfoParts.h"
+#include "content/ObjectTemplate.h"
+#include "core/ExtensionsBase.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "engine/physics/Collider.h"
+
+namespace Qorv {
+
+namespace {
+
+// The collider-information registry, or nullptr while the action core's colliders registry (or
+// nothing) holds the key.
+IColliderInfoContainer* InfoRegistry() {
+    if (!ExtensionsBase::Exists(StaticType::CollidersContainer)) return nullptr;
+    return dynamic_cast<IColliderInfoContainer*>(ExtensionsBase::Instance(StaticType::CollidersContainer));
+}
+
+} // namespace
+
+void ColliderInfo::DeclareFields(Engine::FieldVisitor& v) {
+    v.Field("isGift", isGift, false);
+    v.Field("isBonus", isBonus, false);
+    v.Field("isCrash", isCrash, false);
+    v.Field("collider", collider);
+    v.Field("colliders", colliders);
+}
+
+void ColliderInfo::Init() {
+    Engine::SceneObject* object = Owner();
+    if (!object) return;
+    if (isGift) {
+        gift.Reset(object->GetComponent<MABBEX::UnitGift>());
+        collider.Reset(object->GetComponent<Engine::Collider>());
+    }
+    if (isBonus) {
+        bonus.Reset(object->GetComponent<MABBEX::BonusMabbex>());
+        collider.Reset(object->GetComponent<Engine::Collider>());
+    }
+    if (isCrash) {
+        crashable.Reset(object->GetComponent<ICrashable>());
+        collider.Reset(object->GetComponent<Engine::Collider>());
+    }
+    if (!player.Get()) player.Reset(object->GetComponent<MABBEX::PlayerMabbex>());
+    attacker.Reset(object->GetComponentInChildren<MABBEX::Attacker>());
+    if (MABBEX::Attacker* found = attacker.Get()) collider.Reset(found->Collider());
+    settingsContainer.Reset(object->GetComponent<ISettingsContainer>());
+    pController.Reset(object->GetComponent<IUnitController>());
+    IUnitController* controller = pController.Get();
+    ai.Reset(controller ? controller->AI() : nullptr);
+    if (collider.Get())
+        if (IColliderInfoContainer* registry = InfoRegistry()) registry->Register(this);
+}
+
+std::vector<Engine::Collider*> ColliderInfo::Colliders() const {
+    std::vector<Engine::Collider*> out;
+    for (const auto& c : colliders)
+        if (Engine::Collider* live = c.Get()) out.push_back(live);
+    return out;
+}
+
+Engine::SceneObject* ColliderInfo::Model() {
+    if (Engine::SceneObject* made = model.Get()) return made;
+    if (!Owner() || modelFailed) return nullptr;
+    auto found = ObjectTemplate::Load(ModelTemplate);
+    Engine::SceneObject* copy = found ? found->Instantiate(*Owner()->GetWorld()) : nullptr;
+    if (!copy) {
+        // Reported once: the controller reads the model every frame.
+        modelFailed = true;
+        Engine::Log::Error(Owner()->Name() + ": the unit model \"" + std::string(ModelTemplate) + "\" cannot be made",
+                           Owner());
+        return nullptr;
+    }
+    copy->SetPosition(Owner()->Position());
+    model.Reset(copy);
+    return copy;
+}
+
+MABBEX::CustomizerMabbex* ColliderInfo::Customizer() {
+    if (MABBEX::CustomizerMabbex* cached = customizer.Get()) return cached;
+    MABBEX::CustomizerMabbex* found = Owner() ? Owner()->GetComponent<MABBEX::CustomizerMabbex>() : nullptr;
+    if (!found)
+        if (Engine::SceneObject* made = Model()) found = made->GetComponent<MABBEX::CustomizerMabbex>();
+    customizer.Reset(found);
+    return found;
+}
+
+void ColliderInfo::OnDestroyed() {
+    if (Engine::SceneObject* made = model.Get())
+        if (Engine::World* world = made->GetWorld()) world->Destroy(made);
+    if (collider.Get())
+        if (IColliderInfoContainer* registry = InfoRegistry()) registry->UnRegister(this);
+}
+
+std::string ColliderInfoContainer::Description() const {
+    return "[ColliderInfoContainer] " + (Owner() ? Owner()->Name() : std::string());
+}
+
+void ColliderInfoContainer::Register(ColliderInfo* info) {
+    Engine::Collider* collider = info ? info->Collider() : nullptr;
+    if (!collider) return;
+    // One entry a record: the one under a collider it no longer has goes.
+    UnRegister(info);
+    dictionary[collider] = Entry{Engine::Ref<Engine::Collider>(collider), Engine::Ref<ColliderInfo>(info)};
+}
+
+void ColliderInfoContainer::UnRegister(ColliderInfo* info) {
+    std::erase_if(dictionary, [info](const auto& item) {
+        const Entry& e = item.second;
+        return !e.collider.Get() || !e.info.Get() || e.info.Get() == info;
+    });
+}
+
+ColliderInfo* ColliderInfoContainer::GetInfo(Engine::Collider* collider) {
+    auto it = dictionary.find(collider);
+    if (it == dictionary.end()) return nullptr;
+    if (it->second.collider.Get() != collider || !it->second.info.Get()) {
+        dictionary.erase(it);
+        return nullptr;
+    }
+    return it->second.info.Get();
+}
+
+} // namespace Qorv

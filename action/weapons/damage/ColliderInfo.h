@@ -1,0 +1,134 @@
+#pragma once
+
+#include "action/units/contracts/IAI.h"
+#include "action/units/contracts/ISettingsContainer.h"
+#include "action/units/contracts/IUnitController.h"
+#include "action/weapons/contracts/IColliderInfo.h"
+#include "action/weapons/contracts/IColliderInfoContainer.h"
+#include "action/weapons/contracts/ICrashable.h"
+#include "action/weapons/damage/ColliderInfoParts.h"
+#include "engine/physics/Collider.h"
+#include "core/SceneBehaviourBase.h"
+#include "core/StaticService.h"
+#include "engine/Fields.h"
+#include "engine/Object.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Qorv {
+
+/// The record of a thing of the follower edition that has a collider: a band unit, a gift, a
+/// bonus or a crashable. Init (run when it starts, and again by callers that changed the object)
+/// finds what the object is and carries, and files the record under its collider with the
+/// collider-information registry. The bot brain reads a unit's collider, settings and controller
+/// through it. Everything found is held weakly.
+///
+/// Designer fields: "isGift", "isBonus", "isCrash", "collider", "colliders".
+class ColliderInfo : public SceneBehaviourBase, public IColliderInfo {
+public:
+    /// The template of a unit's visible model, made on the first read of Model.
+    static constexpr const char* ModelTemplate = "Prefabs/Units/unit_model";
+
+    bool isGift = false;
+    bool isBonus = false;
+    bool isCrash = false;
+
+    void DeclareFields(Engine::FieldVisitor& v);
+
+    /// Finds the object's parts (see the class comment) and registers under Collider when it has
+    /// one.
+    void Init();
+
+    bool Spawned() const { return spawned; }
+    void SetSpawned(bool value) { spawned = value; }
+    MABBEX::Attacker* Attacker() const { return attacker.Get(); }
+    void SetAttacker(MABBEX::Attacker* value) { attacker.Reset(value); }
+    Engine::Collider* Collider() const { return collider.Get(); }
+    void SetCollider(Engine::Collider* value) { collider.Reset(value); }
+    IAI* AI() const { return ai.Get(); }
+    void SetAI(IAI* value) { ai.Reset(value); }
+    ISettingsContainer* SettingsContainer() const { return settingsContainer.Get(); }
+    void SetSettingsContainer(ISettingsContainer* value) { settingsContainer.Reset(value); }
+    /// The unit's controller (any kind of unit controller).
+    IUnitController* PController() const { return pController.Get(); }
+    void SetPController(IUnitController* value) { pController.Reset(value); }
+    MABBEX::PlayerMabbex* Player() const { return player.Get(); }
+    void SetPlayer(MABBEX::PlayerMabbex* value) { player.Reset(value); }
+
+    bool IsCrash() const { return isCrash; }
+    ICrashable* Crashable() const { return crashable.Get(); }
+    bool IsGift() const { return isGift; }
+    MABBEX::UnitGift* Gift() const { return gift.Get(); }
+    bool IsBonus() const { return isBonus; }
+    MABBEX::BonusMabbex* Bonus() const { return bonus.Get(); }
+    /// The designer's colliders (destroyed ones left out).
+    std::vector<Engine::Collider*> Colliders() const;
+    /// The unit's visible model: made once from ModelTemplate at the object's position; nullptr
+    /// (with an error line) when the template cannot be made.
+    Engine::SceneObject* Model() override;
+    /// The object's dresser, else the model's; cached.
+    MABBEX::CustomizerMabbex* Customizer();
+
+protected:
+    void OnStarted() override { Init(); }
+    void OnDestroyed() override;
+
+private:
+    Engine::Ref<MABBEX::BonusMabbex> bonus;
+    Engine::Ref<MABBEX::UnitGift> gift;
+    Engine::Ref<ICrashable> crashable;
+    Engine::Ref<Engine::Collider> collider;
+    Engine::Ref<IAI> ai;
+    Engine::Ref<ISettingsContainer> settingsContainer;
+    Engine::Ref<IUnitController> pController;
+    Engine::Ref<MABBEX::PlayerMabbex> player;
+    Engine::Ref<MABBEX::CustomizerMabbex> customizer;
+    Engine::Ref<MABBEX::Attacker> attacker;
+    std::vector<Engine::Ref<Engine::Collider>> colliders;
+    Engine::Ref<Engine::SceneObject> model;
+    bool modelFailed = false;
+    bool spawned = false;
+};
+
+/// The collider-information registry of the follower edition (StaticType::CollidersContainer,
+/// the key the action core's colliders registry also takes: the last registered wins). It files
+/// records by collider. Its colliders-registry members do nothing, so weapons find no target
+/// while it holds the key. Both sides of an entry are held weakly: a destroyed collider or record
+/// reads as unknown. Description "[ColliderInfoContainer] " + the object's name.
+class ColliderInfoContainer : public SceneBehaviourBase, public StaticService, public IColliderInfoContainer {
+public:
+    ColliderInfoContainer() : StaticService(SubscriberList::Walk::Snapshot, NullSubscriber::Ignored) {}
+
+    Qorv::StaticType StaticType() const override { return Qorv::StaticType::CollidersContainer; }
+    bool IsEmpty() const override { return false; }
+    std::string Description() const override;
+    void SetDescription(const std::string&) override {}
+    void Reaction(Qorv::Message, const MessageParameters&) override {}
+
+    void AddCollidable(const std::vector<Engine::Collider*>&, ICollider*) override {}
+    void AddCollidable(Engine::Collider*, ICollider*) override {}
+    void RemoveCollidable(const std::vector<Engine::Collider*>&) override {}
+    ICollider* GetCollider(Engine::Collider*) override { return nullptr; }
+
+    /// Files the record under its Collider, replacing what was there; a record without a collider
+    /// is not filed. A record filed before under another collider leaves that entry.
+    void Register(ColliderInfo* info) override;
+    /// Removes the record's entries.
+    void UnRegister(ColliderInfo* info) override;
+    ColliderInfo* GetInfo(Engine::Collider* collider) override;
+
+protected:
+    void OnCreated() override { RegisterInstance(); }
+    void OnDestroyed() override { UnregisterInstance(); }
+
+private:
+    struct Entry {
+        Engine::Ref<Engine::Collider> collider;
+        Engine::Ref<ColliderInfo> info;
+    };
+    std::unordered_map<const Engine::Collider*, Entry> dictionary;
+};
+
+} // namespace Qorv
