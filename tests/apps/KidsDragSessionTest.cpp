@@ -1,12 +1,13 @@
 // A scripted session of the kids' scene (--scene Wumpe), played through the canvas with the
 // headless pointer only: the first location from the map, then every level in the level order
 // through the next-level button: the sorting levels by drags (the first drop of each on a space of
-// another kind), the colouring level by taps (the first on a part of another colour), the levels
-// that are not drag levels yet by their win buttons. Each win is celebrated by the victory panel
+// another kind), the colouring level by taps (the first on a part of another colour), the memory
+// level by taps (an empty cell first) and the puzzle by drags. Each win is celebrated by the victory panel
 // with its balloons. Then back to the map, through the parents' gate (one wrong answer first) into
 // the settings, where the sound is switched off. The progress and the switch are saved and read
 // back.
 
+#include "tests/apps/KidsLevelPlays.h"
 #include "tests/apps/SessionDriver.h"
 
 #include "core/ExtensionsBase.h"
@@ -79,6 +80,7 @@ public:
         session->Quit();
         session.reset();
     }
+    void Wait(double seconds) { Step(seconds); }
     void Step(double seconds = Frame) {
         for (int i = 0, n = std::max(1, static_cast<int>(seconds / Frame + 0.5)); i < n; ++i) {
             clock.Advance(Frame);
@@ -245,7 +247,8 @@ TEST(KidsDragSession, EveryLevelOfTheFirstLocationIsPlayedToItsVictoryWithTheMis
         ASSERT_TRUE(s.Until([type] { return Manager()->LevelInProgress() && Manager()->CurrentLevelType() == type; }, 3.0));
         s.Step(0.6);
         if (type == LevelType::Coloring) PlayColouring(s, forest);
-        else if (type == LevelType::Memorize || type == LevelType::Puzzle) ASSERT_TRUE(s.Tap(Panel()->Find("ButtonWin")));
+        else if (type == LevelType::Memorize) KidsLevelPlays::PlayMemory(s, forest);
+        else if (type == LevelType::Puzzle) KidsLevelPlays::PlayPuzzle(s, forest);
         else PlaySorting(s, type, forest);
         ASSERT_TRUE(forest.IsComplete(type));
         mistakes[type] = Manager()->NumOfMistakes();
@@ -261,7 +264,7 @@ TEST(KidsDragSession, EveryLevelOfTheFirstLocationIsPlayedToItsVictoryWithTheMis
         ASSERT_TRUE(s.Tap(next));
     }
     for (LevelType type : order) {
-        if (type == LevelType::Memorize || type == LevelType::Puzzle) continue;
+        if (type == LevelType::Puzzle) continue; // every piece goes straight into its hole
         EXPECT_EQ(mistakes[type], 1) << ToString(type) << ": one wrong drop or tap, one mistake";
     }
     // Back to the map, and into the settings through the gate.

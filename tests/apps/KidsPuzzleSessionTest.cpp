@@ -4,6 +4,7 @@
 // sea's maze (the walker dragged along its path, the key tapped). The levels the drag session
 // plays are marked won beforehand, so the bonuses open. The progress is saved and read back.
 
+#include "tests/apps/KidsLevelPlays.h"
 #include "tests/apps/SessionDriver.h"
 
 #include "core/ExtensionsBase.h"
@@ -132,44 +133,8 @@ Engine::SceneObject* Shown(WumpeRun& run, Engine::Ref<Engine::SceneObject> Qorv:
     return current();
 }
 
-void PlayMemory(WumpeRun& run, Qorv::ZIVIDA::DataLocation& forest) {
-    Qorv::ZIVIDA::ItemLevelMemorize* panel = nullptr;
-    ASSERT_TRUE(run.Until([&] { return (panel = Running<Qorv::ZIVIDA::ItemLevelMemorize>()) != nullptr; }, 3.0));
-    // Three seconds to look, then the covers fall one by one.
-    run.Wait(6.0);
-    std::vector<Qorv::UI::HiddenItem*> empties, treasures;
-    for (const auto& cell : panel->Items()) {
-        if (cell->empty) empties.push_back(cell.Get());
-        else treasures.push_back(cell.Get());
-    }
-    ASSERT_TRUE(run.Tap(empties.front()->Owner()));
-    for (auto* cell : treasures) ASSERT_TRUE(run.Tap(cell->Owner(), 0.1));
-    ASSERT_TRUE(run.Until([&] { return forest.IsComplete(LevelType::Memorize); }, 2.0));
-    EXPECT_EQ(Manager()->NumOfMistakes(), 1);
-}
-
-void PlayPuzzle(WumpeRun& run, Qorv::ZIVIDA::DataLocation& forest) {
-    Qorv::ZIVIDA::ItemLevelPuzzle* panel = nullptr;
-    ASSERT_TRUE(run.Until([&] { return (panel = Running<Qorv::ZIVIDA::ItemLevelPuzzle>()) != nullptr; }, 3.0));
-    for (int picture = 0; picture < 2; ++picture) {
-        run.Wait(0.8);
-        Qorv::UI::PuzzleSet* set = panel->CurrentPuzzleSet();
-        ASSERT_NE(set, nullptr);
-        for (const auto& piece : set->draggableObjects) {
-            Qorv::UI::ItemDroppableSpace* hole = nullptr;
-            for (const auto& space : set->droppableObjects)
-                if (space->ObjectType() == piece->ObjectType()) hole = space.Get();
-            ASSERT_NE(hole, nullptr);
-            run.Drag(piece->Owner(), hole->Owner());
-            run.Wait(0.8);
-        }
-        // The finished look, the slide and the next picture: 4 s.
-        if (picture == 0) {
-            ASSERT_TRUE(run.Until([&] { return panel->CurrentPuzzleSet() != set; }, 5.0));
-        }
-    }
-    ASSERT_TRUE(run.Until([&] { return forest.IsComplete(LevelType::Puzzle); }, 1.0));
-}
+using KidsLevelPlays::PlayMemory;
+using KidsLevelPlays::PlayPuzzle;
 
 void PlayDragBonus(WumpeRun& run, Qorv::ZIVIDA::DataLocation& forest) {
     Qorv::ZIVIDA::ItemLevelBonus* panel = nullptr;

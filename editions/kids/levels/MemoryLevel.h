@@ -3,6 +3,7 @@
 #include "core/UIItemType.h"
 #include "editions/kids/ItemLevel.h"
 #include "editions/kids/ListRandomizer.h"
+#include "editions/kids/hints/HintTargets.h"
 #include "editions/kids/LoadingItem.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
@@ -59,7 +60,7 @@ namespace Qorv::UI {
 ///
 /// Designer fields after UIBase's: "appear" (2), "usual" (2), "special" (2), "rect", "scaleTime"
 /// (0.1), "treasure", "blind", "useHideAnimation" (false), "animatedItem", "effectId" (-1).
-class HiddenItem : public UIBase, public IUIItem {
+class HiddenItem : public UIBase, public IUIItem, public ZIVIDA::IHintMemoryCell {
 public:
     int appear = 2;
     int usual = 2;
@@ -76,6 +77,10 @@ public:
     bool empty = true;
     /// The cell has been opened by a tap (the hint hand passes over it).
     bool showed = false;
+
+    // What the hint hand reads: whether the cell is open, and the cell itself.
+    bool Showed() const override { return showed; }
+    Engine::SceneObject* Transf() const override { return Owner(); }
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
