@@ -173,8 +173,8 @@ void PlayMaze(WumpeRun& run, Qorv::ZIVIDA::DataLocation& sea) {
     // The pointer leads the walker along its path, as a finger does.
     for (int i = 0; i < 600 && walker->Progress() < 1.0f; ++i) {
         const float p = walker->Progress();
-        const glm::vec2 way = walker->PathPoint(p + 0.05f) - walker->PathPoint(p - 0.05f);
-        const glm::vec2 ahead = walker->PathPoint(p) + 60.0f * glm::normalize(way);
+        const glm::vec2 way = walker->LocalPathPoint(p + 0.05f) - walker->LocalPathPoint(p - 0.05f);
+        const glm::vec2 ahead = walker->LocalPathPoint(p) + 60.0f * glm::normalize(way);
         pointer.Move(glm::vec2(frame->ScreenMatrix() * glm::vec4(ahead, 0.0f, 1.0f)));
         run.Frame();
     }

@@ -126,15 +126,22 @@ void ItemSplineWalker::OnStarted() {
     for (const auto& point : activePoints)
         if (point) point->SetActive(false);
     dataGood = CheckData();
-    if (dataGood && Owner()) Owner()->SetLocalPosition(glm::vec3(PathPoint(progress), 0.0f));
+    if (dataGood && Owner()) Owner()->SetLocalPosition(glm::vec3(LocalPathPoint(progress), 0.0f));
 }
 
-glm::vec2 ItemSplineWalker::PathPoint(float t) const {
+glm::vec2 ItemSplineWalker::LocalPathPoint(float t) const {
     const ZIVIDA::BezierSpline* path = spline.Get();
     if (!path) return glm::vec2(0.0f);
     const glm::vec3 world = path->GetPoint(t);
     const glm::vec3 local = path->Owner() ? glm::vec3(glm::inverse(path->Owner()->LocalToWorld()) * glm::vec4(world, 1.0f)) : world;
     return glm::vec2(local) * localPositionMultiplier;
+}
+
+glm::vec3 ItemSplineWalker::PathPoint(float t) const {
+    // The walker stands at the local path point in its parent's frame.
+    const glm::vec3 local(LocalPathPoint(t), 0.0f);
+    Engine::SceneObject* parent = Owner() ? Owner()->Parent() : nullptr;
+    return parent ? glm::vec3(parent->LocalToWorld() * glm::vec4(local, 1.0f)) : local;
 }
 
 void ItemSplineWalker::OnStartDrag() {
@@ -163,20 +170,20 @@ void ItemSplineWalker::StepTowards(glm::vec2 pointer) {
     const glm::vec2 offset = pointer - glm::vec2(Owner()->LocalPosition());
     if (glm::length(offset) <= 0.0f) return;
     const glm::vec2 u = glm::normalize(offset);
-    glm::vec2 along = PathPoint(progress + 0.05f) - PathPoint(progress);
+    glm::vec2 along = LocalPathPoint(progress + 0.05f) - LocalPathPoint(progress);
     // At the very end the point ahead is the end itself: the path's way is taken from behind, so
     // the walker still reaches 1 instead of stalling a hair before it.
-    if (glm::length(along) <= 1e-6f) along = PathPoint(progress) - PathPoint(progress - 0.05f);
+    if (glm::length(along) <= 1e-6f) along = LocalPathPoint(progress) - LocalPathPoint(progress - 0.05f);
     if (glm::length(along) <= 1e-6f) return;
     const float d = glm::dot(u, glm::normalize(along));
     // The walker never moves back.
     if (d < 0.0f) return;
     progress += d * progressMultiplier;
     ApplyProgress();
-    const glm::vec2 at = PathPoint(progress);
+    const glm::vec2 at = LocalPathPoint(progress);
     Owner()->SetLocalPosition(glm::vec3(at, 0.0f));
     if (lookForward) {
-        const glm::vec2 ahead = PathPoint(progress + 0.05f) - at;
+        const glm::vec2 ahead = LocalPathPoint(progress + 0.05f) - at;
         if (glm::length(ahead) > 0.0f)
             Owner()->SetLocalRotation(glm::angleAxis(std::atan2(ahead.y, ahead.x), glm::vec3(0.0f, 0.0f, 1.0f)));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editions/kids/hints/HintTargets.h"
 #include "editions/kids/DataLocation.h"
 #include "editions/kids/ItemLevel.h"
 #include "editions/kids/curves/Bezier.h"
@@ -75,7 +76,10 @@ namespace Qorv::UI {
 /// Designer fields after UIBase's: "rect", "activePoints", "pointsIntervals", "complete", "cover",
 /// "segments", "segmentsIntervals", "spline", "lookForward" (false), "mode" (0),
 /// "progressMultiplier" (0.005), "localPositionMultiplier" (116), "smoothingSpeed" (5).
-class ItemSplineWalker : public UIBase, public Engine::UI::IPointerDownHandler, public Engine::UI::IPointerUpHandler {
+class ItemSplineWalker : public UIBase,
+                         public Engine::UI::IPointerDownHandler,
+                         public Engine::UI::IPointerUpHandler,
+                         public ZIVIDA::IHintMazeWalker {
 public:
     Engine::Ref<Engine::SceneObject> rect;
     std::vector<Engine::Ref<Engine::SceneObject>> activePoints;
@@ -113,7 +117,10 @@ public:
         v.Field("smoothingSpeed", smoothingSpeed, 5.0f);
     }
 
-    float Progress() const { return progress; }
+    float Progress() const override { return progress; }
+    // What the hint hand reads: the walker, and where on the screen a progress of the path lies.
+    Engine::SceneObject* Transf() const override { return Owner(); }
+    glm::vec3 PathPoint(float t) const override;
     ZIVIDA::LevelMazeKey* Key() const { return key.Get(); }
     void OnStartDrag();
     void OnEndDrag();
@@ -125,7 +132,7 @@ public:
     /// The segments' fill and the points' lights for the current progress.
     void ApplyProgress();
     /// The path's point at t in the walker's parent frame.
-    glm::vec2 PathPoint(float t) const;
+    glm::vec2 LocalPathPoint(float t) const;
 
 protected:
     void OnStarted() override;

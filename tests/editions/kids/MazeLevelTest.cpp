@@ -32,8 +32,8 @@ protected:
     /// A finger a little ahead of the walker along its path (beyond the end at the end).
     glm::vec2 Ahead() const {
         const float p = walker->Progress();
-        const glm::vec2 way = walker->PathPoint(p + 0.05f) - walker->PathPoint(p - 0.05f);
-        return walker->PathPoint(p) + 40.0f * glm::normalize(way);
+        const glm::vec2 way = walker->LocalPathPoint(p + 0.05f) - walker->LocalPathPoint(p - 0.05f);
+        return walker->LocalPathPoint(p) + 40.0f * glm::normalize(way);
     }
 
     Engine::SceneObject* made = nullptr;
@@ -49,7 +49,9 @@ TEST_F(MazeLevel, TheWalkerStartsAtThePathsStartWithTheKeyHiddenAndNothingLit) {
     EXPECT_EQ(walker->Key(), key) << "found while the key was still active";
     EXPECT_FALSE(key->Owner()->ActiveSelf()) << "hidden at the end of its first frame";
     EXPECT_EQ(panel->ActiveItemsCount(), 0) << "a maze deals no items";
-    EXPECT_LT(glm::distance(glm::vec2(walker->Owner()->LocalPosition()), walker->PathPoint(0.0f)), 0.01f);
+    EXPECT_LT(glm::distance(glm::vec2(walker->Owner()->LocalPosition()), walker->LocalPathPoint(0.0f)), 0.01f);
+    // The hint hand reads the same point in world space.
+    EXPECT_LT(glm::distance(walker->PathPoint(0.0f), walker->Owner()->Position()), 0.01f);
     for (const auto& point : walker->activePoints) EXPECT_FALSE(point->ActiveSelf());
     for (const auto& segment : walker->segments) EXPECT_EQ(segment->FillAmount(), 0.0f);
     ExpectNoErrorLines();
@@ -59,7 +61,7 @@ TEST_F(MazeLevel, ProgressOnlyGoesForwardAndAtMostItsMultiplierAStep) {
     walker->StepTowards(Ahead());
     EXPECT_NEAR(walker->Progress(), 0.005f, 1e-4f) << "a pointer straight ahead: the whole multiplier";
     const float before = walker->Progress();
-    walker->StepTowards(2.0f * walker->PathPoint(walker->Progress()) - Ahead());
+    walker->StepTowards(2.0f * walker->LocalPathPoint(walker->Progress()) - Ahead());
     EXPECT_EQ(walker->Progress(), before) << "a pointer behind the walker leaves it where it is";
     // A pointer across the path moves it by the share of the pointer's direction along it.
     const glm::vec2 along = glm::normalize(Ahead() - glm::vec2(walker->Owner()->LocalPosition()));
