@@ -34,7 +34,7 @@ namespace {
 class HeadlessBattleTest : public LoadingFixture {
 protected:
     void SetUp() override {
-        std::ifstream file(std::string(QORV_SOURCE_DIR) + "/tests/action/units/loading/battle/LoadingBattle.json");
+        std::ifstream file(std::string(QORV_SOURCE_DIR) + "/tests/battle/LoadingBattle.json");
         std::stringstream text;
         text << file.rdbuf();
         ASSERT_FALSE(text.str().empty());
