@@ -42,7 +42,8 @@ public:
     virtual int Team() const = 0;
     /// The holder of the unit's numbers.
     virtual ISettingsContainer* SettingsContainer() = 0;
-    /// Sets the movement input directly: x sideways, z forward (bots and touch drag).
+    /// Sets the movement input directly (bots and touch drag): a bot's brain steers in world axes,
+    /// x along world x and z along world z; each controller turns them into its own movement.
     virtual void SetAxis(float x, float z) = 0;
     /// Subscribes a listener to each of the unit's weapons.
     virtual void AddSubscriberToWeapons(ISubscriber* subscriber) = 0;

@@ -200,11 +200,9 @@ bool AI::MoveToPoint(glm::vec3 target, float stopDistance) {
     const bool arrived = within(aim);
     IUnitController* controller = pController.Get();
     if (!arrived) {
-        Engine::SceneObject* unit = transform.Get();
-        const glm::quat rotation = unit ? unit->Rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+        // World axes, as Follow steers and as the controllers read a bot's stick.
         const glm::vec2 world = FlatDirection(aim - position);
-        const glm::vec3 local = glm::inverse(rotation) * glm::vec3(world.x, 0.0f, world.y);
-        if (controller) controller->SetAxis(local.x, local.z);
+        if (controller) controller->SetAxis(world.x, world.y);
     } else if (controller) {
         controller->SetAxis(0.0f, 0.0f);
     }

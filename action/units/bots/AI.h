@@ -91,9 +91,11 @@ public:
     void AddAction(AIStatus status, std::shared_ptr<AIActionBase> action);
     /// Empties the queue and the current behaviour, and forgets the running action.
     void ClearActions();
-    /// Steers towards a point along a navigation path; true on arrival within stopDistance.
+    /// Steers towards a point along a navigation path (world axes); true on arrival within
+    /// stopDistance.
     bool MoveToPoint(glm::vec3 point, float stopDistance);
-    /// Steers towards a moving point; true tells a follow to end (a leader close enough).
+    /// Steers towards a moving point (world axes); true tells a follow to end (a leader close
+    /// enough).
     bool Follow(glm::vec3 point);
     /// Message::Aiming [ray from the unit towards point, point] to the subscribers.
     void AimintToPoint(glm::vec3 point);

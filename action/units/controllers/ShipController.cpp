@@ -58,6 +58,7 @@ void ShipController::OnStarted() {
     SettingsContainer();
     if (isMine) ExtensionsBase::AddSubscriber(StaticType::Input, this);
     else ExtensionsBase::RemoveSubscriber(StaticType::Input, this);
+    StandaloneController::OnStarted();
 }
 
 } // namespace Qorv

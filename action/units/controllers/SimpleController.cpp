@@ -80,6 +80,7 @@ void SimpleController::Reaction(Qorv::Message message, const MessageParameters& 
     }
     case Message::Axis: {
         Event(message, parameters);
+        steered = false;
         if (StoreAxis(parameters) != Qorv::Axis::Vertical) break;
         if (axis.z < SprintThreshold) {
             if (currentState == SpeedState::Sprint) SetCurrentState(lastState);
@@ -108,8 +109,9 @@ void SimpleController::Reaction(Qorv::Message message, const MessageParameters& 
 void SimpleController::OnPhysicsStep(float) {
     Engine::Rigidbody* body = rigidbody.Get();
     if (!body) return;
-    const glm::vec3 stick = UnitTurns::NormalizedOrZero(axis);
     const glm::quat rotation = Owner()->Rotation();
+    if (steered) axis = glm::inverse(rotation) * steer;
+    const glm::vec3 stick = UnitTurns::NormalizedOrZero(axis);
     glm::vec3 d = rotation * stick;
     glm::quat turn = requiredRotation;
     if (currentState == SpeedState::Sprint && stick != glm::vec3(0.0f)) {
@@ -142,11 +144,18 @@ void SimpleController::OnStarted() {
     }
     if (IAnimatorHandler* handler = animationHandler.Get()) AddSubscriber(handler);
     SetCurrentState(SpeedState::Run);
+    StandaloneController::OnStarted();
 }
 
 void SimpleController::OnDestroyed() {
     ExtensionsBase::RemoveSubscriber(StaticType::Input, this);
     ExtensionsBase::RemoveSubscriber(StaticType::MainCamera, this);
+    StandaloneController::OnDestroyed();
+}
+
+void SimpleController::SetAxis(float x, float z) {
+    steer = glm::vec3(x, 0.0f, z);
+    steered = true;
 }
 
 } // namespace Qorv

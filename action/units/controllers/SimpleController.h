@@ -19,7 +19,9 @@ class IMainCamera;
 /// setting) that faces where the camera's aiming ray points. It hears the per-axis form of
 /// Message::Axis and passes buttons and axes on to its subscribers (its animation handler).
 /// Sprinting runs along the unit's forward while the unit turns towards the stick's direction
-/// from where it aims. Death disables it; a respawn enables it again.
+/// from where it aims. Death disables it; a respawn enables it again. A bot's brain steers it in
+/// world axes (SetAxis), turned into the unit's own frame on each physics step, and turns it with
+/// its aim like the camera does.
 class SimpleController : public StandaloneController {
 public:
     /// Stores the flag; the own unit becomes the game manager's current unit, another one listens
@@ -43,6 +45,8 @@ public:
     glm::quat RequiredRotation() const { return requiredRotation; }
 
     void OnPhysicsStep(float stepSeconds) override;
+    /// A bot's steering in world axes; the stick's next input takes over again.
+    void SetAxis(float x, float z) override;
 
 protected:
     void OnStarted() override;
@@ -58,6 +62,9 @@ private:
     SpeedState lastState = SpeedState::Run;
     bool sprinted = false;
     bool aiEnabled = false;
+    // The brain's steering, in world axes, while it steers.
+    glm::vec3 steer{0.0f};
+    bool steered = false;
 };
 
 } // namespace Qorv

@@ -7,6 +7,36 @@
 
 namespace Qorv {
 
+namespace {
+
+// A brain thinks on every this many frame steps.
+constexpr int BrainPeriod = 5;
+
+} // namespace
+
+void StandaloneController::SetAI(IAI* value) {
+    if (IAI* old = ai.Get(); old && old != value) old->RemoveSubscriber(this);
+    ai.Reset(value);
+    if (IAI* brain = ai.Get()) brain->AddSubscriber(this);
+}
+
+void StandaloneController::OnStarted() {
+    if (IAI* brain = ai.Get()) brain->OnStarted();
+}
+
+void StandaloneController::OnFrame() {
+    IAI* brain = ai.Get();
+    if (!brain) return;
+    if (frames++ % BrainPeriod == 0) brain->OnFrame();
+}
+
+void StandaloneController::OnDestroyed() {
+    if (IAI* brain = ai.Get()) {
+        brain->RemoveSubscriber(this);
+        brain->OnDestroyed();
+    }
+}
+
 std::string StandaloneController::Name() const { return Owner() ? Owner()->Name() : std::string(); }
 
 ISettingsContainer* StandaloneController::SettingsContainer() { return Qorv::SettingsContainer::Of(Owner()); }

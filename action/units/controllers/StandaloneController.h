@@ -14,8 +14,10 @@
 namespace Qorv {
 
 /// What the walker and the ship share as unit controllers of their own (not built on
-/// PController): a speed, brain and team kept as plain values, the object's name, a settings
-/// holder found or added, a physics step, and no direct axis or weapon subscriptions.
+/// PController): a speed and team kept as plain values, the object's name, a settings holder found
+/// or added, a physics step, no weapon subscriptions, and a bot's brain: held weakly, heard (its
+/// buttons and aim reach the controller), started with the controller, ticked on every 5th frame
+/// step while the controller is enabled, told when the controller goes; its SetAxis steers.
 class StandaloneController : public SceneBehaviourBase,
                              public SubscriberSender,
                              public virtual IUnitController,
@@ -24,8 +26,9 @@ public:
     float Speed() const override { return speed; }
     void SetSpeed(float value) override { speed = value; }
     IAI* AI() const override { return ai.Get(); }
-    /// Holds the brain weakly (a brain is an engine object).
-    void SetAI(IAI* value) override { ai.Reset(value); }
+    /// Holds the brain weakly (a brain is an engine object) and listens to it instead of the
+    /// previous one.
+    void SetAI(IAI* value) override;
     bool Enabled() const override { return Behaviour::Enabled(); }
     void SetEnabled(bool value) override { Behaviour::SetEnabled(value); }
     bool IsMine() const override { return isMine; }
@@ -36,7 +39,8 @@ public:
     void SetTeam(int value) { team = value; }
     /// The holder of the unit's numbers, added to the object when missing.
     ISettingsContainer* SettingsContainer() override;
-    void SetAxis(float, float) override {}
+    /// A bot's steering, in world axes: the stick itself here (the ship heads along it).
+    void SetAxis(float x, float z) override { axis = glm::vec3(x, 0.0f, z); }
     void AddSubscriberToWeapons(ISubscriber*) override {}
     void SetDescription(const std::string&) override {}
 
@@ -44,6 +48,14 @@ public:
     glm::vec3 Axis() const { return axis; }
 
 protected:
+    /// The brain starts with the controller: derived controllers call this at the end of their own
+    /// start.
+    void OnStarted() override;
+    /// The brain thinks on every 5th frame step.
+    void OnFrame() override;
+    /// The brain hears that its controller goes.
+    void OnDestroyed() override;
+
     /// Stores the flag; the own unit becomes the game manager's current unit.
     void StoreIsMine(bool value);
     /// The per-axis form of Message::Axis ([Axis, value]): Horizontal into axis x, Vertical into
@@ -57,6 +69,7 @@ protected:
 private:
     Engine::Ref<IAI> ai;
     int team = 0;
+    int frames = 0;
 };
 
 } // namespace Qorv

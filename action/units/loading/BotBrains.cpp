@@ -1,5 +1,7 @@
 #include "action/units/loading/BotBrains.h"
 
+#include "action/units/bots/AI.h"
+#include "action/units/bots/AISettings.h"
 #include "action/units/contracts/IUnitController.h"
 #include "core/ObjectUtilities.h"
 #include "engine/Log.h"
@@ -9,26 +11,22 @@ namespace Qorv {
 
 namespace {
 
+std::unique_ptr<IAI> CoreBrain(Engine::SceneObject& unit) { return std::make_unique<BOTS::AI>(&unit); }
+
 BotBrains::Maker& CurrentMaker() {
-    static BotBrains::Maker maker;
+    static BotBrains::Maker maker = CoreBrain;
     return maker;
 }
 
 } // namespace
 
-void BotBrains::SetMaker(Maker maker) { CurrentMaker() = std::move(maker); }
-
-bool BotBrains::HasMaker() { return static_cast<bool>(CurrentMaker()); }
+void BotBrains::SetMaker(Maker maker) { CurrentMaker() = maker ? std::move(maker) : Maker(CoreBrain); }
 
 IAI* BotBrains::Attach(Engine::SceneObject* unit, const Engine::Object* context) {
     if (!unit) return nullptr;
     auto* controller = unit->GetComponent<IUnitController>();
     if (!controller) {
         Engine::Log::Error("Bot " + unit->Name() + " has no unit controller: it gets no brain", context);
-        return nullptr;
-    }
-    if (!CurrentMaker()) {
-        Engine::Log::Error("Bot " + unit->Name() + " gets no brain: no bot brain maker is installed", context);
         return nullptr;
     }
     std::unique_ptr<IAI> brain = CurrentMaker()(*unit);
@@ -39,6 +37,7 @@ IAI* BotBrains::Attach(Engine::SceneObject* unit, const Engine::Object* context)
     IAI* made = brain.get();
     ExtensionMethods::GetOrAdd<BotBrainHolder>(unit)->Hold(std::move(brain));
     controller->SetAI(made);
+    ExtensionMethods::GetOrAdd<BOTS::AISettings>(unit)->SetRandomWay();
     return made;
 }
 

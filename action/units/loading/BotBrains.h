@@ -12,20 +12,19 @@ class SceneObject;
 
 namespace Qorv {
 
-/// How the unit loaders make a bot's brain. The brain belongs to the bots layer, which installs
-/// its maker when it registers its components; the maker binds a new brain to the unit and lets
-/// the unit's bot settings pick their way. Without a maker a bot is built without a brain (an
-/// error line) and stands still.
+/// How the unit loaders make a bot's brain: by default the action core's brain (BOTS::AI) bound
+/// to the unit; an edition (or a test) installs a maker of its own brains. Each new brain is held
+/// by the unit, set as its controller's AI, and the unit's bot settings (found or added) pick a
+/// random way for it to patrol.
 class BotBrains {
 public:
     using Maker = std::function<std::unique_ptr<IAI>(Engine::SceneObject& unit)>;
 
-    /// Replaces the maker (an empty function removes it).
+    /// Replaces the maker (an empty function puts the action core's brain back).
     static void SetMaker(Maker maker);
-    static bool HasMaker();
-    /// A new brain for the unit, owned by a BotBrainHolder on it and set as the AI of the unit's
-    /// controller; nullptr (with an error line naming context) without a maker, a unit or a
-    /// controller, or when the maker made none.
+    /// A new brain for the unit, owned by a BotBrainHolder on it, set as the AI of the unit's
+    /// controller, then sent on a random way; nullptr (with an error line naming context) without
+    /// a unit or a controller, or when the maker made none.
     static IAI* Attach(Engine::SceneObject* unit, const Engine::Object* context);
 };
 

@@ -6,6 +6,8 @@
 #include "action/units/controllers/SimpleController.h"
 #include "action/units/customization/CustomizationToon.h"
 #include "action/units/loading/BotBrains.h"
+#include "action/units/ActionLayers.h"
+#include "action/weapons/behaviour/WeaponBehavior.h"
 #include "action/weapons/carrier/WeaponSwitcher.h"
 #include "action/weapons/contracts/IPickUpItem.h"
 #include "action/weapons/contracts/IWeaponsLoader.h"
@@ -127,6 +129,14 @@ void UnitsLoader::SetMine(Engine::SceneObject* unit) {
 void UnitsLoader::SetAI(Engine::SceneObject* unit) {
     if (!unit) return;
     SetLayerTree(unit, "Unit_Enemy");
+    if (auto* switcher = unit->GetComponent<WeaponSwitcher>()) {
+        Engine::LayerMask mask(0);
+        for (const char* layer : {"Default", "Player"})
+            if (const int number = NameToLayer(layer); number >= 0) mask.value |= 1 << number;
+        for (const Engine::Ref<Engine::SceneObject>& held : switcher->Weapons())
+            if (Engine::SceneObject* weapon = held.Get())
+                if (auto* behaviour = weapon->GetComponent<WeaponBehavior>()) behaviour->SetMask(mask);
+    }
     BotBrains::Attach(unit, this);
 }
 

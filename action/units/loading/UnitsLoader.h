@@ -43,7 +43,8 @@ public:
     void PrepareModelToSpawn(Engine::SceneObject* model) override;
     /// The local unit: camera, announcement, layer "Player", the unit buff interactor.
     void SetMine(Engine::SceneObject* unit);
-    /// A bot: layer "Unit_Enemy" and a new brain as its controller's AI.
+    /// A bot: layer "Unit_Enemy", weapons that hit the "Default" and "Player" layers (a weapon is
+    /// made to hit "Unit_Enemy", the bots' own), and a new brain as its controller's AI.
     void SetAI(Engine::SceneObject* unit);
 
 protected:

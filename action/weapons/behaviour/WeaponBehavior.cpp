@@ -89,6 +89,11 @@ void WeaponBehavior::BuildLogic(IInventory* inventory) {
     weapon->Subscribe();
 }
 
+void WeaponBehavior::SetMask(Engine::LayerMask value) {
+    mask = value;
+    if (weapon) weapon->SetMask(value);
+}
+
 void WeaponBehavior::Init(WeaponType newType, HitType newHit, IInventory* inventory) {
     type = newType;
     hit = newHit;

@@ -57,6 +57,8 @@ public:
     /// Called by the initializer: kind, hit, muzzle points ("use_point"), the mask ("Default" and
     /// "Unit_Enemy"), a new logic subscribed, with this behaviour among its subscribers.
     void Init(WeaponType newType, HitType newHit, IInventory* inventory);
+    /// The layers the weapon hits from now on, its logic's included.
+    void SetMask(Engine::LayerMask value);
 
     // IWeaponBehaviour
     IWeaponData* WeaponData() const override { return weaponData.Get(); }

@@ -7,6 +7,7 @@
 #include "core/ExtensionMethodsText.h"
 #include "core/ExtensionsBase.h"
 #include "core/IMainCamera.h"
+#include "core/IUnitController.h"
 #include "core/IRoutines.h"
 #include "data/settings/Clamper.h"
 #include "data/settings/Settings.h"
@@ -65,7 +66,11 @@ void RayWeapon::Perform() {
     if (!point) return;
     const glm::vec3 origin = point->Position();
     glm::vec3 aim = PointForward();
-    if (auto* camera = dynamic_cast<IMainCamera*>(ExtensionsBase::Instance(StaticType::MainCamera))) {
+    // The camera aims the weapons of the unit this device controls; another unit's (a bot's, a
+    // remote player's) fire where their muzzle points.
+    const IUnitController* holder = point->GetComponentInParent<IUnitController>();
+    auto* camera = dynamic_cast<IMainCamera*>(ExtensionsBase::Instance(StaticType::MainCamera));
+    if (camera && (!holder || holder->IsMine())) {
         const glm::vec3 toward = camera->PointFromCamera() - origin;
         if (glm::dot(toward, toward) > 1e-12f) aim = glm::normalize(toward);
     }

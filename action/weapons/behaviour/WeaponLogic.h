@@ -92,6 +92,7 @@ public:
     int ShellId() const { return shellId; }
     HitType Hit() const { return hit; }
     Engine::LayerMask Mask() const { return mask; }
+    void SetMask(Engine::LayerMask value) { mask = value; }
     Settings* GetSettings() const { return settings.Get(); }
     double UseTime() const { return useTime; }
     void SetUseTime(double value) { useTime = value; }

@@ -184,14 +184,14 @@ TEST_F(AITest, WalkingToAPointPassesTheCornersOfTheLatestPathThenHeadsForThePoin
     EXPECT_NEAR(unit->LastAxis().x, 1.0f, 1e-5f);
     EXPECT_NEAR(unit->LastAxis().y, 0.0f, 1e-5f);
 
-    // At corner 1, turned to face +x: the point lies to its left, in the unit's own axes. The old
-    // third corner is not used.
+    // At corner 1, turned to face +x: the point lies along +z, in world axes whichever way the
+    // unit faces. The old third corner is not used.
     unit->Owner()->SetPosition({6, 0, 0});
     unit->Owner()->SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
     EXPECT_FALSE(brain->MoveToPoint(point, 0.25f));
     EXPECT_EQ(ExtensionMethods::Get<glm::vec3>(aims.received.back().parameters, 0), point);
-    EXPECT_NEAR(unit->LastAxis().x, -1.0f, 1e-5f);
-    EXPECT_NEAR(unit->LastAxis().y, 0.0f, 1e-5f);
+    EXPECT_NEAR(unit->LastAxis().x, 0.0f, 1e-5f);
+    EXPECT_NEAR(unit->LastAxis().y, 1.0f, 1e-5f);
     EXPECT_EQ(navigation->queries, 2); // the next query waits 4 s of ticks
 
     unit->Owner()->SetPosition(point + glm::vec3(0.1f, 1.0f, 0.0f));

@@ -292,9 +292,9 @@ TEST_F(UnitsLoaderTest, LocalUnitsAndBotsGetTheirLayersAndBrains) {
     EXPECT_EQ(brainsMade, 1);
 }
 
-TEST_F(UnitsLoaderTest, ABotWithoutABrainMakerIsReportedAndStaysWithoutABrain) {
+TEST_F(UnitsLoaderTest, ABotWhoseMakerMakesNoBrainIsReportedAndStaysWithoutABrain) {
     UnitsLoader* loader = Loaded();
-    BotBrains::SetMaker({});
+    BotBrains::SetMaker([](Engine::SceneObject&) { return std::unique_ptr<IAI>(); });
     Engine::SceneObject* bot = loader->InstantiateUnit(1, nullptr, false);
     loader->PrepareUnitModelToControl(bot);
     loader->SetAI(bot);
