@@ -232,6 +232,40 @@ TEST_F(WalkerTest, TheLocalWalkerListensToTheInputAndTheCameraAndBecomesTheCurre
     EXPECT_TRUE(input->Subscribers().empty());
 }
 
+TEST_F(WalkerTest, ABotsBrainIsHeardStartedTickedOnEveryFifthFrameAndSteersInWorldAxes) {
+    SimpleController* walker = Walker();
+    CountingBrain brain;
+    walker->SetAI(&brain);
+    Frames(1);
+    EXPECT_EQ(brain.started, 1);
+    const size_t ticked = brain.ticks.size();
+    Frames(10);
+    EXPECT_EQ(brain.ticks.size() - ticked, 2u);
+
+    // The brain's buttons and aim reach the walker: a walk, facing east.
+    brain.Event(Message::Button, {ButtonKey::Walk, ButtonMode::Down});
+    EXPECT_EQ(walker->CurrentState(), SpeedState::Walk);
+    brain.Event(Message::Aiming, {Engine::Ray{glm::vec3(0.0f), glm::vec3(1.0f, 0.0f, 0.0f)}});
+    // Steered north in world axes, it walks north while it faces east.
+    walker->SetAxis(0.0f, 1.0f);
+    Frames(5);
+    const glm::vec3 forward = walker->Owner()->Rotation() * glm::vec3(0, 0, 1);
+    EXPECT_NEAR(forward.x, 1.0f, 1e-4f);
+    const glm::vec3 v = walker->Owner()->GetComponent<Engine::Rigidbody>()->Velocity();
+    EXPECT_NEAR(v.x, 0.0f, 0.05f);
+    EXPECT_NEAR(v.z, 1.0f, 0.05f);
+
+    // Another brain: the first is no longer heard; the walker's end reaches the one it holds.
+    CountingBrain next;
+    walker->SetAI(&next);
+    brain.Event(Message::Button, {ButtonKey::Walk, ButtonMode::Down});
+    EXPECT_EQ(walker->CurrentState(), SpeedState::Walk);
+    world.Destroy(walker->Owner());
+    Frames(1);
+    EXPECT_EQ(next.destroyed, 1);
+    EXPECT_EQ(brain.destroyed, 0);
+}
+
 class ShipTest : public QorvTest::CoreFixture {
 protected:
     void Frames(int count) {

@@ -1,6 +1,7 @@
 // The weapon kinds: melee strikes, ray shots, shell requests, the launcher's ballistic arc, and the
 // shells pool with its flying and exploding shells.
 
+#include "tests/action/units/ActionDoubles.h"
 #include "tests/action/units/NetworkDoubles.h"
 #include "tests/action/weapons/WeaponsFixture.h"
 
@@ -133,6 +134,25 @@ TEST_F(WeaponKindsTest, ARayHitsWithMaterialPointAndNormalOrMissesQuietly) {
     ASSERT_TRUE(weapon->Use());
     EXPECT_EQ(Heard(Message::Hit).size(), 1u);
     EXPECT_EQ(target->calls.size(), 1u);
+}
+
+TEST_F(WeaponKindsTest, TheCameraAimsOnlyTheOwnUnitsRayAnotherUnitsFiresAlongItsMuzzle) {
+    WeaponBehavior* weapon = MakeWeapon(WeaponType::Ray, MakeSettings({{SettingName::Scope, 0.0f, 20.0f, 20.0f}}));
+    RecordingCollider* ahead = Target("Ahead", glm::vec3(0.0f, 0.0f, 5.0f));
+    RecordingCollider* aside = Target("Aside", glm::vec3(5.0f, 0.0f, 0.0f));
+    // The camera looks at the target to the side; the muzzle points at the one ahead.
+    camera->point = glm::vec3(10.0f, 0.0f, 0.0f);
+    Engine::SceneObject* unit = world.CreateObject("Unit");
+    auto* controller = unit->AddComponent<QorvActionTest::RecordingController>();
+    weapon->Owner()->SetParent(unit);
+    for (bool mine : {false, true}) {
+        SCOPED_TRACE(mine ? "own unit" : "bot");
+        controller->mine = mine;
+        StepFor(0.6);
+        ASSERT_TRUE(weapon->Use());
+    }
+    EXPECT_EQ(ahead->calls.size(), 1u);
+    EXPECT_EQ(aside->calls.size(), 1u);
 }
 
 TEST_F(WeaponKindsTest, ARayWithoutRegistryAnnouncesTheImpactAndLogs) {

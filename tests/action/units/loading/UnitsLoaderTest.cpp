@@ -1,11 +1,16 @@
 #include "tests/action/units/loading/LoadingFixture.h"
 
 #include "action/units/SimpleNetPlayer.h"
+#include "action/units/WaysContainer.h"
+#include "action/units/bots/AI.h"
+#include "action/units/bots/AISettings.h"
+#include "action/units/bots/ActionsFactory.h"
 #include "action/units/animator/AnimatorHandler.h"
 #include "action/units/animator/AnimatorSystemBase.h"
 #include "action/units/controllers/SettingsContainer.h"
 #include "action/units/controllers/SimpleController.h"
 #include "action/units/loading/UnitsContainer.h"
+#include "action/weapons/behaviour/WeaponBehavior.h"
 #include "action/weapons/carrier/WeaponSwitcher.h"
 #include "action/weapons/damage/HitPointsSystem.h"
 #include "action/weapons/inventory/Inventory.h"
@@ -290,6 +295,45 @@ TEST_F(UnitsLoaderTest, LocalUnitsAndBotsGetTheirLayersAndBrains) {
     EXPECT_NE(spawned->GetComponent<SimpleController>(), nullptr);
     EXPECT_FALSE(spawned->GetComponent<SimpleController>()->IsMine());
     EXPECT_EQ(brainsMade, 1);
+}
+
+TEST_F(UnitsLoaderTest, ABotGetsTheCoreBrainOnAWayAndGunsThatHitThePlayerWhileTheOwnUnitsHitBots) {
+    BotBrains::SetMaker({});
+    Create<BOTS::ActionsFactory>("ActionsFactory");
+    Engine::SceneObject* way = world.CreateObject("Way");
+    way->SetTag("Way");
+    for (float x : {0.0f, 5.0f}) world.CreateObject("Waypoint", way)->SetPosition({x, 0.0f, 5.0f});
+    Create<WaysContainer>("Ways");
+    Write("Weapons/Weapon_DesertEagle_Name.json",
+          R"({"name": "Weapon_DesertEagle_Name", "object": {"name": "Weapon_DesertEagle_Name",
+              "components": [{"type": "WeaponInitializer"}], "children": [{"name": "use_point"}]}})");
+    bundles->weapons = {ObjectTemplate::Load("Weapons/Weapon_DesertEagle_Name")};
+    weapons->Load();
+    UnitsLoader* loader = Loaded();
+    const auto mask = [](Engine::SceneObject* unit) {
+        auto* switcher = unit->GetComponent<WeaponSwitcher>();
+        EXPECT_EQ(switcher->Weapons().size(), 1u);
+        return switcher->Weapons().at(0)->GetComponent<WeaponBehavior>()->mask;
+    };
+
+    Engine::SceneObject* bot = loader->InstantiateUnit(1, nullptr, false);
+    loader->PrepareUnitModelToControl(bot);
+    loader->SetAI(bot);
+    auto* brain = dynamic_cast<BOTS::AI*>(bot->GetComponent<SimpleController>()->AI());
+    ASSERT_NE(brain, nullptr);
+    EXPECT_EQ(brain->UnitObject(), bot);
+    // Its bot settings sent it on the level's way: a patrol is filed.
+    EXPECT_NE(bot->GetComponent<BOTS::AISettings>(), nullptr);
+    EXPECT_NE(brain->GetBehaviour(AIStatus::Calmness), nullptr);
+    const Engine::LayerMask botGun = mask(bot);
+    EXPECT_TRUE(botGun.Contains(Layer("Player")));
+    EXPECT_TRUE(botGun.Contains(Layer("Default")));
+    EXPECT_FALSE(botGun.Contains(Layer("Unit_Enemy")));
+
+    Engine::SceneObject* mine = loader->Create(0, true, nullptr);
+    const Engine::LayerMask ownGun = mask(mine);
+    EXPECT_TRUE(ownGun.Contains(Layer("Unit_Enemy")));
+    EXPECT_FALSE(ownGun.Contains(Layer("Player")));
 }
 
 TEST_F(UnitsLoaderTest, ABotWhoseMakerMakesNoBrainIsReportedAndStaysWithoutABrain) {
