@@ -44,7 +44,7 @@ GameManagerWumpe* GameManagerWumpe::Find() {
 }
 
 void GameManagerWumpe::OnStarted() {
-    ExtensionsBase::AddSubscriber(Qorv::StaticType::UI, this);
+    GameManager::OnStarted();
     if (eraseData && !IsDevelopmentBuild())
         Engine::Log::Error(Description() + ": eraseData is refused in a release build; the player's progress is kept",
                            this);
@@ -52,7 +52,7 @@ void GameManagerWumpe::OnStarted() {
 
 void GameManagerWumpe::OnDestroyed() {
     ExtensionsBase::RemoveSubscriber(Qorv::StaticType::UI, this);
-    StaticBehaviour::OnDestroyed();
+    GameManager::OnDestroyed();
 }
 
 void GameManagerWumpe::OnFrame() {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/StaticBehaviour.h"
 #include "editions/kids/LevelType.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "flow/game/GameManager.h"
 
 #include <map>
 #include <string>
@@ -33,7 +33,8 @@ class LevelObjectBase;
 class NavigationMenu;
 class ReferenceLevel;
 
-/// The game manager of the kids' edition (StaticType::GameManager), on the UI bus. It owns the
+/// The game manager of the kids' edition, on the game manager base (StaticType::GameManager, on
+/// the UI bus; the base's unit queries are unused here). It owns the
 /// running state: the location played, the level icons of its level-select screen, the running
 /// mini-level panel, the fixed order of level types, the timer and the mistakes of the running
 /// level. It builds the map's location icons and a location's level icons when the windows ask
@@ -47,7 +48,7 @@ class ReferenceLevel;
 /// Designer fields: "soundOnStart" (2), "eraseData" (false: development builds only; a release
 /// build refuses it with an error and keeps the player's progress), "lockRemoveDelay" (1),
 /// "lockDestroyDelay" (2).
-class GameManagerWumpe : public StaticBehaviour {
+class GameManagerWumpe : public GameManager {
 public:
     int soundOnStart = 2;
     bool eraseData = false;
@@ -55,6 +56,7 @@ public:
     float lockDestroyDelay = 2.0f;
 
     void DeclareFields(Engine::FieldVisitor& v) {
+        GameManager::DeclareFields(v);
         v.Field("soundOnStart", soundOnStart, 2);
         v.Field("eraseData", eraseData, false);
         v.Field("lockRemoveDelay", lockRemoveDelay, 1.0f);
@@ -66,7 +68,6 @@ public:
     /// The registered game manager when it is the kids' one, else nullptr.
     static GameManagerWumpe* Find();
 
-    Qorv::StaticType StaticType() const override { return Qorv::StaticType::GameManager; }
     void Reaction(Qorv::Message message, const MessageParameters& parameters) override;
 
     /// The fixed order of level types (the analytics "level" is the index plus 1).

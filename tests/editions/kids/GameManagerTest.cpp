@@ -1,6 +1,7 @@
 // The kids' game manager in its scene: the fixed level order and the steps between levels and
 // locations, the bonus lock, and the "level_start" / "level_finish" reports.
 
+#include "core/IGameManager.h"
 #include "editions/kids/ItemLevelBase.h"
 #include "editions/kids/ItemLevelIcon.h"
 #include "editions/kids/NavigationMenu.h"
@@ -43,6 +44,10 @@ protected:
 };
 
 TEST_F(GameManager, TheLevelOrderIsFixedAndNotTheNumericOrder) {
+    // The round manager's contract is the base's: found under the one game manager key.
+    auto* contract = dynamic_cast<Qorv::IGameManager*>(Qorv::ExtensionsBase::Instance(Qorv::StaticType::GameManager));
+    ASSERT_NE(contract, nullptr);
+    EXPECT_EQ(contract->Current(), nullptr);
     EXPECT_EQ(Manager()->CorrectOrder(),
               (std::vector<LevelType>{LevelType::ColorSorting, LevelType::Coloring, LevelType::Memorize, LevelType::Puzzle,
                                       LevelType::TypeSorting, LevelType::ShapeSorting, LevelType::AmountSorting,
