@@ -3,15 +3,10 @@
 namespace Qorv {
 
 void WeaponEntity::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("title", title, std::string());
-    v.Field("id", id, 0);
-    v.Field("type", type, UIItemType::None);
+    DeclareNameFields(v);
     v.Field("weaponClass", weaponClass, Qorv::WeaponClass::None);
     v.Field("slot", slot, WeaponSlot::None);
-    v.Field("description", description, std::string());
-    v.Field("icon", icon, std::string());
-    v.Field("prefabBase", prefabBase, std::string());
-    v.Field("prefabBattle", prefabBattle, std::string());
+    DeclareLookFields(v);
     v.Field("settings", *settings);
 }
 

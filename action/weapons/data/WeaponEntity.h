@@ -1,10 +1,8 @@
 #pragma once
 
-#include "core/UIItemType.h"
+#include "action/weapons/entities/PrefabEntityRecord.h"
 #include "data/contracts/IWeaponEntity.h"
-#include "data/settings/Settings.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,23 +14,10 @@ namespace Qorv {
 ///   {"title": "...", "id": 12, "type": -1, "weaponClass": 3, "slot": 1, "description": "...",
 ///    "icon": "...", "prefabBase": "...", "prefabBattle": "...", "settings": {...}}
 /// read through its field declaration; every key is optional (texts empty, type -1).
-class WeaponEntity : public Engine::Object, public IWeaponEntity {
+class WeaponEntity : public PrefabEntityRecord, public IWeaponEntity {
 public:
-    WeaponEntity() : settings(std::make_shared<Qorv::Settings>()) {}
-
-    std::string title;
-    int32_t id = 0;
-    UIItemType type = UIItemType::None;
     Qorv::WeaponClass weaponClass = Qorv::WeaponClass::None;
     WeaponSlot slot = WeaponSlot::None;
-    std::string description;
-    std::string icon;
-    /// Template path of the model shown in menus.
-    std::string prefabBase;
-    /// Template path of the model used in battle.
-    std::string prefabBattle;
-    /// Never null.
-    std::shared_ptr<Qorv::Settings> settings;
 
     void DeclareFields(Engine::FieldVisitor& v);
 
@@ -49,20 +34,12 @@ public:
     }
     /// The name of the slot ("Primary").
     std::string Subfolder() const override;
-    std::string PrefabBase() const override { return prefabBase; }
     void SetPrefabBase(std::string value) { prefabBase = std::move(value); }
-    std::string PrefabBattle() const override { return prefabBattle; }
     void SetPrefabBattle(std::string value) { prefabBattle = std::move(value); }
-    int32_t ID() const override { return id; }
     void SetID(int32_t value) { id = value; }
-    /// The title.
-    std::string Name() const override { return title; }
     void SetName(std::string value) { title = std::move(value); }
-    std::string Description() const override { return description; }
     void SetDescription(std::string value) { description = std::move(value); }
-    std::string Icon() const override { return icon; }
     void SetIcon(std::string value) { icon = std::move(value); }
-    UIItemType ItemType() const override { return type; }
     void SetItemType(UIItemType value) { type = value; }
 
 private:
