@@ -1,9 +1,8 @@
 // The navigation service over a baked mesh: corners, buffers, points near the mesh, per-brain paths.
 
-#include "action/units/contracts/IAI.h"
+#include "action/units/bots/EmptyAI.h"
 #include "action/units/navigation/NavigationSystem.h"
 #include "core/StaticContainer.h"
-#include "core/SubscriberSender.h"
 #include "tests/engine/navigation/NavigationFixture.h"
 
 #include <gtest/gtest.h>
@@ -16,25 +15,7 @@ using NavigationTest::NavWorld;
 namespace {
 
 /// A brain that only exists: the service keys its paths by it.
-class Brain : public Engine::Object, public Qorv::SubscriberSender, public Qorv::IAI {
-public:
-    std::string Description() const override { return "[Brain]"; }
-    void SetDescription(const std::string&) override {}
-    bool Main() const override { return false; }
-    void SetMain(bool) override {}
-    bool Enabled() const override { return true; }
-    void SetEnabled(bool) override {}
-    int Team() const override { return 0; }
-    const std::vector<glm::vec3>& Path() const override { return path; }
-    void SetPath(std::vector<glm::vec3> value) override { path = std::move(value); }
-    void OnDestroyed() override {}
-    void OnCreated() override {}
-    void OnStarted() override {}
-    void OnFrame() override {}
-    void OnDrawSelected() override {}
-
-    std::vector<glm::vec3> path;
-};
+using Brain = Qorv::BOTS::EmptyAI;
 
 class NavigationSystemTest : public NavWorld {
 protected:

@@ -9,6 +9,7 @@
 #include "action/units/NetObjectsDisabler.h"
 #include "action/units/SimpleNetPlayer.h"
 #include "action/units/SingleNetPlayer.h"
+#include "action/units/bots/EmptyAI.h"
 #include "action/units/Spawn.h"
 #include "core/ExtensionsBase.h"
 #include "core/IRespawnController.h"
@@ -26,30 +27,6 @@ using namespace Qorv;
 using namespace QorvActionTest;
 
 class NetIdentityTest : public QorvTest::CoreFixture {};
-
-// A brain that only answers Main.
-class StubBrain : public SubscriberSender, public IAI {
-public:
-    explicit StubBrain(bool main) : main(main) {}
-    std::string Description() const override { return "[StubBrain]"; }
-    void SetDescription(const std::string&) override {}
-    bool Main() const override { return main; }
-    void SetMain(bool value) override { main = value; }
-    bool Enabled() const override { return true; }
-    void SetEnabled(bool) override {}
-    int Team() const override { return 0; }
-    const std::vector<glm::vec3>& Path() const override { return path; }
-    void SetPath(std::vector<glm::vec3> value) override { path = std::move(value); }
-    void OnDestroyed() override {}
-    void OnCreated() override {}
-    void OnStarted() override {}
-    void OnFrame() override {}
-    void OnDrawSelected() override {}
-
-private:
-    bool main;
-    std::vector<glm::vec3> path;
-};
 
 TEST_F(NetIdentityTest, TheSyncBackedIdentityReadsItsSyncAndController) {
     Engine::SceneObject* unit = world.CreateObject("Unit");
@@ -112,8 +89,9 @@ TEST_F(NetIdentityTest, APartsSwitchGivesLayersAndNamesByLocality) {
         {false, 1, "Unit[AI]", "RemotePlayer"},    {true, 1, "Unit[AI]", "RemotePlayer"},
         {false, 2, "Unit[REMOTE]", "RemotePlayer"},
     };
-    StubBrain mainBot(true);
-    StubBrain bot(false);
+    BOTS::EmptyAI mainBot;
+    mainBot.SetMain(true);
+    BOTS::EmptyAI bot;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Engine::SceneObject* unit = world.CreateObject("Unit");
