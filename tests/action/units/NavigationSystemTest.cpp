@@ -74,7 +74,7 @@ TEST_F(NavigationSystemTest, EachBrainKeepsItsOwnPathAndADestroyedOneIsForgotten
     service->GetWay({-5, 0, -8}, {-5, 0, 7}, &first);
     EXPECT_EQ(service->PathCount(), 2) << "a brain's later queries reuse its path";
 
-    const Brain* gone = second.get();
+    const Qorv::IAI* gone = second.get(); // taken while it lives: only its address is compared later
     second.reset();
     EXPECT_EQ(service->PathCount(), 1);
     EXPECT_EQ(service->PathOf(gone), nullptr);
