@@ -1,5 +1,7 @@
 #include "action/weapons/aiming/AimMath.h"
 
+#include "ui/tweens/Angles.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,13 +10,6 @@ namespace Qorv::AimMath {
 namespace {
 
 constexpr float Tiny = 1e-6f;
-
-float Wrap360(float degrees) {
-    float wrapped = std::fmod(degrees, 360.0f);
-    if (wrapped < 0.0f) wrapped += 360.0f;
-    // fmod of a value just below 0 may round to 360.
-    return wrapped >= 360.0f ? 0.0f : wrapped;
-}
 
 float Clamp01(float t) { return std::isfinite(t) ? std::clamp(t, 0.0f, 1.0f) : 0.0f; }
 
@@ -34,27 +29,10 @@ glm::quat LookRotation(glm::vec3 forward, glm::vec3 up) {
     return glm::normalize(glm::quat_cast(glm::mat3(x, y, z)));
 }
 
-glm::vec3 EulerAngles(const glm::quat& rotation) {
-    // The matrix of y * x * z turns; glm indexes [column][row].
-    const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
-    const float sinX = std::clamp(-m[2][1], -1.0f, 1.0f);
-    const float x = std::asin(sinX);
-    float y = 0.0f;
-    float z = 0.0f;
-    if (std::abs(sinX) < 0.9999f) {
-        y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
-    } else {
-        y = std::atan2(-m[0][2], m[0][0]);
-    }
-    return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
-}
+// The designers' angles: the same turns as the UI's.
+glm::vec3 EulerAngles(const glm::quat& rotation) { return UI::Angles::FromRotation(rotation); }
 
-glm::quat FromEuler(glm::vec3 degrees) {
-    const glm::vec3 r = glm::radians(degrees);
-    return glm::angleAxis(r.y, glm::vec3(0.0f, 1.0f, 0.0f)) * glm::angleAxis(r.x, glm::vec3(1.0f, 0.0f, 0.0f)) *
-           glm::angleAxis(r.z, glm::vec3(0.0f, 0.0f, 1.0f));
-}
+glm::quat FromEuler(glm::vec3 degrees) { return UI::Angles::ToRotation(degrees); }
 
 float Angle(glm::vec3 a, glm::vec3 b) {
     const float la = glm::length(a);

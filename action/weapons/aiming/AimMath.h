@@ -4,7 +4,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 // Rotation helpers of the aiming aids. Objects face +z; Euler angles are in degrees, 0 to 360,
-// applied about z, then x, then y (as ExtensionMethods::SetParent takes them).
+// applied about z, then x, then y (as ExtensionMethods::SetParent takes them): those of
+// UI::Angles.
 namespace Qorv::AimMath {
 
 /// The direction a rotation faces (+z turned by it).
