@@ -6,7 +6,7 @@
 #include "editions/idle_merge/player/DataSlots.h"
 #include "editions/idle_merge/player/DataTimeWarps.h"
 #include "editions/idle_merge/player/DataUnits.h"
-#include "editions/idle_merge/IInGameShop.h"
+#include "core/IInGameShop.h"
 #include "editions/idle_merge/reference/ReferenceSettingsLevelHelper.h"
 #include "engine/Callbacks.h"
 #include "engine/Fields.h"

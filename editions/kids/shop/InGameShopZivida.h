@@ -3,7 +3,7 @@
 #include "core/SceneBehaviourBase.h"
 #include "core/StaticBehaviour.h"
 #include "core/StaticType.h"
-#include "editions/idle_merge/IInGameShop.h"
+#include "core/IInGameShop.h"
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
