@@ -8,6 +8,7 @@
 // back.
 
 #include "tests/apps/KidsLevelPlays.h"
+#include "tests/apps/KidsRun.h"
 #include "tests/apps/SessionDriver.h"
 
 #include "core/ExtensionsBase.h"
@@ -44,96 +45,7 @@ using Qorv::ItemTypes;
 using Qorv::ZIVIDA::LevelType;
 using QorvSessionTest::SessionDriver;
 
-constexpr double Frame = 1.0 / 60.0;
-
-class KidsSession {
-public:
-    KidsSession(std::filesystem::path dir, Engine::ManualClock& clock) : dir(std::move(dir)), clock(clock) {
-        Engine::UI::Screen::Headless().Reset();
-        Engine::UI::Screen::Headless().SetSize(1080, 1920);
-        Engine::UI::Input::Headless().Reset();
-        Engine::Random::Seed(SessionDriver::RandomSeed);
-    }
-    ~KidsSession() {
-        session.reset();
-        Engine::UI::Input::Headless().Reset();
-        Engine::UI::Screen::Headless().Reset();
-    }
-
-    bool Start() {
-        Qorv::GameOptions options;
-        options.headless = true;
-        options.frames = Qorv::GameOptions::MaxFrames;
-        options.lengthGiven = true;
-        options.scene = "Wumpe";
-        options.dataDir = dir.string();
-        options.assetDir = std::string(QORV_SOURCE_DIR) + "/assets";
-        session = std::make_unique<Qorv::GameSession>(options);
-        if (!session->Start()) return false;
-        return Until([] {
-            auto* profile = SessionDriver::Profile();
-            return profile && profile->IsLoaded();
-        }, 10.0);
-    }
-    void Quit() {
-        Engine::UI::Input::Headless().Reset();
-        session->Quit();
-        session.reset();
-    }
-    void Wait(double seconds) { Step(seconds); }
-    void Step(double seconds = Frame) {
-        for (int i = 0, n = std::max(1, static_cast<int>(seconds / Frame + 0.5)); i < n; ++i) {
-            clock.Advance(Frame);
-            if (!session->Step()) ADD_FAILURE() << "the session stopped stepping";
-        }
-    }
-    bool Until(const std::function<bool()>& done, double seconds) {
-        for (double t = 0.0; t < seconds; t += Frame) {
-            if (done()) return true;
-            Step();
-        }
-        return done();
-    }
-    /// Down and up on an object a frame apart, when the pointer would hit it there.
-    bool Tap(Engine::SceneObject* object, double settle = 0.2) {
-        if (!object) {
-            ADD_FAILURE() << "nothing to tap";
-            return false;
-        }
-        const glm::vec2 at = SessionDriver::Centre(object);
-        if (!SessionDriver::Below(SessionDriver::TopAt(at), object)) {
-            Engine::SceneObject* top = SessionDriver::TopAt(at);
-            ADD_FAILURE() << "'" << object->Name() << "' is covered by '" << (top ? top->Name() : "nothing") << "' under '" << (top && top->Parent() ? top->Parent()->Name() : "") << "' at " << at.x << "," << at.y;
-            return false;
-        }
-        Engine::UI::Input::Headless().Down(at);
-        Step();
-        Engine::UI::Input::Headless().Up(at);
-        Step(settle);
-        return true;
-    }
-    /// Picks an item up, carries it past the drag threshold onto the target and lets go there.
-    void Drag(Engine::SceneObject* from, Engine::SceneObject* to) {
-        auto& pointer = Engine::UI::Input::Headless();
-        const glm::vec2 start = SessionDriver::Centre(from);
-        const glm::vec2 end = SessionDriver::Centre(to);
-        pointer.Down(start);
-        Step();
-        pointer.Move(start + glm::vec2(30.0f, 30.0f));
-        Step();
-        pointer.Move((start + end) * 0.5f);
-        Step();
-        pointer.Move(end);
-        Step();
-        pointer.Up(end);
-        Step();
-    }
-
-private:
-    std::filesystem::path dir;
-    Engine::ManualClock& clock;
-    std::unique_ptr<Qorv::GameSession> session;
-};
+using KidsSession = KidsLevelPlays::KidsRun;
 
 Qorv::ZIVIDA::GameManagerWumpe* Manager() { return Qorv::ZIVIDA::GameManagerWumpe::Find(); }
 
@@ -160,7 +72,7 @@ void PlaySorting(KidsSession& s, LevelType type, Qorv::ZIVIDA::DataLocation& loc
                 break;
             }
         if (!item) {
-            s.Step(0.25);
+            s.Wait(0.25);
             continue;
         }
         Qorv::UI::ItemDroppableSpace* target = nullptr;
@@ -173,10 +85,10 @@ void PlaySorting(KidsSession& s, LevelType type, Qorv::ZIVIDA::DataLocation& loc
             if (part.Transform() && part.Transform()->ActiveSelf()) handle = part.Transform();
         s.Drag(handle, target->Owner());
         // A wrong drop shakes and returns in a second; a right one flies and the column refills.
-        s.Step(wrongDone ? 0.5 : 1.2);
+        s.Wait(wrongDone ? 0.5 : 1.2);
         wrongDone = true;
     }
-    s.Step(2.0);
+    s.Wait(2.0);
 }
 
 // Plays the colouring level by taps: the first colour on a part of another kind first.
@@ -187,7 +99,7 @@ void PlayColouring(KidsSession& s, Qorv::ZIVIDA::DataLocation& location) {
         ASSERT_NE(container, nullptr);
         std::vector<Qorv::ZIVIDA::IInteractableElem*> shown = container->Items();
         if (shown.empty()) {
-            s.Step(0.5);
+            s.Wait(0.5);
             continue;
         }
         auto* colour = dynamic_cast<Qorv::UI::ItemSelectable*>(shown.front());
@@ -202,7 +114,7 @@ void PlayColouring(KidsSession& s, Qorv::ZIVIDA::DataLocation& location) {
         ASSERT_TRUE(s.Tap(part->Owner(), 0.4));
         wrongDone = true;
     }
-    s.Step(2.0);
+    s.Wait(2.0);
 }
 
 Qorv::ZIVIDA::PanelVictory* Victory() {
@@ -225,17 +137,17 @@ TEST(KidsDragSession, EveryLevelOfTheFirstLocationIsPlayedToItsVictoryWithTheMis
     Engine::LogCapture log;
     KidsSession s(folder.Path(), clock);
     ASSERT_TRUE(s.Start());
-    s.Step(0.5);
+    s.Wait(0.5);
     // The consent, as its window gives it.
     Qorv::ExtensionsBase::Reaction(Qorv::StaticType::UI, Qorv::Message::PrivatePolicyAgreed, {});
-    s.Step(1.0);
+    s.Wait(1.0);
     auto* profile = Qorv::ExtensionsBase::Instance<Qorv::ZIVIDA::ProfileZivida>(Qorv::StaticType::ProfileCommon);
     ASSERT_NE(profile, nullptr);
     Qorv::ZIVIDA::DataLocation& forest = *profile->Locations().At(0);
 
     ASSERT_TRUE(s.Tap(Manager()->LocationIcon("0")->Owner()));
     ASSERT_TRUE(s.Until([] { return Manager()->LevelIcon(LevelType::ColorSorting) != nullptr; }, 3.0));
-    s.Step(0.5);
+    s.Wait(0.5);
     ASSERT_TRUE(s.Tap(Manager()->LevelIcon(LevelType::ColorSorting)->Owner()));
 
     std::map<LevelType, int> mistakes;
@@ -245,7 +157,7 @@ TEST(KidsDragSession, EveryLevelOfTheFirstLocationIsPlayedToItsVictoryWithTheMis
     for (LevelType type : order) {
         SCOPED_TRACE(ToString(type));
         ASSERT_TRUE(s.Until([type] { return Manager()->LevelInProgress() && Manager()->CurrentLevelType() == type; }, 3.0));
-        s.Step(0.6);
+        s.Wait(0.6);
         if (type == LevelType::Coloring) PlayColouring(s, forest);
         else if (type == LevelType::Memorize) KidsLevelPlays::PlayMemory(s, forest);
         else if (type == LevelType::Puzzle) KidsLevelPlays::PlayPuzzle(s, forest);
@@ -260,7 +172,7 @@ TEST(KidsDragSession, EveryLevelOfTheFirstLocationIsPlayedToItsVictoryWithTheMis
             next = Manager()->CurrentNavigationMenu() ? Manager()->CurrentNavigationMenu()->buttonNextLevel.Get() : nullptr;
             return next && next->ActiveInHierarchy();
         }, 3.0));
-        s.Step(0.3);
+        s.Wait(0.3);
         ASSERT_TRUE(s.Tap(next));
     }
     for (LevelType type : order) {
@@ -275,7 +187,7 @@ TEST(KidsDragSession, EveryLevelOfTheFirstLocationIsPlayedToItsVictoryWithTheMis
     ASSERT_TRUE(s.Tap(toMap, 1.5));
     Engine::SceneObject* parents = SessionDriver::At("Map/ButtonParents");
     ASSERT_TRUE(s.Until([parents] { return parents && parents->ActiveInHierarchy(); }, 3.0));
-    s.Step(0.5);
+    s.Wait(0.5);
     ASSERT_TRUE(s.Tap(parents, 0.5));
     auto* gate = SessionDriver::At("ParentsGate")->GetComponent<Qorv::ZIVIDA::PanelParentsControl>();
     ASSERT_TRUE(gate->Shown());
@@ -289,7 +201,7 @@ TEST(KidsDragSession, EveryLevelOfTheFirstLocationIsPlayedToItsVictoryWithTheMis
     ASSERT_TRUE(s.Tap(SessionDriver::At("Settings/Content/Close"), 0.5));
     EXPECT_FALSE(settings->Shown());
 
-    s.Step(12.0);
+    s.Wait(12.0);
     s.Quit();
     for (const Engine::LogEntry& entry : log.Entries())
         EXPECT_NE(entry.level, Engine::LogLevel::Error) << entry.text;

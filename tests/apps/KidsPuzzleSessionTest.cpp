@@ -5,6 +5,7 @@
 // plays are marked won beforehand, so the bonuses open. The progress is saved and read back.
 
 #include "tests/apps/KidsLevelPlays.h"
+#include "tests/apps/KidsRun.h"
 #include "tests/apps/SessionDriver.h"
 
 #include "core/ExtensionsBase.h"
@@ -36,82 +37,7 @@ namespace {
 using Qorv::ZIVIDA::LevelType;
 using QorvSessionTest::SessionDriver;
 
-/// The program's session over the kids' scene, stepped by hand on the test's clock.
-class WumpeRun {
-public:
-    WumpeRun(std::filesystem::path dir, Engine::ManualClock& clock) : dir(std::move(dir)), clock(clock) {
-        Engine::UI::Screen::Headless().Reset();
-        Engine::UI::Screen::Headless().SetSize(1080, 1920);
-        Engine::UI::Input::Headless().Reset();
-        Engine::Random::Seed(SessionDriver::RandomSeed + 28);
-    }
-    ~WumpeRun() {
-        game.reset();
-        Engine::UI::Input::Headless().Reset();
-        Engine::UI::Screen::Headless().Reset();
-    }
-    bool Start() {
-        Qorv::GameOptions options;
-        options.headless = true;
-        options.frames = Qorv::GameOptions::MaxFrames;
-        options.lengthGiven = true;
-        options.scene = "Wumpe";
-        options.dataDir = dir.string();
-        options.assetDir = std::string(QORV_SOURCE_DIR) + "/assets";
-        game = std::make_unique<Qorv::GameSession>(options);
-        return game->Start() && Until([] { return SessionDriver::Profile() && SessionDriver::Profile()->IsLoaded(); }, 10.0);
-    }
-    void Quit() {
-        Engine::UI::Input::Headless().Reset();
-        game->Quit();
-        game.reset();
-    }
-    void Wait(double seconds) {
-        for (int64_t i = 0, n = std::max<int64_t>(1, std::llround(seconds * 60.0)); i < n; ++i) Frame();
-    }
-    void Frame() {
-        clock.Advance(SessionDriver::FrameTime);
-        if (!game->Step()) ADD_FAILURE() << "the session stopped stepping";
-    }
-    bool Until(const std::function<bool()>& done, double seconds) {
-        for (double t = 0.0; t < seconds && !done(); t += SessionDriver::FrameTime) Frame();
-        return done();
-    }
-    /// A tap where the pointer would hit the object (a failure when something covers it).
-    bool Tap(Engine::SceneObject* object, double settle = 0.2) {
-        if (!object) return false;
-        const glm::vec2 at = SessionDriver::Centre(object);
-        if (!SessionDriver::Below(SessionDriver::TopAt(at), object)) {
-            Engine::SceneObject* top = SessionDriver::TopAt(at);
-            ADD_FAILURE() << "'" << object->Name() << "' is covered by '" << (top ? top->Name() : "nothing") << "'";
-            return false;
-        }
-        auto& pointer = Engine::UI::Input::Headless();
-        pointer.Down(at);
-        Frame();
-        pointer.Up(at);
-        Wait(settle);
-        return true;
-    }
-    /// Down on one object, carried past the drag threshold, released over the other.
-    void Drag(Engine::SceneObject* from, Engine::SceneObject* to) {
-        auto& pointer = Engine::UI::Input::Headless();
-        const glm::vec2 start = SessionDriver::Centre(from), end = SessionDriver::Centre(to);
-        pointer.Down(start);
-        Frame();
-        for (float k : {0.1f, 0.5f, 1.0f}) {
-            pointer.Move(start + (end - start) * k + (k < 1.0f ? glm::vec2(30.0f) : glm::vec2(0.0f)));
-            Frame();
-        }
-        pointer.Up(end);
-        Frame();
-    }
-
-private:
-    std::filesystem::path dir;
-    Engine::ManualClock& clock;
-    std::unique_ptr<Qorv::GameSession> game;
-};
+using WumpeRun = KidsLevelPlays::KidsRun;
 
 Qorv::ZIVIDA::GameManagerWumpe* Manager() { return Qorv::ZIVIDA::GameManagerWumpe::Find(); }
 
@@ -168,7 +94,7 @@ void PlayMaze(WumpeRun& run, Qorv::ZIVIDA::DataLocation& sea) {
     auto* frame = Engine::UI::RectTransform::Of(walker->Owner()->Parent());
     auto& pointer = Engine::UI::Input::Headless();
     pointer.Down(SessionDriver::Centre(walker->Owner()));
-    run.Frame();
+    run.Step();
     EXPECT_TRUE(walker->drag);
     // The pointer leads the walker along its path, as a finger does.
     for (int i = 0; i < 600 && walker->Progress() < 1.0f; ++i) {
@@ -176,10 +102,10 @@ void PlayMaze(WumpeRun& run, Qorv::ZIVIDA::DataLocation& sea) {
         const glm::vec2 way = walker->LocalPathPoint(p + 0.05f) - walker->LocalPathPoint(p - 0.05f);
         const glm::vec2 ahead = walker->LocalPathPoint(p) + 60.0f * glm::normalize(way);
         pointer.Move(glm::vec2(frame->ScreenMatrix() * glm::vec4(ahead, 0.0f, 1.0f)));
-        run.Frame();
+        run.Step();
     }
     pointer.Up(pointer.PointerPosition());
-    run.Frame();
+    run.Step();
     ASSERT_GE(walker->Progress(), 1.0f);
     auto* key = walker->Key();
     ASSERT_NE(key, nullptr);
@@ -193,7 +119,7 @@ TEST(KidsPuzzleSession, TheMemoryPuzzleAndBonusLevelsAndTheMazeAreWonThroughTheP
     Engine::TempDataFolder folder;
     Engine::ManualClock clock;
     Engine::LogCapture log;
-    WumpeRun run(folder.Path(), clock);
+    WumpeRun run(folder.Path(), clock, SessionDriver::RandomSeed + 28);
     ASSERT_TRUE(run.Start());
     run.Wait(0.5);
     Qorv::ExtensionsBase::Reaction(Qorv::StaticType::UI, Qorv::Message::PrivatePolicyAgreed, {});
@@ -235,7 +161,7 @@ TEST(KidsPuzzleSession, TheMemoryPuzzleAndBonusLevelsAndTheMazeAreWonThroughTheP
     run.Quit();
     for (const Engine::LogEntry& entry : log.Entries()) EXPECT_NE(entry.level, Engine::LogLevel::Error) << entry.text;
 
-    WumpeRun again(folder.Path(), clock);
+    WumpeRun again(folder.Path(), clock, SessionDriver::RandomSeed + 28);
     ASSERT_TRUE(again.Start());
     auto* reloaded = Qorv::ExtensionsBase::Instance<Qorv::ZIVIDA::ProfileZivida>(Qorv::StaticType::ProfileCommon);
     for (LevelType type : {LevelType::Memorize, LevelType::Puzzle, LevelType::Bonus})
