@@ -419,7 +419,7 @@ const GameResult& GameSession::Quit() {
             for (const std::string& line : broken) Engine::Log::Error("tessarks: designer data: " + line);
             if (!broken.empty()) result.status = ExitFailed;
         }
-        result.figures = ReadGameFigures(newPlayer);
+        result.figures = ReadGameFigures(newPlayer, shippedData);
         result.gameSeconds = world->GetTime().time;
         load.reset();
         world.reset();

@@ -84,15 +84,17 @@ std::string Plural(int64_t count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-GameFigures ReadGameFigures(bool newPlayer) {
+GameFigures ReadGameFigures(bool newPlayer, bool shippedEdition) {
     GameFigures figures;
     figures.newPlayer = newPlayer;
+    figures.shippedEdition = shippedEdition;
     figures.dataFolder = Engine::Files::Root().string();
     if (!ExtensionsBase::Exists(StaticType::ProfileCommon)) return figures;
     auto* profile = ExtensionsBase::Instance<ProfileBase>(StaticType::ProfileCommon);
     if (!profile) return figures;
     figures.profile = true;
     figures.loaded = profile->IsLoaded();
+    if (!shippedEdition) return figures;
     if (auto* gold = Find<DataResource>(ReferenceType::Resources, GoldId)) figures.gold = gold->Value();
     ReadBoard(figures);
     ReadRank(figures);
@@ -110,6 +112,10 @@ std::vector<std::string> DescribeGameFigures(const GameFigures& figures) {
     std::string player = figures.newPlayer ? "new player" : "loaded from the saved files";
     if (!figures.loaded) player += " (the profile did not finish loading)";
     lines.push_back("player:   " + player);
+    if (!figures.shippedEdition) {
+        lines.push_back("saves:    " + figures.dataFolder);
+        return lines;
+    }
     lines.push_back("gold:     " + ExtensionMethods::ToFormatNumber(figures.gold) + ", earning " +
                     Fixed(figures.incomePerSecond, 2) + " a second");
 

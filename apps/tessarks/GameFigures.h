@@ -16,6 +16,9 @@ struct GameFigures {
     bool loaded = false;
     /// No saved player data was there when the run began.
     bool newPlayer = true;
+    /// The shipped edition's designer data ran (not another edition's scene): the figures below,
+    /// from gold to the tutorial, are read and shown only then.
+    bool shippedEdition = true;
     double gold = 0.0;
     /// Income per second of the sailing ships.
     double incomePerSecond = 0.0;
@@ -39,12 +42,13 @@ struct GameFigures {
     std::string dataFolder;
 };
 
-/// The figures of the running services. newPlayer is left as given: only the program knows what
-/// was on disk before the run.
-GameFigures ReadGameFigures(bool newPlayer);
+/// The figures of the running services. newPlayer and shippedEdition are left as given: only the
+/// program knows what was on disk before the run and which edition's data it loaded.
+GameFigures ReadGameFigures(bool newPlayer, bool shippedEdition = true);
 /// A count with its noun: "1 ship", "2 ships".
 std::string Plural(int64_t count, const char* one, const char* many);
-/// A few lines for a person: the profile, gold and income, ships, rank, tutorial, the data folder.
+/// A few lines for a person: the profile, (the shipped edition's) gold and income, ships, rank and
+/// tutorial, the data folder.
 std::vector<std::string> DescribeGameFigures(const GameFigures& figures);
 
 } // namespace Qorv

@@ -21,7 +21,15 @@ TEST(KidsScene, StartsWithItsOwnDataAndSavesItsOwnFiles) {
     args.push_back(dir.c_str());
     args.push_back("--assets");
     args.push_back(assets.c_str());
-    EXPECT_EQ(Qorv::GameMain(static_cast<int>(args.size()), const_cast<char**>(args.data())), Qorv::ExitOk);
+    testing::internal::CaptureStdout();
+    const int status = Qorv::GameMain(static_cast<int>(args.size()), const_cast<char**>(args.data()));
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, Qorv::ExitOk);
+    // The run's summary names the player and the data folder, none of the shipped edition's figures.
+    EXPECT_NE(printed.find("player:   new player"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("saves:    " + dir), std::string::npos) << printed;
+    for (const char* other : {"gold:", "ships:", "sailing:", "rank:", "tutorial:"})
+        EXPECT_EQ(printed.find(other), std::string::npos) << other << " in\n" << printed;
     for (const Engine::LogEntry& entry : log.Entries())
         EXPECT_NE(entry.level, Engine::LogLevel::Error) << entry.text;
     EXPECT_TRUE(Engine::Files::Exists("wumpe/players/locations.json"));
