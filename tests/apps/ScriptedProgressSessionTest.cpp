@@ -305,9 +305,17 @@ TEST(ScriptedProgressSession, ShopsARankTheRouletteTheLeaderboardAndTheDailyBonu
     EXPECT_DOUBLE_EQ(Resource("resources.gold").Value(), goldBeforeSpin + paid("resources.gold"));
     EXPECT_DOUBLE_EQ(Resource("resources.gems").Value(), gemsBeforeSpin - 5.0 + paid("resources.gems"));
     EXPECT_DOUBLE_EQ(Resource("resources.premium").Value(), premiumBeforeSpin + paid("resources.premium"));
-    // The stop asks for the roulette's congratulation page, which the shipped scene does not bind:
-    // the roulette has left, nothing stands over the board.
+    // The stop shows the reward in the roulette's congratulation; leaving it goes back to the
+    // roulette, and nothing more is paid.
     EXPECT_FALSE(OnScreen("WindowRoulette"));
+    ASSERT_TRUE(OnScreen("WindowIPriceCongratulateTessark"));
+    auto* shown = WindowNamed<WindowIPriceCongratulateTessark>("WindowIPriceCongratulateTessark");
+    EXPECT_EQ(shown->txtUpgradeDescription->GetText(), reward->GetAmountString(nullptr));
+    LeaveCongratulation(driver);
+    EXPECT_DOUBLE_EQ(Resource("resources.gold").Value(), goldBeforeSpin + paid("resources.gold"));
+    EXPECT_DOUBLE_EQ(Resource("resources.gems").Value(), gemsBeforeSpin - 5.0 + paid("resources.gems"));
+    ASSERT_TRUE(OnScreen("WindowRoulette"));
+    CloseWindow(driver, "WindowRoulette");
 
     // The leaderboard: its button opens the window; Enter brings the top tab.
     ASSERT_TRUE(driver.Tap(SessionDriver::Named("Button_leaderboard")));
