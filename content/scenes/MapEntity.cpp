@@ -78,7 +78,12 @@ MapEntity MapEntity::FromValue(const Engine::ValueDict& data, const std::string&
     return map;
 }
 
-MapEntitySimple::MapEntitySimple(std::string scenePath) : path(std::move(scenePath)) {
+MapEntitySimple::MapEntitySimple(std::string scenePath) {
+    path = std::move(scenePath);
+    // Always a battle map, with no location of its own.
+    isBattle = true;
+    mapType = Qorv::MapType::Battle;
+    location.clear();
     Engine::Log::Warning("Create map: " + path);
 }
 

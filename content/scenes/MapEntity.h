@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/IMapEntity.h"
+#include "core/MapRecord.h"
 #include "engine/Object.h"
 #include "engine/Value.h"
 
@@ -17,7 +18,7 @@ namespace Qorv {
 ///    "location": "..."}
 /// Every key is optional: texts default to empty, "type" to -1, "isAvailable" to true and
 /// "location" to DefaultMapLocation. The icon and picture are pictures under "Textures/UI/Maps/".
-class MapEntity : public Engine::Object, public IMapEntity {
+class MapEntity : public Engine::Object, public MapRecord {
 public:
     /// Reads a record; a key of the wrong kind keeps its default and is reported with an error line
     /// naming file.
@@ -25,66 +26,35 @@ public:
 
     std::string Name() const override { return title; }
     int32_t ID() const override { return id; }
-    std::string Description() const override { return description; }
     std::string Icon() const override { return icon; }
     UIItemType ItemType() const override { return static_cast<UIItemType>(type); }
-    bool IsAvailable() const override { return isAvailable; }
-    void SetIsAvailable(bool value) override { isAvailable = value; }
-    bool IsBattle() const override { return isBattle; }
-    std::string Path() const override { return path; }
-    std::string Location() const override { return location; }
-    std::vector<MapTheme> Themes() const override { return themes; }
-    Qorv::MapType MapType() const override { return mapType; }
     std::string IconSprite() const override { return "Textures/UI/Maps/" + icon; }
     std::string PictureSprite() const override { return "Textures/UI/Maps/" + picture; }
 
     std::string title;
     int32_t id = 0;
     int32_t type = -1;
-    std::string description;
     std::string icon;
-    std::string picture;
-    std::string path;
-    std::vector<MapTheme> themes;
-    bool isBattle = false;
-    Qorv::MapType mapType = Qorv::MapType::None;
-    bool isAvailable = true;
-    std::string location = DefaultMapLocation;
 };
 
 /// A map made from a scene name alone, for a scene that has no record: always a battle map.
 /// Creating one logs the warning "Create map: {path}".
-class MapEntitySimple : public Engine::Object, public IMapEntity {
+class MapEntitySimple : public Engine::Object, public MapRecord {
 public:
     explicit MapEntitySimple(std::string path);
 
     std::string Name() const override { return name; }
     int32_t ID() const override { return id; }
-    std::string Description() const override { return description; }
     std::string Icon() const override { return icon; }
     UIItemType ItemType() const override { return UIItemType::ItemMap; }
-    bool IsAvailable() const override { return isAvailable; }
-    void SetIsAvailable(bool value) override { isAvailable = value; }
-    bool IsBattle() const override { return true; }
-    std::string Path() const override { return path; }
-    std::string Location() const override { return location; }
-    std::vector<MapTheme> Themes() const override { return themes; }
-    Qorv::MapType MapType() const override { return Qorv::MapType::Battle; }
     std::string IconSprite() const override { return iconSprite; }
     std::string PictureSprite() const override { return pictureSprite; }
 
     int32_t id = 0;
     std::string name;
-    std::string description;
     std::string icon;
-    bool isAvailable = true;
-    std::string location;
-    std::vector<MapTheme> themes;
     std::string iconSprite;
     std::string pictureSprite;
-
-private:
-    std::string path;
 };
 
 } // namespace Qorv

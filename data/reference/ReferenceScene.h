@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/IMapEntity.h"
+#include "core/MapRecord.h"
 #include "data/reference/Reference.h"
 
 #include <cstdint>
@@ -15,23 +16,14 @@ namespace Qorv {
 /// "isAvailable", "location", in this order; a missing key reads as its type's default with the
 /// warning of the typed read, so a record without "isAvailable" is not available. The themes and
 /// the ID are not part of the JSON form (they are set by the designer on the record itself).
-class ReferenceScene : public Reference, public IMapEntity {
+class ReferenceScene : public Reference, public MapRecord {
 public:
     std::string Name() const override { return Reference::Name(); }
     int32_t ID() const override { return sceneId; }
     void SetID(int32_t value) { sceneId = value; }
-    std::string Description() const override { return description; }
     std::string Icon() const override { return Reference::Icon(); }
     UIItemType ItemType() const override { return UIItemType::ItemMap; }
-
-    bool IsAvailable() const override { return isAvailable; }
-    void SetIsAvailable(bool value) override { isAvailable = value; }
-    bool IsBattle() const override { return isBattle; }
-    std::string Path() const override { return path; }
-    std::string Location() const override { return location; }
-    std::vector<MapTheme> Themes() const override { return themes; }
     void SetThemes(std::vector<MapTheme> value) { themes = std::move(value); }
-    Qorv::MapType MapType() const override { return mapType; }
     std::string IconSprite() const override { return Reference::Icon(); }
     std::string PictureSprite() const override { return picture; }
 
@@ -40,14 +32,6 @@ public:
     void DeclareFields(Engine::FieldVisitor& v);
 
 protected:
-    std::string description;
-    std::string picture;
-    std::string path;
-    std::vector<MapTheme> themes;
-    bool isBattle = false;
-    Qorv::MapType mapType = Qorv::MapType::None;
-    bool isAvailable = true;
-    std::string location = DefaultMapLocation;
     int32_t sceneId = 0;
 };
 
