@@ -33,13 +33,13 @@ std::optional<std::string> Find(std::string_view resourcePath, std::initializer_
     return std::nullopt;
 }
 
-std::vector<std::string> JsonFilesIn(std::string folder) {
-    std::vector<std::string> out;
+std::optional<std::vector<std::string>> JsonFilesInFolder(std::string folder) {
     while (!folder.empty() && folder.back() == '/') folder.pop_back();
-    if (folder.empty()) return out;
+    if (folder.empty()) return std::nullopt;
     const auto resolved = Engine::Assets::Resolve(folder);
     std::error_code error;
-    if (!resolved || !std::filesystem::is_directory(*resolved, error)) return out;
+    if (!resolved || !std::filesystem::is_directory(*resolved, error)) return std::nullopt;
+    std::vector<std::string> out;
     for (std::filesystem::directory_iterator it(*resolved, error), end; !error && it != end; it.increment(error))
         if (it->path().extension() == ".json" && it->is_regular_file(error))
             out.push_back(folder + "/" + it->path().filename().string());
@@ -48,5 +48,8 @@ std::vector<std::string> JsonFilesIn(std::string folder) {
     return out;
 }
 
+std::vector<std::string> JsonFilesIn(std::string folder) {
+    return JsonFilesInFolder(std::move(folder)).value_or(std::vector<std::string>());
+}
 
 } // namespace Qorv::AssetFiles

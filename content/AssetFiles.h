@@ -19,4 +19,9 @@ std::optional<std::string> Find(std::string_view resourcePath, std::initializer_
 /// cannot be read is reported.
 std::vector<std::string> JsonFilesIn(std::string folder);
 
+/// As JsonFilesIn, but nullopt when there is no such folder (or its path is refused, with the
+/// error line of Engine::Assets::Resolve), so that the caller can say what it missed. A trailing
+/// '/' of folder is dropped.
+std::optional<std::vector<std::string>> JsonFilesInFolder(std::string folder);
+
 } // namespace Qorv::AssetFiles

@@ -1,5 +1,6 @@
 #include "ui/Instantiator.h"
 
+#include "content/AssetFiles.h"
 #include "engine/Assets.h"
 #include "engine/SceneLoader.h"
 #include "engine/World.h"
@@ -23,22 +24,15 @@ struct TemplateFile {
 // The template files directly in an asset folder, in the order of their names.
 std::vector<TemplateFile> ListTemplates(const std::string& folder, const Engine::Object* context) {
     std::vector<TemplateFile> out;
-    std::string base = folder;
-    while (!base.empty() && base.back() == '/') base.pop_back();
-    const auto resolved = Engine::Assets::Resolve(base);
-    if (!resolved) return out; // refused, and said so
-    std::error_code error;
-    if (!std::filesystem::is_directory(*resolved, error)) {
+    const std::optional<std::vector<std::string>> files = AssetFiles::JsonFilesInFolder(folder);
+    if (!files) {
+        std::string base = folder;
+        while (!base.empty() && base.back() == '/') base.pop_back();
         Engine::Log::Warning("[Instantiator] there is no folder '" + base + "' under the assets", context);
         return out;
     }
-    for (std::filesystem::directory_iterator it(*resolved, error), end; !error && it != end; it.increment(error)) {
-        const std::filesystem::path& file = it->path();
-        if (file.extension() != ".json" || !it->is_regular_file(error)) continue;
-        out.push_back(TemplateFile{file.stem().string(), base + "/" + file.filename().string()});
-    }
-    if (error)
-        Engine::Log::Error("[Instantiator] the folder '" + base + "' could not be read: " + error.message(), context);
+    for (const std::string& file : *files)
+        out.push_back(TemplateFile{std::filesystem::path(file).stem().string(), file});
     std::sort(out.begin(), out.end(), [](const TemplateFile& a, const TemplateFile& b) { return a.name < b.name; });
     return out;
 }

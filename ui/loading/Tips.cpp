@@ -1,5 +1,6 @@
 #include "ui/loading/Tips.h"
 
+#include "content/AssetFiles.h"
 #include "core/ExtensionsBase.h"
 #include "core/StaticContainer.h"
 #include "engine/Assets.h"
@@ -22,21 +23,14 @@ struct TipFile {
 // The JSON files directly in an asset folder, in the order of their names.
 std::vector<TipFile> ListTipFiles(const std::string& folder, const Engine::Object* context) {
     std::vector<TipFile> out;
-    std::string base = folder;
-    while (!base.empty() && base.back() == '/') base.pop_back();
-    const auto resolved = Engine::Assets::Resolve(base);
-    if (!resolved) return out; // refused, and said so
-    std::error_code error;
-    if (!std::filesystem::is_directory(*resolved, error)) {
+    const std::optional<std::vector<std::string>> files = AssetFiles::JsonFilesInFolder(folder);
+    if (!files) {
+        std::string base = folder;
+        while (!base.empty() && base.back() == '/') base.pop_back();
         Engine::Log::Error("[Tips] there is no tips folder '" + base + "' under the assets", context);
         return out;
     }
-    for (std::filesystem::directory_iterator it(*resolved, error), end; !error && it != end; it.increment(error)) {
-        const std::filesystem::path& file = it->path();
-        if (file.extension() != ".json" || !it->is_regular_file(error)) continue;
-        out.push_back(TipFile{file.stem().string(), base + "/" + file.filename().string()});
-    }
-    if (error) Engine::Log::Error("[Tips] the folder '" + base + "' could not be read: " + error.message(), context);
+    for (const std::string& file : *files) out.push_back(TipFile{std::filesystem::path(file).stem().string(), file});
     std::sort(out.begin(), out.end(), [](const TipFile& a, const TipFile& b) { return a.name < b.name; });
     return out;
 }

@@ -1,5 +1,6 @@
 #include "ui/options/OptionEntity.h"
 
+#include "content/AssetFiles.h"
 #include "core/ExtensionsBase.h"
 #include "core/ILocalization.h"
 #include "core/StaticType.h"
@@ -30,24 +31,15 @@ OptionEntity::~OptionEntity() = default;
 std::vector<std::unique_ptr<OptionEntity>> OptionEntity::LoadAll(std::string_view folder,
                                                                  const Engine::Object* context) {
     std::vector<std::unique_ptr<OptionEntity>> out;
-    std::string base(folder);
-    while (!base.empty() && base.back() == '/') base.pop_back();
-    const auto resolved = Engine::Assets::Resolve(base);
-    if (!resolved) return out; // refused, and said so
-    std::error_code error;
-    if (!std::filesystem::is_directory(*resolved, error)) {
+    const std::optional<std::vector<std::string>> files = AssetFiles::JsonFilesInFolder(std::string(folder));
+    if (!files) {
+        std::string base(folder);
+        while (!base.empty() && base.back() == '/') base.pop_back();
         Engine::Log::Warning("[Options] there is no option folder '" + base + "' under the assets", context);
         return out;
     }
-    std::vector<std::filesystem::path> files;
-    for (std::filesystem::directory_iterator it(*resolved, error), end; !error && it != end; it.increment(error)) {
-        if (it->path().extension() == ".json" && it->is_regular_file(error)) files.push_back(it->path().filename());
-    }
-    if (error)
-        Engine::Log::Error("[Options] the option folder '" + base + "' could not be read: " + error.message(), context);
-    std::sort(files.begin(), files.end());
-    for (const std::filesystem::path& file : files) {
-        const std::string assetPath = base + "/" + file.string();
+    for (const std::string& assetPath : *files) {
+        const std::filesystem::path file(assetPath);
         std::optional<Engine::ValueDict> document = Engine::Assets::LoadJson(assetPath);
         if (!document) continue; // reported by the loader
         auto option = std::make_unique<OptionEntity>();
