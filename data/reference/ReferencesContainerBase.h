@@ -9,6 +9,7 @@
 #include "engine/Fields.h"
 
 #include <memory>
+#include <string>
 
 namespace Qorv {
 
@@ -25,11 +26,21 @@ public:
     ReferenceCollection* GetRefs(ReferenceType type) override;
 
     void DeclareFields(Engine::FieldVisitor& v);
+    /// The collection fields alone, as a designer file holds them: the base's four; the editions
+    /// add theirs.
+    virtual void DeclareCollections(Engine::FieldVisitor& v) { ReferencesContainerBase::DeclareFields(v); }
 
     std::shared_ptr<ReferenceResources> resources;
     std::shared_ptr<ReferenceStrings> strings;
     std::shared_ptr<ReferenceBools> bools;
     std::shared_ptr<ReferenceLongs> longs;
+
+protected:
+    /// Reads an asset file of collection fields ({"resources": {...}, ...}: the keys of
+    /// DeclareCollections and nothing else, so a file cannot name further files) over what is set.
+    /// A file that cannot be read is reported by the asset loader; lines about its fields name the
+    /// file, this object and kind.
+    void ReadDesignerFile(const std::string& path, const char* kind);
 };
 
 } // namespace Qorv

@@ -18,13 +18,6 @@ using ExtensionMethods::Format;
 
 namespace {
 
-// The collection fields of the container as a designer file holds them: the file's keys are the
-// container's collection fields and nothing else (a file cannot name further files).
-struct CollectionFields {
-    ReferencesContainerTessarks* container = nullptr;
-    void DeclareFields(Engine::FieldVisitor& v) { container->DeclareCollections(v); }
-};
-
 template <class T>
 ReferenceCollection* Made(std::shared_ptr<T>& field) {
     if (!field) field = std::make_shared<T>();
@@ -87,17 +80,8 @@ void ReferencesContainerTessarks::OnCreated() {
 }
 
 void ReferencesContainerTessarks::LoadFiles() {
-    for (const std::string& path : designerFiles) ReadDesignerFile(path);
+    for (const std::string& path : designerFiles) ReadDesignerFile(path, "ReferencesContainerTessarks");
     for (const std::string& path : jsonFiles) ReadJsonFile(path);
-}
-
-void ReferencesContainerTessarks::ReadDesignerFile(const std::string& path) {
-    // A file that cannot be read is reported by the asset loader with its path.
-    std::optional<Engine::ValueDict> content = Engine::Assets::LoadJson(path);
-    if (!content) return;
-    CollectionFields fields{this};
-    const std::string objectPath = Owner() ? Owner()->Path() : std::string();
-    Engine::ReadFields(fields, *content, Engine::FieldSource{path, objectPath, "ReferencesContainerTessarks"});
 }
 
 void ReferencesContainerTessarks::ReadJsonFile(const std::string& path) {
@@ -125,7 +109,7 @@ void ReferencesContainerTessarks::ReadJsonFile(const std::string& path) {
 }
 
 void ReferencesContainerTessarks::DeclareCollections(Engine::FieldVisitor& v) {
-    ReferencesContainerBase::DeclareFields(v);
+    ReferencesContainerBase::DeclareCollections(v);
     DeclarePointerField(v, "units", units);
     DeclarePointerField(v, "slots", slots);
     DeclarePointerField(v, "ranks", ranks);

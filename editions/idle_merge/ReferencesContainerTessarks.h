@@ -61,7 +61,7 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v);
     /// The collection fields alone (the base's and the edition's), as a designer file holds them.
-    void DeclareCollections(Engine::FieldVisitor& v);
+    void DeclareCollections(Engine::FieldVisitor& v) override;
 
     std::shared_ptr<ReferenceUnits> units;
     std::shared_ptr<ReferenceSlots> slots;
@@ -89,7 +89,6 @@ protected:
     void OnCreated() override;
 
 private:
-    void ReadDesignerFile(const std::string& path);
     void ReadJsonFile(const std::string& path);
     /// The collection of the kind, made empty when the field is absent; nullptr for a kind this
     /// container does not hold.

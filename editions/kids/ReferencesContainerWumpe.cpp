@@ -1,19 +1,8 @@
 #include "editions/kids/ReferencesContainerWumpe.h"
 
 #include "data/reference/DesignerPointer.h"
-#include "engine/Assets.h"
-#include "engine/SceneObject.h"
 
 namespace Qorv::ZIVIDA {
-
-namespace {
-
-struct CollectionFields {
-    ReferencesContainerWumpe* container;
-    void DeclareFields(Engine::FieldVisitor& v) { container->DeclareCollections(v); }
-};
-
-} // namespace
 
 ReferenceCollection* ReferencesContainerWumpe::GetRefs(ReferenceType type) {
     if (type == ReferenceType::Locations) return locations.get();
@@ -22,10 +11,7 @@ ReferenceCollection* ReferencesContainerWumpe::GetRefs(ReferenceType type) {
 }
 
 void ReferencesContainerWumpe::DeclareCollections(Engine::FieldVisitor& v) {
-    DeclarePointerField(v, "resources", resources);
-    DeclarePointerField(v, "strings", strings);
-    DeclarePointerField(v, "bools", bools);
-    DeclarePointerField(v, "longs", longs);
+    ReferencesContainerBase::DeclareCollections(v);
     DeclarePointerField(v, "locations", locations);
     DeclarePointerField(v, "levels", levels);
 }
@@ -41,14 +27,7 @@ void ReferencesContainerWumpe::OnCreated() {
 }
 
 void ReferencesContainerWumpe::LoadFiles() {
-    for (const std::string& path : designerFiles) {
-        // A file that cannot be read, or a path that leaves the assets, is reported by the loader.
-        std::optional<Engine::ValueDict> content = Engine::Assets::LoadJson(path);
-        if (!content) continue;
-        CollectionFields fields{this};
-        const std::string objectPath = Owner() ? Owner()->Path() : std::string();
-        Engine::ReadFields(fields, *content, Engine::FieldSource{path, objectPath, "ReferencesContainerWumpe"});
-    }
+    for (const std::string& path : designerFiles) ReadDesignerFile(path, "ReferencesContainerWumpe");
     if (!locations) locations = std::make_shared<ReferenceLocations>();
     if (!levels) levels = std::make_shared<ReferenceLevels>();
     if (levels->List().empty()) {

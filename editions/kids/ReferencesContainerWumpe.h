@@ -31,7 +31,7 @@ public:
     void LoadFiles();
     void DeclareFields(Engine::FieldVisitor& v);
     /// The collection fields alone, as a designer file holds them.
-    void DeclareCollections(Engine::FieldVisitor& v);
+    void DeclareCollections(Engine::FieldVisitor& v) override;
 
 protected:
     void OnCreated() override;
