@@ -37,7 +37,12 @@ IAI* BotBrains::Attach(Engine::SceneObject* unit, const Engine::Object* context)
     IAI* made = brain.get();
     ExtensionMethods::GetOrAdd<BotBrainHolder>(unit)->Hold(std::move(brain));
     controller->SetAI(made);
-    ExtensionMethods::GetOrAdd<BOTS::AISettings>(unit)->SetRandomWay();
+    return made;
+}
+
+IAI* BotBrains::AttachOnRandomWay(Engine::SceneObject* unit, const Engine::Object* context) {
+    IAI* made = Attach(unit, context);
+    if (made) ExtensionMethods::GetOrAdd<BOTS::AISettings>(unit)->SetRandomWay();
     return made;
 }
 

@@ -86,7 +86,7 @@ void ShipsLoader::PrepareUnitModelToControl(Engine::SceneObject* unit, bool isMi
     } else {
         // 8. Another ship.
         SetLayerTree(unit, "Unit_Enemy");
-        BotBrains::Attach(unit, this);
+        BotBrains::AttachOnRandomWay(unit, this);
     }
 }
 

@@ -137,7 +137,7 @@ void UnitsLoader::SetAI(Engine::SceneObject* unit) {
             if (Engine::SceneObject* weapon = held.Get())
                 if (auto* behaviour = weapon->GetComponent<WeaponBehavior>()) behaviour->SetMask(mask);
     }
-    BotBrains::Attach(unit, this);
+    BotBrains::AttachOnRandomWay(unit, this);
 }
 
 } // namespace Qorv
