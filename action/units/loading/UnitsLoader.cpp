@@ -118,6 +118,11 @@ void UnitsLoader::GiveDefaultWeapon(Engine::SceneObject* unit) {
         Engine::Log::Error(Description() + ": " + unit->Name() + " could not pick up '" + defaultWeapon + "'", this);
 }
 
+void UnitsLoader::SetControlType(Engine::SceneObject* unit, UnitControlType type) {
+    if (type == UnitControlType::AI) SetAI(unit);
+    else if (type == UnitControlType::Local) SetMine(unit);
+}
+
 void UnitsLoader::SetMine(Engine::SceneObject* unit) {
     if (!unit) return;
     InstantiateCamera();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "action/units/contracts/UnitControlType.h"
 #include "action/units/loading/UnitLoaderBase.h"
 
 #include <memory>
@@ -46,6 +47,8 @@ public:
     /// A bot: layer "Unit_Enemy", weapons that hit the "Default" and "Player" layers (a weapon is
     /// made to hit "Unit_Enemy", the bots' own), and a new brain as its controller's AI.
     void SetAI(Engine::SceneObject* unit);
+    /// AI: SetAI; Local: SetMine; None: nothing.
+    void SetControlType(Engine::SceneObject* unit, UnitControlType type);
 
 protected:
     void OnInstantiated(Engine::SceneObject* unit, bool isMine) override;

@@ -336,6 +336,25 @@ TEST_F(UnitsLoaderTest, ABotGetsTheCoreBrainOnAWayAndGunsThatHitThePlayerWhileTh
     EXPECT_FALSE(ownGun.Contains(Layer("Player")));
 }
 
+TEST_F(UnitsLoaderTest, TheControlTypeMakesABotTheLocalUnitOrNothing) {
+    UnitsLoader* loader = Loaded();
+    const struct {
+        UnitControlType type;
+        const char* layer;
+        int brains;
+    } cases[] = {{UnitControlType::AI, "Unit_Enemy", 1}, {UnitControlType::Local, "Player", 0},
+                 {UnitControlType::None, "Default", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToString(c.type));
+        brainsMade = 0;
+        Engine::SceneObject* unit = loader->InstantiateUnit(1, nullptr, false);
+        loader->PrepareUnitModelToControl(unit);
+        loader->SetControlType(unit, c.type);
+        EXPECT_TRUE(WholeTreeOn(unit, Layer(c.layer)));
+        EXPECT_EQ(brainsMade, c.brains);
+    }
+}
+
 TEST_F(UnitsLoaderTest, ABotWhoseMakerMakesNoBrainIsReportedAndStaysWithoutABrain) {
     UnitsLoader* loader = Loaded();
     BotBrains::SetMaker([](Engine::SceneObject&) { return std::unique_ptr<IAI>(); });
