@@ -8,6 +8,10 @@
 
 namespace Qorv {
 
+/// Unit controllers tick a bot's brain on every this many frame steps (the first-person one on
+/// every step).
+inline constexpr int BrainTickPeriod = 5;
+
 /// A bot brain as its unit controller sees it. It is a plain object driven like a scene
 /// behaviour: the controller calls its hooks from its own creation, start, frame and destruction.
 /// Members in slot order.

@@ -27,9 +27,6 @@ namespace {
 // The registered type a controller adds when its model has no animator system.
 constexpr const char* AnimatorSystemType = "AnimatorSystemBase";
 
-// A brain thinks on every this many frame steps.
-constexpr int BrainPeriod = 5;
-
 } // namespace
 
 PController::PController() : speed(std::make_shared<Clamper>(0.0f, 0.0f, 0.0f)) {}
@@ -289,7 +286,7 @@ void PController::FrameStep() {
     if (aiIsNotNull) {
         if (IAI* brain = AI()) {
             ++frame;
-            if (frame % BrainPeriod == 0) brain->OnFrame();
+            if (frame % BrainTickPeriod == 0) brain->OnFrame();
         }
     }
     if (!findNear || !ExtensionsBase::Exists(StaticType::GameManager)) return;

@@ -7,13 +7,6 @@
 
 namespace Qorv {
 
-namespace {
-
-// A brain thinks on every this many frame steps.
-constexpr int BrainPeriod = 5;
-
-} // namespace
-
 void StandaloneController::SetAI(IAI* value) {
     if (IAI* old = ai.Get(); old && old != value) old->RemoveSubscriber(this);
     ai.Reset(value);
@@ -27,7 +20,7 @@ void StandaloneController::OnStarted() {
 void StandaloneController::OnFrame() {
     IAI* brain = ai.Get();
     if (!brain) return;
-    if (frames++ % BrainPeriod == 0) brain->OnFrame();
+    if (frames++ % BrainTickPeriod == 0) brain->OnFrame();
 }
 
 void StandaloneController::OnDestroyed() {
