@@ -131,27 +131,28 @@ TEST_F(HeadlessBattleTest, BotsPatrolChaseAndFireUnitsDieAndRespawnAndTheResultP
     loader->Reaction(Message::ToBattle, {});
     loader->Reaction(Message::LevelLoaded, {});
     ExtensionsBase::Reaction(StaticType::Ways, Message::LevelLoaded, {});
-    Engine::SceneObject* player = loader->CurrentUnit();
+    // Held by handle: the test reads the units again after every frame.
+    const Engine::Ref<Engine::SceneObject> player(loader->CurrentUnit());
     Engine::SceneObject* start = world.FindByName("_StartPoints")->Child(0)->Child(0);
     EXPECT_FLOAT_EQ(player->Position().z, start->Position().z);
     // The start point stands on the baked ground.
     EXPECT_LT(glm::distance(navigation->GetPoint(start->Position()), start->Position()), 0.5f);
-    Local(player, 1, 0, true);
+    Local(player.Get(), 1, 0, true);
     spawns->points[0].Reset(start);
     spawns->points[1].Reset(world.FindByName("Spawn_2"));
     // The game manager drives the player's unit.
     ASSERT_NE(manager->Current(), nullptr);
-    EXPECT_EQ(manager->Current()->Transform(), player);
+    EXPECT_EQ(manager->Current()->Transform(), player.Get());
 
     // Three bots at the bots' spawn points, hunting the player.
-    Engine::Ref<Engine::SceneObject> prey(player);
-    std::vector<QorvBattleTest::HunterBrain*> brains;
+    const Engine::Ref<Engine::SceneObject> prey = player;
+    std::vector<Engine::Ref<QorvBattleTest::HunterBrain>> brains;
     BotBrains::SetMaker([&](Engine::SceneObject& unit) {
         auto brain = std::make_unique<QorvBattleTest::HunterBrain>(&unit, prey.Get());
-        brains.push_back(brain.get());
+        brains.emplace_back(brain.get());
         return brain;
     });
-    std::vector<Engine::SceneObject*> bots;
+    std::vector<Engine::Ref<Engine::SceneObject>> bots;
     // The match service counts the player's frags (this program has none).
     QorvTest::BusWatcher fallen;
     fallen.onReaction = [](Message message, const MessageParameters& parameters) {
@@ -170,11 +171,11 @@ TEST_F(HeadlessBattleTest, BotsPatrolChaseAndFireUnitsDieAndRespawnAndTheResultP
         loader->SetAI(bot);
         Local(bot, viewId, 1, false);
         bot->GetComponent<HitPointsSystem>()->AddSubscriber(&fallen);
-        bots.push_back(bot);
+        bots.emplace_back(bot);
     }
     ASSERT_EQ(brains.size(), 3u);
     for (size_t i = 0; i < bots.size(); ++i) {
-        EXPECT_EQ(bots[i]->GetComponent<SimpleController>()->AI(), brains[i]);
+        EXPECT_EQ(bots[i]->GetComponent<SimpleController>()->AI(), brains[i].Get());
         // The loader sent each bot on the level's way: a patrol is filed.
         ASSERT_NE(brains[i]->GetBehaviour(AIStatus::Calmness), nullptr);
     }
@@ -182,8 +183,8 @@ TEST_F(HeadlessBattleTest, BotsPatrolChaseAndFireUnitsDieAndRespawnAndTheResultP
     EXPECT_EQ(chase.Count(Message::ZindleChase), 1u);
 
     // The player's pistol: 25 a shot, two shots a second.
-    WeaponBehavior* gun = Arm(player, 25.0f, 120.0f, 1, 0);
-    ASSERT_NE(gun, nullptr);
+    const Engine::Ref<WeaponBehavior> gun(Arm(player.Get(), 25.0f, 120.0f, 1, 0));
+    ASSERT_NE(gun.Get(), nullptr);
     QorvTest::BusWatcher playerFell;
     player->GetComponent<HitPointsSystem>()->AddSubscriber(&playerFell);
 
@@ -200,9 +201,9 @@ TEST_F(HeadlessBattleTest, BotsPatrolChaseAndFireUnitsDieAndRespawnAndTheResultP
     for (int frame = 0; frame < frames; ++frame) {
         if (frame == frameAt(40.0)) player->SetPosition({0.0f, 0.0f, -2.0f});
         Engine::SceneObject* target = nullptr;
-        for (Engine::SceneObject* bot : bots)
-            if (bot->Layer() == Layer("Unit_Enemy") && Alive(bot)) {
-                target = bot;
+        for (const Engine::Ref<Engine::SceneObject>& bot : bots)
+            if (bot->Layer() == Layer("Unit_Enemy") && Alive(bot.Get())) {
+                target = bot.Get();
                 break;
             }
         if (target && frame >= frameAt(20.0) && frame < frameAt(75.0)) {
@@ -214,7 +215,7 @@ TEST_F(HeadlessBattleTest, BotsPatrolChaseAndFireUnitsDieAndRespawnAndTheResultP
             if (frame < frameAt(20.0))
                 for (const glm::vec3& waypoint : waypoints)
                     if (BOTS::AI::GetSqrMagniture(bots[i]->Position() - waypoint) < 0.5f * 0.5f) reachedWaypoint[i] = true;
-            if (frame >= frameAt(40.0) && Alive(bots[i]) && Alive(player))
+            if (frame >= frameAt(40.0) && Alive(bots[i].Get()) && Alive(player.Get()))
                 nearestApproach = std::min(nearestApproach, std::sqrt(BOTS::AI::GetSqrMagniture(bots[i]->Position() - player->Position())));
         }
         lowestPlayerHp = std::min(lowestPlayerHp, player->GetComponent<HitPointsSystem>()->HitPoints()->current);
@@ -226,7 +227,7 @@ TEST_F(HeadlessBattleTest, BotsPatrolChaseAndFireUnitsDieAndRespawnAndTheResultP
     // fired, and the player was hit.
     int chases = 0;
     int triggers = 0;
-    for (QorvBattleTest::HunterBrain* brain : brains) {
+    for (const Engine::Ref<QorvBattleTest::HunterBrain>& brain : brains) {
         chases += brain->chases;
         triggers += brain->triggers;
     }
@@ -243,8 +244,8 @@ TEST_F(HeadlessBattleTest, BotsPatrolChaseAndFireUnitsDieAndRespawnAndTheResultP
     EXPECT_GE(fallen.Count(Message::Respawn), 5u);
     for (size_t i = 0; i < bots.size(); ++i) {
         SCOPED_TRACE(bots[i]->Name());
-        EXPECT_TRUE(Alive(bots[i]));
-        EXPECT_TRUE(WholeTreeOn(bots[i], Layer("Unit_Enemy")));
+        EXPECT_TRUE(Alive(bots[i].Get()));
+        EXPECT_TRUE(WholeTreeOn(bots[i].Get(), Layer("Unit_Enemy")));
     }
     const float frags = statistics->Value(StatisticParameter::Frags);
     EXPECT_FLOAT_EQ(frags, static_cast<float>(fallen.Count(Message::Destroy)));
@@ -273,7 +274,7 @@ TEST_F(HeadlessBattleTest, BotsPatrolChaseAndFireUnitsDieAndRespawnAndTheResultP
     awards->RemoveSubscriber(&results);
     ExtensionsBase::RemoveSubscriber(StaticType::UnitsContainer, &chase);
     player->GetComponent<HitPointsSystem>()->RemoveSubscriber(&playerFell);
-    for (Engine::SceneObject* bot : bots) bot->GetComponent<HitPointsSystem>()->RemoveSubscriber(&fallen);
+    for (const Engine::Ref<Engine::SceneObject>& bot : bots) bot->GetComponent<HitPointsSystem>()->RemoveSubscriber(&fallen);
 }
 
 } // namespace
