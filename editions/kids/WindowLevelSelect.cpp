@@ -8,6 +8,7 @@
 #include "editions/kids/DataLocation.h"
 #include "editions/kids/GameManagerWumpe.h"
 #include "editions/kids/ItemLevelIcon.h"
+#include "editions/kids/hints/HandTap.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
@@ -129,14 +130,12 @@ Engine::Routine WindowLevelSelect::Hint(Engine::Ref<WindowLevelSelect> self) {
         TweenScale(pointer, nullptr, 0.8f, press, TweenMode::OneWay, 1);
         co_await Engine::WaitSeconds{press};
         if (!self) co_return;
-        TweenScale(pointer, nullptr, 0.9f, press, TweenMode::OneWay, 1);
-        co_await Engine::WaitSeconds{press + idle};
-        if (!self) co_return;
-        TweenScale(pointer, nullptr, 0.8f, press * 0.5f, TweenMode::OneWay, 1);
-        co_await Engine::WaitSeconds{press * 0.5f};
-        if (!self) co_return;
-        TweenScale(pointer, nullptr, 0.85f, press * 0.5f, TweenMode::OneWay, 1);
-        co_await Engine::WaitSeconds{press * 0.5f + idle};
+        const std::array<HandStep, 3> tap = HandTap(press, idle);
+        for (const HandStep& step : tap) {
+            TweenScale(pointer, nullptr, step.scale, step.seconds, TweenMode::OneWay, 1);
+            co_await Engine::WaitSeconds{step.seconds + step.rest};
+            if (!self) co_return;
+        }
         window = self.Get();
         if (!window) co_return;
         if (AlphaGroup* group = window->alphaGroup.Get()) group->TweenAlpha(1.0f, 0.0f, shift);

@@ -7,6 +7,7 @@
 #include "editions/kids/colour/ItemSelectable.h"
 #include "editions/kids/drag/ItemDraggable.h"
 #include "editions/kids/drag/ItemDroppableSpace.h"
+#include "editions/kids/hints/HandTap.h"
 #include "editions/kids/hints/HintTargets.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -226,14 +227,12 @@ Engine::Routine HintWindow::Hint(Engine::Ref<HintWindow> self) {
             TweenScale(pointer, nullptr, 1.0f, press, TweenMode::OneWay, 1);
             co_await Engine::WaitSeconds{press + idle};
         } else {
-            TweenScale(pointer, nullptr, 0.9f, press, TweenMode::OneWay, 1);
-            co_await Engine::WaitSeconds{press + idle};
-            if (!self) co_return;
-            TweenScale(pointer, nullptr, 0.8f, press * 0.5f, TweenMode::OneWay, 1);
-            co_await Engine::WaitSeconds{press * 0.5f};
-            if (!self) co_return;
-            TweenScale(pointer, nullptr, 0.85f, press * 0.5f, TweenMode::OneWay, 1);
-            co_await Engine::WaitSeconds{press * 0.5f + idle};
+            const std::array<HandStep, 3> tap = HandTap(press, idle);
+            for (const HandStep& step : tap) {
+                TweenScale(pointer, nullptr, step.scale, step.seconds, TweenMode::OneWay, 1);
+                co_await Engine::WaitSeconds{step.seconds + step.rest};
+                if (!self) co_return;
+            }
         }
         window = self.Get();
         if (!window) co_return;
