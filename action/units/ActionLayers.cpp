@@ -23,4 +23,9 @@ int NameToLayer(std::string_view name) {
     return Engine::LayerMask::NameToLayer(name);
 }
 
+Engine::LayerMask LayerMaskOf(std::initializer_list<std::string_view> names) {
+    NameActionLayers();
+    return Engine::LayerMask::GetMask(names);
+}
+
 } // namespace Qorv

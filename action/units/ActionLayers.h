@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/physics/LayerMask.h"
+
+#include <initializer_list>
 #include <string_view>
 
 namespace Qorv {
@@ -13,5 +16,8 @@ void NameActionLayers();
 /// The number of a physics layer by its name (the engine's table, with the action layers named),
 /// or -1 for a name no layer has.
 int NameToLayer(std::string_view name);
+
+/// The mask of the named layers, the action layers named first (Engine::LayerMask::GetMask).
+Engine::LayerMask LayerMaskOf(std::initializer_list<std::string_view> names);
 
 } // namespace Qorv

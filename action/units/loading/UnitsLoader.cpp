@@ -135,9 +135,7 @@ void UnitsLoader::SetAI(Engine::SceneObject* unit) {
     if (!unit) return;
     SetLayerTree(unit, "Unit_Enemy");
     if (auto* switcher = unit->GetComponent<WeaponSwitcher>()) {
-        Engine::LayerMask mask(0);
-        for (const char* layer : {"Default", "Player"})
-            if (const int number = NameToLayer(layer); number >= 0) mask.value |= 1 << number;
+        const Engine::LayerMask mask = LayerMaskOf({"Default", "Player"});
         for (const Engine::Ref<Engine::SceneObject>& held : switcher->Weapons())
             if (Engine::SceneObject* weapon = held.Get())
                 if (auto* behaviour = weapon->GetComponent<WeaponBehavior>()) behaviour->SetMask(mask);

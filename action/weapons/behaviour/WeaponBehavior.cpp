@@ -100,11 +100,7 @@ void WeaponBehavior::Init(WeaponType newType, HitType newHit, IInventory* invent
     points.clear();
     for (Engine::SceneObject* point : ExtensionMethods::FindRecursivelyArray(Owner(), "use_point"))
         points.emplace_back(point);
-    mask = Engine::LayerMask(0);
-    for (const char* layer : {"Default", "Unit_Enemy"}) {
-        const int number = NameToLayer(layer);
-        if (number >= 0) mask.value |= 1 << number;
-    }
+    mask = LayerMaskOf({"Default", "Unit_Enemy"});
     BuildLogic(inventory);
     if (weapon) weapon->AddSubscriber(this);
 }
