@@ -48,13 +48,13 @@ public:
     std::string Icon() const override { return icon; }
     UIItemType ItemType() const override { return UIItemType::ItemMap; }
     std::string IconSprite() const override { return iconSprite; }
-    std::string PictureSprite() const override { return pictureSprite; }
+    /// The picture as a resources path (`picture`).
+    std::string PictureSprite() const override { return picture; }
 
     int32_t id = 0;
     std::string name;
     std::string icon;
     std::string iconSprite;
-    std::string pictureSprite;
 };
 
 } // namespace Qorv
