@@ -10,6 +10,7 @@
 #include "flow/game/Awards.h"
 #include "flow/game/GameManager.h"
 #include "tests/core/CoreFixture.h"
+#include "tests/data/QuietProfile.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
@@ -127,21 +128,13 @@ TEST_F(GameManagerTest, NearTechIsTheNearestOtherUnitTiesKeepTheEarlier) {
 }
 
 /// The profile's experience and credits.
-class Wallet : public Qorv::StaticBehaviour, public Qorv::IProfile {
+class Wallet : public QorvTest::QuietProfile {
 public:
-    Qorv::StaticType StaticType() const override { return Qorv::StaticType::Profile; }
-    int32_t Slots() override { return 0; }
     int32_t Expa() override { return expa; }
     void SetExpa(int32_t value) override { expa = value; }
     int32_t Credits() override { return credits; }
     void SetCredits(int32_t value) override { credits = value; }
-    std::string Login() override { return {}; }
-    void SetLogin(const std::string&) override {}
     void AddExpa(int32_t delta) override { expa += delta; }
-    int32_t GetWeaponIdInSlot(Qorv::WeaponSlot) override { return 0; }
-    bool ItemUsed(int32_t) override { return false; }
-    int32_t GetItemIdInSlot(Qorv::CustomizeType) override { return 0; }
-    void SetItemIdToSlot(Qorv::CustomizeType, int32_t) override {}
 
     int32_t expa = 0;
     int32_t credits = 1000;

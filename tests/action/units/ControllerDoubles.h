@@ -4,6 +4,8 @@
 // that hands out a chosen target, an animator system and a collider record that record what
 // they are told, a main camera over an engine camera, and a unit builder.
 
+#include "tests/core/QuietGameManager.h"
+
 #include "action/units/contracts/IAI.h"
 #include "action/units/contracts/IAnimatorSystem.h"
 #include "core/IGameManager.h"
@@ -67,26 +69,11 @@ public:
 };
 
 /// The game manager: answers GetAngleTech with `target` and records SetCurrent.
-class ChoosingManager : public Qorv::StaticBehaviour, public Qorv::IGameManager {
+class ChoosingManager : public QorvTest::QuietGameManager {
 public:
-    Qorv::StaticType StaticType() const override { return Qorv::StaticType::GameManager; }
     void SetCurrent(Qorv::IUnitController* controller) override { current.push_back(controller); }
     Qorv::IUnitController* GetAngleTech(Qorv::IUnitController*) override { return target; }
     Qorv::IUnitController* Current() const override { return current.empty() ? nullptr : current.back(); }
-    Engine::SceneObject* CurrentTransform() const override { return nullptr; }
-    int GetPosition(Qorv::IPlayer*) override { return -1; }
-    int GetEffect(int) override { return -1; }
-    Engine::Material* GetMaterial(int) override { return nullptr; }
-    glm::vec4 GetColor(int) override { return glm::vec4(1.0f); }
-    Qorv::IUnitController* PrepareToBattle(Engine::SceneObject*, const std::string&, bool, int) override {
-        return nullptr;
-    }
-    void AddController(Qorv::IUnitController*) override {}
-    void AddPlayer(Engine::SceneObject*) override {}
-    void RemovePlayer(Engine::SceneObject*) override {}
-    void SetActionSphere(Engine::SceneObject*, const std::string&, int, float) override {}
-    void RemoveBonus(Engine::SceneObject*) override {}
-    Engine::SceneObject* GetNearBonus(glm::vec3) override { return nullptr; }
 
     Qorv::IUnitController* target = nullptr;
     std::vector<Qorv::IUnitController*> current;

@@ -6,6 +6,7 @@
 
 #include "tests/action/units/ActionDoubles.h"
 #include "tests/core/CoreFixture.h"
+#include "tests/core/QuietGameManager.h"
 
 #include "action/units/contracts/ICamera.h"
 #include "action/units/contracts/ICameraEffecter.h"
@@ -30,30 +31,13 @@
 namespace QorvCameraTest {
 
 /// The game manager as the cameras read it: the driven unit.
-class FakeGameManager : public QorvTest::TestService, public Qorv::IGameManager {
+class FakeGameManager : public QorvTest::QuietGameManager {
 public:
-    FakeGameManager() : QorvTest::TestService(Qorv::StaticType::GameManager) {}
     Engine::Ref<Qorv::IUnitController> current;
     Qorv::IUnitController* Current() const override { return current.Get(); }
     Engine::SceneObject* CurrentTransform() const override {
         return current ? current->Transform() : nullptr;
     }
-    // The rest of the manager answers neutrally.
-    int GetPosition(Qorv::IPlayer*) override { return -1; }
-    int GetEffect(int) override { return -1; }
-    Engine::Material* GetMaterial(int) override { return nullptr; }
-    glm::vec4 GetColor(int) override { return glm::vec4(1.0f); }
-    Qorv::IUnitController* PrepareToBattle(Engine::SceneObject*, const std::string&, bool, int) override {
-        return nullptr;
-    }
-    void SetCurrent(Qorv::IUnitController*) override {}
-    void AddController(Qorv::IUnitController*) override {}
-    void AddPlayer(Engine::SceneObject*) override {}
-    void RemovePlayer(Engine::SceneObject*) override {}
-    void SetActionSphere(Engine::SceneObject*, const std::string&, int, float) override {}
-    Qorv::IUnitController* GetAngleTech(Qorv::IUnitController*) override { return nullptr; }
-    void RemoveBonus(Engine::SceneObject*) override {}
-    Engine::SceneObject* GetNearBonus(glm::vec3) override { return nullptr; }
 };
 
 /// The options service, as far as the mouse sensitivity.

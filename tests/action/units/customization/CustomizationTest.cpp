@@ -3,6 +3,7 @@
 // bot; the skin cycle and its stored index; and the random dresser's resource paths.
 
 #include "tests/action/units/models/ModelsFixture.h"
+#include "tests/data/QuietProfile.h"
 
 #include "action/units/customization/Customization.h"
 #include "action/units/customization/CustomizationToon.h"
@@ -36,22 +37,11 @@ using Qorv::Message;
 using Qorv::SaveKey;
 
 /// The action profile as far as the item slots: what is stored, and every store.
-class SlotsProfile : public Qorv::StaticBehaviour, public Qorv::IProfile {
+class SlotsProfile : public QorvTest::QuietProfile {
 public:
     std::map<CustomizeType, int32_t> stored;
     std::vector<std::pair<CustomizeType, int32_t>> writes;
 
-    Qorv::StaticType StaticType() const override { return Qorv::StaticType::Profile; }
-    int32_t Slots() override { return 0; }
-    int32_t Expa() override { return 0; }
-    void SetExpa(int32_t) override {}
-    int32_t Credits() override { return 0; }
-    void SetCredits(int32_t) override {}
-    std::string Login() override { return {}; }
-    void SetLogin(const std::string&) override {}
-    void AddExpa(int32_t) override {}
-    int32_t GetWeaponIdInSlot(Qorv::WeaponSlot) override { return 0; }
-    bool ItemUsed(int32_t) override { return false; }
     int32_t GetItemIdInSlot(CustomizeType type) override { return stored[type]; }
     void SetItemIdToSlot(CustomizeType type, int32_t id) override {
         stored[type] = id;

@@ -15,6 +15,7 @@
 #include "data/settings/Settings.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
+#include "tests/data/QuietProfile.h"
 
 #include <functional>
 #include <memory>
@@ -24,22 +25,12 @@
 namespace QorvCarriedTest {
 
 /// The action profile, as far as the number of weapon slots.
-class SlotsProfile : public Qorv::StaticBehaviour, public Qorv::IProfile {
+class SlotsProfile : public QorvTest::QuietProfile {
 public:
     int32_t slots = 3;
-    Qorv::StaticType StaticType() const override { return Qorv::StaticType::Profile; }
     int32_t Slots() override { return slots; }
-    int32_t Expa() override { return 0; }
-    void SetExpa(int32_t) override {}
-    int32_t Credits() override { return 0; }
-    void SetCredits(int32_t) override {}
-    std::string Login() override { return {}; }
-    void SetLogin(const std::string&) override {}
-    void AddExpa(int32_t) override {}
     int32_t GetWeaponIdInSlot(Qorv::WeaponSlot) override { return -1; }
-    bool ItemUsed(int32_t) override { return false; }
     int32_t GetItemIdInSlot(Qorv::CustomizeType) override { return -1; }
-    void SetItemIdToSlot(Qorv::CustomizeType, int32_t) override {}
 };
 
 /// A wielded weapon that records its set-up: what its initializer was given and what it was told.

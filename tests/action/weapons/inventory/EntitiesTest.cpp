@@ -3,6 +3,7 @@
 // reselection that follows them.
 
 #include "tests/core/CoreFixture.h"
+#include "tests/data/QuietProfile.h"
 
 #include "action/weapons/contracts/ItemOperationType.h"
 #include "action/weapons/contracts/MessageType.h"
@@ -96,22 +97,13 @@ public:
 };
 
 /// The profile, as far as the weapon ids its slots use.
-class UsingProfile : public StaticBehaviour, public IProfile {
+class UsingProfile : public QorvTest::QuietProfile {
 public:
     std::set<int32_t> used;
-    Qorv::StaticType StaticType() const override { return Qorv::StaticType::Profile; }
     int32_t Slots() override { return 2; }
-    int32_t Expa() override { return 0; }
-    void SetExpa(int32_t) override {}
-    int32_t Credits() override { return 0; }
-    void SetCredits(int32_t) override {}
-    std::string Login() override { return {}; }
-    void SetLogin(const std::string&) override {}
-    void AddExpa(int32_t) override {}
     int32_t GetWeaponIdInSlot(WeaponSlot) override { return -1; }
     bool ItemUsed(int32_t id) override { return used.contains(id); }
     int32_t GetItemIdInSlot(CustomizeType) override { return -1; }
-    void SetItemIdToSlot(CustomizeType, int32_t) override {}
 };
 
 /// The weapon stack, as far as which ids it holds.

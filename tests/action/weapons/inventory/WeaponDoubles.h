@@ -7,6 +7,7 @@
 
 #include "tests/action/units/ActionDoubles.h"
 #include "tests/action/units/NetworkDoubles.h"
+#include "tests/core/QuietGameManager.h"
 
 #include "action/units/contracts/ISettingsContainer.h"
 #include "action/weapons/contracts/IBuffInteractor.h"
@@ -81,27 +82,12 @@ public:
 };
 
 /// The game manager, as far as the local player's unit.
-class CurrentUnitManager : public Qorv::StaticBehaviour, public Qorv::IGameManager {
+class CurrentUnitManager : public QorvTest::QuietGameManager {
 public:
     Qorv::IUnitController* current = nullptr;
-    Qorv::StaticType StaticType() const override { return Qorv::StaticType::GameManager; }
     Qorv::IUnitController* Current() const override { return current; }
     Engine::SceneObject* CurrentTransform() const override { return current ? current->Transform() : nullptr; }
-    int GetPosition(Qorv::IPlayer*) override { return 0; }
-    int GetEffect(int) override { return 0; }
-    Engine::Material* GetMaterial(int) override { return nullptr; }
-    glm::vec4 GetColor(int) override { return glm::vec4(1.0f); }
-    Qorv::IUnitController* PrepareToBattle(Engine::SceneObject*, const std::string&, bool, int) override {
-        return nullptr;
-    }
     void SetCurrent(Qorv::IUnitController* controller) override { current = controller; }
-    void AddController(Qorv::IUnitController*) override {}
-    void AddPlayer(Engine::SceneObject*) override {}
-    void RemovePlayer(Engine::SceneObject*) override {}
-    void SetActionSphere(Engine::SceneObject*, const std::string&, int, float) override {}
-    Qorv::IUnitController* GetAngleTech(Qorv::IUnitController*) override { return nullptr; }
-    void RemoveBonus(Engine::SceneObject*) override {}
-    Engine::SceneObject* GetNearBonus(glm::vec3) override { return nullptr; }
 };
 
 /// The match master, vouching for the reactor uses it was told of; it records what it hears.
