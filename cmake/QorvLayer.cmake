@@ -23,6 +23,17 @@ function(qorv_layer name dir)
   endif()
 endfunction()
 
+# What every test program shares, compiled once: tests/support/. Only its source-folder lookup knows
+# where the clone lies, so the test sources themselves compile alike in every clone.
+function(qorv_test_support)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+  add_library(qorv_test_support STATIC ${sources})
+  target_include_directories(qorv_test_support PUBLIC ${CMAKE_SOURCE_DIR})
+  target_compile_options(qorv_test_support PRIVATE ${QORV_WARNINGS})
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/support/SourceDir.cpp PROPERTIES
+    COMPILE_DEFINITIONS QORV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+endfunction()
+
 # A test program made of every .cpp under one tests/ folder.
 function(qorv_tests name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
@@ -31,8 +42,7 @@ function(qorv_tests name dir)
   endif()
   add_executable(${name} ${sources})
   target_compile_options(${name} PRIVATE ${QORV_WARNINGS})
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${name} PRIVATE QORV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARGN} qorv_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QORV_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()

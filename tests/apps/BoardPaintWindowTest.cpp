@@ -18,6 +18,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include "tests/support/SourceDir.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST_F(BoardPaintInWindow, UnchangedFramesUploadNothingAndSailingUploadsOnlyNewT
     Engine::TempDataFolder folder;
     Qorv::GameOptions options;
     options.dataDir = (folder.Path() / "data").string();
-    options.assetDir = std::string(QORV_SOURCE_DIR) + "/assets";
+    options.assetDir = std::string(Qorv::Testing::SourceDir()) + "/assets";
     options.window = true;
     options.stepGiven = true;
     Qorv::GameSession session(options);

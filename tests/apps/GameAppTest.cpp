@@ -17,6 +17,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "tests/support/SourceDir.h"
 
 using Qorv::GameOptions;
 using Qorv::GameResult;
@@ -41,7 +42,7 @@ GameOptions Shipped(const Engine::TempDataFolder& folder, int64_t frames) {
     GameOptions options;
     options.frames = frames;
     options.dataDir = folder.Path().string();
-    options.assetDir = std::string(QORV_SOURCE_DIR) + "/assets";
+    options.assetDir = std::string(Qorv::Testing::SourceDir()) + "/assets";
     return options;
 }
 
@@ -178,7 +179,7 @@ TEST(GameApp, BrokenDesignerDataFailsTheRunWithFileAndRecord) {
     Engine::LogCapture log;
     // A copy of the shipped assets whose second rank costs more than the third, so the third falls.
     const fs::path assets = folder.Path() / "assets";
-    fs::copy(fs::path(QORV_SOURCE_DIR) / "assets", assets, fs::copy_options::recursive);
+    fs::copy(fs::path(Qorv::Testing::SourceDir()) / "assets", assets, fs::copy_options::recursive);
     const fs::path ranks = assets / "tessarks" / "ranks.json";
     std::string text;
     {

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include "tests/support/SourceDir.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ namespace fs = std::filesystem;
 GameOptions InFolder(const Engine::TempDataFolder& folder, bool window) {
     GameOptions options;
     options.dataDir = (folder.Path() / "data").string();
-    options.assetDir = std::string(QORV_SOURCE_DIR) + "/assets";
+    options.assetDir = std::string(Qorv::Testing::SourceDir()) + "/assets";
     options.window = window;
     return options;
 }

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include "tests/support/SourceDir.h"
 
 namespace KidsLevelPlays {
 
@@ -45,7 +46,7 @@ public:
         options.lengthGiven = true;
         options.scene = "Wumpe";
         options.dataDir = dir.string();
-        options.assetDir = std::string(QORV_SOURCE_DIR) + "/assets";
+        options.assetDir = std::string(Qorv::Testing::SourceDir()) + "/assets";
         session = std::make_unique<Qorv::GameSession>(options);
         if (!session->Start()) return false;
         return Until([] {

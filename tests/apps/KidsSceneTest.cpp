@@ -9,6 +9,7 @@
 
 #include <string>
 #include <vector>
+#include "tests/support/SourceDir.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ TEST(KidsScene, StartsWithItsOwnDataAndSavesItsOwnFiles) {
     Engine::LogCapture log;
     std::vector<const char*> args{"tessarks", "--headless", "--scene", "Wumpe", "--frames", "120", "--data-dir"};
     const std::string dir = folder.Path().string();
-    const std::string assets = std::string(QORV_SOURCE_DIR) + "/assets";
+    const std::string assets = std::string(Qorv::Testing::SourceDir()) + "/assets";
     args.push_back(dir.c_str());
     args.push_back("--assets");
     args.push_back(assets.c_str());

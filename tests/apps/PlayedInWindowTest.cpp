@@ -52,6 +52,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "tests/support/SourceDir.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ std::string Bare(const std::string& path) { return path.ends_with(".png") ? path
 
 // A generated picture of the shipped assets by its resources path.
 Picture AssetPicture(const std::string& path) {
-    std::optional<Picture> p = Picture::Load(fs::path(QORV_SOURCE_DIR) / "assets" / (Bare(path) + ".png"));
+    std::optional<Picture> p = Picture::Load(fs::path(Qorv::Testing::SourceDir()) / "assets" / (Bare(path) + ".png"));
     EXPECT_TRUE(p) << path << ": " << IMG_GetError();
     return p ? *p : Picture{};
 }
@@ -180,7 +181,7 @@ public:
     explicit Player(const fs::path& dataDir) {
         GameOptions options;
         options.dataDir = dataDir.string();
-        options.assetDir = std::string(QORV_SOURCE_DIR) + "/assets";
+        options.assetDir = std::string(Qorv::Testing::SourceDir()) + "/assets";
         options.window = true;
         options.stepGiven = true;
         options.step = Step;
@@ -306,7 +307,7 @@ protected:
         if (!Engine::Platform::HasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
         Engine::Random::Seed(20261228);
         if (const char* update = std::getenv("QORV_UPDATE_SCREENSHOTS"); update && *update) {
-            docs = fs::path(update).is_absolute() ? fs::path(update) : fs::path(QORV_SOURCE_DIR) / update;
+            docs = fs::path(update).is_absolute() ? fs::path(update) : fs::path(Qorv::Testing::SourceDir()) / update;
             fs::create_directories(docs);
         }
     }

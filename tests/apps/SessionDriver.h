@@ -43,6 +43,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include "tests/support/SourceDir.h"
 
 namespace QorvSessionTest {
 
@@ -82,7 +83,7 @@ public:
         options.frames = Qorv::GameOptions::MaxFrames;
         options.lengthGiven = true;
         options.dataDir = dataDir.string();
-        options.assetDir = std::string(QORV_SOURCE_DIR) + "/assets";
+        options.assetDir = std::string(Qorv::Testing::SourceDir()) + "/assets";
         session = std::make_unique<Qorv::GameSession>(options);
         if (!session->Start()) {
             ADD_FAILURE() << "the session did not start over " << dataDir;

@@ -36,6 +36,7 @@
 
 #include <fstream>
 #include <sstream>
+#include "tests/support/SourceDir.h"
 
 using namespace Qorv;
 using namespace QorvLoadingTest;
@@ -45,7 +46,7 @@ namespace {
 class HeadlessBattleTest : public LoadingFixture {
 protected:
     void SetUp() override {
-        std::ifstream file(std::string(QORV_SOURCE_DIR) + "/tests/battle/LoadingBattle.json");
+        std::ifstream file(std::string(Qorv::Testing::SourceDir()) + "/tests/battle/LoadingBattle.json");
         std::stringstream text;
         text << file.rdbuf();
         ASSERT_FALSE(text.str().empty());

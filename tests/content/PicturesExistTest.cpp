@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "tests/support/SourceDir.h"
 
 namespace ContentTest {
 namespace {
@@ -163,7 +164,7 @@ TEST_F(PicturesExist, TheCheckFindsWhatTemplatesAndDataNameAndReportsEachMissing
 }
 
 TEST_F(PicturesExist, EveryPictureTheShippedDataScenesAndTemplatesNameIsThere) {
-    Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
+    Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "assets");
     const std::vector<NamedPicture> named = NamedPictures();
     // The walk reaches the designer data and the templates (it would pass on nothing at all).
     auto names = [&named](const std::string& picture) {

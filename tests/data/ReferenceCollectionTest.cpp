@@ -13,6 +13,7 @@
 
 #include <string>
 #include <vector>
+#include "tests/support/SourceDir.h"
 
 using namespace Qorv;
 using Engine::LogCapture;
@@ -271,7 +272,7 @@ protected:
     void SetUp() override {
         DataWorld::SetUp();
         previousRoot = Engine::Assets::Root();
-        Engine::Assets::SetRoot(std::string(QORV_SOURCE_DIR) + "/tests/data/assets");
+        Engine::Assets::SetRoot(std::string(Qorv::Testing::SourceDir()) + "/tests/data/assets");
     }
     void TearDown() override {
         Engine::Assets::SetRoot(previousRoot);

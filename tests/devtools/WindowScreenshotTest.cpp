@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include "tests/support/SourceDir.h"
 
 namespace DevtoolsTest {
 
@@ -32,7 +33,7 @@ protected:
         if (!Engine::Platform::HasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
         // An asset folder with the font and a picture: green on its left half, yellow on its right.
         fs::create_directories(temporary.Path() / "assets" / "fonts");
-        fs::copy_file(fs::path(QORV_SOURCE_DIR) / "assets" / "fonts" / "DejaVuSans.ttf",
+        fs::copy_file(fs::path(Qorv::Testing::SourceDir()) / "assets" / "fonts" / "DejaVuSans.ttf",
                       temporary.Path() / "assets" / "fonts" / "DejaVuSans.ttf");
         fs::create_directories(temporary.Path() / "assets" / "pictures");
         SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include "tests/support/SourceDir.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ class SceneLoadByNameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         previousRoot = Engine::Assets::Root();
-        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "tests/engine/assets");
+        Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "tests/engine/assets");
         listener = SceneLoader::AddSceneLoadedListener([this](Engine::World& w, const std::string& name) {
             heard.push_back(name);
             EXPECT_EQ(&w, &world);

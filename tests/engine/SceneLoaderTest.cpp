@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "tests/support/SourceDir.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ class SceneLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         previousRoot = Engine::Assets::Root();
-        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "tests/engine/assets");
+        Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "tests/engine/assets");
         Engine::ComponentRegistry::Register<TestTimer>("TestTimer");
         Engine::ComponentRegistry::Register<TestPicker>("TestPicker");
         Engine::ComponentRegistry::Register<TestPlain>("TestPlain");

@@ -30,6 +30,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "tests/support/SourceDir.h"
 
 namespace QorvUiTest {
 
@@ -53,7 +54,7 @@ class DialogsTest : public RouterTest {
 protected:
     DialogsTest() {
         Engine::UI::RegisterSelectableComponents();
-        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
+        Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "assets");
     }
 
     void SetUp() override {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include "tests/support/SourceDir.h"
 
 namespace QorvUiTest {
 
@@ -20,7 +21,7 @@ protected:
     void SetUp() override {
         Tweens();
         RegisterUIComponents();
-        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "tests/ui/assets");
+        Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "tests/ui/assets");
     }
 
     static std::vector<std::string> ChildNames(const SceneObject* parent) {

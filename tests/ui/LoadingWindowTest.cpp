@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "tests/support/SourceDir.h"
 
 namespace QorvUiTest {
 
@@ -59,7 +60,7 @@ protected:
     void SetUp() override {
         Engine::UI::RegisterCanvasComponents();
         RegisterUIComponents();
-        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "tests/ui/assets");
+        Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "tests/ui/assets");
         previousRandom = Engine::Random::SetSource(&random);
         UI();
         UI().AddSubscriber(&watcher);

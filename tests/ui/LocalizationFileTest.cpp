@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "tests/support/SourceDir.h"
 
 namespace LocalizationTest {
 namespace {
@@ -148,7 +149,7 @@ std::set<std::string> DesignerKeys() {
             if (textFields.count(field) && !text->empty() && !number) keys.insert(*text);
         }
     };
-    const auto folder = std::filesystem::path(QORV_SOURCE_DIR) / "assets" / "tessarks";
+    const auto folder = std::filesystem::path(Qorv::Testing::SourceDir()) / "assets" / "tessarks";
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
         if (file.path().extension() != ".json" || file.path().filename() == "localization.json") continue;
         auto document = Engine::Assets::LoadJson("tessarks/" + file.path().filename().string());

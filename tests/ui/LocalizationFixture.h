@@ -20,6 +20,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "tests/support/SourceDir.h"
 
 namespace LocalizationTest {
 
@@ -41,7 +42,7 @@ inline LocalizedItem Item(std::string key, std::vector<std::pair<SystemLanguage,
 class LocalizationFixture : public QorvTest::CoreFixture {
 protected:
     LocalizationFixture() : previousRoot(Engine::Assets::Root()) {
-        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
+        Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "assets");
         DeviceLanguage::Set(SystemLanguage::English);
     }
     ~LocalizationFixture() override {

@@ -21,6 +21,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include "tests/support/SourceDir.h"
 
 namespace QorvUiTest {
 
@@ -72,7 +73,7 @@ class OptionsTest : public UIControlsTest {
 protected:
     OptionsTest() {
         namespace fs = std::filesystem;
-        const fs::path shipped = fs::path(QORV_SOURCE_DIR) / "assets";
+        const fs::path shipped = fs::path(Qorv::Testing::SourceDir()) / "assets";
         fs::create_directory_symlink(shipped / "UI", root.Path() / "UI");
         fs::create_directory_symlink(shipped / "fonts", root.Path() / "fonts");
         fs::create_directories(root.Path() / "Entities/Options");

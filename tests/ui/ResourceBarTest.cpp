@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include "tests/support/SourceDir.h"
 
 namespace QorvUiTest {
 
@@ -21,7 +22,7 @@ using Engine::LogLevel;
 class ResourceBarTest : public UIControlsTest {
 protected:
     void SetUp() override {
-        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
+        Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "assets");
         Loader();
         designer = QorvDataTest::Designer<ReferenceResources>(QorvDataTest::Dict(R"({
             "items": [

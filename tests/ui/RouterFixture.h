@@ -22,6 +22,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "tests/support/SourceDir.h"
 
 namespace QorvUiTest {
 
@@ -66,7 +67,7 @@ protected:
     RouterTest() {
         Engine::UI::RegisterCanvasComponents();
         Qorv::UI::RegisterUIComponents();
-        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "tests/ui/assets");
+        Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "tests/ui/assets");
     }
 
     /// A router on a canvas named "UI" with a constant-pixel-size scaler, its fields set by

@@ -22,6 +22,7 @@
 #include "ui/items/ItemsFactory.h"
 
 #include <memory>
+#include "tests/support/SourceDir.h"
 
 namespace QorvUiTest {
 
@@ -57,7 +58,7 @@ std::string PictureOf(SceneObject* object) { return object->GetComponent<Engine:
 class SharedItemsTest : public UIControlsTest {
 protected:
     void SetUp() override {
-        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
+        Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "assets");
         world.CreateObject("Localization")->AddComponent<MarkingLocalization>();
         Loader();
         list = CreateUIObject(world, "List", MakeCanvas());

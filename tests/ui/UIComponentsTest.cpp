@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include "tests/support/SourceDir.h"
 
 namespace QorvUiTest {
 
@@ -23,7 +24,7 @@ protected:
     void SetUp() override {
         Tweens();
         RegisterUIComponents();
-        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "tests/ui/assets");
+        Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "tests/ui/assets");
     }
 };
 

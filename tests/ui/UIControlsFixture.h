@@ -36,6 +36,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "tests/support/SourceDir.h"
 
 namespace QorvUiTest {
 
@@ -106,7 +107,7 @@ protected:
         Engine::UI::RegisterSelectableComponents();
         Qorv::UI::RegisterUIComponents();
         Engine::ComponentRegistry::Register<RecordingItem>("RecordingItem");
-        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "tests/ui/assets");
+        Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "tests/ui/assets");
         UI().AddSubscriber(&watcher);
     }
     ~UIControlsTest() override {

@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <memory>
+#include "tests/support/SourceDir.h"
 
 namespace QorvUiTest {
 
@@ -228,7 +229,7 @@ TEST_F(RecordDrawerTest, ADrawerOfAnIdWithoutARecordShowsNothing) {
 TEST_F(RecordDrawerTest, TheWidgetsBuildFromATemplateByTheirTypeNames) {
     auto* gems = QorvPriceTest::AddRecord<DataResource>(resources, "resources.gems");
     gems->SetValue(12.0);
-    Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "tests/ui/assets");
+    Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "tests/ui/assets");
     SceneObject* panel = Build("templates/ValueWidgets.json");
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include "tests/support/SourceDir.h"
 
 namespace QorvUiTest {
 
@@ -38,7 +39,7 @@ public:
 class WidgetsTest : public UIControlsTest {
 protected:
     void SetUp() override {
-        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
+        Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "assets");
         localization = world.CreateObject("Localization")->AddComponent<TableLocalization>();
         Loader();
         list = CreateUIObject(world, "List", MakeCanvas());

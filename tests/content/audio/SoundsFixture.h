@@ -31,6 +31,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "tests/support/SourceDir.h"
 
 namespace SoundsTest {
 
@@ -90,7 +91,7 @@ struct Row {
 class SoundsFixture : public ContentTest::ContentFixture {
 protected:
     SoundsFixture() {
-        std::ifstream mixer(std::filesystem::path(QORV_SOURCE_DIR) / "assets/Audio/Main.mixer.json");
+        std::ifstream mixer(std::filesystem::path(Qorv::Testing::SourceDir()) / "assets/Audio/Main.mixer.json");
         std::stringstream text;
         text << mixer.rdbuf();
         Write("Audio/Main.mixer.json", text.str());

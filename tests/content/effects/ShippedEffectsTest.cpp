@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <set>
+#include "tests/support/SourceDir.h"
 
 namespace ContentTest {
 namespace {
@@ -57,7 +58,7 @@ constexpr const char* ShippedService = R"({"name": "Effects", "object":
 class ShippedEffects : public QorvTest::CoreFixture {
 protected:
     ShippedEffects() : previousRoot(Engine::Assets::Root()) {
-        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
+        Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "assets");
         Engine::RegisterEffectComponents();
         RegisterContentComponents();
     }

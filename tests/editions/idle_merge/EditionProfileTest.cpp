@@ -44,6 +44,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "tests/support/SourceDir.h"
 
 using namespace Qorv;
 using Engine::LogLevel;
@@ -73,7 +74,7 @@ class StartSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         previousAssets = Engine::Assets::Root();
-        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
+        Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "assets");
         RegisterShippedGameComponents();
         // The start scene holds the UI and content services too.
         clock.Set(1'700'000'000.0);

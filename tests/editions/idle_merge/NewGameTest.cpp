@@ -47,6 +47,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "tests/support/SourceDir.h"
 
 using namespace Qorv;
 using Engine::LogLevel;
@@ -62,7 +63,7 @@ class NewGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         previousAssets = Engine::Assets::Root();
-        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
+        Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "assets");
         RegisterShippedGameComponents();
         // The start scene holds the UI and content services too.
         clock.Set(1'700'000'000.0);

@@ -48,6 +48,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include "tests/support/SourceDir.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ class SettingsInTheShippedScene : public ::testing::Test {
 protected:
     SettingsInTheShippedScene() : previousSettings(Engine::Settings::SetCurrent(nullptr)) {
         previousAssets = Engine::Assets::Root();
-        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
+        Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "assets");
         Engine::UI::Screen::Headless().Reset();
         Engine::UI::Input::Headless().Reset();
         Saves::ResetInstance();

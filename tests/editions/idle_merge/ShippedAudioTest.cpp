@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include "tests/support/SourceDir.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ namespace fs = std::filesystem;
 class ShippedAudioTest : public QorvPriceTest::PriceWorld {
 protected:
     ShippedAudioTest() : previousRoot(Engine::Assets::Root()) {
-        const fs::path source(QORV_SOURCE_DIR);
+        const fs::path source(Qorv::Testing::SourceDir());
         fs::copy(source / "assets/Audio", folder.Path() / "Audio", fs::copy_options::recursive);
         fs::copy(source / "assets/Sounds", folder.Path() / "Sounds", fs::copy_options::recursive);
         fs::create_directories(folder.Path() / "scenes");

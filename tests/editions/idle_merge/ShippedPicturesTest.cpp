@@ -35,6 +35,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "tests/support/SourceDir.h"
 
 using namespace Qorv;
 
@@ -44,7 +45,7 @@ class ShippedPictures : public QorvTest::CoreFixture {
 protected:
     void SetUp() override {
         previousAssets = Engine::Assets::Root();
-        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
+        Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "assets");
         RegisterCoreComponents();
         RegisterContentComponents();
         RegisterFlowComponents();

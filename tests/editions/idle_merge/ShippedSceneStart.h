@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <functional>
+#include "tests/support/SourceDir.h"
 
 namespace QorvShippedTest {
 
@@ -29,7 +30,7 @@ inline constexpr double Frame = 1.0 / 60.0;
 class HeadlessStage {
 public:
     HeadlessStage() : previousAssets(Engine::Assets::Root()) {
-        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
+        Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "assets");
         Engine::UI::Screen::Headless().Reset();
         Engine::UI::Input::Headless().Reset();
         Qorv::RegisterShippedGameComponents();

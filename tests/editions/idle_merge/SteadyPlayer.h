@@ -50,6 +50,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "tests/support/SourceDir.h"
 
 namespace QorvEditionTest {
 
@@ -103,7 +104,7 @@ public:
 
     explicit SteadyPlayer(uint64_t seed, Buying buying = Buying::Careful) : buying(buying) {
         previousAssets = Engine::Assets::Root();
-        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
+        Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "assets");
         Engine::Random::Seed(seed);
         Qorv::RegisterShippedGameComponents();
         // The start scene holds the UI and content services too.

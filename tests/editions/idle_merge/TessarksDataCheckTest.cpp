@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include "tests/support/SourceDir.h"
 
 using namespace Qorv;
 
@@ -39,7 +40,7 @@ class DataCheckTest : public QorvTest::CoreFixture {
 protected:
     void SetUp() override {
         previousAssets = Engine::Assets::Root();
-        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR));
+        Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()));
         RegisterCoreComponents();
         RegisterFlowComponents();
         RegisterActionComponents();
@@ -80,7 +81,7 @@ protected:
 
 TEST_F(DataCheckTest, TheShippedDataHoldsEveryInvariant) {
     // As the program has it: the start scene, after its services have started.
-    Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
+    Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "assets");
     Engine::SceneLoader::LoadScene(world, "scenes/Tessarks.json");
     Step(2);
     ASSERT_TRUE(ExtensionsBase::Exists(StaticType::ReferencesContainer));

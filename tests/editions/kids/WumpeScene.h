@@ -39,6 +39,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "tests/support/SourceDir.h"
 
 namespace QorvKidsTest {
 
@@ -73,7 +74,7 @@ protected:
     static constexpr double Frame = 1.0 / 60.0;
 
     WumpeScene() : previousAssets(Engine::Assets::Root()) {
-        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
+        Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "assets");
         Engine::UI::Screen::Headless().Reset();
         Engine::UI::Input::Headless().Reset();
         Qorv::RegisterShippedGameComponents();

@@ -19,6 +19,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "tests/support/SourceDir.h"
 
 namespace AudioTest {
 
@@ -111,7 +112,7 @@ protected:
     }
     /// The shipped mixer, copied into the test's asset folder.
     void CopyShippedMixer() {
-        const std::filesystem::path from = std::filesystem::path(QORV_SOURCE_DIR) / "assets/Audio/Main.mixer.json";
+        const std::filesystem::path from = std::filesystem::path(Qorv::Testing::SourceDir()) / "assets/Audio/Main.mixer.json";
         std::filesystem::create_directories(folder.Path() / "Audio");
         std::filesystem::copy_file(from, folder.Path() / "Audio/Main.mixer.json",
                                    std::filesystem::copy_options::overwrite_existing);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include "tests/support/SourceDir.h"
 
 using Engine::Audio::AudioClip;
 
@@ -15,7 +16,7 @@ namespace {
 TEST(ShippedSounds, EveryShippedSoundLoads) {
     Engine::LogCapture log;
     const std::filesystem::path previous = Engine::Assets::Root();
-    Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
+    Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "assets");
     struct Case {
         const char* path;
         double shortest;

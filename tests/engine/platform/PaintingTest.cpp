@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include "tests/support/SourceDir.h"
 
 namespace PlatformTest {
 
@@ -52,7 +53,7 @@ protected:
         std::string pattern = (fs::temp_directory_path() / "qorv-paint-XXXXXX").string();
         root = ::mkdtemp(pattern.data());
         fs::create_directories(root / "fonts");
-        fs::copy_file(fs::path(QORV_SOURCE_DIR) / "assets" / "fonts" / "DejaVuSans.ttf", root / "fonts" / "DejaVuSans.ttf");
+        fs::copy_file(fs::path(Qorv::Testing::SourceDir()) / "assets" / "fonts" / "DejaVuSans.ttf", root / "fonts" / "DejaVuSans.ttf");
         WritePicture(root / "pictures" / "frame.png", 16, 16, [](int x, int y) {
             return (x < 4 || y < 4 || x >= 12 || y >= 12) ? kRed : kBlue;
         });

@@ -19,6 +19,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include "tests/support/SourceDir.h"
 
 namespace RenderTest {
 
@@ -96,7 +97,7 @@ protected:
         }
         SDL_FreeSurface(rgba);
         if (const char* update = std::getenv("QORV_UPDATE_SCREENSHOTS"); update && *update) {
-            const fs::path docs = fs::path(update).is_absolute() ? fs::path(update) : fs::path(QORV_SOURCE_DIR) / update;
+            const fs::path docs = fs::path(update).is_absolute() ? fs::path(update) : fs::path(Qorv::Testing::SourceDir()) / update;
             fs::create_directories(docs);
             fs::copy_file(file, docs / (name + ".png"), fs::copy_options::overwrite_existing);
         }

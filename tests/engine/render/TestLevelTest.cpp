@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include "tests/support/SourceDir.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ using Engine::SceneObject;
 class ShippedShapes : public ::testing::Test {
 protected:
     ShippedShapes() : previousRoot(Engine::Assets::Root()) {
-        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
+        Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "assets");
         Engine::RegisterRenderComponents();
         Engine::RegisterCameraComponents();
         Engine::UI::Screen::Headless().SetSize(640, 480);

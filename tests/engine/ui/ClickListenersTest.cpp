@@ -6,6 +6,7 @@
 
 #include <sstream>
 #include <stdexcept>
+#include "tests/support/SourceDir.h"
 
 namespace UiTest {
 
@@ -67,7 +68,7 @@ protected:
 };
 
 TEST_F(ClickListeners, RemovingCodeListenersKeepsTheBindingsOfTheTemplate) {
-    Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "tests/engine/ui/assets");
+    Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "tests/engine/ui/assets");
     SceneObject* panel = Engine::SceneLoader::Instantiate(world, "templates/BoundControls.json", canvas);
     ASSERT_NE(panel, nullptr);
     for (const auto& e : log.Entries()) ADD_FAILURE() << e.text;

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasComponents.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "tests/support/SourceDir.h"
 
 namespace UiTest {
 
@@ -14,9 +15,9 @@ protected:
 
     // Loads a scene of the test assets; the font is read from the shipped assets, as layout runs later.
     SceneObject* Load(const char* path) {
-        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "tests/engine/assets");
+        Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "tests/engine/assets");
         const auto roots = Engine::SceneLoader::LoadScene(world, path);
-        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
+        Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "assets");
         return roots.empty() ? nullptr : roots.front();
     }
 };

@@ -22,6 +22,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "tests/support/SourceDir.h"
 
 namespace UiTest {
 
@@ -104,7 +105,7 @@ inline Sprite SpriteOf(const char* path, glm::vec2 size) {
 class UiFixture : public EngineTest::FrameTest {
 protected:
     UiFixture() : previousRoot(Engine::Assets::Root()) {
-        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
+        Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "assets");
         Screen::Headless().Reset();
         Screen::Headless().SetSize(1000, 800);
         Input::Headless().Reset();

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include "tests/support/SourceDir.h"
 
 namespace QorvModelsTest {
 
@@ -72,7 +73,7 @@ class ModelsFixture : public QorvTest::CoreFixture {
 protected:
     ModelsFixture() {
         previousRoot = Engine::Assets::Root();
-        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "tests/action/units/assets");
+        Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "tests/action/units/assets");
         Qorv::RegisterActionComponents();
         Engine::RegisterRenderComponents();
         Engine::RegisterAnimationComponents();

@@ -51,6 +51,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include "tests/support/SourceDir.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ protected:
         RegisterActionComponents();
         RegisterContentComponents();
         previousAssets = Engine::Assets::Root();
-        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
+        Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "assets");
         Engine::UI::Screen::Headless().SetSize(800, 600);
         Engine::Input::InputSystem::Of(world).SetDevice(device);
     }

@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "tests/support/SourceDir.h"
 
 using namespace Qorv;
 using Engine::LogLevel;
@@ -141,7 +142,7 @@ TEST_F(WeaponDataTest, NamesThatCouldLeaveTheStoreAreRefusedAndReadNothing) {
 }
 
 TEST_F(WeaponDataTest, TheShippedCatalogueWritesItsRecordsForTheNextRead) {
-    Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
+    Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "assets");
     Engine::SceneObject* object = Engine::SceneLoader::Instantiate(world, "action/weapons/WeaponStorage.json");
     ASSERT_NE(object, nullptr);
     auto* shipped = object->GetComponent<WeaponStorage>();

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include "tests/support/SourceDir.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ protected:
     void SetUp() override {
         RegisterActionComponents();
         previousAssets = Engine::Assets::Root();
-        Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
+        Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "assets");
     }
     void TearDown() override { Engine::Assets::SetRoot(previousAssets); }
 

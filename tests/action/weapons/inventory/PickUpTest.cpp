@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include "tests/support/SourceDir.h"
 
 namespace {
 
@@ -245,7 +246,7 @@ TEST_F(PickUpTest, ARecordNameThatCouldLeaveTheStoresFolderIsRefused) {
 
 TEST_F(PickUpTest, TheProjectsBonusRecordsLoadFromTheirAssetFiles) {
     const std::filesystem::path previous = Engine::Assets::Root();
-    Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
+    Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "assets");
     Engine::SceneObject* object = world.CreateObject("Storage");
     object->SetActive(false);
     auto* storage = object->AddComponent<PickUpStorage>();

@@ -20,6 +20,7 @@
 
 #include <filesystem>
 #include <string>
+#include "tests/support/SourceDir.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST(ExperienceBar, FollowsTheRankItIsGivenAndItsUpdates) {
     Engine::LogCapture log;
     // The labels measure their texts with the shipped font.
     const std::filesystem::path previousAssets = Engine::Assets::Root();
-    Engine::Assets::SetRoot(std::filesystem::path(QORV_SOURCE_DIR) / "assets");
+    Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "assets");
     const struct {
         const char* name;
         float min, current, max;
