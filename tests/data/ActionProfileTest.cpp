@@ -278,7 +278,7 @@ TEST_F(ActionProfileTest, ConsoleCheatsChangeCreditsAndExperienceInADevelopmentB
 }
 
 TEST_F(ActionProfileTest, TheTestBuildIsADevelopmentBuildWhereConsoleCheatsAct) {
-    EXPECT_TRUE(DevelopmentBuildDetail::Default) << "QORV_DEVELOPMENT_BUILD is not defined for the tests";
+    EXPECT_TRUE(IsDevelopmentBuildByDefault()) << "QORV_DEVELOPMENT_BUILD is not defined for the tests";
     EXPECT_TRUE(IsDevelopmentBuild());
     auto* console = Create<TestService>("Console", Qorv::StaticType::Console);
     StartProfile();

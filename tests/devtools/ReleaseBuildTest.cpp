@@ -1,6 +1,7 @@
 // What a release build has of the developer tools: no console to open, and a console command
 // that reaches the profile anyway changes nothing. This file is built only without the
-// development flag (test.sh builds the developer tools' tests once that way).
+// development flag: the test tree builds the developer tools and their tests a second time that way
+// (devtools_release_tests).
 
 #if !defined(QORV_DEVELOPMENT_BUILD)
 
@@ -17,6 +18,12 @@
 #include <gtest/gtest.h>
 
 namespace DevtoolsTest {
+
+// The layers under the developer tools were compiled once, with the development flag, for every
+// test program; this program starts as a release build would, with the flag off.
+namespace {
+[[maybe_unused]] const bool startsAsReleaseBuild = (Qorv::SetDevelopmentBuild(false), true);
+} // namespace
 
 TEST_F(DevtoolsFixture, AReleaseBuildHasNoConsoleAndIgnoresConsoleCommands) {
     EXPECT_FALSE(Qorv::IsDevelopmentBuild());
