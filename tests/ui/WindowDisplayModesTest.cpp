@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(WindowDisplayModes, TheOptionsUseTheWindowsDisplay) {
+TEST(DisplayModesWindow, TheOptionsUseTheWindowsDisplay) {
     if (!Engine::Platform::HasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
     Engine::Desktop::WindowOptions options;
     options.settings.width = 300;

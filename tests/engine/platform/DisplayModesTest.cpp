@@ -12,7 +12,7 @@ namespace PlatformTest {
 using Engine::Desktop::DesktopPlatform;
 using Engine::Desktop::WindowOptions;
 
-TEST(DesktopDisplayModes, AreListedAndAWindowedSizeIsTaken) {
+TEST(DesktopDisplayModesWindow, AreListedAndAWindowedSizeIsTaken) {
     if (!Engine::Platform::HasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
     WindowOptions options;
     options.settings.width = 300;
