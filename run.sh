@@ -12,9 +12,11 @@ log="$QORV_ROOT/build/release-build.log"
 mkdir -p "$QORV_ROOT/build"
 : >"$log"
 # Only the game: the tests and benchmarks are neither configured nor built here (./test.sh builds them).
-# The compiler's own lines go to the log; the terminal shows the steps done.
-if ! QORV_BUILD_LOG="$log" qorv_build "$build" --target tessarks -DCMAKE_BUILD_TYPE=Release -DQORV_TESTS=OFF \
-    -DQORV_BENCH=OFF; then
+# A release game (no developer console) compiled as the test tree compiles its layers (optimised, with
+# debug information), so that with a compiler cache a machine that ran ./test.sh compiles only what the
+# development flag changes. The compiler's own lines go to the log; the terminal shows the steps done.
+if ! QORV_BUILD_LOG="$log" qorv_build "$build" --target tessarks -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQORV_DEVELOPMENT_BUILD=OFF -DQORV_TESTS=OFF -DQORV_BENCH=OFF; then
   grep -v '^\[[0-9]*/[0-9]*\] ' "$log" | tail -n 40 >&2
   echo "error: the build failed; see build/release-build.log" >&2
   exit 1

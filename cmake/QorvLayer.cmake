@@ -1,8 +1,10 @@
 # One library per layer folder. Sources are globbed so that adding a file needs no CMake edit.
 set(QORV_WARNINGS -Wall -Wextra -Wpedantic)
 
-# The development flag (QORV_DEVELOPMENT_BUILD) of every target that compiles sources of ours, unless
-# qorv_release_flavour takes it off again.
+# The development flag (QORV_DEVELOPMENT_BUILD), only where it is read: the core layer's one source
+# that holds the process's flag (IsDevelopmentBuild), the developer tools, the program and the tests.
+# Every other source compiles alike in a development and a release build, so the trees share their
+# compiler-cache hits. qorv_release_flavour takes it off again.
 function(qorv_development_flag name)
   if(QORV_DEVELOPMENT_BUILD)
     target_compile_definitions(${name} PRIVATE QORV_DEVELOPMENT_BUILD)
@@ -33,7 +35,6 @@ function(qorv_layer name dir)
   else()
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_compile_options(${name} PRIVATE ${QORV_WARNINGS})
-    qorv_development_flag(${name})
     if(ARGN)
       target_link_libraries(${name} PUBLIC ${ARGN})
     endif()
