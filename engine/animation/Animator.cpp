@@ -125,25 +125,20 @@ bool Animator::DeliverStateChanges() {
     return true;
 }
 
-void Animator::ApplyCurves() {
+void Animator::ApplyCurves(const AnimatorControllerLayer& layer, const LayerRuntime& runtime) {
     SceneObject* object = Owner();
-    if (!object) return;
-    const auto& all = controller->Layers();
-    for (size_t l = 0; l < layers.size() && l < all.size(); ++l) {
-        const LayerRuntime& runtime = layers[l];
-        if (runtime.weight <= 0.0f || runtime.current.state < 0) continue;
-        const AnimatorState& state = all[l].states[static_cast<size_t>(runtime.current.state)];
-        if (state.clip < 0) continue;
-        const AnimationClip& clip = controller->Clips()[static_cast<size_t>(state.clip)];
-        if (clip.curves.empty()) continue;
-        const double played = runtime.current.normalizedTime;
-        const double fraction = clip.loop ? played - std::floor(played) : std::min(played, 1.0);
-        const float time = static_cast<float>(fraction) * clip.length;
-        for (const AnimationCurve& curve : clip.curves) {
-            const float value = curve.Evaluate(time);
-            if (curve.property == AnimatedProperty::Scale) object->SetLocalScale(glm::vec3(value));
-            else object->SetLocalRotation(glm::angleAxis(glm::radians(value), glm::vec3(0.0f, 0.0f, 1.0f)));
-        }
+    if (!object || runtime.weight <= 0.0f || runtime.current.state < 0) return;
+    const AnimatorState& state = layer.states[static_cast<size_t>(runtime.current.state)];
+    if (state.clip < 0) return;
+    const AnimationClip& clip = controller->Clips()[static_cast<size_t>(state.clip)];
+    if (clip.curves.empty()) return;
+    const double played = runtime.current.normalizedTime;
+    const double fraction = clip.loop ? played - std::floor(played) : std::min(played, 1.0);
+    const float time = static_cast<float>(fraction) * clip.length;
+    for (const AnimationCurve& curve : clip.curves) {
+        const float value = curve.Evaluate(time);
+        if (curve.property == AnimatedProperty::Scale) object->SetLocalScale(glm::vec3(value));
+        else object->SetLocalRotation(glm::angleAxis(glm::radians(value), glm::vec3(0.0f, 0.0f, 1.0f)));
     }
 }
 
@@ -419,6 +414,7 @@ void Animator::Update(float dt) {
         if (runtime.next.state >= 0) {
             Advance(layer, runtime.current, dt, raise);
             Advance(layer, runtime.next, dt, raise);
+            ApplyCurves(layer, runtime);
             runtime.transitionElapsed += dt * speed;
             if (runtime.transitionElapsed >= runtime.transitionDuration) {
                 QueueStateChange(static_cast<int>(l), runtime.current.state, false);
@@ -430,6 +426,8 @@ void Animator::Update(float dt) {
         }
         const double before = Advance(layer, runtime.current, dt, raise);
         const double after = runtime.current.normalizedTime;
+        // The pose of this update, before a transition leaves the state (its last pose stays).
+        ApplyCurves(layer, runtime);
         const AnimatorState& state = layer.states[static_cast<size_t>(runtime.current.state)];
         const AnimatorStateTransition* chosen = nullptr;
         for (const AnimatorStateTransition& t : layer.anyStateTransitions) {
@@ -447,7 +445,6 @@ void Animator::Update(float dt) {
                 }
         if (chosen) Take(static_cast<int>(l), runtime, *chosen);
     }
-    ApplyCurves();
 
     // Receivers may destroy this animator or its object: hold a handle and look again after each.
     Ref<Animator> self(this);

@@ -85,7 +85,8 @@ public:
 /// The states' behaviours (StateMachineBehaviour) are made for each animator when its controller
 /// is set, and told of their states' enter and exit at the end of the update in which they happen.
 /// The curves of a playing clip move the object's own scale or turn (layers of weight above 0, in
-/// layer order; a later layer's curve wins).
+/// layer order; a later layer's curve wins). A state's pose is set in each update it plays,
+/// the one in which a transition leaves it included; during a cross-fade the source poses.
 ///
 /// Designer field: controller (resource path of the controller asset).
 class Animator : public Behaviour {
@@ -265,7 +266,8 @@ private:
     void QueueStateChange(int layer, int state, bool enter);
     // Tells the queued enters and exits; false when the animator was destroyed meanwhile.
     bool DeliverStateChanges();
-    void ApplyCurves();
+    // Poses the object by the curves of the state the layer plays.
+    void ApplyCurves(const AnimatorControllerLayer& layer, const LayerRuntime& runtime);
 
     std::string controllerPath;
     std::shared_ptr<const AnimatorController> controller;
