@@ -53,10 +53,7 @@ protected:
     void SetUp() override {
         if (!Engine::Platform::HasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
         Engine::Random::Seed(20261228);
-        if (const char* update = std::getenv("QORV_UPDATE_SCREENSHOTS"); update && *update) {
-            docs = fs::path(update).is_absolute() ? fs::path(update) : fs::path(Qorv::Testing::SourceDir()) / update;
-            fs::create_directories(docs);
-        }
+        docs = QorvWindowTest::ScreenshotsCopyFolder();
         Qorv::GameOptions options;
         options.dataDir = (folder.Path() / "data").string();
         options.assetDir = std::string(Qorv::Testing::SourceDir()) + "/assets";

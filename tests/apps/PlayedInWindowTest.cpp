@@ -282,10 +282,7 @@ protected:
     void SetUp() override {
         if (!Engine::Platform::HasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
         Engine::Random::Seed(20261228);
-        if (const char* update = std::getenv("QORV_UPDATE_SCREENSHOTS"); update && *update) {
-            docs = fs::path(update).is_absolute() ? fs::path(update) : fs::path(Qorv::Testing::SourceDir()) / update;
-            fs::create_directories(docs);
-        }
+        docs = QorvWindowTest::ScreenshotsCopyFolder();
     }
 
     fs::path Shots() const { return folder.Path() / "Screenshots"; }

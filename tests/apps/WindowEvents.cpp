@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "tests/support/SourceDir.h"
+
 namespace QorvWindowTest {
 
 glm::ivec2 WindowPoint(glm::vec2 screen) {
@@ -34,6 +38,15 @@ bool PushMouse(uint32_t windowId, Uint32 type, glm::ivec2 at, bool held) {
     const bool pushed = SDL_PushEvent(&e) == 1;
     EXPECT_TRUE(pushed) << SDL_GetError();
     return pushed;
+}
+
+std::filesystem::path ScreenshotsCopyFolder() {
+    const char* update = std::getenv("QORV_UPDATE_SCREENSHOTS");
+    if (!update || !*update) return {};
+    std::filesystem::path folder(update);
+    if (!folder.is_absolute()) folder = std::filesystem::path(Qorv::Testing::SourceDir()) / folder;
+    std::filesystem::create_directories(folder);
+    return folder;
 }
 
 bool PushKey(uint32_t windowId, Uint32 type, SDL_Keycode key) {

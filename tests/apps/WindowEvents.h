@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <glm/glm.hpp>
 
+#include <filesystem>
+
 namespace Engine {
 class SceneObject;
 }
@@ -19,6 +21,9 @@ glm::ivec2 WindowPoint(Engine::SceneObject* object);
 /// A mouse motion (with the left button held or not) or a left button down or up at a point; false
 /// (with SDL's error in the test's output) when SDL refused it.
 bool PushMouse(uint32_t windowId, Uint32 type, glm::ivec2 at, bool held);
+/// The folder named by QORV_UPDATE_SCREENSHOTS (relative to the source tree unless absolute),
+/// made when missing, where the tests copy their screenshots under stable names; empty when unset.
+std::filesystem::path ScreenshotsCopyFolder();
 /// A key down or up.
 bool PushKey(uint32_t windowId, Uint32 type, SDL_Keycode key);
 
