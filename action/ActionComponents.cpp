@@ -38,6 +38,7 @@
 #include "action/units/cameras/Transparenter.h"
 
 #include "action/units/animator/AnimatorDirectInputHandler.h"
+#include "action/units/animator/AnimatorEventsHandler.h"
 #include "action/units/animator/AnimatorHandler.h"
 #include "action/units/animator/AnimatorHands.h"
 #include "action/units/animator/AnimatorSwitcher.h"
@@ -175,6 +176,7 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<AnimatorHandler>("AnimatorHandler");
     ComponentRegistry::Register<AnimatorDirectInputHandler>("AnimatorDirectInputHandler");
     ComponentRegistry::Register<NET::AnimatorHandler>("NET.AnimatorHandler");
+    Engine::StateMachineBehaviourRegistry::Register<AnimatorEventsHandler>("AnimatorEventsHandler");
     ComponentRegistry::Register<HandsAnimator>("HandsAnimator");
     ComponentRegistry::Register<HandsAnimatorEvents>("HandsAnimatorEvents");
     ComponentRegistry::Register<HandsController>("HandsController");

@@ -206,6 +206,48 @@ def ship_return():
     return normalise(mix(0.8, [(0.0, blast, 1.0), (0.35, splash, 0.4)]), 0.5)
 
 
+# ---- the kids' edition ----
+
+def kids_tap():
+    """A soft wooden tap: a short low marimba note."""
+    return normalise(tone(note("G4"), 0.16, (1.0, 0.0, 0.0, 0.25), 0.002, 0.12, decay=18.0), 0.5)
+
+
+def kids_right():
+    bell = lambda f, s: tone(f, s, (1.0, 0.4, 0.15), 0.003, s * 0.8, decay=5.0)
+    return normalise(sequence([(note("G5"), 0.09, bell), (note("C6"), 0.26, bell)]), 0.5)
+
+
+def kids_wrong():
+    """A gentle falling boing, not a buzz: a mistake is no alarm for a small child."""
+    return normalise(tone(330.0, 0.3, (1.0, 0.25), 0.01, 0.15, glide=-0.35, decay=3.0), 0.45)
+
+
+def kids_victory():
+    bell = lambda f, s: tone(f, s, (1.0, 0.5, 0.2), 0.004, s * 0.8, decay=2.5)
+    melody = sequence([(note("C5"), 0.12, bell), (note("E5"), 0.12, bell), (note("G5"), 0.12, bell),
+                       (note("C6"), 0.45, bell)])
+    sparkle = mix(0.5, [(0.06 * i, tone(note(n), 0.2, (1.0,), 0.002, 0.18, decay=8.0), 0.4)
+                        for i, n in enumerate(("E6", "G6", "C7", "G6", "E7"))])
+    return normalise(mix(1.2, [(0.0, melody, 1.0), (0.5, sparkle, 0.6)]), 0.55)
+
+
+def kids_pop():
+    pop = tone(600, 0.07, (1.0, 0.3), 0.001, 0.05, glide=1.2, decay=14.0)
+    return normalise(mix(0.1, [(0.0, pop, 1.0), (0.0, noise_burst(0.03, 41, 0.0005, 0.025, 0.5), 0.5)]), 0.5)
+
+
+def kids_music():
+    lead = lambda f, s: tone(f, s, (1.0, 0.0, 0.2), 0.01, s * 0.7, decay=2.5)
+    low = lambda f, s: tone(f, s, (1.0, 0.25), 0.02, s * 0.5)
+    melody = [("C5", 1), ("E5", 1), ("G5", 1), ("E5", 1), ("F5", 1), ("A5", 1), ("G5", 2),
+              ("E5", 1), ("G5", 1), ("C6", 1), ("G5", 1), ("F5", 1), ("E5", 1), ("D5", 2),
+              ("C5", 1), ("E5", 1), ("G5", 1), ("E5", 1), ("F5", 1), ("D5", 1), ("B4", 2),
+              ("C5", 1), ("D5", 1), ("E5", 1), ("D5", 1), ("C5", 2), (None, 2)]
+    bass = [("C3", 2), ("G2", 2), ("F2", 2), ("G2", 2)]
+    return piece(110, 8, melody, bass, lead, low, 0.35)  # 17.5 s
+
+
 # ---- music loops ----
 
 def piece(tempo, bars, melody, bass, lead, low, level):
@@ -274,6 +316,12 @@ SOUNDS = {
     "Music/menu.wav": menu_music,
     "Music/slow.wav": slow_music,
     "Music/fast.wav": fast_music,
+    "Kids/tap.wav": kids_tap,
+    "Kids/right.wav": kids_right,
+    "Kids/wrong.wav": kids_wrong,
+    "Kids/victory.wav": kids_victory,
+    "Kids/pop.wav": kids_pop,
+    "Music/kids.wav": kids_music,
 }
 
 

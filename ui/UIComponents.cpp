@@ -7,11 +7,13 @@
 #include "ui/behaviours/ColorGroup.h"
 #include "ui/behaviours/CurveText.h"
 #include "ui/behaviours/DragSnapper.h"
+#include "ui/behaviours/KeepAnimatorStateOnDisable.h"
 #include "ui/behaviours/ScrollRectSnap.h"
 #include "ui/behaviours/LocalPositionOnCenter.h"
 #include "ui/behaviours/ScaleOnCenter.h"
 #include "ui/behaviours/SelfDestruction.h"
 #include "ui/behaviours/SetAlphaHitTestMinimumThreshold.h"
+#include "ui/behaviours/SetAnimBoolOnKeyPress.h"
 #include "ui/loading/Tips.h"
 #include "ui/loading/WindowLoading.h"
 #include "ui/shop/WindowStore.h"
@@ -55,6 +57,7 @@
 #include "ui/dragdrop/PanelDrag.h"
 #include "ui/items/PanelPlayer.h"
 #include "ui/controls/PointerTrigger.h"
+#include "ui/tweens/PopOnEnable.h"
 #include "ui/tweens/PopOnShow.h"
 #include "ui/controls/ToggleContainer.h"
 #include "ui/controls/ToggleReactor.h"
@@ -85,6 +88,7 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<TweenAnimation>("TweenAnimation");
     ComponentRegistry::Register<TweenBehaviour>("TweenBehaviour");
     ComponentRegistry::Register<PopOnShow>("PopOnShow");
+    ComponentRegistry::Register<PopOnEnable>("PopOnEnable");
     ComponentRegistry::Register<Instantiator>("Instantiator");
     ComponentRegistry::Register<CanvasScaleHelper>("CanvasScaleHelper");
     ComponentRegistry::Register<DragAndDropController>("DragAndDropController");
@@ -168,6 +172,8 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<ScaleOnCenter>("ScaleOnCenter");
     ComponentRegistry::Register<SelfDestruction>("SelfDestruction");
     ComponentRegistry::Register<SetAlphaHitTestMinimumThreshold>("SetAlphaHitTestMinimumThreshold");
+    ComponentRegistry::Register<KeepAnimatorStateOnDisable>("KeepAnimatorStateOnDisable");
+    ComponentRegistry::Register<SetAnimBoolOnKeyPress>("SetAnimBoolOnKeyPress");
     ComponentRegistry::Register<CurveText>("CurveText");
     ComponentRegistry::Register<Plix::UI::DragSnapper>("DragSnapper");
     ComponentRegistry::Register<ScrollRectSnap>("ScrollRectSnap");

@@ -39,6 +39,8 @@ void MusicController::Play(const std::string& placement) {
 }
 
 void MusicController::Init() {
+    // A scene without the player's switch mutes through the sound service's mixer settings only.
+    if (dataBoolId.empty()) return;
     auto* record = ExtensionsBase::GetData<DataBool>(ReferenceType::Bools, dataBoolId);
     if (!record) return;
     Engine::Ref<MusicController> self(this);

@@ -24,7 +24,8 @@ namespace Qorv {
 /// It subscribes to the profile service and the UI service when it starts; Message::ProfileLoaded
 /// runs Init, which binds the player's music switch ("bools.settings.music"): while it is off every
 /// placement's source object is inactive, and turning it on activates them (with play on awake, so
-/// they start their clips). A missing record leaves the switch unbound, without a line.
+/// they start their clips). A missing record leaves the switch unbound, without a line; an empty
+/// "dataBoolId" binds none (the kids' scene mutes through the sound service's mixer settings).
 ///
 /// Designer fields: "settings" (MusicSetting), "dataBoolId".
 class MusicController : public StaticBehaviour, public IMusic {

@@ -248,6 +248,8 @@ void Sounds::SoundRequest(int id, bool stop) {
 }
 
 void Sounds::BindSoundSwitch() {
+    // A scene without the player's switch mutes through its mixer settings only.
+    if (dataBoolId.empty()) return;
     auto* record = ExtensionsBase::GetData<DataBool>(ReferenceType::Bools, dataBoolId);
     if (!record) return;
     Engine::Ref<Sounds> self(this);

@@ -40,8 +40,8 @@ namespace Qorv {
 /// Message::OptionChanged [OptionType, float] writes the option into the mixer through every
 /// MixerSetting of that option; Message::SoundRequest [int id, bool stop] plays (or stops) the
 /// sound on its kind's template source itself; Message::ProfileLoaded binds the player's sound
-/// switch ("bools.settings.sound"): while it is off the template volumes are 0, so sounds started
-/// then are silent. When it starts it also writes the options service's stored volumes into the
+/// switch ("bools.settings.sound"; an empty id binds none): while it is off the template volumes are
+/// 0, so sounds started then are silent. When it starts it also writes the options service's stored volumes into the
 /// mixer (without an options service the mixer keeps its designer levels).
 ///
 /// It is not a StaticBehaviour: it registers itself when created, marks its object to survive scene

@@ -39,7 +39,7 @@ void ItemLocationIcon::Initialize(const MessageParameters& parameters) {
     auto* record = Get<ZIVIDA::DataLocation*>(parameters, 0);
     dataLocation.Reset(record);
     if (record)
-        for (LocalizationLabel& label : localizer) {
+        for (LocalizationLabelTextMeshPro& label : localizer) {
             label.key = record->ReferenceId() + "_name";
             label.Localize();
         }

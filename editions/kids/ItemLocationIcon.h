@@ -11,7 +11,7 @@
 #include "engine/Object.h"
 #include "ui/UIBase.h"
 #include "ui/items/IUIItem.h"
-#include "ui/localization/LocalizationLabel.h"
+#include "ui/localization/LocalizationLabelTextMeshPro.h"
 
 #include <vector>
 
@@ -34,7 +34,7 @@ class ItemLocationIcon : public UIBase, public IUIItem {
 public:
     int soundOnClick = 2;
     int soundOnBlockedClick = 2;
-    std::vector<LocalizationLabel> localizer;
+    std::vector<LocalizationLabelTextMeshPro> localizer;
     Engine::Ref<Engine::SceneObject> defaultGlow;
     Engine::Ref<Engine::SceneObject> lockedObject;
     Engine::Ref<Engine::SceneObject> comingSoon;

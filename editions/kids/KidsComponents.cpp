@@ -29,6 +29,7 @@
 
 #include "editions/kids/curves/Bezier.h"
 #include "editions/kids/levels/BonusLevels.h"
+#include "editions/kids/levels/ItemLevelMaze.h"
 #include "editions/kids/levels/MazeLevel.h"
 #include "editions/kids/levels/MemoryLevel.h"
 #include "editions/kids/levels/PuzzleLevel.h"
@@ -128,6 +129,9 @@ void RegisterKidsComponents() {
     ComponentRegistry::Register<UI::ItemSplineWalker>("ItemSplineWalker");
     ComponentRegistry::Register<LevelMazeKey>("LevelMazeKey");
     PersistentMethods::Register<LevelMazeKey>("Tap", &LevelMazeKey::Tap);
+    ComponentRegistry::Register<MazePoint>("MazePoint");
+    ComponentRegistry::Register<Line>("Line");
+    ComponentRegistry::Register<ItemLevelMaze>("ItemLevelMaze");
     ComponentRegistry::Register<BezierSpline>("BezierSpline");
     ComponentRegistry::Register<BezierSegmentedSpline>("BezierSegmentedSpline");
     ComponentRegistry::Register<BezierCurveQuadratic>("BezierCurveQuadratic");

@@ -6,7 +6,7 @@
 #include "editions/kids/GameManagerWumpe.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/tweens/PopOnShow.h"
+#include "ui/tweens/PopOnEnable.h"
 #include "ui/tweens/TweenExtensions.h"
 
 namespace Qorv::ZIVIDA {
@@ -17,12 +17,12 @@ void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
     if (Engine::SceneObject* live = object.Get()) live->SetActive(active);
 }
 
-UI::PopOnShow* Pop(Engine::SceneObject* object) {
-    return object ? object->GetComponentInChildren<UI::PopOnShow>(true) : nullptr;
+UI::PopOnEnable* Pop(Engine::SceneObject* object) {
+    return object ? object->GetComponentInChildren<UI::PopOnEnable>(true) : nullptr;
 }
 
 void InitPop(Engine::SceneObject* object, int cycles) {
-    UI::PopOnShow* pop = Pop(object);
+    UI::PopOnEnable* pop = Pop(object);
     if (!pop) return;
     pop->scaleFactor = 0.1f;
     pop->duration = 0.25f;
@@ -96,7 +96,7 @@ void NavigationMenu::ToLevel() {
         if (Engine::SceneObject* live = button->Get())
             if (auto* rect = Engine::UI::RectTransform::Of(live)) rect->SetAnchoredPosition({0.0f, 0.0f});
     for (const auto* button : {&buttonToLocation, &buttonReplay, &buttonNextLevel})
-        if (UI::PopOnShow* pop = Pop(button->Get())) pop->SetEnabled(false);
+        if (UI::PopOnEnable* pop = Pop(button->Get())) pop->SetEnabled(false);
 }
 
 void NavigationMenu::TweenButton(Engine::SceneObject* object, float x, float y, int direction) {

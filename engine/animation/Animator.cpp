@@ -5,6 +5,8 @@
 #include "engine/World.h"
 #include "engine/animation/AnimatorUpdater.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -43,6 +45,10 @@ void Animator::OnEnabled() {
     if (World* world = GetWorld()) AnimatorUpdater::Of(*world).Add(*this);
 }
 
+void Animator::OnDisabled() {
+    if (!keepAnimatorStateOnDisable) Reset();
+}
+
 void Animator::SetControllerPath(std::string path) {
     controllerPath = std::move(path);
     if (controllerPath.empty()) {
@@ -65,6 +71,8 @@ void Animator::Reset() {
     values.clear();
     layers.clear();
     raised.clear();
+    stateChanges.clear();
+    stateBehaviours.clear();
     if (!controller) return;
     for (const AnimatorControllerParameter& p : controller->Parameters()) {
         ParameterValue v;
@@ -78,6 +86,59 @@ void Animator::Reset() {
         runtime.current.state = l.defaultState;
         runtime.weight = l.defaultWeight;
         layers.push_back(runtime);
+        auto& perState = stateBehaviours.emplace_back();
+        for (const AnimatorState& state : l.states) {
+            auto& made = perState.emplace_back();
+            for (const std::string& type : state.behaviours)
+                if (auto behaviour = StateMachineBehaviourRegistry::Create(type)) made.push_back(std::move(behaviour));
+        }
+    }
+    for (size_t l = 0; l < layers.size(); ++l)
+        if (layers[l].current.state >= 0) QueueStateChange(static_cast<int>(l), layers[l].current.state, true);
+}
+
+void Animator::QueueStateChange(int layer, int state, bool enter) {
+    if (layer < 0 || state < 0 || static_cast<size_t>(layer) >= stateBehaviours.size()) return;
+    const auto& perState = stateBehaviours[static_cast<size_t>(layer)];
+    if (static_cast<size_t>(state) >= perState.size() || perState[static_cast<size_t>(state)].empty()) return;
+    stateChanges.push_back({layer, state, enter});
+}
+
+bool Animator::DeliverStateChanges() {
+    Ref<Animator> self(this);
+    std::vector<StateChange> batch;
+    batch.swap(stateChanges);
+    const std::shared_ptr<const AnimatorController> keep = controller;
+    for (const StateChange& change : batch) {
+        // A behaviour swapped the controller: the rest of the batch names states of the old one.
+        if (controller != keep) break;
+        const AnimatorStateInfo info = Info(change.layer, Playing{change.state, 0.0, true});
+        // Copied: a call may reset the animator and so drop the list.
+        const auto behaviours = stateBehaviours[static_cast<size_t>(change.layer)][static_cast<size_t>(change.state)];
+        for (const auto& behaviour : behaviours) {
+            if (change.enter) behaviour->OnStateEnter(*this, info, change.layer);
+            else behaviour->OnStateExit(*this, info, change.layer);
+            if (!self) return false;
+            if (controller != keep) break;
+        }
+    }
+    return true;
+}
+
+void Animator::ApplyCurves(const AnimatorControllerLayer& layer, const LayerRuntime& runtime) {
+    SceneObject* object = Owner();
+    if (!object || runtime.weight <= 0.0f || runtime.current.state < 0) return;
+    const AnimatorState& state = layer.states[static_cast<size_t>(runtime.current.state)];
+    if (state.clip < 0) return;
+    const AnimationClip& clip = controller->Clips()[static_cast<size_t>(state.clip)];
+    if (clip.curves.empty()) return;
+    const double played = runtime.current.normalizedTime;
+    const double fraction = clip.loop ? played - std::floor(played) : std::min(played, 1.0);
+    const float time = static_cast<float>(fraction) * clip.length;
+    for (const AnimationCurve& curve : clip.curves) {
+        const float value = curve.Evaluate(time);
+        if (curve.property == AnimatedProperty::Scale) object->SetLocalScale(glm::vec3(value));
+        else object->SetLocalRotation(glm::angleAxis(glm::radians(value), glm::vec3(0.0f, 0.0f, 1.0f)));
     }
 }
 
@@ -152,6 +213,9 @@ void Animator::Play(int32_t stateNameHash, int layer, float normalizedTime) {
         for (size_t s = 0; s < states.size(); ++s) {
             if (states[s].nameHash != stateNameHash && states[s].fullPathHash != stateNameHash) continue;
             LayerRuntime& runtime = layers[static_cast<size_t>(l)];
+            QueueStateChange(l, runtime.current.state, false);
+            QueueStateChange(l, runtime.next.state, false);
+            QueueStateChange(l, static_cast<int>(s), true);
             runtime.current = {static_cast<int>(s),
                                std::isfinite(normalizedTime) ? std::max(0.0, double(normalizedTime)) : 0.0, true};
             runtime.next = {};
@@ -318,11 +382,13 @@ bool Animator::Holds(const AnimatorStateTransition& transition, double before, d
     return true;
 }
 
-void Animator::Take(LayerRuntime& runtime, const AnimatorStateTransition& transition) {
+void Animator::Take(int layer, LayerRuntime& runtime, const AnimatorStateTransition& transition) {
     for (const AnimatorCondition& c : transition.conditions)
         if (controller->Parameters()[static_cast<size_t>(c.parameter)].type == AnimatorControllerParameterType::Trigger)
             values[static_cast<size_t>(c.parameter)].b = false;
     const Playing entered{transition.destination, 0.0, true};
+    if (transition.duration <= 0.0f) QueueStateChange(layer, runtime.current.state, false);
+    QueueStateChange(layer, transition.destination, true);
     if (transition.duration <= 0.0f) {
         runtime.current = entered;
         runtime.next = {};
@@ -348,8 +414,10 @@ void Animator::Update(float dt) {
         if (runtime.next.state >= 0) {
             Advance(layer, runtime.current, dt, raise);
             Advance(layer, runtime.next, dt, raise);
+            ApplyCurves(layer, runtime);
             runtime.transitionElapsed += dt * speed;
             if (runtime.transitionElapsed >= runtime.transitionDuration) {
+                QueueStateChange(static_cast<int>(l), runtime.current.state, false);
                 runtime.current = runtime.next;
                 runtime.next = {};
                 runtime.transitionElapsed = runtime.transitionDuration = 0.0f;
@@ -358,6 +426,8 @@ void Animator::Update(float dt) {
         }
         const double before = Advance(layer, runtime.current, dt, raise);
         const double after = runtime.current.normalizedTime;
+        // The pose of this update, before a transition leaves the state (its last pose stays).
+        ApplyCurves(layer, runtime);
         const AnimatorState& state = layer.states[static_cast<size_t>(runtime.current.state)];
         const AnimatorStateTransition* chosen = nullptr;
         for (const AnimatorStateTransition& t : layer.anyStateTransitions) {
@@ -373,7 +443,7 @@ void Animator::Update(float dt) {
                     chosen = &t;
                     break;
                 }
-        if (chosen) Take(runtime, *chosen);
+        if (chosen) Take(static_cast<int>(l), runtime, *chosen);
     }
 
     // Receivers may destroy this animator or its object: hold a handle and look again after each.
@@ -395,6 +465,7 @@ void Animator::Update(float dt) {
     }
     receivers.clear();
     ikReceivers = std::move(receivers);
+    if (!stateChanges.empty() && !DeliverStateChanges()) return;
     if (!raised.empty()) DeliverEvents();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/EnumNames.h"
 #include "engine/Fields.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/StateMachineBehaviour.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -77,7 +78,15 @@ public:
 /// per function name.
 ///
 /// Parameter and state names that the controller does not have are reported once per name; the
-/// call does nothing. Parameters and states keep their values while the animator is disabled.
+/// call does nothing. When the animator is disabled (or its object deactivated), its parameters
+/// take their defaults and its layers go back to their default states, unless
+/// KeepAnimatorStateOnDisable() is set: then they keep their values until it is enabled again.
+///
+/// The states' behaviours (StateMachineBehaviour) are made for each animator when its controller
+/// is set, and told of their states' enter and exit at the end of the update in which they happen.
+/// The curves of a playing clip move the object's own scale or turn (layers of weight above 0, in
+/// layer order; a later layer's curve wins). A state's pose is set in each update it plays,
+/// the one in which a transition leaves it included; during a cross-fade the source poses.
 ///
 /// Designer field: controller (resource path of the controller asset).
 class Animator : public Behaviour {
@@ -99,6 +108,20 @@ public:
     void SetControllerPath(std::string path);
     /// Has a controller and is active and enabled: ready for parameters and updates.
     bool IsInitialized() const;
+
+    /// Whether parameters and states are kept while the animator is disabled (off: they are reset).
+    bool KeepAnimatorStateOnDisable() const { return keepAnimatorStateOnDisable; }
+    void SetKeepAnimatorStateOnDisable(bool value) { keepAnimatorStateOnDisable = value; }
+
+    /// The first state behaviour of type T of any state (layers, then states, in order), or nullptr.
+    template <class T>
+    T* GetBehaviour() const {
+        for (const auto& layer : stateBehaviours)
+            for (const auto& state : layer)
+                for (const auto& behaviour : state)
+                    if (auto* found = dynamic_cast<T*>(behaviour.get())) return found;
+        return nullptr;
+    }
 
     /// Multiplier of time for every layer (negative counts as 0).
     float Speed() const { return speed; }
@@ -175,9 +198,17 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     friend class AnimatorUpdater;
+
+    // A state entered or left, told to its behaviours at the end of the update.
+    struct StateChange {
+        int layer = -1;
+        int state = -1;
+        bool enter = true;
+    };
 
     struct Playing {
         int state = -1;
@@ -221,7 +252,7 @@ private:
     AnimatorStateInfo Info(int layerIndex, const Playing& playing) const;
     double Advance(const AnimatorControllerLayer& layer, Playing& playing, float dt, bool raise);
     bool Holds(const AnimatorStateTransition& transition, double before, double after) const;
-    void Take(LayerRuntime& runtime, const AnimatorStateTransition& transition);
+    void Take(int layer, LayerRuntime& runtime, const AnimatorStateTransition& transition);
     // The behaviours of the object that are an I, with the handle that tells whether each still lives
     // (a receiver may destroy another).
     template <class I>
@@ -231,6 +262,12 @@ private:
             if (auto* b = dynamic_cast<Behaviour*>(r)) out.emplace_back(b, r);
     }
     void DeliverEvents();
+    // Queues the enter or exit of a state for its behaviours (nothing for a state without any).
+    void QueueStateChange(int layer, int state, bool enter);
+    // Tells the queued enters and exits; false when the animator was destroyed meanwhile.
+    bool DeliverStateChanges();
+    // Poses the object by the curves of the state the layer plays.
+    void ApplyCurves(const AnimatorControllerLayer& layer, const LayerRuntime& runtime);
 
     std::string controllerPath;
     std::shared_ptr<const AnimatorController> controller;
@@ -238,6 +275,11 @@ private:
     std::vector<ParameterValue> values;
     std::vector<LayerRuntime> layers;
     std::vector<Raised> raised;
+    bool keepAnimatorStateOnDisable = false;
+    // Per layer, per state: that state's behaviours (shared, so a call in progress keeps its own
+    // alive when the controller is swapped from inside it).
+    std::vector<std::vector<std::vector<std::shared_ptr<StateMachineBehaviour>>>> stateBehaviours;
+    std::vector<StateChange> stateChanges;
     std::array<glm::vec3, 4> ikPositions{};
     std::array<glm::quat, 4> ikRotations{};
     std::array<float, 4> ikPositionWeights{};

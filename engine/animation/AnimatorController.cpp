@@ -3,6 +3,7 @@
 #include "engine/Assets.h"
 #include "engine/Fields.h"
 #include "engine/Log.h"
+#include "engine/animation/StateMachineBehaviour.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,16 +43,27 @@ struct EventRecord {
     }
 };
 
+struct CurveRecord {
+    std::string property;
+    std::vector<glm::vec2> keys;
+    void DeclareFields(FieldVisitor& v) {
+        v.Field("property", property, std::string());
+        v.Field("keys", keys);
+    }
+};
+
 struct ClipRecord {
     std::string name;
     float length = 1.0f;
     bool loop = false;
     std::vector<EventRecord> events;
+    std::vector<CurveRecord> curves;
     void DeclareFields(FieldVisitor& v) {
         v.Field("name", name, std::string());
         v.Field("length", length, 1.0f);
         v.Field("loop", loop, false);
         v.Field("events", events);
+        v.Field("curves", curves);
     }
 };
 
@@ -89,12 +101,14 @@ struct StateRecord {
     float speed = 1.0f;
     std::string tag;
     std::vector<TransitionRecord> transitions;
+    std::vector<std::string> behaviours;
     void DeclareFields(FieldVisitor& v) {
         v.Field("name", name, std::string());
         v.Field("clip", clip, std::string());
         v.Field("speed", speed, 1.0f);
         v.Field("tag", tag, std::string());
         v.Field("transitions", transitions);
+        v.Field("behaviours", behaviours);
     }
 };
 
@@ -183,7 +197,46 @@ bool BuildTransition(const TransitionRecord& r, const AnimatorController& contro
     return true;
 }
 
+// The curve of a record, or false (after an error line naming `at`) when it cannot work.
+bool BuildCurve(const CurveRecord& r, const AnimationClip& clip, const std::string& at, AnimationCurve& out) {
+    const auto property = EnumNames<AnimatedProperty>::ParseIgnoreCase(r.property);
+    if (!property) {
+        Log::Error(at + ": unknown property '" + r.property + "' (Scale, Angle); the curve is left out");
+        return false;
+    }
+    if (std::any_of(clip.curves.begin(), clip.curves.end(), [&](const AnimationCurve& c) { return c.property == *property; })) {
+        Log::Error(at + ": the clip has a " + ToString(*property) + " curve before; the curve is left out");
+        return false;
+    }
+    for (const glm::vec2& key : r.keys)
+        if (!Finite(key.x) || !Finite(key.y) || key.x < 0.0f || key.x > clip.length) {
+            Log::Error(at + ": a key lies outside the clip's 0 to " + std::to_string(clip.length) +
+                       " s or is not a finite number; the curve is left out");
+            return false;
+        }
+    if (r.keys.empty()) {
+        Log::Error(at + ": the curve has no keys; it is left out");
+        return false;
+    }
+    out.property = *property;
+    out.keys = r.keys;
+    std::stable_sort(out.keys.begin(), out.keys.end(), [](glm::vec2 a, glm::vec2 b) { return a.x < b.x; });
+    return true;
+}
+
 } // namespace
+
+float AnimationCurve::Evaluate(float time) const {
+    if (keys.empty()) return 0.0f;
+    if (time <= keys.front().x) return keys.front().y;
+    for (size_t i = 1; i < keys.size(); ++i) {
+        const glm::vec2 a = keys[i - 1];
+        const glm::vec2 b = keys[i];
+        if (time > b.x) continue;
+        return b.x > a.x ? a.y + (b.y - a.y) * (time - a.x) / (b.x - a.x) : b.y;
+    }
+    return keys.back().y;
+}
 
 int32_t AnimatorStringToHash(std::string_view text) {
     uint32_t h = 2166136261u;
@@ -286,6 +339,11 @@ std::shared_ptr<AnimatorController> AnimatorController::FromDict(const ValueDict
         }
         std::stable_sort(clip.events.begin(), clip.events.end(),
                          [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+        for (size_t c = 0; c < r.curves.size(); ++c) {
+            AnimationCurve curve;
+            if (BuildCurve(r.curves[c], clip, at + ".curves[" + std::to_string(c) + "]", curve))
+                clip.curves.push_back(std::move(curve));
+        }
         controller->clips.push_back(std::move(clip));
     }
 
@@ -326,6 +384,10 @@ std::shared_ptr<AnimatorController> AnimatorController::FromDict(const ValueDict
                 state.speed = 1.0f;
             } else {
                 state.speed = sr.speed;
+            }
+            for (const std::string& behaviour : sr.behaviours) {
+                if (StateMachineBehaviourRegistry::IsRegistered(behaviour)) state.behaviours.push_back(behaviour);
+                else Log::Error(stateAt + ": no state behaviour type '" + behaviour + "'; left out");
             }
             stateIndex.emplace(sr.name, static_cast<int>(layer.states.size()));
             layer.states.push_back(std::move(state));

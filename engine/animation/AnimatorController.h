@@ -3,6 +3,8 @@
 #include "engine/EnumNames.h"
 #include "engine/Value.h"
 
+#include <glm/glm.hpp>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,8 +33,21 @@ struct AnimationEvent {
     int32_t intParameter = 0;
 };
 
-/// A clip as the headless animator sees it: a length, looping and its events (no curves: nothing is
-/// skinned).
+/// What a clip's curve moves on the animator's own object.
+QORV_ENUM(AnimatedProperty, int, Scale = 0, Angle = 1)
+
+/// A curve of a clip: keys (x = seconds into the clip, y = value), sorted by time, read with
+/// straight lines between keys and held before the first and after the last. Scale is the object's
+/// uniform local scale; Angle its local turn about z in degrees.
+struct AnimationCurve {
+    AnimatedProperty property = AnimatedProperty::Scale;
+    std::vector<glm::vec2> keys;
+    /// The value at a time of the clip (0 for a curve without keys).
+    float Evaluate(float time) const;
+};
+
+/// A clip as the headless animator sees it: a length, looping, its events and the curves that move
+/// its object's own transform (nothing is skinned).
 struct AnimationClip {
     std::string name;
     /// Seconds (0 for a clip that is a single pose).
@@ -40,6 +55,8 @@ struct AnimationClip {
     bool loop = false;
     /// Sorted by time, each within [0, length].
     std::vector<AnimationEvent> events;
+    /// At most one per property.
+    std::vector<AnimationCurve> curves;
 };
 
 /// A parameter: its name, hash (Animator::StringToHash of the name), kind and starting value.
@@ -84,6 +101,8 @@ struct AnimatorState {
     int clip = -1;
     float speed = 1.0f;
     std::vector<AnimatorStateTransition> transitions;
+    /// Type names of the state behaviours each animator makes for the state (all registered).
+    std::vector<std::string> behaviours;
 };
 
 /// A layer: its own state machine, the weight it starts with, and whether it asks for an IK pass.
@@ -105,15 +124,17 @@ struct AnimatorControllerLayer {
 ///    "clips": [{"name": "Walk", "length": 1.0, "loop": true,
 ///               "events": [{"time": 0.5, "function": "PlayFootStepAudio"}]}],
 ///    "layers": [{"name": "Base Layer", "weight": 1.0, "ikPass": false, "defaultState": "Idle",
-///                "states": [{"name": "Idle", "clip": "Idle",
+///                "states": [{"name": "Idle", "clip": "Idle", "behaviours": ["StepSounds"],
 ///                            "transitions": [{"to": "Walk", "duration": 0.25,
 ///                                             "conditions": [{"parameter": "Speed", "mode": "Greater", "threshold": 0.1}]}]}],
 ///                "anyState": [{"to": "Jump", "conditions": [{"parameter": "Jump", "mode": "If"}]}]}]}
 ///
-/// Kinds and modes are written by name (any letter case). A record that cannot work (an unknown
-/// parameter, clip or state, a mode that does not fit the parameter's kind, a transition with
-/// neither conditions nor exit time, a duplicate name) is reported with the file and left out;
-/// the rest of the controller is still made.
+/// A clip may carry curves: "curves": [{"property": "Scale", "keys": [[0.0, 0.0], [0.3, 1.0]]}].
+/// Kinds, modes and properties are written by name (any letter case). State behaviours are named by
+/// the types registered in StateMachineBehaviourRegistry. A record that cannot work (an unknown
+/// parameter, clip, state or state behaviour, a mode that does not fit the parameter's kind, a
+/// transition with neither conditions nor exit time, a duplicate name, a curve key outside its
+/// clip) is reported with the file and left out; the rest of the controller is still made.
 class AnimatorController {
 public:
     /// The controller of a resource path ("animators/Soldier.controller", ".json" optional), read

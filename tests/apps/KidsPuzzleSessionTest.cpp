@@ -110,7 +110,10 @@ void PlayMaze(WumpeRun& run, Qorv::ZIVIDA::DataLocation& sea) {
     auto* key = walker->Key();
     ASSERT_NE(key, nullptr);
     ASSERT_TRUE(run.Until([&] { return key->Owner()->ActiveInHierarchy(); }, 1.0));
+    // The key appears, is tapped, turns in the lock; then the chest opens and the smile shows.
+    ASSERT_TRUE(run.Until([&] { return key->animationAppearComlpeted; }, 1.0));
     ASSERT_TRUE(run.Tap(key->Owner()));
+    ASSERT_TRUE(run.Until([&] { return key->smile->ActiveSelf(); }, 1.0));
     EXPECT_FALSE(sea.IsComplete(LevelType::Bonus)) << "a second after the chest opens";
     ASSERT_TRUE(run.Until([&] { return sea.IsComplete(LevelType::Bonus); }, 1.5));
 }

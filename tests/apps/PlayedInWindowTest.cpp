@@ -52,6 +52,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "tests/apps/WindowEvents.h"
 #include "tests/support/SourceDir.h"
 
 namespace {
@@ -222,37 +223,12 @@ public:
     ItemSlotTessarks* Cell(size_t position) { return Board()->Dictionary().at(Slots().Slot(position)); }
 
     // An object's centre in window coordinates (y down), where a person would click it.
-    glm::ivec2 At(SceneObject* object) {
-        const glm::vec2 c = Engine::UI::RectTransform::Of(object)->ScreenRect().Center();
-        return {static_cast<int>(c.x), Engine::UI::Screen::Height() - 1 - static_cast<int>(c.y)};
-    }
+    glm::ivec2 At(SceneObject* object) { return QorvWindowTest::WindowPoint(object); }
 
     void Mouse(Uint32 type, glm::ivec2 at, bool held) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.windowID = session->Window()->WindowId();
-            e.motion.x = at.x;
-            e.motion.y = at.y;
-            e.motion.state = held ? SDL_BUTTON_LMASK : 0;
-        } else {
-            e.button.windowID = session->Window()->WindowId();
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.clicks = 1;
-            e.button.x = at.x;
-            e.button.y = at.y;
-        }
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        QorvWindowTest::PushMouse(session->Window()->WindowId(), type, at, held);
     }
-    void Key(Uint32 type, SDL_Keycode key) {
-        SDL_Event e{};
-        e.type = type;
-        e.key.windowID = session->Window()->WindowId();
-        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.sym = key;
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-    }
+    void Key(Uint32 type, SDL_Keycode key) { QorvWindowTest::PushKey(session->Window()->WindowId(), type, key); }
 
     // A click: the mouse comes over the object, goes down and up a frame later.
     void Tap(SceneObject* object, Engine::ManualClock& clock) {
@@ -306,10 +282,7 @@ protected:
     void SetUp() override {
         if (!Engine::Platform::HasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
         Engine::Random::Seed(20261228);
-        if (const char* update = std::getenv("QORV_UPDATE_SCREENSHOTS"); update && *update) {
-            docs = fs::path(update).is_absolute() ? fs::path(update) : fs::path(Qorv::Testing::SourceDir()) / update;
-            fs::create_directories(docs);
-        }
+        docs = QorvWindowTest::ScreenshotsCopyFolder();
     }
 
     fs::path Shots() const { return folder.Path() / "Screenshots"; }

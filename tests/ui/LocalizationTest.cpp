@@ -3,6 +3,7 @@
 #include "core/ExtensionsBase.h"
 #include "core/ILocalization.h"
 #include "ui/localization/Localizator.h"
+#include "ui/localization/LocalizationLabelTextMeshPro.h"
 #include "ui/localization/LocalizatorRichText.h"
 #include "ui/UIComponents.h"
 #include "engine/Files.h"
@@ -196,6 +197,17 @@ TEST_F(Labels, AnEmptyMarkedLabelIsNotTakenForAKey) {
     empty->SetText("iConnection");
     service->TranslateAll();
     EXPECT_EQ(empty->GetText(), "Connection");
+}
+
+TEST_F(Labels, ATextMeshProLabelShowsItsKeyAndReportsAMissingLabel) {
+    MakeService(Table(), {L::English}, L::English);
+    LocalizationLabelTextMeshPro label;
+    label.key = "iConnection";
+    label.Localize();
+    EXPECT_TRUE(log.Contains("Localization label of key 'iConnection' has no text label", LogLevel::Error));
+    label.text = Engine::Ref<Text>(Label(canvas, "Name", "", false));
+    label.Localize();
+    EXPECT_EQ(label.text->GetText(), "Connection");
 }
 
 TEST_F(Labels, MissingLabelsAreReported) {

@@ -1,5 +1,8 @@
 #include "tests/ui/UiTestFixture.h"
 
+#include "engine/Json.h"
+#include "engine/animation/Animator.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/CanvasComponents.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/SelectableComponents.h"
@@ -8,11 +11,13 @@
 #include "ui/behaviours/ColorGroup.h"
 #include "ui/behaviours/CurveText.h"
 #include "ui/behaviours/DragSnapper.h"
+#include "ui/behaviours/KeepAnimatorStateOnDisable.h"
 #include "ui/behaviours/ScrollRectSnap.h"
 #include "ui/behaviours/LocalPositionOnCenter.h"
 #include "ui/behaviours/ScaleOnCenter.h"
 #include "ui/behaviours/SelfDestruction.h"
 #include "ui/behaviours/SetAlphaHitTestMinimumThreshold.h"
+#include "ui/behaviours/SetAnimBoolOnKeyPress.h"
 
 #include <cmath>
 #include <string>
@@ -255,6 +260,67 @@ TEST_F(SmallBehavioursTest, SelfDestructionAndTheAlphaThresholdActWhenStarted) {
     EXPECT_TRUE(watched);
     StepBy(1.0 / 60.0, 3);
     EXPECT_FALSE(watched);
+}
+
+// ---- the animator behaviours ----
+
+Engine::Animator* DoorAnimator(SceneObject* object) {
+    auto* animator = object->AddComponent<Engine::Animator>();
+    auto parsed = Engine::Json::Parse(R"({"parameters": [{"name": "Open", "type": "Bool"}],
+        "layers": [{"name": "Base", "states": [{"name": "Shut", "transitions": [
+          {"to": "Opened", "conditions": [{"parameter": "Open", "mode": "If"}]}]}, {"name": "Opened"}]}]})");
+    animator->SetController(Engine::AnimatorController::FromDict(*parsed->AsDict(), "Door"));
+    return animator;
+}
+
+TEST_F(SmallBehavioursTest, KeepAnimatorStateOnDisableKeepsTheDoorOpenWhileHidden) {
+    for (bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "kept" : "not kept");
+        SceneObject* door = Object(keep ? "KeptDoor" : "Door");
+        Engine::Animator* animator = DoorAnimator(door);
+        if (keep) door->AddComponent<KeepAnimatorStateOnDisable>();
+        EXPECT_EQ(animator->KeepAnimatorStateOnDisable(), keep);
+        animator->SetBool("Open", true);
+        Step();
+        ASSERT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "Opened");
+        door->SetActive(false);
+        door->SetActive(true);
+        EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, keep ? "Opened" : "Shut");
+        EXPECT_EQ(animator->GetBool("Open"), keep);
+    }
+}
+
+TEST_F(SmallBehavioursTest, SetAnimBoolOnKeyPressSetsTheBoolInTheFrameTheKeyGoesDown) {
+    using Engine::Platform::KeyCode;
+    auto& keys = Engine::Platform::Platform::Headless().Input();
+    SceneObject* door = Object("Door");
+    Engine::Animator* animator = DoorAnimator(door);
+    auto* press = Object("Switch")->AddComponent<SetAnimBoolOnKeyPress>();
+    press->anim = Engine::Ref<Engine::Animator>(animator);
+    press->keyCode = KeyCode::O;
+    press->boolName = "Open";
+    press->boolValue = true;
+    keys.KeyDown(KeyCode::P);
+    Step();
+    EXPECT_FALSE(animator->GetBool("Open")) << "another key";
+    EXPECT_FALSE(animator->KeepAnimatorStateOnDisable());
+    keys.KeyDown(KeyCode::O);
+    Step();
+    EXPECT_TRUE(animator->GetBool("Open"));
+    EXPECT_TRUE(animator->KeepAnimatorStateOnDisable()) << "from the key on, the state survives a hide";
+    // Held, the key is not pressed again.
+    animator->SetBool("Open", false);
+    Step();
+    EXPECT_FALSE(animator->GetBool("Open"));
+    keys.KeyUp(KeyCode::O);
+    keys.KeyUp(KeyCode::P);
+    // Without an animator a press does nothing.
+    press->anim = {};
+    keys.KeyDown(KeyCode::O);
+    Step();
+    keys.KeyUp(KeyCode::O);
+    Step();
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
 }
 
 TEST_F(SmallBehavioursTest, ColorGroupPaintsWhatItCollectedAndFadesLinearly) {

@@ -1,5 +1,8 @@
 #include "tests/ui/UiTestFixture.h"
 
+#include "engine/ComponentRegistry.h"
+#include "ui/UIComponents.h"
+#include "ui/tweens/PopOnEnable.h"
 #include "ui/tweens/PopOnShow.h"
 #include "ui/tweens/TweenBehaviour.h"
 #include "ui/tweens/TweenExtensions.h"
@@ -8,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace QorvUiTest {
@@ -113,20 +117,29 @@ TEST_F(TweenComponentsTest, UnnamedScaleRecordsTakeTheNextIdsInTheOrderTheyFirst
     EXPECT_TRUE(idle.id.empty());
 }
 
-TEST_F(TweenComponentsTest, PopOnShowPopsUniformlyAroundItsStartScaleAndResetsWhenHidden) {
-    PopOnShow* pop = Shown<PopOnShow>("Star", [](PopOnShow& p) { p.Owner()->SetLocalScale({2.0f, 1.0f, 1.0f}); });
-    SceneObject* star = pop->Owner();
-    EXPECT_EQ(pop->StartScale(), 2.0f);
-    float largest = 0.0f;
-    for (int i = 0; i < 30; ++i) {
-        Step();
-        largest = std::max(largest, star->LocalScale().x);
-        EXPECT_EQ(star->LocalScale().x, star->LocalScale().y);
-    }
-    EXPECT_FLOAT_EQ(largest, 2.7f);
-    EXPECT_EQ(star->LocalScale(), glm::vec3(2.0f));
-    star->SetActive(false);
-    EXPECT_EQ(star->LocalScale(), glm::vec3(2.0f));
+TEST_F(TweenComponentsTest, PopOnShowAndPopOnEnablePopUniformlyAroundTheStartScaleAndResetWhenHidden) {
+    // The flow buttons' PopOnEnable is the same pop under its own name.
+    auto check = [this](auto type, const char* name) {
+        using Pop = typename decltype(type)::type;
+        SCOPED_TRACE(name);
+        Pop* pop = Shown<Pop>(name, [](Pop& p) { p.Owner()->SetLocalScale({2.0f, 1.0f, 1.0f}); });
+        SceneObject* star = pop->Owner();
+        EXPECT_EQ(pop->StartScale(), 2.0f);
+        float largest = 0.0f;
+        for (int i = 0; i < 30; ++i) {
+            Step();
+            largest = std::max(largest, star->LocalScale().x);
+            EXPECT_EQ(star->LocalScale().x, star->LocalScale().y);
+        }
+        EXPECT_FLOAT_EQ(largest, 2.7f);
+        EXPECT_EQ(star->LocalScale(), glm::vec3(2.0f));
+        star->SetActive(false);
+        EXPECT_EQ(star->LocalScale(), glm::vec3(2.0f));
+    };
+    check(std::type_identity<PopOnShow>{}, "PopOnShow");
+    check(std::type_identity<PopOnEnable>{}, "PopOnEnable");
+    Qorv::UI::RegisterUIComponents();
+    EXPECT_TRUE(Engine::ComponentRegistry::IsRegistered("PopOnEnable"));
 }
 
 TEST_F(TweenComponentsTest, HidingDuringAPopResetsAtOnceAndNothingMovesAfterwards) {

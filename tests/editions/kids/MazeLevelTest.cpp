@@ -1,10 +1,13 @@
 // The maze bonus in the kids' scene: the walker's progress along its spline (forward only, at most
 // its multiplier a frame), the segments' fill and the points' lights, the key shown at the end,
-// and the bonus won a second after the chest opens.
+// the key's appear and opening animations and the chest's, and the bonus won a second after the
+// key's opening ends; the older maze panel and the maze's markers.
 
 #include "content/ObjectTemplate.h"
+#include "engine/ComponentRegistry.h"
 #include "editions/kids/LevelObjectBase.h"
 #include "editions/kids/levels/BonusLevels.h"
+#include "editions/kids/levels/ItemLevelMaze.h"
 #include "editions/kids/levels/MazeLevel.h"
 #include "tests/editions/kids/LevelPanelsHelpers.h"
 
@@ -106,16 +109,78 @@ TEST_F(MazeLevel, TheEndShowsTheKeyWhoseOpeningWinsTheBonusASecondLater) {
     walker->StepTowards(Ahead());
     EXPECT_EQ(walker->Progress(), done);
 
-    Step();
-    Tap(key->Owner());
-    EXPECT_TRUE(key->smile->ActiveSelf());
-    EXPECT_FALSE(Location(0)->IsComplete(LevelType::Bonus)) << "not at the tap";
-    Seconds(0.9);
-    EXPECT_FALSE(Location(0)->IsComplete(LevelType::Bonus));
+    // The key appears (0.45 s, growing from nothing); a tap before that has ended does nothing.
+    Engine::Animator* chest = key->chestAnimator.Get();
+    ASSERT_TRUE(key->KeyAnimator() && key->KeyAnimator()->Controller() && chest && chest->Controller());
     Seconds(0.2);
+    const float growing = key->Owner()->LocalScale().x;
+    EXPECT_GT(growing, 0.2f);
+    EXPECT_LT(growing, 1.2f);
+    Tap(key->Owner());
+    EXPECT_FALSE(key->KeyAnimator()->GetTrigger("tap_t")) << "the appear has not ended";
+    Seconds(0.4);
+    EXPECT_TRUE(key->animationAppearComlpeted);
+    EXPECT_NEAR(key->Owner()->LocalScale().x, 1.0f, 1e-4f);
+    // The tap opens the key (0.8 s); its end opens the chest, shows the smile and wins a second later.
+    Tap(key->Owner());
+    Step();
+    EXPECT_EQ(key->KeyAnimator()->GetCurrentAnimatorStateInfo(0).name, "Open");
+    EXPECT_FALSE(key->smile->ActiveSelf()) << "not at the tap";
+    Seconds(0.7);
+    EXPECT_FALSE(key->smile->ActiveSelf());
+    Seconds(0.2);
+    EXPECT_TRUE(key->smile->ActiveSelf());
+    EXPECT_EQ(key->Owner()->LocalScale().x, 0.0f) << "the key has turned in the lock and gone";
+    Step();
+    EXPECT_EQ(chest->GetCurrentAnimatorStateInfo(0).name, "Open") << "the chest took open_t";
+    Seconds(0.1);
+    EXPECT_GT(chest->Owner()->LocalScale().x, 1.0f) << "the chest pops as it opens";
+    EXPECT_FALSE(Location(0)->IsComplete(LevelType::Bonus));
+    Seconds(0.7);
+    EXPECT_FALSE(Location(0)->IsComplete(LevelType::Bonus));
+    Seconds(0.3);
     EXPECT_TRUE(Location(0)->IsComplete(LevelType::Bonus));
     EXPECT_EQ(watcher->Heard(Qorv::Message::Victory), 1);
+    EXPECT_NEAR(chest->Owner()->LocalScale().x, 1.0f, 1e-4f);
     ExpectNoErrorLines();
+}
+
+TEST_F(MazeLevel, AKeyWithoutAnimationsIsReadyOnceShownAndATapOpensItAtOnce) {
+    key->KeyAnimator()->SetController(nullptr);
+    key->Activate();
+    Tap(key->Owner());
+    EXPECT_TRUE(key->smile->ActiveSelf());
+    Seconds(1.1);
+    EXPECT_TRUE(Location(0)->IsComplete(LevelType::Bonus));
+}
+
+TEST_F(MazeLevel, TheOlderMazePanelFillsItsPointsLineWhileDraggedAndReportsABonus) {
+    for (const char* type : {"MazePoint", "Line", "ItemLevelMaze"})
+        EXPECT_TRUE(Engine::ComponentRegistry::IsRegistered(type)) << type;
+    Engine::SceneObject* old = world->CreateObject("OldMaze", made);
+    auto* maze = old->AddComponent<Qorv::ZIVIDA::ItemLevelMaze>();
+    Engine::SceneObject* pointObject = world->CreateObject("Point", old);
+    auto* point = pointObject->AddComponent<Qorv::ZIVIDA::MazePoint>();
+    point->filledLine = Engine::Ref<Engine::UI::Image>(world->CreateObject("Line", old)->AddComponent<Engine::UI::Image>());
+    maze->currentPoint = Engine::Ref<Qorv::ZIVIDA::MazePoint>(point);
+    EXPECT_EQ(old->GetComponent<Qorv::ZIVIDA::ItemLevelBase>(), nullptr) << "outside the level contract";
+    EXPECT_EQ(maze->LvlType(), LevelType::Bonus);
+    EXPECT_EQ(maze->GetPercent(), 0.5f);
+    maze->InitLevel(nullptr, Location(1));
+    EXPECT_TRUE(log.Contains("LevelMaze: OldMaze"));
+    Step();
+    EXPECT_EQ(point->FilledLine()->FillAmount(), 1.0f) << "not dragged";
+    maze->drag = true;
+    Step();
+    EXPECT_EQ(point->FilledLine()->FillAmount(), 0.5f);
+    maze->currentPoint = {};
+    Step();
+    maze->Victory();
+    EXPECT_TRUE(Location(1)->IsComplete(LevelType::Bonus));
+    EXPECT_EQ(watcher->Heard(Qorv::Message::Victory), 1);
+    maze->DestroySelf();
+    Step();
+    EXPECT_EQ(made->FindChild("OldMaze"), nullptr);
 }
 
 } // namespace

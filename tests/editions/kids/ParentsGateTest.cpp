@@ -53,6 +53,8 @@ protected:
             options = world->CreateObject("Options")->AddComponent<OptionWatcher>();
             Qorv::ExtensionsBase::AddSubscriber(Qorv::StaticType::UI, options);
             sounds = world->CreateObject("Sounds")->AddComponent<SoundRecorder>();
+            // The recorder stands in for the scene's sound service and has no clips for the music.
+            if (Engine::SceneObject* music = world->FindByName("Music")) world->DestroyImmediate(music);
         };
     }
     ~Gate() override {

@@ -11,7 +11,7 @@
 #include "editions/kids/WindowLevelSelect.h"
 #include "tests/editions/kids/WumpeScene.h"
 #include "engine/ui/PointerEventData.h"
-#include "ui/tweens/PopOnShow.h"
+#include "ui/tweens/PopOnEnable.h"
 
 #include <cmath>
 
@@ -38,7 +38,7 @@ protected:
         return object.Get() && object.Get()->ActiveInHierarchy();
     }
     static bool PulsesLong(const Engine::Ref<Engine::SceneObject>& object) {
-        auto* pop = object.Get() ? object.Get()->GetComponentInChildren<Qorv::UI::PopOnShow>(true) : nullptr;
+        auto* pop = object.Get() ? object.Get()->GetComponentInChildren<Qorv::UI::PopOnEnable>(true) : nullptr;
         return pop && pop->Enabled() && pop->cycles == 999;
     }
 };

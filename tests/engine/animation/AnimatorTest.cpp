@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorUpdater.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -323,6 +324,7 @@ TEST_F(AnimatorTest, IKGoalsAndTheLookAreKeptAsData) {
 }
 
 TEST_F(AnimatorTest, DisabledOrInactiveAnimatorsDoNotRun) {
+    animator->SetKeepAnimatorStateOnDisable(true);
     animator->SetFloat("Speed", 1.0f);
     animator->Play("Walk");
     animator->SetEnabled(false);
@@ -335,6 +337,35 @@ TEST_F(AnimatorTest, DisabledOrInactiveAnimatorsDoNotRun) {
     Step();
     EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.1f, 1e-5f);
     EXPECT_EQ(Engine::AnimatorUpdater::Of(world).Count(), 1u) << "listed once, whatever it went through";
+}
+
+TEST_F(AnimatorTest, DisablingStartsTheStateMachineOverUnlessItKeepsItsState) {
+    struct Case {
+        const char* how;
+        bool keep;
+        std::function<void(bool)> setOn;
+    };
+    const std::vector<Case> cases{
+        {"component, reset", false, [this](bool on) { animator->SetEnabled(on); }},
+        {"object, reset", false, [this](bool on) { unit->SetActive(on); }},
+        {"component, kept", true, [this](bool on) { animator->SetEnabled(on); }},
+        {"object, kept", true, [this](bool on) { unit->SetActive(on); }},
+    };
+    for (const Case& c : cases) {
+        animator->SetController(Controller(kSoldier));
+        animator->SetKeepAnimatorStateOnDisable(c.keep);
+        animator->SetBool("Crouch", true);
+        animator->SetFloat("Speed", 1.0f);
+        animator->SetLayerWeight(1, 1.0f);
+        animator->Play("Walk");
+        Step();
+        c.setOn(false);
+        c.setOn(true);
+        EXPECT_EQ(Current(), c.keep ? "Walk" : "Idle") << c.how;
+        EXPECT_EQ(animator->GetFloat("Speed"), c.keep ? 1.0f : 0.0f) << c.how;
+        EXPECT_EQ(animator->GetBool("Crouch"), c.keep) << c.how;
+        EXPECT_EQ(animator->GetLayerWeight(1), c.keep ? 1.0f : 0.0f) << c.how;
+    }
 }
 
 TEST_F(AnimatorTest, AReceiverMayDestroyTheUnitDuringItsEvents) {
@@ -358,12 +389,148 @@ TEST_F(AnimatorTest, AnIKReceiverMaySwapTheControllerDuringTheUpdate) {
     EXPECT_EQ(Current(), "Idle") << "the new controller starts in its default state";
 }
 
+// A state behaviour that writes down what it is told: "enter Walk@0" and "exit Idle@0".
+class StateTrace : public Engine::StateMachineBehaviour {
+public:
+    static std::vector<std::string>& Trace() {
+        static std::vector<std::string> trace;
+        return trace;
+    }
+    static std::function<void(Animator&)>& OnEnter() {
+        static std::function<void(Animator&)> onEnter;
+        return onEnter;
+    }
+    int calls = 0;
+    void OnStateEnter(Animator& animator, const Engine::AnimatorStateInfo& info, int layer) override {
+        ++calls;
+        Trace().push_back("enter " + info.name + "@" + std::to_string(layer));
+        if (OnEnter()) OnEnter()(animator);
+    }
+    void OnStateExit(Animator&, const Engine::AnimatorStateInfo& info, int layer) override {
+        ++calls;
+        Trace().push_back("exit " + info.name + "@" + std::to_string(layer));
+    }
+};
+
+// Idle and Walk carry the trace; Walk is reached by a cross-fade, Jump (no behaviour) at once.
+constexpr const char* kTraced = R"({
+  "parameters": [{"name": "Speed", "type": "Float"}, {"name": "Jump", "type": "Trigger"}],
+  "clips": [{"name": "Walk", "length": 1.0, "loop": true}],
+  "layers": [{"name": "Base", "states": [
+      {"name": "Idle", "behaviours": ["StateTrace"], "transitions": [
+        {"to": "Walk", "duration": 0.2, "conditions": [{"parameter": "Speed", "mode": "Greater", "threshold": 0.1}]},
+        {"to": "Jump", "conditions": [{"parameter": "Jump", "mode": "If"}]}]},
+      {"name": "Walk", "clip": "Walk", "behaviours": ["StateTrace", "StateTrace"], "transitions": [
+        {"to": "Idle", "conditions": [{"parameter": "Speed", "mode": "Less", "threshold": 0.1}]}]},
+      {"name": "Jump", "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 0.3}]}]}]
+})";
+
+class StateBehaviourTest : public AnimatorTest {
+protected:
+    void SetUp() override {
+        Engine::StateMachineBehaviourRegistry::Register<StateTrace>("StateTrace");
+        StateTrace::Trace().clear();
+        StateTrace::OnEnter() = nullptr;
+        animator->SetController(Controller(kTraced, "Traced"));
+    }
+    void TearDown() override { StateTrace::OnEnter() = nullptr; }
+    std::vector<std::string> Take() {
+        std::vector<std::string> out;
+        out.swap(StateTrace::Trace());
+        return out;
+    }
+};
+
+TEST_F(StateBehaviourTest, StatesTellTheirBehavioursOfEnterAndExit) {
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(Take(), Lines{}) << "nothing before the first update";
+    Step();
+    EXPECT_EQ(Take(), Lines{"enter Idle@0"}) << "the default state enters in the first update";
+    // A cross-fade enters its destination as it begins and leaves its source as it ends.
+    animator->SetFloat("Speed", 1.0f);
+    Step();
+    EXPECT_EQ(Take(), (Lines{"enter Walk@0", "enter Walk@0"})) << "each of the state's two behaviours";
+    Step(2);
+    EXPECT_EQ(Take(), Lines{"exit Idle@0"});
+    // Without a fade the source leaves and the destination enters in the same update.
+    animator->SetFloat("Speed", 0.0f);
+    Step();
+    EXPECT_EQ(Take(), (Lines{"exit Walk@0", "exit Walk@0", "enter Idle@0"}));
+    // A state without behaviours tells nothing; Play leaves and enters.
+    animator->SetTrigger("Jump");
+    Step();
+    EXPECT_EQ(Take(), Lines{"exit Idle@0"});
+    animator->SetFloat("Speed", 1.0f);
+    animator->Play("Walk");
+    EXPECT_EQ(Take(), Lines{}) << "told in the next update";
+    Step();
+    EXPECT_EQ(Take(), (Lines{"enter Walk@0", "enter Walk@0"}));
+    // Each animator has its own instances.
+    auto* second = world.CreateObject("Second")->AddComponent<Animator>();
+    second->SetController(animator->Controller());
+    ASSERT_TRUE(animator->GetBehaviour<StateTrace>() && second->GetBehaviour<StateTrace>());
+    EXPECT_NE(animator->GetBehaviour<StateTrace>(), second->GetBehaviour<StateTrace>());
+    EXPECT_EQ(second->GetBehaviour<StateTrace>()->calls, 0);
+}
+
+TEST_F(StateBehaviourTest, ABehaviourMaySwapTheControllerOrDestroyTheUnit) {
+    StateTrace::OnEnter() = [this](Animator& a) {
+        StateTrace::OnEnter() = nullptr;
+        a.SetController(Controller(kSoldier, "Other"));
+    };
+    animator->SetFloat("Speed", 1.0f);
+    animator->Play("Walk");
+    Step();
+    EXPECT_EQ(animator->Controller()->Name(), "Other");
+    EXPECT_EQ(Take(), std::vector<std::string>{"enter Idle@0"}) << "the rest names the old controller's states";
+    Step();
+    EXPECT_EQ(Current(), "Idle");
+
+    animator->SetController(Controller(kTraced, "Traced"));
+    StateTrace::OnEnter() = [this](Animator&) { world.DestroyImmediate(unit); };
+    Step();
+    EXPECT_EQ(world.FindByName("Soldier"), nullptr);
+}
+
+TEST_F(AnimatorTest, ClipCurvesMoveTheObjectsScaleAndTurn) {
+    animator->SetController(Controller(R"({
+      "parameters": [{"name": "Go", "type": "Trigger"}],
+      "clips": [{"name": "Pop", "length": 1.0, "curves": [
+                   {"property": "Scale", "keys": [[0.0, 0.0], [0.5, 1.2], [1.0, 1.0]]},
+                   {"property": "angle", "keys": [[0.0, 0.0], [1.0, 90.0]]}]},
+                {"name": "Spin", "length": 1.0, "loop": true, "curves": [{"property": "Angle", "keys": [[0.0, 0.0], [1.0, 360.0]]}]}],
+      "layers": [{"name": "Base", "states": [{"name": "Still"}, {"name": "Pop", "clip": "Pop"}, {"name": "Spin", "clip": "Spin"}]}]
+    })", "Curves"));
+    unit->SetLocalScale(glm::vec3(1.0f));
+    Step();
+    EXPECT_EQ(unit->LocalScale(), glm::vec3(1.0f)) << "a state without curves leaves the transform alone";
+    animator->Play("Pop");
+    struct Row {
+        int frames;
+        float scale;
+        float angle;
+    };
+    // 0.1 s a frame; a clip that does not loop holds its last keys.
+    for (const Row& r : {Row{1, 0.24f, 9.0f}, Row{4, 1.2f, 45.0f}, Row{3, 1.08f, 72.0f}, Row{5, 1.0f, 90.0f}}) {
+        Step(r.frames);
+        EXPECT_NEAR(unit->LocalScale().x, r.scale, 1e-4f) << r.frames;
+        EXPECT_NEAR(unit->LocalScale().z, r.scale, 1e-4f) << r.frames;
+        EXPECT_NEAR(glm::degrees(glm::angle(unit->LocalRotation())), r.angle, 1e-2f) << r.frames;
+    }
+    animator->Play("Spin");
+    Step(12); // 1.2 s: the second loop's 0.2
+    EXPECT_NEAR(glm::degrees(glm::angle(unit->LocalRotation())), 72.0f, 1e-2f);
+}
+
 TEST(AnimatorControllerTest, RecordsThatCannotWorkAreReportedAndLeftOut) {
     Engine::LogCapture log;
     auto controller = Controller(R"({
       "parameters": [{"name": "Speed", "type": "Float"}, {"name": "Speed", "type": "Bool"},
                      {"name": "Hit", "type": "Pulse"}, {"name": "Dead", "type": "Bool"}],
-      "clips": [{"name": "Run", "length": -1.0, "events": [{"time": 0.0, "function": "Step"}, {"time": 3.0, "function": "Late"}]}],
+      "clips": [{"name": "Run", "length": -1.0, "events": [{"time": 0.0, "function": "Step"}, {"time": 3.0, "function": "Late"}]},
+                {"name": "Bent", "length": 1.0, "curves": [{"property": "Colour", "keys": [[0.0, 1.0]]},
+                  {"property": "Scale", "keys": [[2.0, 1.0]]}, {"property": "Angle", "keys": []},
+                  {"property": "Scale", "keys": [[0.0, 1.0]]}, {"property": "scale", "keys": [[1.0, 2.0]]}]}],
       "layers": [{"name": "Base", "defaultState": "Nowhere", "states": [
           {"name": "Idle", "clip": "Missing", "transitions": [
             {"to": "Run", "conditions": [{"parameter": "Speed", "mode": "Greater", "threshold": 0.5}]},
@@ -372,13 +539,14 @@ TEST(AnimatorControllerTest, RecordsThatCannotWorkAreReportedAndLeftOut) {
             {"to": "Run", "conditions": [{"parameter": "Dead", "mode": "Greater"}]},
             {"to": "Fly", "hasExitTime": true},
             {"to": "Run"}]},
-          {"name": "Run", "clip": "Run", "speed": -2.0},
+          {"name": "Run", "clip": "Run", "speed": -2.0, "behaviours": ["NoSuchBehaviour"]},
           {"name": "Idle"}]}]
     })");
     ASSERT_TRUE(controller);
     ASSERT_EQ(controller->Parameters().size(), 2u);
     EXPECT_EQ(controller->Parameters()[1].name, "Dead");
-    ASSERT_EQ(controller->Clips().size(), 1u);
+    ASSERT_EQ(controller->Clips().size(), 2u);
+    EXPECT_EQ(controller->Clips()[1].curves.size(), 1u) << "only the first good Scale curve";
     EXPECT_EQ(controller->Clips()[0].length, 0.0f);
     EXPECT_EQ(controller->Clips()[0].events.size(), 1u);
     ASSERT_EQ(controller->Layers().size(), 1u);
@@ -388,7 +556,10 @@ TEST(AnimatorControllerTest, RecordsThatCannotWorkAreReportedAndLeftOut) {
     EXPECT_EQ(layer.states[0].clip, -1);
     EXPECT_EQ(layer.states[0].transitions.size(), 1u) << "only the Speed > 0.5 transition can work";
     EXPECT_EQ(layer.states[1].speed, 1.0f);
-    for (const char* text : {"a parameter of that name (or hash) is listed before", "unknown type 'Pulse'",
+    EXPECT_TRUE(layer.states[1].behaviours.empty());
+    for (const char* text : {"no state behaviour type 'NoSuchBehaviour'", "unknown property 'Colour'",
+                             "a key lies outside the clip", "the curve has no keys", "has a Scale curve before",
+                             "a parameter of that name (or hash) is listed before", "unknown type 'Pulse'",
                              "the length must be a number of seconds", "'Late': its time lies outside",
                              "no default state 'Nowhere'", "no clip 'Missing'", "no parameter 'Fast'",
                              "the mode 'Equals' cannot test the Float parameter 'Speed'",

@@ -7,7 +7,9 @@
 
 #include "action/units/ActionLayers.h"
 #include "action/units/Axis.h"
+#include "action/ActionComponents.h"
 #include "action/units/animator/AnimatorDirectInputHandler.h"
+#include "action/units/animator/AnimatorEventsHandler.h"
 #include "action/units/animator/AnimatorHandler.h"
 #include "action/units/animator/net/AnimatorHandler.h"
 #include "action/units/contracts/AnimationType.h"
@@ -17,6 +19,8 @@
 #include "core/ButtonKey.h"
 #include "core/MessageParameters.h"
 #include "data/contracts/WeaponClass.h"
+#include "engine/Json.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/action/units/NetworkDoubles.h"
@@ -244,6 +248,24 @@ TEST_F(WalkerHandlerTest, TheNetworkedHandlerScalesRemoteMotion) {
     EXPECT_EQ(Get<Qorv::DestroyType>(heard.received[2].parameters, 0), Qorv::DestroyType::Animator);
     EXPECT_EQ(heard.received[3].parameters.Size(), 0u);
     EXPECT_TRUE(log.Contains("Remote WeaponUsed: 2"));
+}
+
+TEST_F(WalkerHandlerTest, ControllersMayHookTheEventsHandlerOnTheirStates) {
+    Qorv::RegisterActionComponents();
+    auto parsed = Engine::Json::Parse(R"({"parameters": [{"name": "Go", "type": "Trigger"}],
+        "layers": [{"name": "Base", "states": [
+          {"name": "Idle", "behaviours": ["AnimatorEventsHandler"], "transitions": [
+            {"to": "Run", "conditions": [{"parameter": "Go", "mode": "If"}]}]},
+          {"name": "Run", "behaviours": ["AnimatorEventsHandler"]}]}]})");
+    auto* animator = world.CreateObject("Rig")->AddComponent<Engine::Animator>();
+    animator->SetController(Engine::AnimatorController::FromDict(*parsed->AsDict(), "Rig"));
+    ASSERT_EQ(animator->Controller()->Layers()[0].states[1].behaviours.size(), 1u);
+    EXPECT_NE(animator->GetBehaviour<Qorv::AnimatorEventsHandler>(), nullptr);
+    // It adds nothing to the states' enter and exit: the machine runs as without it.
+    animator->SetTrigger("Go");
+    world.Step(1.0 / 60.0);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "Run");
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
 }
 
 } // namespace

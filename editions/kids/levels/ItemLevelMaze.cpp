@@ -1,0 +1,33 @@
+#include "editions/kids/levels/ItemLevelMaze.h"
+
+#include "core/IUI.h"
+#include "core/Message.h"
+#include "core/MessageParameters.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+
+namespace Qorv::ZIVIDA {
+
+void ItemLevelMaze::InitLevel(LevelObjectBase*, DataLocation* locationData) {
+    Engine::Log::Info("LevelMaze: " + Name(), this);
+    location.Reset(locationData);
+}
+
+void ItemLevelMaze::OnFrame() {
+    if (!drag) return;
+    Engine::Log::Info("*", this);
+    MazePoint* point = currentPoint.Get();
+    if (Engine::UI::Image* line = point ? point->FilledLine() : nullptr) line->SetFillAmount(0.5f);
+}
+
+void ItemLevelMaze::Victory() {
+    if (DataLocation* data = location.Get()) data->OnLevelVictory(LevelType::Bonus);
+    if (IUI* ui = UI()) ui->Reaction(Message::Victory, MessageParameters(LevelType::Bonus));
+}
+
+void ItemLevelMaze::DestroySelf() {
+    if (Owner() && GetWorld()) GetWorld()->Destroy(Owner());
+}
+
+} // namespace Qorv::ZIVIDA

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "editions/kids/DataLocation.h"
+#include "editions/kids/LevelType.h"
+#include "engine/Component.h"
+#include "engine/Fields.h"
+#include "engine/Object.h"
+#include "engine/ui/Image.h"
+#include "ui/UIBase.h"
+
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+namespace Qorv {
+class MessageParameters;
+}
+
+namespace Qorv::ZIVIDA {
+
+class IDraggableObject;
+class LevelObjectBase;
+
+/// A designer marker of a maze: a point of the path, its lit form, the point after it and the line
+/// that fills towards it. Only ItemLevelMaze reads it.
+///
+/// Designer fields: "point", "activatedPoint", "nextPoint", "filledLine".
+class MazePoint : public Engine::Behaviour {
+public:
+    Engine::Ref<Engine::SceneObject> point;
+    Engine::Ref<Engine::SceneObject> activatedPoint;
+    Engine::Ref<MazePoint> nextPoint;
+    Engine::Ref<Engine::UI::Image> filledLine;
+
+    Engine::UI::Image* FilledLine() const { return filledLine.Get(); }
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        v.Field("point", point);
+        v.Field("activatedPoint", activatedPoint);
+        v.Field("nextPoint", nextPoint);
+        v.Field("filledLine", filledLine);
+    }
+};
+
+/// A designer marker of a maze's straight piece, from p0 to p1; nothing reads it.
+///
+/// Designer fields: "p0", "p1".
+class Line : public Engine::Behaviour {
+public:
+    glm::vec3 p0{0.0f};
+    glm::vec3 p1{0.0f};
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        v.Field("p0", p0, glm::vec3(0.0f));
+        v.Field("p1", p1, glm::vec3(0.0f));
+    }
+};
+
+/// An older maze panel kept beside the level contract: it is no ItemLevelBase, so the game manager
+/// never finds or starts it, and the shipped maze is the bonus panel with its walker and key. It
+/// fills the line of its current point half while dragged and reports a bonus victory when asked.
+///
+/// Designer fields after UIBase's: "draggableContainers", "points", "wayPoints", "currentPoint",
+/// "drag" (false), "itemTemplate".
+class ItemLevelMaze : public UI::UIBase {
+public:
+    std::vector<Engine::Ref<Engine::SceneObject>> draggableContainers;
+    std::vector<Engine::Ref<MazePoint>> points;
+    std::vector<Engine::Ref<Engine::SceneObject>> wayPoints;
+    Engine::Ref<MazePoint> currentPoint;
+    bool drag = false;
+    Engine::Ref<Engine::SceneObject> itemTemplate;
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        UIBase::DeclareFields(v);
+        v.Field("draggableContainers", draggableContainers);
+        v.Field("points", points);
+        v.Field("wayPoints", wayPoints);
+        v.Field("currentPoint", currentPoint);
+        v.Field("drag", drag, false);
+        v.Field("itemTemplate", itemTemplate);
+    }
+
+    LevelType LvlType() const { return LevelType::Bonus; }
+    /// Logs "LevelMaze: " and the object's name, and keeps the location.
+    void InitLevel(LevelObjectBase* obj, DataLocation* location);
+    DataLocation* Location() const { return location.Get(); }
+    float GetPercent() const { return 0.5f; }
+    /// The common victory report of a bonus: the location keeps it won, then Message::Victory
+    /// [Bonus] to the UI service.
+    void Victory();
+    void DestroySelf();
+    void OnClickUp() {}
+    void HideDraggable(IDraggableObject*) {}
+    void ItemClick(const std::string&, Engine::SceneObject*) {}
+    void OnError(const MessageParameters&) {}
+
+protected:
+    /// While dragged: logs "*" and fills the current point's line half.
+    void OnFrame() override;
+
+private:
+    Engine::Ref<DataLocation> location;
+};
+
+} // namespace Qorv::ZIVIDA

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Fields.h"
+#include "engine/Object.h"
+#include "engine/animation/Animator.h"
+#include "engine/platform/KeyCode.h"
+
+#include <string>
+
+namespace Qorv::UI {
+
+/// Every frame in which keyCode goes down: the animator keeps its state while disabled from then on,
+/// and its bool parameter boolName is set to boolValue. Without an animator nothing happens.
+///
+/// Designer fields: "anim", "keyCode" (None), "boolName", "boolValue" (false).
+class SetAnimBoolOnKeyPress : public Engine::Behaviour {
+public:
+    Engine::Ref<Engine::Animator> anim;
+    Engine::Platform::KeyCode keyCode = Engine::Platform::KeyCode::None;
+    std::string boolName;
+    bool boolValue = false;
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        v.Field("anim", anim);
+        v.Field("keyCode", keyCode, Engine::Platform::KeyCode::None);
+        v.Field("boolName", boolName, std::string());
+        v.Field("boolValue", boolValue, false);
+    }
+
+protected:
+    void OnFrame() override;
+};
+
+} // namespace Qorv::UI
