@@ -5,6 +5,7 @@
 #include "engine/bundles/Sha256.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace Engine {
 
@@ -17,8 +18,10 @@ DownloadCache::DownloadCache(std::string folder) : folder(std::move(folder)) {}
 
 DownloadCache::~DownloadCache() {
     // The workers still read their requests and write the folder: they end before the cache does.
-    for (Pending& entry : pending)
-        if (entry.storing.valid()) entry.storing.wait();
+    for (Pending& entry : pending) {
+        if (!entry.told) entry.arrived.set_value(false);
+        entry.storing.wait();
+    }
 }
 
 std::string DownloadCache::KeyOf(std::string_view url) { return Sha256Hex(url); }
@@ -64,7 +67,10 @@ std::shared_ptr<CachedDownload> DownloadCache::Get(std::string_view url, uint32_
         return download;
     }
     download->request = Downloads::Get(url, deadlineSeconds);
-    pending.push_back({download, version, std::string(sha256), {}});
+    Pending& entry = pending.emplace_back();
+    entry.download = download;
+    entry.storing = std::async(std::launch::async, Store, entry.arrived.get_future(), download->request,
+                               std::string(sha256), Path(url, ".data"), Path(url, ".version"), version);
     return download;
 }
 
@@ -73,37 +79,32 @@ void DownloadCache::Poll() {
     for (size_t i = 0; i < pending.size();) {
         Pending& entry = pending[i];
         CachedDownload& download = *entry.download;
-        if (!entry.storing.valid()) {
-            if (!download.request->Done()) {
-                ++i;
-                continue;
-            }
-            if (download.request->Error() == DownloadError::None) {
-                // Hashing and syncing a large body take longer than a frame: a worker does both.
-                download.storing = true;
-                entry.storing = std::async(std::launch::async, Store, download.request, entry.sha256,
-                                           Path(download.Url(), ".data"), Path(download.Url(), ".version"),
-                                           entry.version);
-                ++i;
-                continue;
-            }
-        } else {
-            if (entry.storing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-                ++i;
-                continue;
-            }
-            Stored stored = entry.storing.get();
-            for (const FileLinesHeld::Line& line : stored.lines) Log::Write(line.level, line.text);
-            download.digestMatched = stored.digestMatched;
-            download.storing = false;
+        if (!entry.told && download.request->Done()) {
+            // Hashing and syncing a large body take longer than a frame: the worker does both.
+            entry.told = true;
+            const bool arrived = download.request->Error() == DownloadError::None;
+            entry.arrived.set_value(arrived);
+            // A failure is known at once; a body once the worker is over with it.
+            download.settled = !arrived;
         }
+        if (!entry.told || entry.storing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++i;
+            continue;
+        }
+        Stored stored = entry.storing.get();
+        for (const FileLinesHeld::Line& line : stored.lines) Log::Write(line.level, line.text);
+        download.digestMatched = stored.digestMatched;
+        download.settled = true;
         pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
 
-DownloadCache::Stored DownloadCache::Store(std::shared_ptr<DownloadRequest> request, std::string sha256,
-                                           std::string dataPath, std::string versionPath, uint32_t version) {
+DownloadCache::Stored DownloadCache::Store(std::future<bool> arrived, std::shared_ptr<DownloadRequest> request,
+                                           std::string sha256, std::string dataPath, std::string versionPath,
+                                           uint32_t version) {
     Stored stored;
+    // The main thread is done with the request once it tells: the body is read-only from here on.
+    if (!arrived.get()) return stored;
     FileLinesHeld held;
     const std::string& bytes = request->Bytes();
     if (!sha256.empty()) {

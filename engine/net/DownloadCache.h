@@ -21,7 +21,7 @@ public:
     /// Fraction received, 0 to 1; -1 while unknown.
     float Progress() const { return request ? request->Progress() : 1.0f; }
     /// True once the bytes (or the failure) are known, and a body that arrived is checked and stored.
-    bool Done() const { return !request || (request->Done() && !storing); }
+    bool Done() const { return !request || settled; }
     /// The failure's kind; None after success.
     DownloadError Error() const { return request ? request->Error() : DownloadError::None; }
     /// The libcurl code of a network failure.
@@ -43,8 +43,8 @@ private:
     std::string url;
     std::string cached;
     std::shared_ptr<DownloadRequest> request;
-    // The body arrived and is being checked and written off the main thread.
-    bool storing = false;
+    // The transfer ended and, when a body arrived, it is checked and written (DownloadCache::Poll).
+    bool settled = false;
     bool digestMatched = false;
 };
 
@@ -57,8 +57,9 @@ private:
 /// knows the body's SHA-256, only a body matching it is taken from or put into the cache. A cached
 /// body is read back under the download limit (Downloads::MaxBytes), so whatever was downloaded is
 /// read again. Poll (once per frame) advances the downloads; a body that arrived is checked against
-/// its digest and written on a worker thread, so that no frame waits on either, and its download is
-/// done once that is over. Main thread only; the worker writes through Files while it runs.
+/// its digest and written on a worker thread (started with the download, so that no frame waits on
+/// starting it either), and its download is done once that is over. Main thread only; the worker
+/// writes through Files while it runs.
 class DownloadCache {
 public:
     /// A cache in folder, relative to the data folder.
@@ -88,8 +89,10 @@ private:
     };
     struct Pending {
         std::shared_ptr<CachedDownload> download;
-        uint32_t version = 0;
-        std::string sha256;
+        // Told once the transfer ended: true when its body is to be stored.
+        std::promise<bool> arrived;
+        bool told = false;
+        // The worker, started with the download so that no frame waits on starting a thread.
         std::future<Stored> storing;
     };
     std::string Path(std::string_view url, std::string_view suffix) const;
@@ -97,9 +100,9 @@ private:
     void MoveAside(const std::string& path, const std::string& url, const std::string& why) const;
     // The cached body of url at version, or nullopt (a bad entry moved aside).
     std::optional<std::string> Cached(const std::string& url, uint32_t version, std::string_view sha256);
-    // Checks and writes a body that arrived: runs on the worker thread.
-    static Stored Store(std::shared_ptr<DownloadRequest> request, std::string sha256, std::string dataPath,
-                        std::string versionPath, uint32_t version);
+    // Waits for the transfer's end, then checks and writes a body that arrived: the worker thread.
+    static Stored Store(std::future<bool> arrived, std::shared_ptr<DownloadRequest> request, std::string sha256,
+                        std::string dataPath, std::string versionPath, uint32_t version);
 
     std::string folder;
     std::vector<Pending> pending;
