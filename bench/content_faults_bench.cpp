@@ -16,9 +16,9 @@
 #include "engine/Log.h"
 #include "engine/bundles/Bundle.h"
 #include "engine/bundles/Sha256.h"
-#include "engine/desktop/PictureHeader.h"
 #include "engine/net/DownloadCache.h"
 #include "engine/net/Downloads.h"
+#include "engine/render/PictureHeader.h"
 #include "tests/engine/net/LoopbackServer.h"
 
 #include <benchmark/benchmark.h>

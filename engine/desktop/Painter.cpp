@@ -1,7 +1,7 @@
 #include "engine/desktop/Painter.h"
 
 #include "engine/ContentLimits.h"
-#include "engine/desktop/PictureHeader.h"
+#include "engine/render/PictureHeader.h"
 
 #include "engine/Assets.h"
 #include "engine/Log.h"

@@ -1,4 +1,4 @@
-#include "engine/desktop/PictureHeader.h"
+#include "engine/render/PictureHeader.h"
 
 #include <cstdint>
 #include <fstream>

@@ -1,6 +1,6 @@
 // The size a picture states, read from its header before anything is decoded.
 
-#include "engine/desktop/PictureHeader.h"
+#include "engine/render/PictureHeader.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
