@@ -104,7 +104,7 @@ void RefuseAnOversizedPicture(benchmark::State& state) {
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         std::string reason;
-        const auto size = Engine::Desktop::ReadPictureSize(file, reason);
+        const auto size = Engine::ReadPictureSize(file, reason);
         const bool refused = !size || size->width > Engine::ContentLimits::MaxPictureSide;
         slowest = std::max(slowest, MillisecondsSince(start));
         if (!refused) state.SkipWithError("the picture was not refused");

@@ -325,7 +325,7 @@ struct Painter::Impl {
         }
         // Decoding takes the picture's whole size in memory and time: its header says it first.
         std::string reason;
-        const std::optional<PictureSize> stated = ReadPictureSize(*file, reason);
+        const std::optional<Engine::PictureSize> stated = Engine::ReadPictureSize(*file, reason);
         if (!stated) {
             Log::Error("Painter: the picture '" + file->string() + "' could not be read (" + reason +
                        "); it is painted as a plain quad");

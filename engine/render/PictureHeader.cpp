@@ -3,13 +3,15 @@
 #include <cstdint>
 #include <fstream>
 
-namespace Engine::Desktop {
+namespace Engine {
 
 namespace {
 
 // The part of a file a picture's size is looked for in; a JPEG's metadata (a thumbnail, colour
 // profiles) may stand before its frame header.
 constexpr size_t HeadBytes = 256 * 1024;
+
+constexpr std::string_view PngSignature("\x89PNG\r\n\x1a\n", 8);
 
 uint32_t Big32(std::string_view bytes, size_t at) {
     return (uint32_t{static_cast<unsigned char>(bytes[at])} << 24) |
@@ -21,22 +23,13 @@ uint32_t Big16(std::string_view bytes, size_t at) {
     return (uint32_t{static_cast<unsigned char>(bytes[at])} << 8) | uint32_t{static_cast<unsigned char>(bytes[at + 1])};
 }
 
+// PNG limits a side to 2^31 - 1 pixels (JPEG to 65535); a side of 0 is no picture.
 std::optional<PictureSize> Sized(uint32_t width, uint32_t height, std::string& reason) {
-    // PNG allows sides up to 2^31 - 1; nothing of that size is a picture of ours either way.
     if (width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu) {
-        reason = "its header states a size of " + std::to_string(width) + " x " + std::to_string(height);
+        reason = "its header gives a size of " + std::to_string(width) + " x " + std::to_string(height);
         return std::nullopt;
     }
     return PictureSize{static_cast<int>(width), static_cast<int>(height)};
-}
-
-std::optional<PictureSize> PngSize(std::string_view bytes, std::string& reason) {
-    // Signature (8), the IHDR chunk's length (4) and type (4), then width and height.
-    if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") {
-        reason = "its PNG header is damaged";
-        return std::nullopt;
-    }
-    return Sized(Big32(bytes, 16), Big32(bytes, 20), reason);
 }
 
 std::optional<PictureSize> JpegSize(std::string_view bytes, std::string& reason) {
@@ -70,9 +63,25 @@ std::optional<PictureSize> JpegSize(std::string_view bytes, std::string& reason)
 
 } // namespace
 
+std::optional<PictureSize> ReadPngSize(std::string_view bytes, std::string& reason) {
+    if (bytes.substr(0, PngSignature.size()) != PngSignature) {
+        reason = "it does not start with the PNG signature";
+        return std::nullopt;
+    }
+    // Signature (8), the header chunk's length (4, always 13) and type (4), then width and height.
+    if (bytes.size() < 24) {
+        reason = "it ends before its header";
+        return std::nullopt;
+    }
+    if (Big32(bytes, 8) != 13 || bytes.substr(12, 4) != "IHDR") {
+        reason = "its first chunk is not the header";
+        return std::nullopt;
+    }
+    return Sized(Big32(bytes, 16), Big32(bytes, 20), reason);
+}
+
 std::optional<PictureSize> ReadPictureSize(std::string_view bytes, std::string& reason) {
-    static constexpr std::string_view PngSignature("\x89PNG\r\n\x1a\n", 8);
-    if (bytes.substr(0, 8) == PngSignature) return PngSize(bytes, reason);
+    if (bytes.substr(0, PngSignature.size()) == PngSignature) return ReadPngSize(bytes, reason);
     if (bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
         static_cast<unsigned char>(bytes[1]) == 0xD8 && static_cast<unsigned char>(bytes[2]) == 0xFF)
         return JpegSize(bytes, reason);
@@ -92,4 +101,4 @@ std::optional<PictureSize> ReadPictureSize(const std::filesystem::path& file, st
     return ReadPictureSize(std::string_view(head), reason);
 }
 
-} // namespace Engine::Desktop
+} // namespace Engine

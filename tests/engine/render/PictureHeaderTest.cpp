@@ -16,7 +16,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Engine::Desktop::ReadPictureSize;
+using Engine::ReadPictureSize;
 
 // A picture of w x h saved as PNG or JPEG, its bytes.
 std::string Saved(int w, int h, bool jpeg) {
@@ -50,9 +50,9 @@ TEST(PictureHeader, TheStatedSizeOfPngAndJpegAndRefusalsOfTheRest) {
         {"png", png, 7, 3, ""},
         {"jpeg", jpeg, 33, 17, ""},
         {"a png stating a huge size", huge, 16384, 16384, ""},
-        {"a cut png", png.substr(0, 20), 0, 0, "PNG header is damaged"},
+        {"a cut png", png.substr(0, 20), 0, 0, "it ends before its header"},
         {"a jpeg cut before its frame", jpeg.substr(0, 4), 0, 0, "no JPEG frame header"},
-        {"a png of no size", std::string(png).replace(16, 4, std::string(4, '\0')), 0, 0, "states a size of 0 x 3"},
+        {"a png of no size", std::string(png).replace(16, 4, std::string(4, '\0')), 0, 0, "gives a size of 0 x 3"},
         {"a gif", "GIF89a\x01\x00\x01\x00", 0, 0, "neither a PNG nor a JPEG"},
         {"nothing", "", 0, 0, "neither a PNG nor a JPEG"},
     };
