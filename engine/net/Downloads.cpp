@@ -202,6 +202,7 @@ bool DownloadTransfer::Finish(DownloadTransfer& transfer, CURLcode code) {
         ++transfer.redirects;
         transfer.current = next;
         request.bytes.clear();
+        request.progress = -1.0f;
         transfer.sized = false;
         transfer.errorBuffer[0] = '\0';
         return false;
