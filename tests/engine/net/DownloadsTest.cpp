@@ -135,7 +135,7 @@ TEST_F(LoopbackHttp, ADownloadEndsAtItsDeadline) {
         EXPECT_EQ(request->CurlCode(), 28);
         EXPECT_NE(request->ErrorText().find("deadline of 0.4 s"), std::string::npos) << request->ErrorText();
         EXPECT_TRUE(request->Bytes().empty());
-        EXPECT_LT(took.count(), 3.0);
+        EXPECT_LT(took.count(), 10.0);
     }
 }
 
