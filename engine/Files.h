@@ -18,8 +18,8 @@ namespace Engine {
 /// read or replaced: a FIFO, a socket or a device is refused with an error and never blocks.
 /// Every write is atomic: a crash, a full disk or an I/O error leaves either the old file whole or the
 /// new one whole, never a mix. Failures are logged with the file's full path and returned, never
-/// thrown. Main thread only, but for the atomic write, which a worker thread may make while it holds
-/// a FileLinesHeld (the data folder and the test hooks are not changed meanwhile).
+/// thrown. Main thread only, but for WriteTextAtomic and Remove, which a worker thread may call while
+/// it holds a FileLinesHeld (the data folder and the test hooks are not changed meanwhile).
 class Files {
 public:
     /// Stages of an atomic write, for the fault hook of the tests.
