@@ -3,6 +3,7 @@
 #include "content/AssetFiles.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "engine/render/PictureHeader.h"
 
 #include <array>
 #include <cstdint>
@@ -15,48 +16,8 @@ namespace Qorv {
 
 namespace {
 
-// The eight bytes every PNG file starts with.
-constexpr std::string_view PngSignature("\x89PNG\r\n\x1a\n", 8);
-// Signature, then the header chunk: length (4), type "IHDR" (4), width (4), height (4).
+// The first bytes of a PNG that state its size: the signature and the header chunk.
 constexpr size_t PngSizeEnd = 24;
-// The header chunk's data is always 13 bytes long.
-constexpr uint32_t IhdrLength = 13;
-// PNG limits each side to 2^31 - 1 pixels.
-constexpr uint32_t PngMaxSide = 0x7fffffffu;
-
-uint32_t BigEndian(std::string_view bytes, size_t at) {
-    uint32_t value = 0;
-    for (size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
-
-struct PngSize {
-    uint32_t width = 0;
-    uint32_t height = 0;
-};
-
-// Width and height from the first bytes of a PNG file (the signature and the header chunk);
-// nullopt, with the reason in problem, when they are not those of a PNG.
-std::optional<PngSize> ReadPngSize(std::string_view bytes, std::string& problem) {
-    if (bytes.size() < PngSignature.size() || bytes.substr(0, PngSignature.size()) != PngSignature) {
-        problem = "it does not start with the PNG signature";
-        return std::nullopt;
-    }
-    if (bytes.size() < PngSizeEnd) {
-        problem = "it ends before its header";
-        return std::nullopt;
-    }
-    if (BigEndian(bytes, 8) != IhdrLength || bytes.substr(12, 4) != "IHDR") {
-        problem = "its first chunk is not the header";
-        return std::nullopt;
-    }
-    PngSize size{BigEndian(bytes, 16), BigEndian(bytes, 20)};
-    if (size.width == 0 || size.height == 0 || size.width > PngMaxSide || size.height > PngMaxSide) {
-        problem = "its header gives a size of " + std::to_string(size.width) + " x " + std::to_string(size.height);
-        return std::nullopt;
-    }
-    return size;
-}
 
 // The first bytes of a file (fewer when it is shorter); nullopt when it cannot be opened.
 std::optional<std::string> ReadStart(const std::filesystem::path& file, size_t count) {
@@ -130,7 +91,7 @@ std::unique_ptr<SpriteAsset> SpriteAsset::Load(std::string_view resourcePath) {
         std::optional<std::filesystem::path> full = Engine::Assets::Resolve(sprite.path);
         std::optional<std::string> start = full ? ReadStart(*full, PngSizeEnd) : std::nullopt;
         std::string problem = "it cannot be read";
-        std::optional<PngSize> size = start ? ReadPngSize(*start, problem) : std::nullopt;
+        std::optional<Engine::PictureSize> size = start ? Engine::ReadPngSize(*start, problem) : std::nullopt;
         if (!size) {
             Engine::Log::Error(sprite.path + ": not a PNG picture (" + problem + "); it is not loaded");
             return nullptr;

@@ -153,7 +153,19 @@ bool Files::Put(FileSettings* entry, Key key, Engine::ValueDict data) {
                                  ExtensionMethods::FormatString(entry->ComposeFullPath(), "color:yellow")),
                           this);
     }
-    if (!batch) return entry->Save(std::move(data));
+    if (!batch) {
+        // A file saved on its own between a stuck set and its finish would be replaced by the set's
+        // older update when the set is finished.
+        if (Engine::Files::Exists(JournalPath) && !Engine::FileSet::Recover(JournalPath, {})) {
+            Engine::Log::Error(Format("File '{0}' was not saved: an unfinished set of files is finished first",
+                                      entry->ComposeFullPath()),
+                               this);
+            return false;
+        }
+        return entry->Save(std::move(data));
+    }
+    // A set stops at its first failed file: the rest would only add lines about the same failure.
+    if (batchFailed) return false;
     if (entry->Save(std::move(data), batch.get())) return true;
     // A set without one of its files would not be the save it stands for.
     batchFailed = true;

@@ -19,6 +19,11 @@ size_t& KillAfter() {
     return step;
 }
 
+std::string& StuckFile() {
+    static std::string file;
+    return file;
+}
+
 std::string FullText(std::string_view relative) { return "'" + (Files::Root() / std::string(relative)).string() + "'"; }
 
 // The folder of a relative path, as the file layer names it ("" for the data folder).
@@ -30,6 +35,18 @@ bool Fail(std::string* error, std::string reason) {
     Log::Error("FileSet: " + reason);
     if (error) *error = std::move(reason);
     return false;
+}
+
+// Renames a staged file over its file; false with the reason in error (the file layer's line is
+// held: the caller says it once, with what it means for the set).
+bool PutInPlace(const std::string& file, std::string& error) {
+    if (!StuckFile().empty() && file == StuckFile()) {
+        error = "cannot rename " + FullText(FileSet::StagedName(file)) + " to " + FullText(file) +
+                ": Operation not permitted (test hook)";
+        return false;
+    }
+    FileLinesHeld held;
+    return Files::Rename(FileSet::StagedName(file), file, &error);
 }
 
 // Removes a journal and makes its removal durable: a journal that came back after a crash would
@@ -64,7 +81,7 @@ std::optional<std::vector<std::string>> ReadJournal(std::string_view journal) {
 } // namespace
 
 FileSet::FileSet(std::string journalPath) : journal(std::move(journalPath)) {
-    if (Files::Exists(journal)) Recover(journal, {});
+    if (Files::Exists(journal)) blocked = !Recover(journal, {});
 }
 
 FileSet::~FileSet() {
@@ -72,6 +89,8 @@ FileSet::~FileSet() {
 }
 
 void FileSet::SetKillAfterStepForTests(size_t step) { KillAfter() = step; }
+
+void FileSet::SetStuckFileForTests(std::string relative) { StuckFile() = std::move(relative); }
 
 bool FileSet::Killed() {
     ++steps;
@@ -84,6 +103,11 @@ bool FileSet::Killed() {
 
 bool FileSet::Stage(std::string_view relative, std::string_view text, std::string* error) {
     if (finished) return Fail(error, "cannot stage " + FullText(relative) + ": the set is over");
+    // Its staged files are the unfinished set's update: a staged file of the same name would
+    // replace it for good.
+    if (blocked)
+        return Fail(error, "cannot stage " + FullText(relative) + ": the set named by " + FullText(journal) +
+                               " is unfinished, and nothing else is saved before it is");
     if (!Files::WriteTextAtomic(StagedName(relative), text, error)) return false;
     if (std::find(files.begin(), files.end(), relative) == files.end()) files.emplace_back(relative);
     return !Killed();
@@ -91,9 +115,14 @@ bool FileSet::Stage(std::string_view relative, std::string_view text, std::strin
 
 bool FileSet::Commit(std::string* error) {
     if (finished) return Fail(error, "cannot commit: the set is over");
-    if (files.empty()) {
+    if (files.empty() && !blocked) {
         finished = true;
         return true;
+    }
+    if (blocked || Files::Exists(journal)) {
+        Discard();
+        return Fail(error, "the set is not saved: the set named by " + FullText(journal) +
+                               " is unfinished, and nothing else is saved before it is; every file is kept as it was");
     }
     ValueList names;
     for (const std::string& file : files) names.emplace_back(file);
@@ -103,19 +132,19 @@ bool FileSet::Commit(std::string* error) {
         return Fail(error, "the journal " + FullText(journal) + " cannot be written; every file is kept as it was");
     }
     if (Killed()) return false;
-    // Decided: every rename is tried, and one that fails is left to the next Recover.
-    bool renamed = true;
+    // Decided: the files go in place in order, and the first that cannot stops the set there; the
+    // journal then keeps it, and the next Recover (the next set, or the next start) finishes it.
     for (const std::string& file : files) {
-        if (!Files::Rename(StagedName(file), file, error)) {
-            renamed = false;
-            continue;
+        std::string reason;
+        if (!PutInPlace(file, reason)) {
+            finished = true;
+            if (error) *error = reason;
+            return Fail(nullptr, "the set stops at " + FullText(file) + ": " + reason + "; the journal " +
+                                     FullText(journal) + " keeps the set to be finished before anything else is saved");
         }
         if (Killed()) return false;
     }
     finished = true;
-    if (!renamed)
-        return Fail(error, "a file of the set cannot be put in place; the journal " + FullText(journal) +
-                               " is kept to finish the set");
     if (!RemoveJournal(journal)) return Fail(error, "the set is in place but its journal cannot be removed");
     if (Killed()) return false;
     return true;
@@ -147,13 +176,13 @@ bool FileSet::Recover(std::string_view journal, const std::vector<std::string>& 
         Files::MoveAside(journal);
         return Recover(journal, candidates);
     }
-    bool complete = true;
     for (const std::string& file : *files) {
-        const std::string staged = StagedName(file);
-        if (!Files::Exists(staged)) continue; // put in place before the interruption
-        if (!Files::Rename(staged, file)) complete = false;
+        if (!Files::Exists(StagedName(file))) continue; // put in place before the interruption
+        std::string reason;
+        if (!PutInPlace(file, reason))
+            return Fail(nullptr, "an interrupted set cannot be finished: " + reason + "; " + FullText(journal) +
+                                     " and the set's staged files are kept to try again");
     }
-    if (!complete) return Fail(nullptr, "an interrupted set cannot be finished; " + FullText(journal) + " is kept");
     Log::Info("FileSet: an interrupted set of " + std::to_string(files->size()) + " files was finished");
     return RemoveJournal(journal);
 }

@@ -35,12 +35,35 @@ uint64_t& ReadLimitBytes() {
     return limit;
 }
 
+thread_local FileLinesHeld* heldLines = nullptr;
+
+} // namespace
+
+// Every line of the file layer goes through here: to the lines held on this thread, else the log.
+class FilesLog {
+public:
+    static void Write(LogLevel level, std::string text) {
+        if (heldLines) heldLines->lines.push_back({level, std::move(text)});
+        else Log::Write(level, text);
+    }
+    static void Push(FileLinesHeld& held) {
+        held.outer = heldLines;
+        heldLines = &held;
+    }
+    static void Pop(FileLinesHeld& held) { heldLines = held.outer; }
+};
+
+namespace {
+
+void SayError(std::string text) { FilesLog::Write(LogLevel::Error, std::move(text)); }
+void SayWarning(std::string text) { FilesLog::Write(LogLevel::Warning, std::move(text)); }
+
 std::string Quote(const fs::path& path) { return "'" + path.string() + "'"; }
 
 std::string ErrnoText(int code) { return std::strerror(code); }
 
 bool Fail(std::string* error, const std::string& reason) {
-    Log::Error("Files: " + reason);
+    SayError("Files: " + reason);
     if (error) *error = reason;
     return false;
 }
@@ -261,8 +284,8 @@ bool SyncOpenFolder(int fd, int& code) {
 }
 
 // Reads an open regular file of a known size whole, refusing it when it outgrows the limit meanwhile.
-std::optional<std::string> ReadOpenFile(int fd, const fs::path& full, uint64_t size, std::string* error) {
-    const uint64_t limit = ReadLimitBytes();
+std::optional<std::string> ReadOpenFile(int fd, const fs::path& full, uint64_t size, uint64_t limit,
+                                        std::string* error) {
     std::string text;
     try {
         text.reserve(static_cast<size_t>(size));
@@ -290,7 +313,7 @@ std::optional<std::string> ReadOpenFile(int fd, const fs::path& full, uint64_t s
     return text;
 }
 
-std::optional<std::string> ReadFile(std::string_view relative, std::string* error) {
+std::optional<std::string> ReadFile(std::string_view relative, uint64_t limit, std::string* error) {
     std::optional<Place> place = Locate(relative, WalkMode::Find, error);
     if (!place) return std::nullopt;
     const fs::path& full = place->full;
@@ -337,12 +360,12 @@ std::optional<std::string> ReadFile(std::string_view relative, std::string* erro
         return std::nullopt;
     }
     const uint64_t size = static_cast<uint64_t>(info.st_size);
-    if (size > ReadLimitBytes()) {
+    if (size > limit) {
         Fail(error, "cannot read " + Quote(full) + ": its " + std::to_string(size) +
-                        " bytes are above the read limit of " + std::to_string(ReadLimitBytes()) + " bytes");
+                        " bytes are above the read limit of " + std::to_string(limit) + " bytes");
         return std::nullopt;
     }
-    return ReadOpenFile(file.Get(), full, size, error);
+    return ReadOpenFile(file.Get(), full, size, limit, error);
 }
 
 // Refuses a name that is there but is no regular file (a link, a folder, a FIFO): it is neither
@@ -376,16 +399,16 @@ bool Files::SetRoot(const fs::path& path) {
     if (absolute.empty()) return true;
     fs::create_directories(RootPath(), ec);
     if (ec) {
-        Log::Error("Files: cannot create the data folder " + Quote(RootPath()) + ": " + ec.message());
+        SayError("Files: cannot create the data folder " + Quote(RootPath()) + ": " + ec.message());
         return false;
     }
     if (!fs::is_directory(RootPath(), ec)) {
-        Log::Error("Files: the data folder " + Quote(RootPath()) + " is not a folder");
+        SayError("Files: the data folder " + Quote(RootPath()) + " is not a folder");
         return false;
     }
     if (::access(RootPath().c_str(), R_OK | W_OK | X_OK) != 0) {
         const int code = errno;
-        Log::Error("Files: the data folder " + Quote(RootPath()) + " is not readable and writable: " +
+        SayError("Files: the data folder " + Quote(RootPath()) + " is not readable and writable: " +
                    ErrnoText(code));
         return false;
     }
@@ -419,8 +442,12 @@ std::optional<fs::path> Files::SafeJoin(const fs::path& base, std::string_view r
 std::optional<fs::path> Files::FullPath(std::string_view relative) { return Resolve(relative, nullptr); }
 
 std::optional<std::string> Files::ReadText(std::string_view relative, std::string* error) {
+    return ReadTextUpTo(relative, ReadLimitBytes(), error);
+}
+
+std::optional<std::string> Files::ReadTextUpTo(std::string_view relative, uint64_t limit, std::string* error) {
     try {
-        return ReadFile(relative, error);
+        return ReadFile(relative, limit, error);
     } catch (const std::exception& ex) {
         Fail(error, "cannot read '" + std::string(relative) + "': " + ex.what());
     }
@@ -482,16 +509,26 @@ bool Files::WriteTextAtomic(std::string_view relative, std::string_view text, st
     return true;
 }
 
+Files::Kind Files::KindOf(std::string_view relative) {
+    std::optional<Place> place = Locate(relative, WalkMode::Find, nullptr);
+    if (!place || place->name.empty() || place->walk == Walk::Missing || place->walk == Walk::NotFolder)
+        return Kind::Missing;
+    if (place->walk != Walk::Ok) return Kind::Other;
+    mode_t mode = 0;
+    if (!TypeOf(*place, place->name, mode)) return errno == ENOENT ? Kind::Missing : Kind::Other;
+    return S_ISREG(mode) ? Kind::File : Kind::Other;
+}
+
 bool Files::Exists(std::string_view relative) {
     std::optional<Place> place = Locate(relative, WalkMode::Find, nullptr);
     if (!place || place->name.empty()) return false;
     if (place->walk == Walk::Link) {
-        Log::Error("Files: " + Quote(place->full) + " is taken as missing: " + place->reason);
+        SayError("Files: " + Quote(place->full) + " is taken as missing: " + place->reason);
         return false;
     }
     mode_t mode = 0;
     if (place->walk != Walk::Ok || !TypeOf(*place, place->name, mode)) return false;
-    if (S_ISLNK(mode)) Log::Error("Files: " + Quote(place->full) + " is taken as missing: " + LinkReason(place->full));
+    if (S_ISLNK(mode)) SayError("Files: " + Quote(place->full) + " is taken as missing: " + LinkReason(place->full));
     return S_ISREG(mode);
 }
 
@@ -511,19 +548,20 @@ bool Files::Remove(std::string_view relative) {
     return Fail(nullptr, "cannot remove " + Quote(full) + ": " + ErrnoText(code));
 }
 
-std::optional<std::string> Files::MoveAside(std::string_view relative) {
+std::optional<std::string> Files::MoveAside(std::string_view relative, bool links) {
     std::optional<Place> place = Locate(relative, WalkMode::Find, nullptr);
     if (!place) return std::nullopt;
     const fs::path& full = place->full;
     auto refuse = [&](const std::string& reason) -> std::optional<std::string> {
-        Log::Error("Files: cannot keep " + Quote(full) + " aside: " + reason);
+        SayError("Files: cannot keep " + Quote(full) + " aside: " + reason);
         return std::nullopt;
     };
     if (place->walk == Walk::Link || place->walk == Walk::Failed) return refuse(place->reason);
     if (place->name.empty()) return refuse("it names a folder, not a file");
     mode_t mode = 0;
     if (place->walk != Walk::Ok || !TypeOf(*place, place->name, mode)) return refuse("it is not found");
-    if (S_ISLNK(mode)) return refuse(LinkReason(full));
+    // renameat moves a link itself, never what it points to.
+    if (S_ISLNK(mode) && !links) return refuse(LinkReason(full));
     const int folder = place->folder.Get();
     for (int n = 1; n < 10000; ++n) {
         const std::string suffix = ".corrupt-" + std::to_string(n);
@@ -538,10 +576,10 @@ std::optional<std::string> Files::MoveAside(std::string_view relative) {
         }
         int code = 0;
         SyncOpenFolder(folder, code);
-        Log::Warning("Files: " + Quote(full) + " is kept aside as " + Quote(target));
+        SayWarning("Files: " + Quote(full) + " is kept aside as " + Quote(target));
         return std::string(relative) + suffix;
     }
-    Log::Error("Files: cannot keep " + Quote(full) + " aside: too many earlier copies");
+    SayError("Files: cannot keep " + Quote(full) + " aside: too many earlier copies");
     return std::nullopt;
 }
 
@@ -550,7 +588,7 @@ std::vector<std::string> Files::List(std::string_view relativeFolder) {
     std::optional<Place> place = Locate(relativeFolder, WalkMode::Folder, nullptr);
     if (!place || place->walk == Walk::Missing || place->walk == Walk::NotFolder) return names;
     if (place->walk != Walk::Ok) {
-        Log::Error("Files: cannot list " + Quote(place->full) + ": " + place->reason);
+        SayError("Files: cannot list " + Quote(place->full) + ": " + place->reason);
         return names;
     }
     // The listing gets a descriptor of its own: closedir closes it, the place keeps the folder's.
@@ -559,14 +597,14 @@ std::vector<std::string> Files::List(std::string_view relativeFolder) {
     if (!dir) {
         const int code = errno;
         if (listed >= 0) ::close(listed);
-        Log::Error("Files: cannot list " + Quote(place->full) + ": " + ErrnoText(code));
+        SayError("Files: cannot list " + Quote(place->full) + ": " + ErrnoText(code));
         return names;
     }
     for (;;) {
         errno = 0;
         const dirent* entry = ::readdir(dir);
         if (!entry) {
-            if (errno != 0) Log::Error("Files: cannot list " + Quote(place->full) + ": " + ErrnoText(errno));
+            if (errno != 0) SayError("Files: cannot list " + Quote(place->full) + ": " + ErrnoText(errno));
             break;
         }
         const std::string name = entry->d_name;
@@ -621,6 +659,18 @@ bool Files::SyncFolder(std::string_view relativeFolder) {
 
 void Files::SetWriteFaultForTests(WriteStage stage) { WriteFault() = stage; }
 
+// ---- FileLinesHeld ----
+
+FileLinesHeld::FileLinesHeld() { FilesLog::Push(*this); }
+
+FileLinesHeld::~FileLinesHeld() { FilesLog::Pop(*this); }
+
+void FileLinesHeld::Flush() {
+    std::vector<Line> kept = std::move(lines);
+    lines.clear();
+    for (const Line& line : kept) Log::Write(line.level, line.text);
+}
+
 // ---- TempDataFolder ----
 
 TempDataFolder::TempDataFolder() : previous(Files::Root()) {
@@ -630,7 +680,7 @@ TempDataFolder::TempDataFolder() : previous(Files::Root()) {
     std::string pattern = (base / "qorv-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
         const int code = errno;
-        Log::Error("Files: cannot create a temporary data folder under " + Quote(base) + ": " + ErrnoText(code));
+        SayError("Files: cannot create a temporary data folder under " + Quote(base) + ": " + ErrnoText(code));
         return;
     }
     path = pattern;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Log.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -16,7 +18,8 @@ namespace Engine {
 /// read or replaced: a FIFO, a socket or a device is refused with an error and never blocks.
 /// Every write is atomic: a crash, a full disk or an I/O error leaves either the old file whole or the
 /// new one whole, never a mix. Failures are logged with the file's full path and returned, never
-/// thrown. Main thread only.
+/// thrown. Main thread only, but for WriteTextAtomic and Remove, which a worker thread may call while
+/// it holds a FileLinesHeld (the data folder and the test hooks are not changed meanwhile).
 class Files {
 public:
     /// Stages of an atomic write, for the fault hook of the tests.
@@ -49,6 +52,10 @@ public:
     /// failure (a link, a file that is not a regular one, a file larger than ReadLimit, too little
     /// memory) is logged and given in error as well.
     static std::optional<std::string> ReadText(std::string_view relative, std::string* error = nullptr);
+    /// As ReadText with a read limit of its own (a body fetched for the download cache is read back
+    /// under the download limit, not under that of the saves).
+    static std::optional<std::string> ReadTextUpTo(std::string_view relative, uint64_t limit,
+                                                   std::string* error = nullptr);
     /// Largest file ReadText reads, in bytes; a larger one is refused (logged with its size).
     static uint64_t ReadLimit();
     /// Sets the largest file ReadText reads, in bytes.
@@ -58,6 +65,17 @@ public:
     /// the old file is left untouched, the temporary file removed, and false returned (logged, and the
     /// reason in error).
     static bool WriteTextAtomic(std::string_view relative, std::string_view text, std::string* error = nullptr);
+    /// What holds a name of the data folder, links not followed and nothing logged.
+    enum class Kind {
+        /// Nothing (or the path cannot name a file: a file where a folder of it should be).
+        Missing,
+        /// A regular file.
+        File,
+        /// Anything else: a link (as the name or on the way), a folder, a FIFO, a socket, a device,
+        /// or a folder on the way that cannot be opened.
+        Other,
+    };
+    static Kind KindOf(std::string_view relative);
     /// True when a regular file (not a folder or a FIFO) is at the path; a link is taken as missing
     /// (logged).
     static bool Exists(std::string_view relative);
@@ -65,9 +83,11 @@ public:
     /// (logged), not removed.
     static bool Remove(std::string_view relative);
     /// Renames a file that cannot be used to "<name>.corrupt-<n>" (the first free n from 1) in the same
-    /// folder, so that it is kept for inspection and never overwritten. Gives the new relative path, or
-    /// nullopt when the file is missing, is a link or cannot be renamed (logged).
-    static std::optional<std::string> MoveAside(std::string_view relative);
+    /// folder, so that it is kept for inspection and never overwritten; a folder or a FIFO in its
+    /// place is moved the same way, and with links a symbolic link itself (never what it points to).
+    /// Gives the new relative path, or nullopt when nothing is there, it is a link (without links),
+    /// a link is on the way, or it cannot be renamed (logged).
+    static std::optional<std::string> MoveAside(std::string_view relative, bool links = false);
     /// Names of the regular files (not folders, links or FIFOs) in a folder of the data folder, sorted;
     /// empty when the folder is missing.
     static std::vector<std::string> List(std::string_view relativeFolder);
@@ -83,6 +103,36 @@ public:
     /// Test hook: every following atomic write fails at stage (as a full disk or an I/O error would;
     /// at Write half the text reaches the temporary file first) until set back to None.
     static void SetWriteFaultForTests(WriteStage stage);
+};
+
+/// While it lives, the lines that file operations of the calling thread would log are kept here
+/// instead: a worker thread may not write to the log, and a caller that reports a failure in a line
+/// of its own takes the reason from the operation's error text. The innermost one on a thread keeps
+/// the lines.
+class FileLinesHeld {
+public:
+    /// One line kept.
+    struct Line {
+        LogLevel level = LogLevel::Error;
+        std::string text;
+    };
+
+    FileLinesHeld();
+    ~FileLinesHeld();
+    FileLinesHeld(const FileLinesHeld&) = delete;
+    FileLinesHeld& operator=(const FileLinesHeld&) = delete;
+
+    /// The lines kept so far, in order.
+    const std::vector<Line>& Lines() const { return lines; }
+    /// Logs the kept lines (main thread only) and forgets them.
+    void Flush();
+    /// Forgets the kept lines.
+    void Clear() { lines.clear(); }
+
+private:
+    friend class FilesLog;
+    std::vector<Line> lines;
+    FileLinesHeld* outer = nullptr;
 };
 
 /// A fresh temporary data folder for a test: made the data folder while it lives, then removed with its

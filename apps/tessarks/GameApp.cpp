@@ -14,6 +14,8 @@
 #include "editions/idle_merge/ShippedComponents.h"
 #include "editions/idle_merge/TessarksDataCheck.h"
 #include "engine/Assets.h"
+#include "engine/DataFolderLock.h"
+#include "engine/FileSet.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/SceneLoader.h"
@@ -266,6 +268,11 @@ bool GameSession::Start() {
         Quit();
         return false;
     }
+    if (!TakeDataFolder()) {
+        result.status = ExitFailed;
+        Quit();
+        return false;
+    }
 
     // Stored settings live in the data folder for the whole run and are flushed at the end of every
     // frame in which something changed, and at quit.
@@ -294,6 +301,23 @@ bool GameSession::Start() {
     load = Engine::SceneLoader::LoadSceneByName(*world, options.scene);
     target = options.TargetFrames();
     CatchSignals();
+    return true;
+}
+
+bool GameSession::TakeDataFolder() {
+    folderLock = std::make_unique<Engine::DataFolderLock>();
+    std::string why;
+    if (!folderLock->Acquire(Engine::Files::Root(), why)) {
+        Engine::Log::Error("tessarks: " + why + "; this run does not start and changes nothing");
+        return false;
+    }
+    // A save set whose journal was written is finished before anything reads or saves: the files
+    // are then all of one save. The lines before this one name the file that is stuck and why.
+    if (!Engine::FileSet::Recover(Files::JournalPath, {})) {
+        Engine::Log::Error("tessarks: an unfinished save in '" + Engine::Files::Root().string() +
+                           "' cannot be finished; the game does not start on this folder");
+        return false;
+    }
     return true;
 }
 
@@ -445,6 +469,8 @@ const GameResult& GameSession::Quit() {
         result.notSaved = "tessarks: NOT SAVED to " + Engine::Files::Root().string() + ": ";
         for (size_t i = 0; i < unsaved.size(); ++i) result.notSaved += (i ? "; " : "") + unsaved[i];
     }
+    // Last: nothing of this run writes to the folder after this.
+    folderLock.reset();
     if (sink) {
         result.warnings = sink->warnings;
         result.errors = sink->errors;

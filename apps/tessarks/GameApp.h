@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace Engine {
+class DataFolderLock;
 class ILogSink;
 class ISettingsStore;
 class SceneLoadOperation;
@@ -122,7 +123,8 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    /// False (logged) when the data folder cannot be used; the run is then over.
+    /// False (logged) when the data folder cannot be used (another program runs on it, or a save
+    /// set left unfinished cannot be finished); the run is then over and no file was changed.
     bool Start();
     /// Steps one frame; false, without stepping, once the run has its length or a quit was asked
     /// for (SIGINT, SIGTERM).
@@ -143,6 +145,8 @@ public:
 private:
     class CountingSink;
 
+    // Locks the data folder and finishes a save set left unfinished; false (logged) when either fails.
+    bool TakeDataFolder();
     // Notes whether the player had saved data, once the file store is up and before anything saved.
     void NotePlayer();
     // Saves the profile at quit; what could not be written goes to result.notSaved.
@@ -155,6 +159,8 @@ private:
     bool LengthReached() const;
 
     GameOptions options;
+    // Held from the start to the end of the quit: one program per data folder.
+    std::unique_ptr<Engine::DataFolderLock> folderLock;
     std::unique_ptr<CountingSink> sink;
     Engine::ILogSink* previousSink = nullptr;
     std::unique_ptr<Engine::ISettingsStore> previousStore;

@@ -56,6 +56,7 @@ void AssetBundlesLoader::OnStarted() {
     settings.url = url;
     settings.bundleVersion = bundleVersion;
     settings.debug = debug;
+    settings.downloadSeconds = downloadSeconds;
     settings.name = Owner() ? Owner()->Name() : std::string();
     loading = std::make_unique<AssetBundlesLoading>(settings, bundles, *cache, platform.get());
     StartRoutine(Loading(Engine::Ref<AssetBundlesLoader>(this)));

@@ -34,7 +34,7 @@ namespace Qorv {
 /// scene '{1}'!". A scene loads under its listed path as its name, so the scene service finds the
 /// map it made for that path.
 ///
-/// Designer fields: "url", "bundles", "debug", "bundleVersion".
+/// Designer fields: "url", "bundles", "debug", "bundleVersion", "downloadSeconds".
 class AssetBundlesLoader : public StaticBehaviour, public IAssetBundlesLoader {
 public:
     ~AssetBundlesLoader() override;
@@ -47,12 +47,16 @@ public:
     bool debug = true;
     /// The server folder of this build's bundles.
     uint32_t bundleVersion = 0;
+    /// Longest time one bundle's download may take, in seconds, besides the rule that a download
+    /// without a byte for a minute ends.
+    double downloadSeconds = Engine::ContentLimits::DownloadSeconds;
 
     void DeclareFields(Engine::FieldVisitor& v) {
         v.Field("url", url, std::string());
         v.Field("bundles", bundles);
         v.Field("debug", debug, true);
         v.Field("bundleVersion", bundleVersion, uint32_t{0});
+        v.Field("downloadSeconds", downloadSeconds, Engine::ContentLimits::DownloadSeconds);
     }
 
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::AssetBundlesLoader; }

@@ -27,8 +27,8 @@ std::string AssetBundlesLoading::Address(const std::string& path) const {
 }
 
 std::shared_ptr<Engine::Bundle> AssetBundlesLoading::Check(const AssetBundleData& entry, const std::string& bytes,
-                                                          const std::string& label) const {
-    if (Engine::Sha256Hex(bytes) != entry.sha256) {
+                                                          const std::string& label, bool digestChecked) const {
+    if (!digestChecked && Engine::Sha256Hex(bytes) != entry.sha256) {
         Engine::Log::Error("Bundle '" + label + "' refused: its SHA-256 differs from the entry's digest");
         return nullptr;
     }
@@ -60,7 +60,9 @@ void AssetBundlesLoading::StartEntry() {
         Engine::Log::Error("Try to load from file '" + entry.path + "': '" + (full ? full->string() : local) + "'");
     }
     if (Engine::Files::Exists(local)) {
-        if (auto bytes = Engine::Files::ReadText(local)) entry.SetBundle(Check(entry, *bytes, local));
+        // Read under the bundle limit, not that of the saves: any bundle that may be opened is read.
+        if (auto bytes = Engine::Files::ReadTextUpTo(local, Engine::BundleLimits{}.maxArchiveBytes))
+            entry.SetBundle(Check(entry, *bytes, local));
     }
     if (entry.bundle) {
         EndEntry();
@@ -73,7 +75,7 @@ void AssetBundlesLoading::StartEntry() {
         return;
     }
     address = Address(entry.path);
-    download = cache.Get(address, entry.version, entry.sha256);
+    download = cache.Get(address, entry.version, entry.sha256, settings.downloadSeconds);
     if (settings.debug) Engine::Log::Error("Try to load asset from server '" + kind + "', '" + address + "'");
 }
 
@@ -117,7 +119,8 @@ void AssetBundlesLoading::Update() {
     else if (download->Error() == Engine::DownloadError::Http)
         Engine::Log::Error("HTTP Error on load '" + kind + "' from '" + address + "' is '" + download->ErrorText() + "'");
     std::shared_ptr<Engine::Bundle> bundle;
-    if (download->Error() == Engine::DownloadError::None) bundle = Check(entry, download->Bytes(), address);
+    if (download->Error() == Engine::DownloadError::None)
+        bundle = Check(entry, download->Bytes(), address, download->DigestMatched());
     if (!bundle) {
         Engine::Log::Error("Bundle is null on load '" + kind + "' from '" + address + "' is '!'");
         entry.progress = 0.0f;

@@ -69,6 +69,8 @@ public:
         bool debug = true;
         /// The service's object name, for the error lines.
         std::string name;
+        /// Longest time one bundle's download may take, in seconds.
+        double downloadSeconds = Engine::ContentLimits::DownloadSeconds;
     };
 
     /// Loads entries (kept by the caller, who outlives this); developmentInfo may be nullptr (no
@@ -91,8 +93,10 @@ public:
 private:
     void StartEntry();
     void EndEntry();
+    // Opens the bytes as the entry's bundle once they match its digest (digestChecked: the download
+    // cache has checked them already, off the main thread).
     std::shared_ptr<Engine::Bundle> Check(const AssetBundleData& entry, const std::string& bytes,
-                                          const std::string& label) const;
+                                          const std::string& label, bool digestChecked = false) const;
 
     Settings settings;
     std::vector<AssetBundleData>& entries;

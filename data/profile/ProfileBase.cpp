@@ -273,8 +273,13 @@ bool ProfileBase::SaveImmediate() {
             ReportUnsaved(*collection);
             continue;
         }
-        if (collection->Save()) staged.push_back(collection);
-        else failed = true;
+        if (collection->Save()) {
+            staged.push_back(collection);
+            continue;
+        }
+        // The set stops at its first failed file; the rest stay changed for the next save.
+        failed = true;
+        break;
     }
     if (files) {
         if (failed) files->CancelBatch();

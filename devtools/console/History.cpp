@@ -10,7 +10,22 @@
 
 namespace Qorv {
 
-History::History(std::string message, double clockSeconds) : message(std::move(message)), clockSeconds(clockSeconds) {}
+History::History(std::string message, double clockSeconds)
+    : message(Capped(std::move(message))), clockSeconds(clockSeconds) {}
+
+std::string History::Capped(std::string text) {
+    if (text.size() <= LineLimit) return text;
+    size_t cut = LineLimit;
+    // Never in the middle of a UTF-8 character: continuation bytes are 10xxxxxx.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    text.resize(cut);
+    return text + " [cut]";
+}
+
+HistoryLog::HistoryLog(std::string message, double clockSeconds, std::string context, std::vector<std::string> stack)
+    : History(std::move(message), clockSeconds), context(Capped(std::move(context))), stack(std::move(stack)) {
+    for (std::string& line : this->stack) line = Capped(std::move(line));
+}
 
 std::string History::DateFormat() const {
     const std::time_t seconds = static_cast<std::time_t>(std::floor(std::isfinite(clockSeconds) ? clockSeconds : 0.0));

@@ -11,7 +11,13 @@ namespace Qorv {
 /// clock time it was made at.
 class History {
 public:
+    /// Longest message kept, in bytes: a longer one is cut there (at a whole character) and marked,
+    /// so that a huge log line costs the console no more than a screen's width of text.
+    static constexpr size_t LineLimit = 1000;
+
     History(std::string message, double clockSeconds);
+    /// text cut to LineLimit bytes with " [cut]" after it; shorter text as it is.
+    static std::string Capped(std::string text);
     virtual ~History() = default;
 
     const std::string& Message() const { return message; }
@@ -44,8 +50,7 @@ private:
 /// A captured log line, with the name of the object it concerns (" from <name>" in yellow).
 class HistoryLog final : public History {
 public:
-    HistoryLog(std::string message, double clockSeconds, std::string context, std::vector<std::string> stack)
-        : History(std::move(message), clockSeconds), context(std::move(context)), stack(std::move(stack)) {}
+    HistoryLog(std::string message, double clockSeconds, std::string context, std::vector<std::string> stack);
     std::string HistoryString() const override;
     /// The stack lines from an index on, only while showStack is on (nothing turns it on).
     std::vector<std::string> Stack(size_t start) const override;

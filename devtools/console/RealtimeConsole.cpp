@@ -74,17 +74,24 @@ ImVec4 ColourOf(std::string_view name) {
     return {1.0f, 1.0f, 1.0f, 1.0f};
 }
 
-// Draws one line of rich text: colour tags change the colour, other tags are dropped.
-void RichLine(const std::string& line) {
+void SetColour(ConsoleRun& run, const ImVec4& colour) {
+    run.colour[0] = colour.x;
+    run.colour[1] = colour.y;
+    run.colour[2] = colour.z;
+    run.colour[3] = colour.w;
+}
+
+// One line of rich text as runs: colour tags change the colour, other tags are dropped.
+std::vector<ConsoleRun> RichRuns(const std::string& line) {
+    std::vector<ConsoleRun> runs;
     std::vector<ImVec4> colours{ColourOf("white")};
     std::string run;
-    bool first = true;
     auto flush = [&] {
         if (run.empty()) return;
-        if (!first) ImGui::SameLine(0.0f, 0.0f);
-        ImGui::TextColored(colours.back(), "%s", run.c_str());
+        ConsoleRun& made = runs.emplace_back();
+        SetColour(made, colours.back());
+        made.text = std::move(run);
         run.clear();
-        first = false;
     };
     for (size_t i = 0; i < line.size();) {
         if (line[i] == '<') {
@@ -112,6 +119,17 @@ void RichLine(const std::string& line) {
         run.push_back(line[i++]);
     }
     flush();
+    return runs;
+}
+
+// Draws one laid-out line.
+void DrawRuns(const std::vector<ConsoleRun>& runs) {
+    bool first = true;
+    for (const ConsoleRun& run : runs) {
+        if (!first) ImGui::SameLine(0.0f, 0.0f);
+        ImGui::TextColored(ImVec4(run.colour[0], run.colour[1], run.colour[2], run.colour[3]), "%s", run.text.c_str());
+        first = false;
+    }
     if (first) ImGui::TextUnformatted("");
 }
 
@@ -192,6 +210,7 @@ void RealtimeConsole::SetCurrentCheat(const std::string& value) {
 }
 
 void RealtimeConsole::Add(std::shared_ptr<History> entry, bool command) {
+    layoutStale = true;
     history.push_back(entry);
     if (history.size() > kHistoryLimit) history.pop_front();
     if (!command) return;
@@ -270,14 +289,27 @@ void RealtimeConsole::NextHint() {
 }
 
 std::vector<std::string> RealtimeConsole::ShownLines() const {
-    std::vector<std::string> lines;
-    for (const auto& entry : history) {
-        lines.push_back(entry->HistoryString());
-        for (std::string& line : entry->Stack(5)) lines.push_back(std::move(line));
-    }
+    // From the newest entry back: only the lines shown are made.
     const size_t shown = static_cast<size_t>(std::max(0, historyCount));
-    if (lines.size() > shown) lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(shown));
+    std::vector<std::string> lines;
+    for (auto entry = history.rbegin(); entry != history.rend() && lines.size() < shown; ++entry) {
+        std::vector<std::string> stack = (*entry)->Stack(5);
+        for (auto line = stack.rbegin(); line != stack.rend() && lines.size() < shown; ++line)
+            lines.push_back(std::move(*line));
+        if (lines.size() < shown) lines.push_back((*entry)->HistoryString());
+    }
+    std::reverse(lines.begin(), lines.end());
     return lines;
+}
+
+const std::vector<std::vector<ConsoleRun>>& RealtimeConsole::Layout() {
+    if (!layoutStale && layoutCount == historyCount) return layout;
+    layout.clear();
+    for (const std::string& line : ShownLines()) layout.push_back(RichRuns(line));
+    layoutCount = historyCount;
+    layoutStale = false;
+    ++layouts;
+    return layout;
 }
 
 void RealtimeConsole::Draw() {
@@ -299,7 +331,7 @@ void RealtimeConsole::Draw() {
     const std::string title = "Realtime Console " + version + "###CheatWindow";
     if (ImGui::Begin(title.c_str(), nullptr, kFixed)) {
         ImGui::BeginChild("History", ImVec2(width - 20.0f, height / 4.0f - 30.0f));
-        for (const std::string& line : ShownLines()) RichLine(line);
+        for (const std::vector<ConsoleRun>& line : Layout()) DrawRuns(line);
         ImGui::SetScrollHereY(1.0f);
         ImGui::EndChild();
 

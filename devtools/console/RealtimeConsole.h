@@ -30,12 +30,20 @@ struct Hint {
     }
 };
 
+/// A run of text of one colour in a line the console shows (red, green, blue, alpha).
+struct ConsoleRun {
+    float colour[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    std::string text;
+};
+
 /// The developer console (StaticType::Console), drawn over the game in development builds. The
 /// open key (back quote) opens and closes it; it shows the last log lines and commands, takes a
 /// command line "<command> [value]" with completion hints (Tab) and recall of earlier commands
 /// (Up, Down), and sends each recognised command as Message::Cheat [Cheat, value, text] to its
 /// subscribers (the profile, the scene service). With `debug` on it captures the log into its
-/// history. History is a bounded ring of the last kHistoryLimit entries.
+/// history. History is a bounded ring of the last kHistoryLimit entries, each line at most
+/// History::LineLimit bytes; the lines shown are laid out (split into coloured runs) only when the
+/// history or the screen's height changes, not every frame.
 class RealtimeConsole : public StaticBehaviour, public IConsole {
 public:
     static constexpr size_t kHistoryLimit = 1000;
@@ -69,6 +77,10 @@ public:
     int HistoryCount() const { return historyCount; }
     /// The lines of the history label: the last HistoryCount() lines.
     std::vector<std::string> ShownLines() const;
+    /// The shown lines split into coloured runs, laid out again only after a change.
+    const std::vector<std::vector<ConsoleRun>>& Layout();
+    /// How often the shown lines were laid out.
+    size_t Layouts() const { return layouts; }
     /// The log file's full path (never opened by the console).
     const std::string& LogFilePath() const { return logFilePath; }
     /// The log capture, while debug installed it.
@@ -134,6 +146,12 @@ private:
     // it at its next draw.
     bool lineChanged = false;
     bool focusLine = false;
+    // The shown lines as last laid out, for the history count they were laid out for; stale once
+    // the history changes.
+    std::vector<std::vector<ConsoleRun>> layout;
+    int layoutCount = -1;
+    bool layoutStale = true;
+    size_t layouts = 0;
 };
 
 } // namespace Qorv

@@ -39,6 +39,14 @@ ZipPtr OpenArchive(std::string_view bytes, std::string& reason) {
     return ZipPtr(archive);
 }
 
+/// The uncompressed size an entry states; nullopt when the archive does not say.
+std::optional<uint64_t> StatedSize(zip_t* archive, zip_uint64_t index) {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive, index, 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0) return std::nullopt;
+    return static_cast<uint64_t>(stat.size);
+}
+
 /// Reads one zip entry whole, refusing it above limit (by its stated and its actual size).
 std::optional<std::string> ReadEntry(zip_t* archive, zip_uint64_t index, uint64_t limit, std::string& reason) {
     zip_stat_t stat;
@@ -131,7 +139,8 @@ std::unique_ptr<Bundle> Bundle::Open(std::string_view archive, std::string_view 
 
     auto manifestAt = indexByName.find(ManifestName);
     if (manifestAt == indexByName.end()) return refuse("no \"" + std::string(ManifestName) + "\" in it");
-    auto manifestText = ReadEntry(zip.get(), manifestAt->second, limits.maxEntryBytes, reason);
+    // A manifest is a list of names and digests: a large one is refused before it is inflated.
+    auto manifestText = ReadEntry(zip.get(), manifestAt->second, limits.maxManifestBytes, reason);
     if (!manifestText) return refuse("its manifest cannot be read: " + reason);
 
     auto bundle = std::unique_ptr<Bundle>(new Bundle());
@@ -154,14 +163,28 @@ std::unique_ptr<Bundle> Bundle::Open(std::string_view archive, std::string_view 
         return refuse(std::string("its manifest is malformed: ") + e.what());
     }
 
+    // The archive states every size up front: the whole is checked before anything is inflated.
+    std::vector<zip_uint64_t> indexes;
     uint64_t total = 0;
     for (const BundleEntry& entry : bundle->entries) {
         auto at = indexByName.find(entry.name);
         if (at == indexByName.end()) return refuse("the manifest lists \"" + entry.name + "\" but the archive lacks it");
-        uint64_t remaining = limits.maxTotalBytes - total;
-        auto bytes = ReadEntry(zip.get(), at->second, std::min(limits.maxEntryBytes, remaining), reason);
+        std::optional<uint64_t> size = StatedSize(zip.get(), at->second);
+        if (!size) return refuse("asset \"" + entry.name + "\" cannot be read: cannot read its size");
+        if (*size > limits.maxEntryBytes)
+            return refuse("asset \"" + entry.name + "\" cannot be read: it is " + std::to_string(*size) +
+                          " bytes, above the limit of " + std::to_string(limits.maxEntryBytes));
+        total += *size; // each at most maxEntryBytes, at most maxEntries of them: no overflow
+        indexes.push_back(at->second);
+    }
+    if (total > limits.maxTotalBytes)
+        return refuse("the assets it lists are " + std::to_string(total) + " bytes in all, above the limit of " +
+                      std::to_string(limits.maxTotalBytes));
+    for (size_t i = 0; i < bundle->entries.size(); ++i) {
+        const BundleEntry& entry = bundle->entries[i];
+        // An entry that inflates beyond its stated size is refused by the read.
+        auto bytes = ReadEntry(zip.get(), indexes[i], limits.maxEntryBytes, reason);
         if (!bytes) return refuse("asset \"" + entry.name + "\" cannot be read: " + reason);
-        total += bytes->size();
         if (Sha256Hex(*bytes) != entry.sha256) return refuse("asset \"" + entry.name + "\" does not match its digest");
         bundle->contents.emplace(entry.name, std::move(*bytes));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ContentLimits.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -20,16 +22,19 @@ struct BundleEntry {
     std::string sha256;
 };
 
-/// Limits applied when a bundle is opened.
+/// Limits applied when a bundle is opened (ContentLimits gives the defaults).
 struct BundleLimits {
     /// Largest bundle archive, in bytes.
-    uint64_t maxArchiveBytes = uint64_t{256} << 20;
+    uint64_t maxArchiveBytes = ContentLimits::MaxBodyBytes;
     /// Largest single asset (uncompressed), in bytes.
-    uint64_t maxEntryBytes = uint64_t{64} << 20;
-    /// Largest sum of every listed asset (uncompressed), in bytes.
-    uint64_t maxTotalBytes = uint64_t{512} << 20;
+    uint64_t maxEntryBytes = ContentLimits::MaxAssetBytes;
+    /// Largest sum of every listed asset (uncompressed), in bytes, as the archive states the sizes:
+    /// checked before anything is inflated.
+    uint64_t maxTotalBytes = ContentLimits::MaxBundleBytes;
+    /// Largest manifest (uncompressed), in bytes: checked before it is inflated and parsed.
+    uint64_t maxManifestBytes = ContentLimits::MaxManifestBytes;
     /// Most entries in the archive.
-    uint64_t maxEntries = 10000;
+    uint64_t maxEntries = ContentLimits::MaxBundleEntries;
 };
 
 /// An asset bundle: a zip archive held in memory with a manifest ("manifest.json") that lists every

@@ -186,6 +186,7 @@ std::unique_ptr<DesktopPlatform> DesktopPlatform::Open(const WindowOptions& opti
     SDL_SetRenderDrawBlendMode(impl.renderer, SDL_BLENDMODE_BLEND);
     SDL_StartTextInput();
     platform->painter = std::make_unique<Painter>(impl.renderer);
+    platform->painter->SetPictureLimit(options.pictureLimit);
     platform->UpdatePixelSize();
     platform->UpdateRefresh();
 

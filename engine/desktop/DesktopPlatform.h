@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ContentLimits.h"
 #include "engine/desktop/Painter.h"
 #include "engine/desktop/SceneView.h"
 #include "engine/desktop/WindowSettings.h"
@@ -23,6 +24,8 @@ struct WindowOptions {
     WindowSettings settings;
     /// Presentation waits for the display's refresh where the renderer can.
     bool vsync = true;
+    /// Widest and tallest picture the window decodes, in pixels (Painter::SetPictureLimit).
+    int pictureLimit = ContentLimits::MaxPictureSide;
 };
 
 /// A screen mode the window's display offers.

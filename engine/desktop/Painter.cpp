@@ -1,5 +1,8 @@
 #include "engine/desktop/Painter.h"
 
+#include "engine/ContentLimits.h"
+#include "engine/render/PictureHeader.h"
+
 #include "engine/Assets.h"
 #include "engine/Log.h"
 
@@ -160,6 +163,7 @@ struct Painter::Impl {
 
     SDL_Renderer* renderer;
     Counters& counters;
+    int pictureLimit = ContentLimits::MaxPictureSide;
     std::unordered_map<std::string, Picture> pictures;
     std::unordered_map<TextKey, TextRun, TextKeyHash> texts;
     std::map<std::tuple<std::string, int, FontStyle>, TTF_Font*> fonts;
@@ -319,6 +323,20 @@ struct Painter::Impl {
                          "plain quad");
             return picture;
         }
+        // Decoding takes the picture's whole size in memory and time: its header says it first.
+        std::string reason;
+        const std::optional<Engine::PictureSize> stated = Engine::ReadPictureSize(*file, reason);
+        if (!stated) {
+            Log::Error("Painter: the picture '" + file->string() + "' could not be read (" + reason +
+                       "); it is painted as a plain quad");
+            return picture;
+        }
+        if (stated->width > pictureLimit || stated->height > pictureLimit) {
+            Log::Error("Painter: the picture '" + file->string() + "' is " + std::to_string(stated->width) + " x " +
+                       std::to_string(stated->height) + " pixels, above the limit of " + std::to_string(pictureLimit) +
+                       " x " + std::to_string(pictureLimit) + "; it is not decoded and is painted as a plain quad");
+            return picture;
+        }
         SDL_Surface* surface = IMG_Load(file->string().c_str());
         if (!surface) {
             Log::Error("Painter: the picture '" + file->string() + "' could not be read (" + IMG_GetError() +
@@ -465,6 +483,10 @@ void Painter::Paint(const UI::DrawList& list, bool clear) {
     impl->clipOn = false;
     if (frame % kSweepEvery == 0 || impl->texts.size() > kTextsKeptMax) impl->Sweep(frame);
 }
+
+void Painter::SetPictureLimit(int side) { impl->pictureLimit = side > 0 ? side : ContentLimits::MaxPictureSide; }
+
+int Painter::PictureLimit() const { return impl->pictureLimit; }
 
 void Painter::DropTextures() { impl->DropTextures(); }
 

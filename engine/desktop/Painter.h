@@ -17,7 +17,8 @@ namespace Engine::Desktop {
 /// texels are copied (SDL_RenderCopyF, cheap without a graphics card); rotated ones, fans and cut
 /// texels are triangles (SDL_RenderGeometry). Text runs are rendered with the font library and drawn at their baseline, tinted by
 /// their colour. Pictures are read from the asset folder (PNG or JPEG; a path without extension
-/// finds its file) the first time they are painted and kept as textures; a text run's texture is
+/// finds its file, and one above the picture limit is refused unread) the first time they are
+/// painted and kept as textures; a text run's texture is
 /// kept per text, font, pixel size and style while it is painted and dropped after some frames
 /// without it (sooner when very many are kept), so an unchanged frame uploads nothing. Main thread
 /// only.
@@ -55,6 +56,11 @@ public:
     void SetBackground(UI::Color color) { background = color; }
     UI::Color Background() const { return background; }
 
+    /// Widest and tallest picture decoded, in pixels (0 or less: ContentLimits::MaxPictureSide). A
+    /// picture whose header states more is refused with one line, before it is decoded, and painted
+    /// as a plain quad; one that states no size (neither PNG nor JPEG) is refused too.
+    void SetPictureLimit(int side);
+    int PictureLimit() const;
     /// Forgets every texture (the renderer lost them); they are made again when painted.
     void DropTextures();
     const Counters& Stats() const { return counters; }

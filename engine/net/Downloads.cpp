@@ -4,6 +4,9 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
+#include <chrono>
+#include <cstdio>
 #include <vector>
 
 namespace Engine {
@@ -14,12 +17,25 @@ struct DownloadTransfer {
     std::shared_ptr<DownloadRequest> request;
     uint64_t limit = 0;
     bool tooLarge = false;
+    // The body's size is asked for once, at its first bytes, to take its memory in one piece.
+    bool sized = false;
+    // The deadline counts from the first request, across its redirects.
+    std::chrono::steady_clock::time_point started;
+    double deadlineSeconds = 0.0;
+    int redirects = 0;
+    // The address being fetched now (the asked one, or where a redirect led).
+    std::string current;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     static size_t WriteBody(char* data, size_t size, size_t count, void* user);
     static int TransferProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t);
     static void Fail(DownloadRequest& request, int code, std::string text);
-    static void Finish(DownloadTransfer& transfer, CURLcode code);
+    // Ends the transfer (true), or starts its redirect on the same handle (false).
+    static bool Finish(DownloadTransfer& transfer, CURLcode code);
+    // Seconds left before the deadline.
+    double SecondsLeft() const;
+    // Points the handle at current with the time left; false when none is.
+    bool Aim();
 };
 
 namespace {
@@ -51,6 +67,14 @@ size_t DownloadTransfer::WriteBody(char* data, size_t size, size_t count, void* 
     auto* transfer = static_cast<DownloadTransfer*>(user);
     size_t length = size * count;
     std::string& bytes = transfer->request->bytes;
+    if (!transfer->sized) {
+        // Growing a large body by doubling copies it again and again inside one frame's poll.
+        transfer->sized = true;
+        curl_off_t stated = -1;
+        if (curl_easy_getinfo(transfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &stated) == CURLE_OK && stated > 0 &&
+            static_cast<uint64_t>(stated) <= transfer->limit)
+            bytes.reserve(static_cast<size_t>(stated));
+    }
     if (bytes.size() + length > transfer->limit) {
         transfer->tooLarge = true;
         return 0; // ends the transfer with a write error
@@ -108,7 +132,36 @@ bool ParseUrl(std::string_view url, std::string& scheme, std::string& host) {
 
 } // namespace
 
-void DownloadTransfer::Finish(DownloadTransfer& transfer, CURLcode code) {
+double DownloadTransfer::SecondsLeft() const {
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
+    return deadlineSeconds - spent.count();
+}
+
+bool DownloadTransfer::Aim() {
+    const double left = SecondsLeft();
+    if (left <= 0.0) return false;
+    curl_easy_setopt(easy, CURLOPT_URL, current.c_str());
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(left * 1000.0) + 1);
+    return true;
+}
+
+namespace {
+
+bool IsRedirect(long status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
+
+// The answers that carry the body a GET asked for: a redirect, "no content", "not modified" or a
+// part of the body is not the asset.
+bool CarriesTheBody(long status) { return status == 200 || status == 203; }
+
+std::string Seconds(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+} // namespace
+
+bool DownloadTransfer::Finish(DownloadTransfer& transfer, CURLcode code) {
     DownloadRequest& request = *transfer.request;
     long status = 0;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
@@ -116,18 +169,67 @@ void DownloadTransfer::Finish(DownloadTransfer& transfer, CURLcode code) {
     if (transfer.tooLarge) {
         Fail(request, CURLE_FILESIZE_EXCEEDED,
              "the body is larger than the limit of " + std::to_string(transfer.limit) + " bytes");
-    } else if (code != CURLE_OK) {
+        return true;
+    }
+    if (code == CURLE_OPERATION_TIMEDOUT && transfer.SecondsLeft() <= 0.05) {
+        Fail(request, code, "the download did not end within its deadline of " + Seconds(transfer.deadlineSeconds) +
+                                " s (curl code " + std::to_string(static_cast<int>(code)) + ")");
+        return true;
+    }
+    if (code != CURLE_OK) {
         std::string text = transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(code);
         Fail(request, code, text + " (curl code " + std::to_string(static_cast<int>(code)) + ")");
-    } else if (status >= 400) {
+        return true;
+    }
+    auto answerFails = [&](std::string text) {
         request.done = true;
         request.error = DownloadError::Http;
-        request.errorText = "HTTP status " + std::to_string(status);
+        request.errorText = std::move(text);
         request.bytes.clear();
-    } else {
-        request.done = true;
-        request.progress = 1.0f;
+        return true;
+    };
+    if (IsRedirect(status)) {
+        char* location = nullptr;
+        curl_easy_getinfo(transfer.easy, CURLINFO_REDIRECT_URL, &location);
+        const std::string next = location ? location : "";
+        const std::string head = "HTTP status " + std::to_string(status) + ": ";
+        if (next.empty()) return answerFails(head + "a redirect that names no address");
+        if (transfer.redirects >= Downloads::MaxRedirects)
+            return answerFails(head + "more than " + std::to_string(Downloads::MaxRedirects) + " redirects");
+        std::string reason;
+        if (!Downloads::SameSite(transfer.current, next, &reason)) return answerFails(head + "refused: " + reason);
+        if (!Downloads::Allowed(next, &reason)) return answerFails(head + "refused: " + reason);
+        ++transfer.redirects;
+        transfer.current = next;
+        request.bytes.clear();
+        request.progress = -1.0f;
+        transfer.sized = false;
+        transfer.errorBuffer[0] = '\0';
+        return false;
     }
+    if (status >= 400) return answerFails("HTTP status " + std::to_string(status));
+    if (!CarriesTheBody(status))
+        return answerFails("HTTP status " + std::to_string(status) + ": not an answer that carries the body asked for");
+    request.done = true;
+    request.progress = 1.0f;
+    return true;
+}
+
+bool Downloads::SameSite(std::string_view from, std::string_view to, std::string* reason) {
+    std::string fromScheme, fromHost, toScheme, toHost;
+    if (!ParseUrl(from, fromScheme, fromHost) || !ParseUrl(to, toScheme, toHost)) {
+        if (reason) *reason = "'" + std::string(to) + "' is not a valid address";
+        return false;
+    }
+    auto lower = [](std::string text) {
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    if (lower(fromScheme) == lower(toScheme) && lower(fromHost) == lower(toHost)) return true;
+    if (reason)
+        *reason = "it leads from " + fromScheme + "://" + fromHost + " to " + toScheme + "://" + toHost +
+                  ", and redirects stay on the host and scheme asked for";
+    return false;
 }
 
 bool Downloads::Allowed(std::string_view url, std::string* reason) {
@@ -142,7 +244,7 @@ bool Downloads::Allowed(std::string_view url, std::string* reason) {
     return false;
 }
 
-std::shared_ptr<DownloadRequest> Downloads::Get(std::string_view url) {
+std::shared_ptr<DownloadRequest> Downloads::Get(std::string_view url, double deadlineSeconds) {
     auto request = std::make_shared<DownloadRequest>();
     request->url = std::string(url);
     std::string reason;
@@ -162,14 +264,16 @@ std::shared_ptr<DownloadRequest> Downloads::Get(std::string_view url) {
     transfer->easy = easy;
     transfer->request = request;
     transfer->limit = TheState().maxBytes;
+    transfer->started = std::chrono::steady_clock::now();
+    transfer->deadlineSeconds = deadlineSeconds > 0.0 ? deadlineSeconds : ContentLimits::DownloadSeconds;
+    transfer->current = request->url;
     std::string scheme, host;
     ParseUrl(url, scheme, host);
     const bool https = scheme == "https";
-    curl_easy_setopt(easy, CURLOPT_URL, request->url.c_str());
+    transfer->Aim();
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, https ? "https" : "http");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, https ? 1L : 0L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    // Redirects are followed here, not by libcurl: each one is checked against the address asked for.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     if (!https) curl_easy_setopt(easy, CURLOPT_NOPROXY, "*"); // a loopback server is never behind a proxy
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 30L);
@@ -205,8 +309,16 @@ void Downloads::Poll() {
         CURLcode code = message->data.result;
         for (auto it = state.transfers.begin(); it != state.transfers.end(); ++it) {
             if ((*it)->easy != easy) continue;
-            DownloadTransfer::Finish(**it, code);
+            const bool ended = DownloadTransfer::Finish(**it, code);
             curl_multi_remove_handle(state.multi, easy);
+            // A redirect goes on with the same handle, within the time left.
+            if (!ended && !(*it)->Aim())
+                DownloadTransfer::Fail(*(*it)->request, CURLE_OPERATION_TIMEDOUT,
+                                       "the download did not end within its deadline (curl code 28)");
+            else if (!ended && curl_multi_add_handle(state.multi, easy) == CURLM_OK)
+                break;
+            else if (!ended)
+                DownloadTransfer::Fail(*(*it)->request, CURLE_FAILED_INIT, "libcurl cannot queue the redirect");
             curl_easy_cleanup(easy);
             state.transfers.erase(it);
             break;

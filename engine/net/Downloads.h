@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ContentLimits.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,9 +13,11 @@ namespace Engine {
 enum class DownloadError {
     /// No failure (yet).
     None,
-    /// The transfer failed: no connection, refused address, too large, timed out (CurlCode tells).
+    /// The transfer failed: no connection, refused address, too large, past its deadline or stalled
+    /// (CurlCode tells).
     Network,
-    /// The server answered with a status of 400 or more (HttpStatus tells).
+    /// The server's answer is not the body: a status other than 200 and 203, or a redirect that is
+    /// refused (HttpStatus tells).
     Http,
 };
 
@@ -52,17 +56,26 @@ private:
 
 /// Downloads over https through libcurl's multi interface, on the main thread: Get starts a transfer
 /// and Poll, called once per frame, advances every transfer without blocking. Only https addresses
-/// are fetched (redirects too); plain http is refused unless the test setting allows it for loopback
-/// hosts (127.0.0.1, ::1, localhost), which then follow no redirects. A body above MaxBytes ends the
-/// transfer with a network error. Refused addresses finish at once with a network error and an error
-/// line.
+/// are fetched; plain http is refused unless the test setting allows it for loopback hosts
+/// (127.0.0.1, ::1, localhost). A transfer ends within its deadline (from its start to its last
+/// byte, redirects included) and when no byte came for a minute. Only a 200 or 203 answer is a
+/// success; any other status (a redirect page, "no content", "not modified", a part) is an HTTP
+/// failure. Redirects are followed (at most MaxRedirects) only to the host and scheme asked for. A
+/// body above MaxBytes ends the transfer with a network error. Refused addresses finish at once with
+/// a network error and an error line.
 class Downloads {
 public:
-    /// Largest body until SetMaxBytes: 256 MiB.
-    static constexpr uint64_t DefaultMaxBytes = uint64_t{256} << 20;
+    /// Largest body until SetMaxBytes.
+    static constexpr uint64_t DefaultMaxBytes = ContentLimits::MaxBodyBytes;
 
-    /// Starts a GET of url; the request is done after some later Poll (at once when refused).
-    static std::shared_ptr<DownloadRequest> Get(std::string_view url);
+    /// Most redirects one download follows.
+    static constexpr int MaxRedirects = 5;
+
+    /// Starts a GET of url that must end within deadlineSeconds (0 or less: the default,
+    /// ContentLimits::DownloadSeconds); the request is done after some later Poll (at once when
+    /// refused).
+    static std::shared_ptr<DownloadRequest> Get(std::string_view url,
+                                                double deadlineSeconds = ContentLimits::DownloadSeconds);
     /// Advances every transfer; finished ones are marked done and forgotten. Main thread, once per frame.
     static void Poll();
     /// Number of transfers not yet done.
@@ -78,6 +91,9 @@ public:
     static void SetLoopbackHttpForTests(bool allowed);
     /// True when address may be fetched under the current settings; the reason in reason otherwise.
     static bool Allowed(std::string_view url, std::string* reason = nullptr);
+    /// True when a redirect from one address to another stays on its host and scheme; the reason in
+    /// reason otherwise.
+    static bool SameSite(std::string_view from, std::string_view to, std::string* reason = nullptr);
 };
 
 } // namespace Engine

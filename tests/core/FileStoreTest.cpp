@@ -44,6 +44,7 @@ protected:
     }
     void TearDown() override {
         Engine::FileSet::SetKillAfterStepForTests(0);
+        Engine::FileSet::SetStuckFileForTests({});
         Engine::Files::SetWriteFaultForTests(Engine::Files::WriteStage::None);
         Engine::Files::SetReadLimit(Engine::Files::DefaultReadLimit);
     }
@@ -279,6 +280,33 @@ TEST_F(FileStore, ABatchReplacesItsFilesTogether) {
     files->settings = {Entry("players/units.json", ReferenceType::Units), Entry("players/slots.json", ReferenceType::Slots)};
     EXPECT_TRUE(files->Exists(ReferenceType::Slots));
     EXPECT_EQ(onDisk(), newFiles);
+    EXPECT_FALSE(Engine::Files::Exists(Files::JournalPath));
+}
+
+// While a set's file cannot be put in place, nothing else is saved, in a batch or on its own: the
+// set's older update would otherwise replace a newer file when it is finished.
+TEST_F(FileStore, NothingIsSavedBeforeAStuckSetIsFinished) {
+    ASSERT_TRUE(files->PutIntoFile(ReferenceType::Units, ValueDict{{"ships", Value(int64_t{0})}}));
+    ASSERT_TRUE(files->PutIntoFile(ReferenceType::Slots, ValueDict{{"gold", Value(int64_t{500})}}));
+    Engine::FileSet::SetStuckFileForTests("players/slots.json");
+    files->BeginBatch();
+    ASSERT_TRUE(files->PutIntoFile(ReferenceType::Units, ValueDict{{"ships", Value(int64_t{1})}}));
+    ASSERT_TRUE(files->PutIntoFile(ReferenceType::Slots, ValueDict{{"gold", Value(int64_t{100})}}));
+    EXPECT_FALSE(files->CommitBatch());
+    const std::string slots = Read("players/slots.json");
+
+    LogCapture log;
+    EXPECT_FALSE(files->PutIntoFile(ReferenceType::Slots, ValueDict{{"gold", Value(int64_t{90})}}));
+    EXPECT_TRUE(log.Contains("was not saved: an unfinished set of files is finished first", LogLevel::Error));
+    files->BeginBatch();
+    EXPECT_FALSE(files->PutIntoFile(ReferenceType::Slots, ValueDict{{"gold", Value(int64_t{80})}}));
+    EXPECT_FALSE(files->CommitBatch());
+    EXPECT_EQ(Read("players/slots.json"), slots);
+
+    Engine::FileSet::SetStuckFileForTests({});
+    ASSERT_TRUE(files->PutIntoFile(ReferenceType::Units, ValueDict{{"ships", Value(int64_t{2})}}));
+    EXPECT_NE(Read("players/slots.json").find("100"), std::string::npos) << "the stuck update went in place first";
+    EXPECT_NE(Read("players/units.json").find("2"), std::string::npos);
     EXPECT_FALSE(Engine::Files::Exists(Files::JournalPath));
 }
 

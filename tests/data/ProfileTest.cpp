@@ -477,6 +477,25 @@ TEST_F(ProfileTest, ASaveIsWrittenWholeOrNotAtAll) {
     EXPECT_NE(Read(LongsFile).find("\"value\": 1"), std::string::npos);
 }
 
+// A full disk fails the first file of the set: the set stops there with one line naming it and
+// why, rather than one line for every collection after it; all of them are saved next time.
+TEST_F(ProfileTest, AFullDiskStopsTheSetAtItsFirstFileWithOneLine) {
+    GameRun<ProfileBase> run;
+    run.Load();
+    ASSERT_TRUE(run.profile->SaveImmediate());
+    for (DataCollection* collection : run.profile->Collections()) collection->SetChanged(true);
+    const std::string longs = Read(LongsFile);
+    Engine::LogCapture log;
+    Engine::Files::SetWriteFaultForTests(Engine::Files::WriteStage::Write);
+    EXPECT_FALSE(run.profile->SaveImmediate());
+    Engine::Files::SetWriteFaultForTests(Engine::Files::WriteStage::None);
+    ASSERT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains("No space left on device", Engine::LogLevel::Error));
+    EXPECT_EQ(Read(LongsFile), longs);
+    for (DataCollection* collection : run.profile->Collections()) EXPECT_TRUE(collection->Changed());
+    EXPECT_TRUE(run.profile->SaveImmediate());
+}
+
 TEST_F(ProfileTest, ARoomChangeMarksTheDepartmentsForSaving) {
     for (bool migrated : {false, true}) {
         SCOPED_TRACE(migrated ? "migrated" : "from the collection files");

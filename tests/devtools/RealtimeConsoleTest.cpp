@@ -257,6 +257,36 @@ TEST_F(Console, TheOpenWindowTakesThePointerFromTheCanvasBelowItAndGivesItBackWh
     EXPECT_FALSE(Qorv::DevGui::TakesPointerAt(underTheWindow));
 }
 
+
+// A huge log line is kept cut to the line limit (never inside a character), and what the open
+// console draws is laid out only when it changes, not every frame.
+TEST_F(Console, LinesAreCappedAndLaidOutOnlyWhenTheyChange) {
+    ASSERT_NE(console, nullptr);
+    Engine::Log::Warning(std::string(1 << 20, 'x'), object);
+    const std::string& kept = console->HistoryEntries().back()->Message();
+    EXPECT_EQ(kept, std::string(Qorv::History::LineLimit, 'x') + " [cut]");
+    const std::string accented = std::string(Qorv::History::LineLimit - 1, 'a') + "\xC3\xA9" + "tail";
+    EXPECT_EQ(Qorv::History::Capped(accented), std::string(Qorv::History::LineLimit - 1, 'a') + " [cut]");
+    EXPECT_EQ(Qorv::History::Capped("short"), "short");
+
+    platform.input.Text("`");
+    Key(KeyCode::BackQuote);
+    ASSERT_TRUE(console->IsOpen());
+    Step(10);
+    const size_t opened = console->Layouts();
+    EXPECT_GE(opened, 1u);
+    Step(10);
+    EXPECT_EQ(console->Layouts(), opened) << "nothing changed";
+    Engine::Log::Info("one more line");
+    Step(5);
+    EXPECT_EQ(console->Layouts(), opened + 1);
+    for (const auto& line : console->Layout()) {
+        size_t length = 0;
+        for (const auto& run : line) length += run.text.size();
+        EXPECT_LE(length, 2 * Qorv::History::LineLimit);
+    }
+}
+
 } // namespace DevtoolsTest
 
 #endif

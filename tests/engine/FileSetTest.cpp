@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ protected:
     }
     void TearDown() override {
         FileSet::SetKillAfterStepForTests(0);
+        FileSet::SetStuckFileForTests({});
         Files::SetWriteFaultForTests(Files::WriteStage::None);
     }
 
@@ -169,6 +171,74 @@ TEST_F(FileSetTest, ANewSetFinishesTheOneBeforeIt) {
     ASSERT_TRUE(next.Commit());
     EXPECT_EQ(Files::ReadText("players/resources.json"), "gold 90");
     EXPECT_EQ(Files::ReadText("players/units.json"), "one ship");
+}
+
+// A file of a decided set that cannot be put in place (made immutable) stops the set there; the
+// set is then finished before anything else is saved, however often that is tried, and its update
+// of the stuck file is never dropped.
+TEST_F(FileSetTest, AFileThatCannotBeReplacedKeepsItsSetUntilItIsFinished) {
+    FileSet::SetStuckFileForTests("players/units.json");
+    {
+        FileSet set(Journal);
+        ASSERT_TRUE(StageAll(set));
+        log.Clear();
+        std::string error;
+        EXPECT_FALSE(set.Commit(&error));
+        EXPECT_NE(error.find("units.json"), std::string::npos) << error;
+        ASSERT_EQ(log.Count(LogLevel::Error), 1u) << "one line for the one failure";
+        EXPECT_TRUE(log.Contains("the set stops at", LogLevel::Error));
+        EXPECT_TRUE(log.Contains("Operation not permitted", LogLevel::Error));
+    }
+    const std::map<std::string, std::string> mixed = {
+        {"players/resources.json", "gold 100"}, {"players/units.json", "no ship"}, {"quests.json", "<none>"}};
+    EXPECT_EQ(OnDisk(), mixed) << "stopped at the stuck file";
+    ASSERT_TRUE(Files::Exists(Journal));
+
+    // The next start cannot finish it: it says so, names the file, and changes nothing.
+    log.Clear();
+    EXPECT_FALSE(FileSet::Recover(Journal, Candidates()));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains("players/units.json", LogLevel::Error));
+    EXPECT_EQ(OnDisk(), mixed);
+
+    // A later, smaller save is refused whole and leaves the stuck set's update where it is.
+    {
+        FileSet smaller(Journal);
+        EXPECT_FALSE(smaller.Stage("players/resources.json", "gold 90"));
+        EXPECT_FALSE(smaller.Commit());
+    }
+    EXPECT_EQ(Files::ReadText(FileSet::StagedName("players/units.json")), "one ship");
+    EXPECT_TRUE(Files::Exists(Journal));
+    EXPECT_EQ(OnDisk(), mixed);
+
+    // Once the file can be replaced, the next set finishes the stuck one first, then goes on.
+    FileSet::SetStuckFileForTests({});
+    FileSet next(Journal);
+    EXPECT_EQ(OnDisk(), NewTexts());
+    ASSERT_TRUE(next.Stage("players/resources.json", "gold 90"));
+    ASSERT_TRUE(next.Commit());
+    EXPECT_EQ(Files::ReadText("players/resources.json"), "gold 90");
+    EXPECT_EQ(Files::ReadText("players/units.json"), "one ship");
+    ExpectNoLeftovers();
+}
+
+// A folder in the place of a file is as stuck as an immutable file; the set is finished once it
+// is gone.
+TEST_F(FileSetTest, AFolderInPlaceOfAFileStopsTheSet) {
+    ASSERT_TRUE(Files::Remove("players/units.json"));
+    std::filesystem::create_directory(folder.Path() / "players" / "units.json");
+    FileSet set(Journal);
+    ASSERT_TRUE(StageAll(set));
+    EXPECT_FALSE(set.Commit());
+    EXPECT_TRUE(log.Contains("names a folder", LogLevel::Error));
+    EXPECT_EQ(Files::ReadText("players/resources.json"), "gold 100");
+    EXPECT_FALSE(Files::Exists("quests.json"));
+    EXPECT_TRUE(Files::Exists(Journal));
+
+    std::filesystem::remove(folder.Path() / "players" / "units.json");
+    EXPECT_TRUE(FileSet::Recover(Journal, Candidates()));
+    EXPECT_EQ(OnDisk(), NewTexts());
+    ExpectNoLeftovers();
 }
 
 } // namespace

@@ -148,3 +148,23 @@ TEST_F(BundlesFixture, NoDevelopmentInfoNoDownload) {
     EXPECT_TRUE(log.Contains("Put 'DevelopmentData' into 'SystemInstantiator' folder! AssetBundlesLoader",
                              LogLevel::Error));
 }
+
+// The local bundle folder and the download cache read under the bundle and download limits, not
+// under the saves' read limit: a bundle that may be downloaded or opened is also read back.
+TEST_F(BundlesFixture, BundlesAboveTheSavesReadLimitAreReadBack) {
+    const std::string local = MakeBundle("Local");
+    const std::string remote = MakeBundle("Remote");
+    ASSERT_TRUE(Engine::Files::WriteTextAtomic("assetbundles/local.bundle", local));
+    server.Set("/7/Linux/remote.bundle", {200, remote, true});
+    Engine::Files::SetReadLimit(64);
+    std::vector<AssetBundleData> entries{Entry("local.bundle", AssetBundleType::Scenes, local),
+                                         Entry("remote.bundle", AssetBundleType::Units, remote)};
+    Load(entries);
+    std::vector<AssetBundleData> again{Entry("remote.bundle", AssetBundleType::Units, remote)};
+    Load(again);
+    Engine::Files::SetReadLimit(Engine::Files::DefaultReadLimit);
+    EXPECT_TRUE(entries[0].loaded);
+    EXPECT_TRUE(entries[1].loaded);
+    EXPECT_TRUE(again[0].loaded);
+    EXPECT_EQ(server.Requests().size(), 1u) << "the cached copy is read back";
+}

@@ -104,3 +104,39 @@ TEST(Bundle, SizeLimits) {
     exact.maxTotalBytes = 5001;
     EXPECT_NE(Bundle::Open(archive, "big", exact), nullptr);
 }
+
+// The sizes an archive states are checked as a whole before anything is inflated, and a manifest
+// above its small limit is refused before it is parsed; each refusal names its limit.
+TEST(Bundle, StatedSizesAndTheManifestAreCheckedFirst) {
+    BundleWriter writer;
+    writer.Add("small.bin", "data", "s");
+    writer.Add("big.bin", "data", std::string(5000, 'z'));
+    const std::string archive = writer.Finish();
+    BundleWriter padded;
+    padded.Add("one.bin", "data", "1");
+    padded.SetManifest(std::string(Engine::ContentLimits::MaxManifestBytes, ' ') + "{\"entries\": []}");
+    const std::string heavyManifest = padded.Finish();
+    Engine::BundleLimits total;
+    total.maxTotalBytes = 5000;
+    Engine::BundleLimits exactlyFull;
+    exactlyFull.maxTotalBytes = 1;
+    struct Case {
+        const char* what;
+        const std::string& archive;
+        Engine::BundleLimits limits;
+        std::string line;
+    } cases[] = {
+        {"the sum", archive, total, "the assets it lists are 5001 bytes in all, above the limit of 5000"},
+        {"full after the first", archive, exactlyFull, "are 5001 bytes in all, above the limit of 1"},
+        {"the manifest", heavyManifest, {},
+         "its manifest cannot be read: it is " + std::to_string(Engine::ContentLimits::MaxManifestBytes + 15) +
+             " bytes, above the limit of " + std::to_string(Engine::ContentLimits::MaxManifestBytes)},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        std::string error;
+        EXPECT_EQ(Bundle::Open(c.archive, "sized", c.limits, &error), nullptr) << c.what;
+        EXPECT_NE(error.find(c.line), std::string::npos) << c.what << ": " << error;
+        EXPECT_EQ(log.Count(LogLevel::Error), 1u) << c.what;
+    }
+}

@@ -119,3 +119,64 @@ TEST(Downloads, RefusesAnythingButHttpsAndTestLoopback) {
     EXPECT_TRUE(log.Contains("Download of 'http://127.0.0.1:1/a' refused", LogLevel::Error));
     EXPECT_EQ(Downloads::Active(), 0u);
 }
+
+// A server that trickles its body, or says nothing at all, ends the download at its deadline.
+TEST_F(LoopbackHttp, ADownloadEndsAtItsDeadline) {
+    server.Set("/trickle", {200, std::string(1000, 't'), true, {}, 20});
+    server.Set("/silent", {200, "never sent", true, {}, 0, true});
+    for (const char* path : {"/trickle", "/silent"}) {
+        SCOPED_TRACE(path);
+        const auto started = std::chrono::steady_clock::now();
+        auto request = Downloads::Get(server.Base() + path, 0.4);
+        RunUntilDone(*request);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+        ASSERT_TRUE(request->Done());
+        EXPECT_EQ(request->Error(), DownloadError::Network);
+        EXPECT_EQ(request->CurlCode(), 28);
+        EXPECT_NE(request->ErrorText().find("deadline of 0.4 s"), std::string::npos) << request->ErrorText();
+        EXPECT_TRUE(request->Bytes().empty());
+        EXPECT_LT(took.count(), 10.0);
+    }
+}
+
+// Only an answer that carries the body asked for counts; a redirect is followed only to the host
+// and scheme asked for.
+TEST_F(LoopbackHttp, OnlyTheBodyAskedForCounts) {
+    const std::string base = server.Base();
+    const std::string port = std::to_string(server.Port());
+    server.Set("/asset", {200, "the asset", true});
+    server.Set("/moved", {302, "<a>moved</a>", true, {"Location: " + base + "/asset"}});
+    server.Set("/relative", {301, "", true, {"Location: /asset"}});
+    server.Set("/nowhere", {302, "<a>moved</a>", true});
+    server.Set("/elsewhere", {302, "", true, {"Location: http://localhost:" + port + "/asset"}});
+    server.Set("/secure", {302, "", true, {"Location: https://127.0.0.1:" + port + "/asset"}});
+    server.Set("/loop", {307, "", true, {"Location: /loop"}});
+    server.Set("/empty", {204, "", true});
+    server.Set("/same", {304, "", true});
+    server.Set("/part", {206, "the as", true});
+    struct Case {
+        const char* path;
+        DownloadError error;
+        const char* text;
+    } cases[] = {
+        {"/moved", DownloadError::None, ""},
+        {"/relative", DownloadError::None, ""},
+        {"/nowhere", DownloadError::Http, "HTTP status 302: a redirect that names no address"},
+        {"/elsewhere", DownloadError::Http, "to http://localhost, and redirects stay on the host and scheme"},
+        {"/secure", DownloadError::Http, "to https://127.0.0.1, and redirects stay on the host and scheme"},
+        {"/loop", DownloadError::Http, "more than 5 redirects"},
+        {"/empty", DownloadError::Http, "HTTP status 204: not an answer that carries the body"},
+        {"/same", DownloadError::Http, "HTTP status 304: not an answer that carries the body"},
+        {"/part", DownloadError::Http, "HTTP status 206"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto request = Downloads::Get(base + c.path);
+        RunUntilDone(*request);
+        ASSERT_TRUE(request->Done());
+        EXPECT_EQ(request->Error(), c.error) << request->ErrorText();
+        EXPECT_NE(request->ErrorText().find(c.text), std::string::npos) << request->ErrorText();
+        EXPECT_EQ(request->Bytes(), c.error == DownloadError::None ? "the asset" : "");
+    }
+    EXPECT_EQ(Downloads::Active(), 0u);
+}

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <string>
@@ -16,7 +17,8 @@
 namespace QorvTests {
 
 /// A tiny HTTP/1.0 server on 127.0.0.1 for the tests: answers GETs from a table of paths (404 for the
-/// rest) and records every requested path. Runs on its own thread while it lives.
+/// rest) and records every requested path; an answer may trickle its body or say nothing at all.
+/// Serves one connection at a time on its own thread while it lives.
 class LoopbackServer {
 public:
     struct Reply {
@@ -24,6 +26,12 @@ public:
         std::string body;
         /// When false the Content-Length header is left out (the size is unknown until the end).
         bool length = true;
+        /// Further header lines ("Location: ...").
+        std::vector<std::string> headers = {};
+        /// When above 0, the body is sent one byte at a time with this many milliseconds between.
+        int byteDelayMs = 0;
+        /// Takes the request and answers nothing while the client waits.
+        bool silent = false;
     };
 
     LoopbackServer() {
@@ -89,16 +97,41 @@ private:
                 auto at = replies.find(path);
                 if (at != replies.end()) reply = at->second;
             }
+            if (reply.silent) {
+                Hold(client);
+                close(client);
+                continue;
+            }
             std::string answer = "HTTP/1.0 " + std::to_string(reply.status) + " Status\r\n";
             if (reply.length) answer += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
-            answer += "Connection: close\r\n\r\n" + reply.body;
-            size_t sent = 0;
-            while (sent < answer.size()) {
-                ssize_t put = send(client, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL);
-                if (put <= 0) break;
-                sent += static_cast<size_t>(put);
-            }
+            for (const std::string& header : reply.headers) answer += header + "\r\n";
+            answer += "Connection: close\r\n\r\n";
+            if (reply.byteDelayMs <= 0) answer += reply.body;
+            if (Send(client, answer) && reply.byteDelayMs > 0)
+                for (size_t i = 0; i < reply.body.size() && !stop; ++i) {
+                    if (!Send(client, reply.body.substr(i, 1))) break;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(reply.byteDelayMs));
+                }
             close(client);
+        }
+    }
+
+    bool Send(int client, const std::string& text) {
+        size_t sent = 0;
+        while (sent < text.size()) {
+            ssize_t put = send(client, text.data() + sent, text.size() - sent, MSG_NOSIGNAL);
+            if (put <= 0) return false;
+            sent += static_cast<size_t>(put);
+        }
+        return true;
+    }
+    // Keeps a connection open without a word until the client leaves or the server stops.
+    void Hold(int client) {
+        char buffer[256];
+        while (!stop) {
+            pollfd waiting{client, POLLIN, 0};
+            if (poll(&waiting, 1, 20) <= 0) continue;
+            if (recv(client, buffer, sizeof buffer, 0) <= 0) return;
         }
     }
 

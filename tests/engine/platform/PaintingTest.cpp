@@ -3,6 +3,7 @@
 
 #include "tests/engine/ui/UiFixture.h"
 
+#include "engine/ContentLimits.h"
 #include "engine/desktop/Painter.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectMask.h"
@@ -11,6 +12,7 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include "tests/support/SourceDir.h"
 
@@ -317,6 +319,32 @@ TEST_F(Painting, AnUnchangedFrameUploadsNothing) {
     painter->DropTextures();
     Paint();
     EXPECT_EQ(painter->Stats().pictureUploads, first.pictureUploads + 2);
+}
+
+} // namespace PlatformTest
+
+namespace PlatformTest {
+
+// A picture above the limit is refused with one line before it is decoded (its header states a
+// size far larger than its file), and painted as a plain quad; the limit is the painter's setting.
+TEST_F(Painting, APictureAboveTheLimitIsRefusedBeforeItIsDecoded) {
+    std::ifstream in(root / "pictures" / "halves.png", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    bytes.replace(16, 8, std::string("\x00\x00\x40\x00\x00\x00\x40\x00", 8)); // 16384 x 16384
+    std::ofstream(root / "pictures" / "huge.png", std::ios::binary) << bytes;
+    EXPECT_EQ(painter->PictureLimit(), Engine::ContentLimits::MaxPictureSide);
+    painter->SetPictureLimit(8);
+    SceneObject* canvas = MakeCanvas();
+    Picture(canvas, "Huge", Rect(0, 0, 40, 40), "pictures/huge")->SetColor(Color(0, 0, 1, 1));
+    Picture(canvas, "Frame", Rect(50, 0, 40, 40), "pictures/frame");
+    Picture(canvas, "Halves", Rect(100, 0, 40, 40), "pictures/halves");
+    Engine::LogCapture log;
+    Paint();
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 2u);
+    EXPECT_TRUE(log.Contains("is 16384 x 16384 pixels, above the limit of 8 x 8", Engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("is 16 x 16 pixels, above the limit of 8 x 8", Engine::LogLevel::Error));
+    EXPECT_EQ(painter->Stats().pictureUploads, 1u) << "only the 8 x 4 picture is decoded";
+    EXPECT_EQ(Pixel(20, 20), kBlue) << "a plain quad of its colour";
 }
 
 } // namespace PlatformTest
