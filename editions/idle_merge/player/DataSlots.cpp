@@ -21,10 +21,10 @@ constexpr int64_t DefaultMaxSpawns = 10;
 
 bool HasShip(const DataSlot& slot) { return !slot.UnitId().empty(); }
 
-// Earning x speed of the ship in the slot; 0 for a free slot or a kind without a player record.
+// What the ship in the slot is paid a second; 0 for a free slot or a kind without a player record.
 double IncomeInSecond(const DataSlot& slot) {
     DataUnit* unit = slot.DataUnit();
-    return unit ? static_cast<double>(unit->CurrentEarning() * unit->CurrentSpeed()) : 0.0;
+    return unit ? unit->IncomeInSecond() : 0.0;
 }
 
 } // namespace

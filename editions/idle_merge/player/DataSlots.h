@@ -30,7 +30,7 @@ public:
     /// The slot at a board position (position < Items().size()).
     DataSlot* Slot(size_t position) const { return static_cast<DataSlot*>(Items()[position].get()); }
 
-    /// Income per second of the sailing ships: earning x speed of each kind.
+    /// Income per second of the sailing ships: DataUnit::IncomeInSecond of each, what they are paid.
     double EarningInSecond() const;
     /// Income per second of every ship on the board, sailing or not.
     double EarningFullInSecond() const override;
