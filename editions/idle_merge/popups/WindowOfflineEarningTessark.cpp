@@ -89,6 +89,11 @@ void WindowOfflineEarningTessark::Initialize() {
     if (ui && ui->CurrentPage() == Page::OfflineEarning) Show(true, MessageParameters());
 }
 
+void WindowOfflineEarningTessark::OnDestroyed() {
+    if (IEventsQueue* queue = Queue()) queue->Release(*this);
+    Window::OnDestroyed();
+}
+
 void WindowOfflineEarningTessark::AfterHide(const MessageParameters& parameters) {
     if (IEventsQueue* queue = Queue()) queue->Release(*this);
     Window::AfterHide(parameters);
