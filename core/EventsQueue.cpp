@@ -26,11 +26,19 @@ void EventsQueue::RemoveFromQueue(Page page) {
 }
 
 void EventsQueue::SendFromQueue() {
-    if (sendRoutine.IsRunning() || queue.empty()) return;
+    if (sendRoutine.IsRunning() || queue.empty() || holder) return;
     const std::string format = ExtensionMethods::FormatString("SendFromQueue: {0}", "color:magenta");
     Engine::Log::Info(
         ExtensionMethods::Format(format, ExtensionMethods::ToStringDebug(queue.front().data.Parameters())), this);
     sendRoutine = StartRoutine(SendRoutine());
+}
+
+void EventsQueue::Hold(Engine::Object& by) { holder.Reset(&by); }
+
+void EventsQueue::Release(const Engine::Object& by) {
+    if (holder.Get() != &by) return;
+    holder.Reset();
+    SendFromQueue();
 }
 
 std::vector<EventData> EventsQueue::Queue() const {
@@ -42,7 +50,8 @@ std::vector<EventData> EventsQueue::Queue() const {
 
 Engine::Routine EventsQueue::SendRoutine() {
     co_await Engine::NextFrame{};
-    if (!queue.empty()) {
+    // Held meanwhile: the entry stays at the head for the release.
+    if (!queue.empty() && !holder) {
         // A copy: the receiver may add to or remove from the queue while the message is out.
         const Entry head = queue.front();
         const std::shared_ptr<Engine::Object*> life = LifeCell();

@@ -6,6 +6,7 @@
 #include "core/Page.h"
 #include "core/StaticBehaviour.h"
 #include "core/StaticType.h"
+#include "engine/Object.h"
 #include "engine/Routine.h"
 
 #include <cstdint>
@@ -25,9 +26,15 @@ public:
     /// Removes the first entry, from the head, whose first Page parameter is page (an entry
     /// without one reads as Page 0); at most one entry goes.
     virtual void RemoveFromQueue(Page page) = 0;
-    /// Unless a delivery is pending or the queue is empty: logs the head and delivers it one frame
-    /// later.
+    /// Unless a delivery is pending, the queue is empty or held: logs the head and delivers it one
+    /// frame later.
     virtual void SendFromQueue() = 0;
+    /// Holds the deliveries for a window that must be answered before another page shows (the
+    /// offline income): entries wait in the queue, in order, until that holder releases them or is
+    /// destroyed; a delivery already on its way waits too. A second holder takes over.
+    virtual void Hold(Engine::Object& holder) = 0;
+    /// Ends the hold of that holder (another's stays) and delivers the head, as SendFromQueue.
+    virtual void Release(const Engine::Object& holder) = 0;
 };
 
 /// The events queue service (StaticType::EventsQueue). A delivery sends the head entry one frame
@@ -41,6 +48,8 @@ public:
                     MessageParameters parameters) override;
     void RemoveFromQueue(Page page) override;
     void SendFromQueue() override;
+    void Hold(Engine::Object& holder) override;
+    void Release(const Engine::Object& holder) override;
 
     /// The waiting entries, head first.
     std::vector<EventData> Queue() const;
@@ -59,6 +68,7 @@ private:
     std::vector<Entry> queue;
     uint64_t nextId = 1;
     Engine::RoutineHandle sendRoutine;
+    Engine::Ref<Engine::Object> holder;
 };
 
 } // namespace Qorv

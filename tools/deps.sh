@@ -4,7 +4,7 @@
 QORV_PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
                nlohmann-json3-dev libsqlite3-dev libglm-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
                libsdl2-mixer-dev libimgui-dev libzip-dev libcurl4-openssl-dev libssl-dev xvfb xauth
-               librecast-dev libbullet-dev libgl-dev libgl1-mesa-dri ccache mold)
+               librecast-dev libbullet-dev libgl-dev libgl1-mesa-dri ccache mold xdg-utils)
 
 qorv_ensure_packages() {
   local missing=()

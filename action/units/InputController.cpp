@@ -28,8 +28,10 @@ InputSystem* Input() { return InputSystem::Current(); }
 
 // A touch's movement is in pixels; this turns it into look units.
 constexpr float TouchLookScale = 0.02f;
-// The most samples the look smoothing may use.
+// The most steps (frames of 60 a second) the look smoothing may span, and the most samples it
+// keeps for them at a high frame rate (20 steps at 480 frames a second).
 constexpr int MaxSmoothSteps = 20;
+constexpr int MaxSmoothSamples = MaxSmoothSteps * 8;
 
 } // namespace
 
@@ -180,13 +182,26 @@ glm::vec2 InputController::GetSmoothLook(float x, float y) {
     mouseLookSmoothMove = glm::vec2(std::isfinite(x) ? x : 0.0f, std::isfinite(y) ? y : 0.0f) * scale;
     mouseLookSmoothSteps = std::clamp(mouseLookSmoothSteps, 1, MaxSmoothSteps);
     mouseLookSmoothWeight = std::isfinite(mouseLookSmoothWeight) ? std::clamp(mouseLookSmoothWeight, 0.0f, 1.0f) : 0.0f;
-    while (static_cast<int>(mouseLookSmoothBuffer.size()) > mouseLookSmoothSteps) mouseLookSmoothBuffer.pop_front();
-    mouseLookSmoothBuffer.push_back(mouseLookSmoothMove);
-    // The weight is per frame at 60 frames a second. A paused or empty frame (no time passed)
-    // counts as one such frame: dividing by its zero time would make the look infinite.
-    double frameTime = Engine::Time::DeltaTime();
+    // The steps and the weight are frames of 60 a second. An empty frame (no time passed) counts as
+    // one such frame: dividing by its zero time would make the look infinite.
+    double frameTime = Engine::Time::UnscaledDeltaTime();
     if (!(frameTime > 0.0) || !std::isfinite(frameTime)) frameTime = 1.0 / 60.0;
-    const float step = mouseLookSmoothWeight / static_cast<float>(frameTime * 60.0);
+    const double frames60 = frameTime * 60.0;
+    // The window keeps its length in time: more samples at a higher frame rate.
+    const int samples = static_cast<int>(
+        std::clamp(std::lround(mouseLookSmoothSteps / frames60), 1L, static_cast<long>(MaxSmoothSamples)));
+    while (static_cast<int>(mouseLookSmoothBuffer.size()) > samples) mouseLookSmoothBuffer.pop_front();
+    mouseLookSmoothBuffer.push_back(mouseLookSmoothMove);
+    // The ratio of a sample's weight to the next one's. Dividing the weight by the frames let it
+    // pass 1 above 60 frames a second (older samples weighed more than new ones, and the view
+    // kept turning twice as far after the mouse stopped at 240). Kept as odds w/(1-w) per 60th of
+    // a second, the ratio stays below 1 and the average lag, so the turn after the input stops, is
+    // the same at any frame rate; at 60 it is the weight itself.
+    float step = 1.0f;
+    if (mouseLookSmoothWeight < 1.0f) {
+        const double odds = mouseLookSmoothWeight / ((1.0 - mouseLookSmoothWeight) * frames60);
+        step = static_cast<float>(odds / (1.0 + odds));
+    }
     glm::vec2 sum(0.0f);
     float total = 0.0f;
     float factor = 1.0f;

@@ -35,9 +35,11 @@ class ISceneManager;
 /// - Message::Aiming [the main camera's PointFromCamera] in battles, with sendAimer.
 ///
 /// The look is smoothed over the last mouseLookSmoothSteps samples (1..20), each older one
-/// weighed mouseLookSmoothWeight (0..1) times the one after it at 60 frames a second; the oldest
-/// sample of the buffer is not used, so the first look after the start is zero. It is computed
-/// once a frame: later calls in that frame give the same value.
+/// weighed mouseLookSmoothWeight (0..1) times the one after it, at 60 frames a second; at other
+/// frame rates the window keeps its length in time and the weight its odds per 60th of a second,
+/// so the view turns as far after the input stops at any frame rate. The oldest sample of the
+/// buffer is not used, so the first look after the start is zero. It is computed once a frame:
+/// later calls in that frame give the same value.
 ///
 /// When no input bindings are set the service installs DefaultBindings(): the button and axis
 /// names of ButtonKey and Axis on the usual desktop keys.

@@ -26,8 +26,10 @@ bool SimpleNetPlayer::IsMine() const {
 }
 
 bool SimpleNetPlayer::IsLocal() const {
+    // A unit without a sync view plays on this device alone: read as remote, it never came back
+    // after its death, since only local units respawn.
     ISync* view = Sync();
-    return view && view->IsLocal();
+    return view ? view->IsLocal() : true;
 }
 
 int SimpleNetPlayer::PlayerID() const {
@@ -38,7 +40,7 @@ int SimpleNetPlayer::PlayerID() const {
 
 int SimpleNetPlayer::TeamID() const {
     ISync* view = Sync();
-    return view ? view->Team() : 0;
+    return view ? view->Team() : singleTeam;
 }
 
 std::string SimpleNetPlayer::NickName() const {

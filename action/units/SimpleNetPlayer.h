@@ -12,9 +12,12 @@ class IUnitController;
 
 /// The network identity read from the unit's sync view (ISync, given by the network match
 /// service) and its controller: IsMine from the controller; IsLocal, TeamID and NickName from the
-/// sync (false, 0 and empty without one); PlayerID is the sync's ViewID once the sync has been
-/// looked up, else 0. The team cannot be set here: it belongs to the sync. WeaponId is 0 and
+/// sync; PlayerID is the sync's ViewID once the sync has been looked up, else 0. WeaponId is 0 and
 /// LookPoint zero. Description: "[StaticPattern] ".
+///
+/// Without a sync view the unit is one of single play, built by a unit loader on this device: it
+/// is local (it dies, respawns and reports it here), its team is the one SetTeamID gave, and its
+/// name is empty. With a sync the team belongs to the sync and SetTeamID is not read.
 class SimpleNetPlayer : public SceneBehaviourBase,
                         public SubscriberSender,
                         public INetPlayer,
@@ -28,7 +31,8 @@ public:
     bool IsLocal() const override;
     int PlayerID() const override;
     int TeamID() const override;
-    void SetTeamID(int) override {}
+    /// The team of single play (read while there is no sync view).
+    void SetTeamID(int value) override { singleTeam = value; }
     int WeaponId() const override { return 0; }
     std::string NickName() const override;
     glm::vec3 LookPoint() const override { return glm::vec3(0.0f); }
@@ -41,6 +45,7 @@ private:
 
     mutable Engine::Ref<IUnitController> controller;
     mutable Engine::Ref<ISync> sync;
+    int singleTeam = 0;
 };
 
 } // namespace Qorv

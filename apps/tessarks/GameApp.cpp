@@ -20,6 +20,7 @@
 #include "engine/Log.h"
 #include "engine/SceneLoader.h"
 #include "engine/Settings.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/audio/AudioBackEnd.h"
 #include "engine/audio/SdlAudioBackEnd.h"
@@ -120,8 +121,8 @@ int64_t GameOptions::TargetFrames() const {
 std::string GameUsage() {
     const GameOptions defaults;
     std::string text;
-    text += "usage: tessarks [--headless] [--frames N | --seconds S] [--step DT] [--data-dir DIR] [--assets DIR]\n";
-    text += "                [--scene NAME]\n";
+    text += "usage: tessarks [--headless] [--frames N | --seconds S] [--step DT] [--game-clock] [--data-dir DIR]\n";
+    text += "                [--assets DIR] [--scene NAME]\n";
     text += "\n";
     text += "Runs the shipped game: loads the start scene and the player's profile, steps frames, saves at\n";
     text += "quit and prints what the player has.\n";
@@ -136,6 +137,11 @@ std::string GameUsage() {
     text += "one after another as fast as the machine can, not in real time, so --seconds 3600 plays an\n";
     text += "hour of the game in far less than an hour.\n";
     text += "\n";
+    text += "Two clocks: frames and routines (box timers, floating bonuses, animations, autosaves) follow\n";
+    text += "game time; the rules of the wall clock follow the real clock: ships' earnings, timed boosts,\n";
+    text += "the offline income, the daily bonus, quest periods and the waits between videos. So a\n";
+    text += "headless --seconds 3600 earns only the few real seconds it takes, unless --game-clock is given.\n";
+    text += "\n";
     text += "  --headless      never open a window\n";
     text += "  --frames N      frames to step, 0 to " + std::to_string(GameOptions::MaxFrames) +
             " (default: as many as --seconds asks)\n";
@@ -145,6 +151,9 @@ std::string GameUsage() {
     text += "  --step DT       game seconds of one frame, " + Number(GameOptions::MinStep) + " to " +
             Number(GameOptions::MaxStep) + " (default: 1/60, 60 frames a second);\n";
     text += "                  in a window, the time a frame takes\n";
+    text += "  --game-clock    the wall clock follows game time from the real start, so a run of a day\n";
+    text += "                  plays a day of earnings, boosts, offline income, daily bonuses and quest\n";
+    text += "                  periods (default: the real clock)\n";
     text += "  --data-dir DIR  the player's data folder (default: " +
             Engine::Files::DefaultRoot("tessarks").string() + ")\n";
     text += "  --assets DIR    the designer data folder (default: " + std::string(QORV_ASSET_DIR) + ")\n";
@@ -182,6 +191,8 @@ bool ParseGameOptions(int argc, char** argv, GameOptions& options, std::string& 
             options.help = true;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--game-clock") {
+            options.gameClock = true;
         } else if (arg == "--frames") {
             const char* v = value();
             if (!v) return false;
@@ -282,6 +293,7 @@ bool GameSession::Start() {
     // Before the world: the canvases are scaled to the window's screen from their first frame.
     if (options.window) OpenWindow();
 
+    if (options.gameClock) InstallGameClock();
     RegisterShippedGameComponents();
     RegisterDevtoolsComponents();
     world = std::make_unique<Engine::World>();
@@ -330,6 +342,19 @@ void GameSession::NotePlayer() {
     playerNoted = true;
     for (const FileSettings& entry : files->settings)
         if (!entry.path.empty() && Engine::Files::Exists(entry.path)) newPlayer = false;
+}
+
+void GameSession::InstallGameClock() {
+    previousClock = Engine::WallClock::Source();
+    clockStart = Engine::WallClock::Now();
+    gameClockNow = clockStart;
+    clockInstalled = true;
+    // Game time is the world's unscaled time (the time scale slows the game, not its calendar);
+    // while the world is being made or destroyed the last reading stands.
+    Engine::WallClock::SetSource([this] {
+        if (world) gameClockNow = clockStart + world->GetTime().unscaledTime;
+        return gameClockNow;
+    });
 }
 
 void GameSession::OpenWindow() {
@@ -447,6 +472,10 @@ const GameResult& GameSession::Quit() {
         result.gameSeconds = world->GetTime().time;
         load.reset();
         world.reset();
+        if (clockInstalled) {
+            Engine::WallClock::SetSource(std::move(previousClock));
+            clockInstalled = false;
+        }
         // Kept until here: a signal during the quit save must not end the process half way.
         ReleaseSignals();
     } else {

@@ -3,6 +3,7 @@
 #include "apps/tessarks/GameFigures.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,8 @@ struct GameOptions {
     bool lengthGiven = false;
     /// --step was given: a window run steps by it instead of the time its frames take.
     bool stepGiven = false;
+    /// --game-clock: the wall clock the game's rules read follows game time from the real start.
+    bool gameClock = false;
     /// Run in a window (GameMain decides it with DecideWindow; a window that cannot open falls
     /// back to headless).
     bool window = false;
@@ -151,6 +154,8 @@ private:
     void NotePlayer();
     // Saves the profile at quit; what could not be written goes to result.notSaved.
     void SaveProfile(std::vector<std::string>& unsaved);
+    // --game-clock: the wall clock reads the real start plus the game time stepped.
+    void InstallGameClock();
     // Opens the window of options.window, or says why not; the run is headless then.
     void OpenWindow();
     // Stores the window's place and closes it.
@@ -170,6 +175,12 @@ private:
     double nextStep = 0.0;
     std::unique_ptr<Engine::World> world;
     std::shared_ptr<Engine::SceneLoadOperation> load;
+    // --game-clock: the wall clock's source before the run, and the game clock's reading (the
+    // real time at the start plus the game time stepped since).
+    std::function<double()> previousClock;
+    bool clockInstalled = false;
+    double clockStart = 0.0;
+    double gameClockNow = 0.0;
     int64_t target = 0;
     bool started = false;
     bool quit = false;

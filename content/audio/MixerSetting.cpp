@@ -11,8 +11,11 @@
 namespace Qorv {
 
 float MixerSetting::Decibels(float value) const {
-    if (!(value > 0.0f)) return decibelsConstraint.min;
-    return 10.0f * std::log(std::min(value, 1.0f));
+    constexpr float silence = Engine::Audio::AudioMixerGroup::SilenceDecibels;
+    // A fixed floor of -40 dB at 0 left the lowest setting louder than 1 % (-46 dB): the curve
+    // runs on to the mixer's silence instead, so it falls steadily and 0 is heard as nothing.
+    if (!(value > 0.0f)) return silence;
+    return std::max(10.0f * std::log(std::min(value, 1.0f)), silence);
 }
 
 void MixerSetting::Set(float value) {

@@ -60,7 +60,7 @@ std::vector<int>& CaseGenerator::Queue() {
         unitsQueue.emplace();
         // Golden boxes are paid for (coins, videos, bonuses); those a previous run could not
         // place come first.
-        int32_t saved = Engine::Settings::Current().GetInt(GoldenBoxesKey, 0);
+        int64_t saved = StoredGoldenBoxes();
         if (saved > MaxRestoredGoldenBoxes) {
             Engine::Log::Warning("Case generator: " + std::to_string(saved) + " golden boxes stored; " +
                                      std::to_string(MaxRestoredGoldenBoxes) + " restored",
@@ -71,20 +71,40 @@ std::vector<int>& CaseGenerator::Queue() {
             unitsQueue->assign(static_cast<size_t>(saved), GoldenBox);
             Engine::Log::Info("Case generator: " + std::to_string(saved) + " golden boxes restored", this);
         }
+        // Taken over from the old key, the count must reach the board before that key can go.
+        if (DataSlots* board = Slots(); board && board->GoldenBoxes() != saved) board->SetGoldenBoxes(saved);
     }
     return *unitsQueue;
+}
+
+int64_t CaseGenerator::StoredGoldenBoxes() {
+    DataSlots* board = Slots();
+    Engine::ISettingsStore& store = Engine::Settings::Current();
+    if (!store.HasKey(GoldenBoxesKey)) return board ? board->GoldenBoxes() : 0;
+    // Older versions kept the count in the stored settings. It is read until a board file that
+    // holds the count itself has been loaded: only then can the old key go without a kill before
+    // the next save losing the boxes.
+    if (board && board->GoldenBoxesStored()) {
+        store.DeleteKey(GoldenBoxesKey);
+        return board->GoldenBoxes();
+    }
+    return store.GetInt(GoldenBoxesKey, 0);
 }
 
 const std::vector<int>& CaseGenerator::UnitsQueue() { return Queue(); }
 
 void CaseGenerator::SaveGoldenBoxes() {
+    // With the board, so that one save of the profile writes the queue together with the board
+    // and the gems: a kill before that save leaves all three as they were.
     const auto golden = std::count(unitsQueue->begin(), unitsQueue->end(), GoldenBox);
-    Engine::ISettingsStore& store = Engine::Settings::Current();
-    if (golden == 0) {
-        store.DeleteKey(GoldenBoxesKey);
+    DataSlots* board = Slots();
+    if (!board) {
+        Engine::Log::Error(Description() + ": no player board; the " + std::to_string(golden) +
+                               " golden boxes waiting are not saved",
+                           this);
         return;
     }
-    store.SetInt(GoldenBoxesKey, static_cast<int32_t>(golden));
+    board->SetGoldenBoxes(golden);
 }
 
 void CaseGenerator::AddToQueue(int unitType) {

@@ -23,8 +23,9 @@ class DataTutorial;
 /// usual box every usualTimer seconds of the current level settings, once the main tutorial has
 /// reached minTutorialStep, and a tick that places the head of the queue on the first free slot
 /// every 0.667 s. At most one usual box waits at a time; golden boxes always queue and are all
-/// delivered. Golden boxes still waiting are kept in the stored settings, so a golden box already
-/// paid for survives the game being closed.
+/// delivered. Golden boxes still waiting are kept with the player's board (DataSlots::GoldenBoxes),
+/// saved in the same set of files as the gems that bought them and the board they go onto, so a
+/// golden box already paid for survives the game being closed or killed, and is never given twice.
 /// Designer field: "minTutorialStep".
 class CaseGenerator : public StaticBehaviour, public ICaseGenerator {
 public:
@@ -33,10 +34,11 @@ public:
     static constexpr int GoldenBox = 1;
     /// Seconds between two placement attempts of the queue's head.
     static constexpr double TickSeconds = 0.667;
-    /// Stored-settings key of the number of golden boxes waiting in the queue.
+    /// Stored-settings key where older versions kept the number of golden boxes waiting; read
+    /// (and then deleted) only until the board holds the count.
     static constexpr const char* GoldenBoxesKey = "CaseGenerator_goldenBoxes";
-    /// The most golden boxes restored from the stored settings: far more than play hands out, and
-    /// a damaged value does not fill memory with a queue of billions.
+    /// The most golden boxes restored: far more than play hands out, and a damaged value does not
+    /// fill memory with a queue of billions.
     static constexpr int32_t MaxRestoredGoldenBoxes = 1000;
 
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::CaseGenerator; }
@@ -76,7 +78,9 @@ private:
 
     // The queue, made at first use from the golden boxes a previous run left waiting.
     std::vector<int>& Queue();
-    // Writes the number of golden boxes waiting to the stored settings.
+    // The golden boxes a previous run left waiting: the board's count, or the old settings key.
+    int64_t StoredGoldenBoxes();
+    // Writes the number of golden boxes waiting to the player's board.
     void SaveGoldenBoxes();
     ReferenceSettingsLevelHelper& Helper();
     // Seconds until the next usual box, from the current level settings.

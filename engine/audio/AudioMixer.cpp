@@ -54,7 +54,10 @@ void AudioMixerGroup::SetVolume(float decibels) {
 
 double AudioMixerGroup::ChainGain() const {
     double gain = 1.0;
-    for (const AudioMixerGroup* g = this; g; g = g->parent) gain *= std::pow(10.0, static_cast<double>(g->volume) / 20.0);
+    for (const AudioMixerGroup* g = this; g; g = g->parent) {
+        if (g->volume <= SilenceDecibels) return 0.0;
+        gain *= std::pow(10.0, static_cast<double>(g->volume) / 20.0);
+    }
     return gain;
 }
 

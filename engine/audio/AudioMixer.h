@@ -26,9 +26,11 @@ public:
     float Volume() const { return volume; }
     /// Sets the group's own volume in decibels; a non-finite value is refused with a warning.
     void SetVolume(float decibels);
-    /// Linear gain of the group and every group above it: the product of their 10^(dB/20).
-    /// Not clamped; the source clamps its own gain.
+    /// Linear gain of the group and every group above it: the product of their 10^(dB/20), and 0
+    /// when any of them is at or below SilenceDecibels. Not clamped; the source clamps its own gain.
     double ChainGain() const;
+    /// The floor of a group's volume: at or below it the group is silent, not merely quiet.
+    static constexpr float SilenceDecibels = -80.0f;
     /// The text a designer field names this group by: "<mixer path>#<group name>"
     /// ("Audio/Main.mixer#Music"); "#<name>" for a mixer made in memory.
     std::string Reference() const;

@@ -55,10 +55,17 @@ bool DailyBonusController::CheckDaily() {
     ReferenceRewardCounter* designer = counter->Reference();
     const ReferenceRewardsUniversal* rewards = designer ? designer->Rewards() : nullptr;
     const size_t count = rewards ? rewards->List().size() : 0;
-    if (elapsed < DaySeconds) return false;
-    if (counter->Counter() < 0 || static_cast<size_t>(counter->Counter()) >= count) return false;
+    if (elapsed < DaySeconds || count == 0) return false;
     stamp->Set(now);
-    if (elapsed > TwoDaysSeconds) counter->SetCounter(0);
+    // A place the cycle no longer has (the designers shortened it) starts the cycle over rather
+    // than locking the bonus for good.
+    const int32_t place = counter->Counter();
+    const bool outside = place < 0 || static_cast<size_t>(place) >= count;
+    if (outside)
+        Engine::Log::Warning(Description() + ": the place " + std::to_string(place) + " is outside the " +
+                                 std::to_string(count) + " rewards of '" + dataCounterId + "': the cycle starts over",
+                             this);
+    if (outside || elapsed > TwoDaysSeconds) counter->SetCounter(0);
     if (DataLong* pending = Pending()) pending->Set(1);
     OnChangeDaily();
     return true;

@@ -19,7 +19,8 @@ class DataRewardCounter;
 /// Decides when the daily bonus page opens: each time the base page is set, at least a day
 /// (86,400 s) after the last bonus it stamps the time and queues RequestPage [Page::DailyBonus]
 /// for the UI service one frame later; more than two days (172,800 s) away starts the reward
-/// cycle over. The stamp is set when the page is decided, not when the reward is taken.
+/// cycle over, and so does a place outside the cycle's rewards. The stamp is set when the page is
+/// decided, not when the reward is taken.
 ///
 /// The due bonus is also written down in the player's long record dataPendingId (1), which the
 /// daily bonus window clears when it pays: a bonus decided but not yet taken (a restart before the

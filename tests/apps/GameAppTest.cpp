@@ -3,18 +3,23 @@
 #include "core/ExtensionsBase.h"
 #include "data/DataLookups.h"
 #include "data/player/DataResource.h"
+#include "data/player/DataString.h"
+#include "data/player/DataTutorial.h"
 #include "data/profile/ProfileBase.h"
 #include "editions/idle_merge/player/DataSlots.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
+#include "engine/Time.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 #include "tests/support/SourceDir.h"
@@ -79,6 +84,7 @@ TEST(GameApp, CommandLineAccepts) {
         {{"--frames", "1000000000"}, 1'000'000'000},
         {{"--seconds", "1e6", "--step", "0.001"}, 1'000'000'000},
         {{"--data-dir", "/tmp/x", "--assets", "a", "--scene", "S"}, 300},
+        {{"--game-clock", "--seconds", "86400", "--step", "1"}, 86400},
     };
     for (const Case& c : cases) {
         GameOptions options;
@@ -149,6 +155,9 @@ TEST(GameApp, HelpListsEveryFlagWithItsDefault) {
         EXPECT_NE(line.find(text), std::string::npos) << line;
     }
     EXPECT_NE(help.find("game time"), std::string::npos);
+    // Which rules follow which clock, and the flag that moves them onto game time.
+    for (const char* said : {"--game-clock", "follow the real clock", "daily bonus", "quest periods", "offline income"})
+        EXPECT_NE(help.find(said), std::string::npos) << said;
     EXPECT_NE(help.find("as fast as"), std::string::npos);
 }
 
@@ -282,6 +291,62 @@ TEST(GameApp, AFailedSettingsFlushFailsTheRun) {
     EXPECT_EQ(result.status, Qorv::ExitFailed);
     EXPECT_NE(result.notSaved.find("settings"), std::string::npos) << result.notSaved;
     EXPECT_TRUE(Engine::Files::Exists("players/resources.json")) << "the player's files are written all the same";
+}
+
+// A designer's headless day: with --game-clock the rules of the wall clock follow the day stepped,
+// so the ships earn a day's income (about the income per second shown, times 86,400). Without it
+// an hour headless earned only the few real seconds it took.
+TEST(GameApp, AGameClockRunOfADayEarnsADaysIncome) {
+    // In memory where the system has it: a day autosaves 8,640 times, each synced.
+    std::string shm = "/dev/shm/qorv-gameclock-XXXXXX";
+    const bool inMemory = std::filesystem::is_directory("/dev/shm") && ::mkdtemp(shm.data());
+    std::optional<Engine::TempDataFolder> onDisk;
+    if (!inMemory) onDisk.emplace();
+    const fs::path dataDir = inMemory ? fs::path(shm) : onDisk->Path();
+    struct Cleanup {
+        fs::path path;
+        bool remove;
+        ~Cleanup() {
+            std::error_code ec;
+            if (remove) fs::remove_all(path, ec);
+        }
+    } cleanup{dataDir, inMemory};
+    Engine::LogCapture log;
+    GameOptions options;
+    options.frames = 30;
+    options.dataDir = dataDir.string();
+    options.assetDir = std::string(Qorv::Testing::SourceDir()) + "/assets";
+    // A player past the consent and the tutorial, with two ships sailing.
+    const GameResult first = RunSession(options, [] {
+        Qorv::ExtensionsBase::GetData<Qorv::DataString>(Qorv::ReferenceType::Strings, "strings.privatePolicy")
+            ->Set("yes");
+        Qorv::ExtensionsBase::GetData<Qorv::DataTutorial>(Qorv::ReferenceType::Tutorials, "tutorials.main")
+            ->SetIsCompleted(true);
+        auto* board = Qorv::ExtensionsBase::GetDatas<Qorv::DataSlots>(Qorv::ReferenceType::Slots);
+        ASSERT_NE(board, nullptr);
+        for (size_t i = 0; i < 2; ++i) {
+            board->Slot(i)->SetUnit("units.ship003", Qorv::UnitAction::BoughtFast);
+            board->Slot(i)->SetState(Qorv::UnitState::Busy);
+        }
+    });
+    ASSERT_EQ(first.status, Qorv::ExitOk) << first.notSaved;
+    ASSERT_GT(first.figures.incomePerSecond, 0.0);
+
+    GameOptions day = options;
+    day.frames = 0;
+    day.seconds = 86400.0;
+    day.step = 1.0;
+    day.gameClock = true;
+    const double realStart = Engine::WallClock::Now();
+    const GameResult result = RunSession(day);
+    ASSERT_EQ(result.status, Qorv::ExitOk) << result.notSaved;
+    EXPECT_GE(result.gameSeconds, 86400.0);
+    const double earned = result.figures.gold - first.figures.gold;
+    const double dayOfIncome = first.figures.incomePerSecond * 86400.0;
+    EXPECT_GT(earned, 0.97 * dayOfIncome) << "income " << first.figures.incomePerSecond << " a second";
+    EXPECT_LT(earned, 1.01 * dayOfIncome);
+    // The real clock is back once the run is over.
+    EXPECT_LT(Engine::WallClock::Now() - realStart, 3600.0);
 }
 
 TEST(GameApp, SummaryShowsTheSavedPlayer) {

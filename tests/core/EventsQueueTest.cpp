@@ -3,6 +3,8 @@
 #include "core/EventsQueue.h"
 #include "core/ExtensionsBase.h"
 #include "core/Page.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
 
 #include <vector>
 
@@ -73,6 +75,33 @@ TEST_F(EventsQueueTest, DeferredAddWaitsForSendFromQueue) {
     EXPECT_TRUE(ui->received.empty());
     Step();
     EXPECT_EQ(Delivered(), (std::vector<Page>{Page::Roulette}));
+}
+
+// A window that must be answered first holds the queue: pages wait in order, one already on its
+// way too, until it lets go or is destroyed.
+TEST_F(EventsQueueTest, AHolderKeepsEveryDeliveryUntilItReleasesOrGoes) {
+    Engine::SceneObject* window = world.CreateObject("Offline");
+    Engine::SceneObject* other = world.CreateObject("Other");
+    Request(Page::DailyBonus, true);
+    queue->Hold(*window);
+    Request(Page::LevelUp, true);
+    Step(5);
+    EXPECT_TRUE(ui->received.empty()) << "the delivery on its way waits too";
+    EXPECT_EQ(Waiting(), (std::vector<Page>{Page::DailyBonus, Page::LevelUp}));
+    queue->SendFromQueue();
+    queue->Release(*other);
+    Step(2);
+    EXPECT_TRUE(ui->received.empty()) << "only the holder lets go";
+    queue->Release(*window);
+    Step();
+    EXPECT_EQ(Delivered(), (std::vector<Page>{Page::DailyBonus}));
+
+    // A holder destroyed holds nothing.
+    queue->Hold(*other);
+    world.DestroyImmediate(other);
+    queue->SendFromQueue();
+    Step();
+    EXPECT_EQ(Delivered(), (std::vector<Page>{Page::DailyBonus, Page::LevelUp}));
 }
 
 TEST_F(EventsQueueTest, GoesToTheEmitterItselfAndIsDroppedWhenItIsAbsent) {

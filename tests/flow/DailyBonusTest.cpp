@@ -134,6 +134,26 @@ TEST_F(DailyBonus, TheDayRuleDecidesThePageAndTheCycle) {
     }
 }
 
+// The designers shortened the cycle under a player standing past its end, or the record was
+// damaged: the bonus is still offered, from the first day.
+TEST_F(DailyBonus, APlaceOutsideTheCycleStartsItOver) {
+    for (const int64_t place : {int64_t{3}, int64_t{7}, int64_t{-1}}) {
+        SCOPED_TRACE(place);
+        ui->pages.clear();
+        log.Clear();
+        position->Set(place);
+        pending->Set(0);
+        stamp->Set(Now - Day);
+        clock.Set(Now);
+        Step();
+        VisitBase();
+        EXPECT_EQ(DailyPages(), 1);
+        EXPECT_EQ(position->Value(), 0);
+        EXPECT_EQ(pending->Value(), 1);
+        EXPECT_TRUE(log.Contains("outside the 3 rewards of 'rewards.counter.daily'", Engine::LogLevel::Warning));
+    }
+}
+
 TEST_F(DailyBonus, TheSameDayQueuesNothingOnceTakenAndADueBonusComesBackUntilTaken) {
     stamp->Set(Now - Day);
     VisitBase();

@@ -6,6 +6,8 @@
 #include "editions/idle_merge/player/DataUnit.h"
 #include "engine/Log.h"
 
+#include <algorithm>
+
 namespace Qorv {
 
 namespace {
@@ -21,10 +23,10 @@ constexpr int64_t DefaultMaxSpawns = 10;
 
 bool HasShip(const DataSlot& slot) { return !slot.UnitId().empty(); }
 
-// Earning x speed of the ship in the slot; 0 for a free slot or a kind without a player record.
+// What the ship in the slot is paid a second; 0 for a free slot or a kind without a player record.
 double IncomeInSecond(const DataSlot& slot) {
     DataUnit* unit = slot.DataUnit();
-    return unit ? static_cast<double>(unit->CurrentEarning() * unit->CurrentSpeed()) : 0.0;
+    return unit ? unit->IncomeInSecond() : 0.0;
 }
 
 } // namespace
@@ -214,12 +216,23 @@ void DataSlots::Extract(const Engine::ValueDict* dictionary) {
         spawns = 0;
     }
     offlineEarned = ExtensionsBase::Extract<double>(dictionary, "offlineEarned");
+    // Older files kept the golden boxes elsewhere (the box generator takes them over from there).
+    goldenBoxesStored = dictionary->Find("goldenBoxes") != nullptr;
+    goldenBoxes = goldenBoxesStored ? std::max<int64_t>(ExtensionsBase::Extract<int64_t>(dictionary, "goldenBoxes"), 0) : 0;
+}
+
+void DataSlots::SetGoldenBoxes(int64_t value) {
+    value = std::max<int64_t>(value, 0);
+    if (value == goldenBoxes) return;
+    goldenBoxes = value;
+    Send();
 }
 
 Engine::ValueDict DataSlots::Serialize() {
     Engine::ValueDict content = DataCollection::Serialize();
     content.Set("spawns", Engine::Value(spawns));
     content.Set("offlineEarned", Engine::Value(offlineEarned));
+    content.Set("goldenBoxes", Engine::Value(goldenBoxes));
     return content;
 }
 

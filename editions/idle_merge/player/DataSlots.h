@@ -15,10 +15,10 @@ namespace Qorv {
 class IPayer;
 
 /// The player's board (ReferenceType::Slots): the slots in board order, the number of track
-/// lanes, and the gold earned offline and not yet collected. A new player starts with 4 slots and
-/// 2 lanes.
-/// JSON keys: "items", then "spawns" (a whole number) and "offlineEarned" (a number with a
-/// fraction).
+/// lanes, the gold earned offline and not yet collected, and the golden boxes paid for and still
+/// waiting for a free slot. A new player starts with 4 slots and 2 lanes.
+/// JSON keys: "items", then "spawns" (a whole number), "offlineEarned" (a number with a
+/// fraction) and "goldenBoxes" (a whole number; absent in files of older versions).
 class DataSlots : public DataCollectionOf<DataSlot, ReferenceType::Slots>, public IBoardSlots {
 public:
     using DataCollection::Add;
@@ -27,10 +27,17 @@ public:
     int64_t Spawns() const { return spawns; }
     /// Gold earned offline and not yet collected.
     double OfflineEarned() const { return offlineEarned; }
+    /// Golden boxes waiting in the box generator's queue. Kept with the board, so that one save
+    /// writes a box and the queue it left (or the gems and the boxes they bought) together.
+    int64_t GoldenBoxes() const { return goldenBoxes; }
+    /// Sets the waiting golden boxes (never fewer than 0) and announces the change when it is one.
+    void SetGoldenBoxes(int64_t value);
+    /// True when the loaded file held "goldenBoxes" (a file of this version).
+    bool GoldenBoxesStored() const { return goldenBoxesStored; }
     /// The slot at a board position (position < Items().size()).
     DataSlot* Slot(size_t position) const { return static_cast<DataSlot*>(Items()[position].get()); }
 
-    /// Income per second of the sailing ships: earning x speed of each kind.
+    /// Income per second of the sailing ships: DataUnit::IncomeInSecond of each, what they are paid.
     double EarningInSecond() const;
     /// Income per second of every ship on the board, sailing or not.
     double EarningFullInSecond() const override;
@@ -67,8 +74,8 @@ public:
 
     /// Takes slot records only (another record is logged and dropped).
     void Add(std::unique_ptr<Qorv::Data> record) override;
-    /// The items, then "spawns" and "offlineEarned". A negative lane count (a damaged file) is
-    /// logged and read as none set.
+    /// The items, then "spawns", "offlineEarned" and "goldenBoxes". A negative lane count (a
+    /// damaged file) is logged and read as none set; a negative box count reads as none.
     void Extract(const Engine::ValueDict* dictionary) override;
     Engine::ValueDict Serialize() override;
 
@@ -84,6 +91,8 @@ private:
 
     int64_t spawns = 0;
     double offlineEarned = 0.0;
+    int64_t goldenBoxes = 0;
+    bool goldenBoxesStored = false;
 };
 
 } // namespace Qorv

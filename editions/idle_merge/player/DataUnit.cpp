@@ -64,9 +64,15 @@ float DataUnit::CurrentSpeed() {
 
 float DataUnit::OfflineBonus() { return SummaryBonus(dataTimeBonusOffline, SettingName::OfflineEarning); }
 
-double DataUnit::GetEarning(double lastEarnedTS) {
-    return Elapsed(lastEarnedTS) * static_cast<double>(CurrentEarning());
+double DataUnit::IncomeInSecond() {
+    // The figure shown used to be earning x speed while the gold credited was the earning alone:
+    // the HUD promised more than was paid (by the kind's speed), and a bought speed boost doubled
+    // the promise and paid nothing. The boost now raises the pay; the kind's speed only moves it.
+    return static_cast<double>(CurrentEarning()) *
+           static_cast<double>(SummaryBonus(dataTimeBonusSpeed, SettingName::Speed));
 }
+
+double DataUnit::GetEarning(double lastEarnedTS) { return Elapsed(lastEarnedTS) * IncomeInSecond(); }
 
 double DataUnit::Earning(double lastEarnedTS) {
     const double amount = GetEarning(lastEarnedTS);

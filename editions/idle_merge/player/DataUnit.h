@@ -40,7 +40,12 @@ public:
     float CurrentEarning();
     /// The Speed setting of the kind times the speed bonus summary.
     float CurrentSpeed();
-    /// The gold earned since lastEarnedTS (never less than 0), credited to "resources.gold".
+    /// The gold a ship of this kind earns in a second: CurrentEarning times the speed bonus
+    /// summary (the speed boost), not the kind's own Speed setting. The one figure behind the gold
+    /// credited on the track and offline, the income shown and the time warps.
+    double IncomeInSecond();
+    /// The gold earned since lastEarnedTS (IncomeInSecond a second, never less than 0), credited to
+    /// "resources.gold".
     double Earning(double lastEarnedTS);
     /// The same amount, not credited.
     double GetEarning(double lastEarnedTS);

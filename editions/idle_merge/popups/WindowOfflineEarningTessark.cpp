@@ -3,6 +3,7 @@
 #include "core/ExtensionMethodsText.h"
 #include "core/IPayer.h"
 #include "core/IUI.h"
+#include "core/EventsQueue.h"
 #include "core/ExtensionsBase.h"
 #include "core/Message.h"
 #include "core/Page.h"
@@ -44,7 +45,20 @@ Qorv::DataSlots* WindowOfflineEarningTessark::Board() {
     return found;
 }
 
+namespace {
+
+IEventsQueue* Queue() {
+    return ExtensionsBase::Exists(Qorv::StaticType::EventsQueue)
+               ? ExtensionsBase::Instance<IEventsQueue>(Qorv::StaticType::EventsQueue)
+               : nullptr;
+}
+
+} // namespace
+
 void WindowOfflineEarningTessark::AfterShow(const MessageParameters& parameters) {
+    // A queued page (the daily bonus) would hide the window and collect at x1 before the player
+    // could choose: queued pages wait until the window is left.
+    if (IEventsQueue* queue = Queue()) queue->Hold(*this);
     Window::AfterShow(parameters);
     isGetReward = false;
     collected = false;
@@ -75,7 +89,13 @@ void WindowOfflineEarningTessark::Initialize() {
     if (ui && ui->CurrentPage() == Page::OfflineEarning) Show(true, MessageParameters());
 }
 
+void WindowOfflineEarningTessark::OnDestroyed() {
+    if (IEventsQueue* queue = Queue()) queue->Release(*this);
+    Window::OnDestroyed();
+}
+
 void WindowOfflineEarningTessark::AfterHide(const MessageParameters& parameters) {
+    if (IEventsQueue* queue = Queue()) queue->Release(*this);
     Window::AfterHide(parameters);
     if (!isGetReward) OnExitButtonClick();
 }

@@ -83,6 +83,8 @@ public:
 protected:
     /// The ads and gem buttons: the press tween, then their choice.
     void OnCreated() override;
+    /// Lets the events queue go when the window goes while it is shown (a scene change).
+    void OnDestroyed() override;
 
 private:
     Qorv::DataSlots* Board();

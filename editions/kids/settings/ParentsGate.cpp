@@ -19,6 +19,8 @@
 #include "ui/dialogs/DialogLinks.h"
 #include "ui/tweens/TweenExtensions.h"
 
+#include <utility>
+
 namespace Qorv::ZIVIDA {
 
 namespace {
@@ -82,16 +84,21 @@ void PanelParentsControl::Reset(std::function<void()> action) {
     for (const auto& button : buttons)
         if (Engine::UI::Button* live = button.Get()) live->OnClick().RemoveAllListeners();
     right = Engine::Random::Range(0, 3);
-    // The first wrong button lies above or below the sum at random, the second on the other side.
-    int side = Engine::Random::Range(0, 2) == 0 ? 1 : -1;
+    // One wrong answer on each side of the sum always left the sum in the middle: a child could
+    // pass by tapping the middle number. The sum is the smallest, the middle or the largest at
+    // random; two wrong answers on one side differ.
+    // below: how many of the wrong answers lie under the sum.
+    const int below = Engine::Random::Range(0, 3);
+    const int first = Engine::Random::Range(3, 6);
+    int second = Engine::Random::Range(3, 6);
+    if (below != 1 && second == first) second = first == 5 ? 3 : first + 1;
+    int wrong[2] = {below >= 1 ? sum - first : sum + first, below == 2 ? sum - second : sum + second};
+    // The two wrong answers take the two other buttons in random order.
+    if (Engine::Random::Range(0, 2) == 1) std::swap(wrong[0], wrong[1]);
     answers.assign(3, 0);
+    int nextWrong = 0;
     for (int i = 0; i < 3; ++i) {
-        if (i == right) {
-            answers[static_cast<size_t>(i)] = sum;
-        } else {
-            answers[static_cast<size_t>(i)] = sum + side * Engine::Random::Range(3, 6);
-            side = -side;
-        }
+        answers[static_cast<size_t>(i)] = i == right ? sum : wrong[nextWrong++];
         if (static_cast<size_t>(i) < buttonTexts.size())
             if (Engine::UI::Text* label = buttonTexts[static_cast<size_t>(i)].Get())
                 label->SetText(std::to_string(answers[static_cast<size_t>(i)]));

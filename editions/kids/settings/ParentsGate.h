@@ -24,7 +24,8 @@ namespace Qorv::ZIVIDA {
 class WindowSettings;
 
 /// The parents' gate in front of the settings: a sum of two numbers from 5 to 9 and three answer
-/// buttons, one with the sum and two with the sum plus and minus 3 to 5, on random sides. The right
+/// buttons in random places, one with the sum and two that differ from it by 3 to 5, the sum being
+/// the smallest, the middle or the largest of the three at random. The right
 /// answer runs the caller's action and closes the gate, or, without an action, reveals the sum and
 /// opens the settings window; a wrong one shakes the panel and draws a new question; the close
 /// button dismisses it. Each outcome goes to analytics as "parental_control" with "result" =

@@ -200,6 +200,37 @@ TEST_F(InputControllerTest, TheLookIsSmoothedOnceAFrameOverAtMostTwentyOneSample
     EXPECT_EQ(input.mouseLookSmoothWeight, 1.0f);
 }
 
+// The mouse sweeps at one speed for half a second and stops: how far the view goes on turning
+// afterwards must not depend on the frame rate (at 240 it used to turn twice as far as at 60).
+TEST_F(InputControllerTest, TheTurnAfterTheMouseStopsIsTheSameAtAnyFrameRate) {
+    InputController& input = Start({}, {});
+    const auto turnAfterStop = [&](int fps) {
+        input.mouseLookSmoothBuffer.clear();
+        const double dt = 1.0 / fps;
+        const float perFrame = 1.0f / static_cast<float>(fps);
+        float after = 0.0f;
+        for (int frame = 0; frame < fps; ++frame) {
+            world.Step(dt);
+            const bool moving = frame < fps / 2;
+            const glm::vec2 look = input.GetSmoothLook(moving ? perFrame : 0.0f, 0.0f);
+            if (!moving) after += look.x;
+        }
+        return after;
+    };
+    for (const float weight : {0.5f, 0.25f}) {
+        input.mouseLookSmoothWeight = weight;
+        const float at60 = turnAfterStop(60);
+        // At 60 a second the lag is the weight's odds, w/(1-w) frames: 1/60 of the sweep at 0.5.
+        if (weight == 0.5f) {
+            EXPECT_NEAR(at60, 1.0f / 60.0f, 1e-3f);
+        }
+        for (const int fps : {30, 120, 240}) {
+            SCOPED_TRACE(testing::Message() << "weight " << weight << " at " << fps << " fps");
+            EXPECT_NEAR(turnAfterStop(fps), at60, 0.05f * at60);
+        }
+    }
+}
+
 TEST_F(InputControllerTest, InABattleTheAimPointOfTheMainCameraIsSent) {
     auto* scenes = Create<BattleScenes>("Scenes");
     Create<AimingCamera>("Camera");

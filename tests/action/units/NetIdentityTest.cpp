@@ -31,10 +31,13 @@ class NetIdentityTest : public QorvTest::CoreFixture {};
 TEST_F(NetIdentityTest, TheSyncBackedIdentityReadsItsSyncAndController) {
     Engine::SceneObject* unit = world.CreateObject("Unit");
     auto* identity = unit->AddComponent<SimpleNetPlayer>();
-    // Without a sync or a controller: nothing to read.
+    // Without a sync or a controller: a unit of single play, on this device, of the team it was
+    // given.
     EXPECT_FALSE(identity->IsMine());
-    EXPECT_FALSE(identity->IsLocal());
+    EXPECT_TRUE(identity->IsLocal());
     EXPECT_EQ(identity->TeamID(), 0);
+    identity->SetTeamID(4);
+    EXPECT_EQ(identity->TeamID(), 4);
     EXPECT_EQ(identity->NickName(), "");
     EXPECT_EQ(identity->Sync(), nullptr);
 
@@ -53,6 +56,8 @@ TEST_F(NetIdentityTest, TheSyncBackedIdentityReadsItsSyncAndController) {
     EXPECT_EQ(identity->TeamID(), 2);
     EXPECT_TRUE(identity->IsMine());
     EXPECT_TRUE(identity->IsLocal());
+    sync->isLocal = false;
+    EXPECT_FALSE(identity->IsLocal()) << "with a sync view, the view says";
     EXPECT_EQ(identity->NickName(), "Kite");
     EXPECT_EQ(identity->Sync(), sync);
     EXPECT_EQ(identity->Transform(), unit);

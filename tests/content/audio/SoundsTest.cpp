@@ -158,7 +158,8 @@ TEST_F(SoundsServiceTest, TheDebugTraceNamesTheRow) {
     EXPECT_EQ(log.Entries()[0].text, "Play Sound: sound 1");
 }
 
-// Volumes are 0..1 at the mixer: 10 × ln(v) dB, the constraint's -40 dB at 0, never above 0 dB.
+// Volumes are 0..1 at the mixer: 10 × ln(v) dB down to the mixer's silence (-80 dB) at 0, never
+// above 0 dB.
 TEST_F(SoundsServiceTest, AVolumeOptionIsWrittenIntoTheMixerInDecibels) {
     Qorv::Sounds* sounds = MakeSounds({{SoundMixer::UI}}, {});
     Qorv::MixerSetting music;
@@ -172,16 +173,36 @@ TEST_F(SoundsServiceTest, AVolumeOptionIsWrittenIntoTheMixerInDecibels) {
         float value;
         float decibels;
     };
-    for (const Case c : {Case{1.0f, 0.0f}, Case{0.5f, -6.931472f}, Case{0.0f, -40.0f}, Case{2.0f, 0.0f},
-                         Case{-1.0f, -40.0f}}) {
+    for (const Case c : {Case{1.0f, 0.0f}, Case{0.5f, -6.931472f}, Case{0.01f, -46.051702f}, Case{0.0f, -80.0f},
+                         Case{0.0002f, -80.0f}, Case{2.0f, 0.0f}, Case{-1.0f, -80.0f}}) {
         sounds->Reaction(Message::OptionChanged, {OptionType::MusicSound, c.value});
         EXPECT_NEAR(Level("MusicSound"), c.decibels, 1e-4) << c.value;
         EXPECT_NEAR(Level("CommonSound"), 0.0f, 1e-6) << "only the settings of the option are written";
     }
     // An int is not a float: the option's value is missing and reads 0.
     sounds->Reaction(Message::OptionChanged, {OptionType::CommonSound, 1});
-    EXPECT_NEAR(Level("CommonSound"), -40.0f, 1e-6);
+    EXPECT_NEAR(Level("CommonSound"), -80.0f, 1e-6);
     EXPECT_EQ(Lines(LogLevel::Error), 0u);
+}
+
+// What the player hears: each step down the volume slider is quieter than the one above it, and
+// the bottom of it is silence.
+TEST_F(SoundsServiceTest, TheHeardLevelFallsWithTheVolumeToSilence) {
+    Qorv::Sounds* sounds = MakeSounds({{SoundMixer::UI}}, {});
+    Qorv::MixerSetting music;
+    music.parameter = OptionType::MusicSound;
+    music.mixers = {"Audio/Main.mixer#Music"};
+    sounds->settings = {music};
+    Engine::Audio::AudioMixerGroup* group = Engine::Audio::AudioSystem::Of(world).Group("Audio/Main.mixer#Music");
+    ASSERT_NE(group, nullptr);
+    double above = 2.0;
+    for (int percent = 100; percent >= 0; --percent) {
+        sounds->Reaction(Message::OptionChanged, {OptionType::MusicSound, percent / 100.0f});
+        const double gain = group->ChainGain();
+        EXPECT_LT(gain, above) << percent << " %";
+        above = gain;
+    }
+    EXPECT_EQ(above, 0.0) << "0 % is silent";
 }
 
 class OptionsService : public Qorv::StaticBehaviour, public Qorv::IOptions {

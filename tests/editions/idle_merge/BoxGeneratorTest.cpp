@@ -126,7 +126,8 @@ protected:
         for (const auto& entry : log.Entries()) count += entry.text.find(text) != std::string::npos ? 1 : 0;
         return count;
     }
-    int32_t StoredGoldenBoxes() { return Engine::Settings::Current().GetInt(CaseGenerator::GoldenBoxesKey, 0); }
+    // The golden boxes waiting as the board's file will keep them.
+    int64_t StoredGoldenBoxes() const { return slots.GoldenBoxes(); }
 
     Engine::LogCapture log;
     std::unique_ptr<Engine::ISettingsStore> previousSettings;
@@ -291,7 +292,7 @@ TEST_F(BoxWorld, TheQueueRetriesWhatMayYetBePlacedAndDropsABoxWithNoRow) {
     EXPECT_TRUE(generator->UnitsQueue().empty());
     EXPECT_EQ(Boxes(), 1);
     EXPECT_EQ(LinesWith("Case is null!"), 2u);
-    EXPECT_FALSE(Engine::Settings::Current().HasKey(CaseGenerator::GoldenBoxesKey));
+    EXPECT_EQ(StoredGoldenBoxes(), 0);
 }
 
 // ---- the service ----
@@ -329,6 +330,30 @@ TEST_F(BoxWorld, GoldenBoxesStillWaitingAtQuitAreGivenInTheNextRun) {
     Free(1);
     RunFor(0.7);
     EXPECT_EQ(Slot(1).BoxType(), UnitBoxType::Gold);
+    EXPECT_EQ(StoredGoldenBoxes(), 0);
+}
+
+// Older versions kept the count in the stored settings: it is taken over onto the board, and the
+// old key goes only once a board file holding the count has been read (a kill before the first
+// save of the board must not lose the boxes).
+TEST_F(BoxWorld, GoldenBoxesOfAnOlderVersionAreTakenOverFromTheStoredSettings) {
+    Engine::Settings::Current().SetInt(CaseGenerator::GoldenBoxesKey, 2);
+    SetTutorialStep(0);
+    for (size_t i = 0; i < 4; ++i) Fill(i);
+    ProfileLoaded();
+    EXPECT_EQ(generator->UnitsQueue(), (std::vector<int>{1, 1}));
+    EXPECT_EQ(StoredGoldenBoxes(), 2);
+    EXPECT_TRUE(Engine::Settings::Current().HasKey(CaseGenerator::GoldenBoxesKey)) << "the board is not saved yet";
+
+    // The next run reads a board file of this version.
+    ValueDict saved = slots.Serialize();
+    ASSERT_NE(saved.Find("goldenBoxes"), nullptr);
+    world.DestroyImmediate(generator->Owner());
+    slots.Load(&saved);
+    EXPECT_TRUE(slots.GoldenBoxesStored());
+    generator = NewGenerator();
+    ProfileLoaded();
+    EXPECT_EQ(generator->UnitsQueue(), (std::vector<int>{1, 1}));
     EXPECT_FALSE(Engine::Settings::Current().HasKey(CaseGenerator::GoldenBoxesKey));
 }
 

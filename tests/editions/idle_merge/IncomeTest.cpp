@@ -4,6 +4,7 @@
 #include "core/StaticBehaviour.h"
 #include "data/player/DataResource.h"
 #include "data/player/DataResources.h"
+#include "data/rewards/ReferenceRewardEarning.h"
 #include "editions/idle_merge/player/DataBonusInfo.h"
 #include "editions/idle_merge/player/DataBonusSummary.h"
 #include "editions/idle_merge/player/DataSlot.h"
@@ -136,25 +137,50 @@ TEST_F(IncomeWorld, BonusesMultiplyEarningAndSpeed) {
     bonus[SettingName::Speed]->bonus = 0.5f;
     EXPECT_FLOAT_EQ(Unit(Slow).CurrentEarning(), 4.0f);
     EXPECT_FLOAT_EQ(Unit(Slow).CurrentSpeed(), 3.0f);
+    // The speed boost raises the pay; the kind's own speed (2) only moves the ship.
+    EXPECT_DOUBLE_EQ(Unit(Slow).IncomeInSecond(), 6.0);
     Sail(0, Slow);
     Wait(10.0);
-    // The speed moves the ship along the track; the gold paid is the earning per second.
-    EXPECT_DOUBLE_EQ(Slot(0).Earning(), 40.0);
+    EXPECT_DOUBLE_EQ(Slot(0).Earning(), 60.0);
+}
+
+// The figure a player reads on the HUD, the gold the ships bring in that time and a time warp of
+// that time are one number, with and without the bought speed boost (+100 %).
+TEST_F(IncomeWorld, TheIncomeShownIsTheGoldCreditedAndWhatATimeWarpPays) {
+    Sail(0, Slow);
+    Sail(1, Fast);
+    ValueDict warp = Json(R"({"id": "warp.10s", "type": 0, "seconds": 10})");
+    auto reward = MakeReference<ReferenceRewardEarning>(&warp);
+    for (const float boost : {0.0f, 1.0f}) {
+        SCOPED_TRACE(boost);
+        bonus[SettingName::Speed]->bonus = boost;
+        Slot(0).Earning();
+        Slot(1).Earning();
+        const double shown = slots.EarningInSecond();
+        EXPECT_DOUBLE_EQ(shown, (2.0 + 10.0) * (1.0 + boost));
+        const double before = Gold();
+        Wait(10.0);
+        Slot(0).Earning();
+        Slot(1).Earning();
+        EXPECT_DOUBLE_EQ(Gold() - before, shown * 10.0);
+        EXPECT_DOUBLE_EQ(slots.EarningFullInSecond() * 10.0, shown * 10.0) << "a warp of 10 s";
+        EXPECT_DOUBLE_EQ(reward->GetAmount(profile), shown * 10.0);
+    }
 }
 
 TEST_F(IncomeWorld, IncomePerSecondCountsSailingShipsAndTheFullFigureEveryShip) {
     bonus[SettingName::Earning]->bonus = 1.0f;
     bonus[SettingName::Speed]->bonus = 0.5f;
-    Sail(0, Slow);                                       // 4 x 3
+    Sail(0, Slow);                                       // 4 x 1.5
     Sail(1, Fast);                                       // 20 x 1.5
     Slot(2).SetUnit(Fast, UnitAction::BoughtFast);       // on the board
     Slot(3).SetUnit(Slow, UnitAction::Generated);        // a closed box
-    EXPECT_DOUBLE_EQ(slots.EarningInSecond(), 42.0);
-    EXPECT_DOUBLE_EQ(slots.EarningFullInSecond(), 42.0 + 30.0 + 12.0);
+    EXPECT_DOUBLE_EQ(slots.EarningInSecond(), 36.0);
+    EXPECT_DOUBLE_EQ(slots.EarningFullInSecond(), 36.0 + 30.0 + 6.0);
 
     // A slot naming a ship kind the player has no record of is skipped.
     Slot(3).SetUnit("units.ship404", UnitAction::Moved);
-    EXPECT_DOUBLE_EQ(slots.EarningFullInSecond(), 72.0);
+    EXPECT_DOUBLE_EQ(slots.EarningFullInSecond(), 66.0);
     // Without a summary its factor is 1.
     summaries->summaries.erase(SettingName::Speed);
     EXPECT_FLOAT_EQ(Unit(Fast).CurrentSpeed(), 1.0f);

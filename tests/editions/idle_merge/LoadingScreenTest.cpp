@@ -29,9 +29,11 @@
 #include "editions/idle_merge/player/UnitState.h"
 #include "editions/idle_merge/player/DataUnit.h"
 #include "editions/idle_merge/player/DataUnits.h"
+#include "editions/idle_merge/popups/WindowOfflineEarningTessark.h"
 #include "editions/idle_merge/tutorial/RateUsHelperTessarks.h"
 #include "editions/idle_merge/tutorial/WindowLoadingScreen.h"
 #include "engine/Log.h"
+#include "flow/daily/WindowDailyBonus.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
@@ -287,3 +289,46 @@ TEST_F(ShippedStart, TheRateUsCheckWaitsForShipsAboveLevelFour) {
 }
 
 } // namespace
+
+// The first start of a day: the daily bonus is due as the offline income comes up. The daily
+// bonus page used to hide the income window a few frames in and collect it at x1, so the player
+// never had the x2 or x3 choice. The window now stays until the player chooses; the daily bonus
+// comes after it.
+class ShippedStartOfADay : public ShippedStart {
+protected:
+    ShippedStartOfADay() { dailyBonusDue = true; }
+};
+
+TEST_F(ShippedStartOfADay, TheOfflineIncomeWaitsForThePlayersChoiceAndTheDailyBonusComesAfter) {
+    Start();
+    Consent().Set("yes");
+    MainTutorial().SetIsCompleted(true);
+    profile->Slots().Slot(0)->SetUnit("units.ship002", UnitAction::Moved);
+    profile->Slots().Slot(0)->SetState(UnitState::Busy);
+    Resource("resources.gems").SetValue(100.0);
+    clock.Advance(86400.0 + 3600.0);
+    Start();
+    auto* offline = Find<WindowOfflineEarningTessark>();
+    auto* daily = Find<UI::WindowDailyBonus>();
+    ASSERT_NE(offline, nullptr);
+    ASSERT_NE(daily, nullptr);
+    // Two seconds of the player looking at it.
+    for (int frame = 0; frame < 120; ++frame) {
+        ASSERT_TRUE(offline->OnScreen()) << "frame " << frame;
+        ASSERT_FALSE(daily->OnScreen()) << "frame " << frame;
+        Step();
+    }
+    const double earned = profile->Slots().OfflineEarned();
+    ASSERT_GT(earned, 0.0);
+    const double gold = Resource("resources.gold").Value();
+    const double gems = Resource("resources.gems").Value();
+
+    // x3 for the gems, then the daily bonus.
+    ASSERT_NE(offline->btnGem.Get(), nullptr);
+    Tap(offline->btnGem->Owner());
+    Step(3);
+    EXPECT_FALSE(offline->OnScreen());
+    EXPECT_DOUBLE_EQ(Resource("resources.gold").Value(), gold + 3.0 * earned);
+    EXPECT_DOUBLE_EQ(Resource("resources.gems").Value(), gems - 10.0);
+    EXPECT_TRUE(daily->OnScreen()) << "the daily bonus waited for the choice";
+}

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "ui/controls/LinkOpener.h"
 
+#include <map>
 #include <set>
 
 namespace {
@@ -87,11 +88,13 @@ protected:
     SoundRecorder* sounds = nullptr;
 };
 
-TEST_F(Gate, EveryQuestionIsASumOfFiveToNineWithOneWrongAnswerOnEachSideInRandomPlaces) {
+// The sum must not give itself away: over many questions it takes every button and is the
+// smallest, the middle and the largest of the three numbers (it used to be always the middle).
+TEST_F(Gate, EveryQuestionIsASumOfFiveToNineWithTheRightAnswerInARandomPlaceAndRank) {
     PanelParentsControl* panel = Panel();
     std::set<int> rightPlaces;
-    std::set<bool> firstWrongAbove;
-    for (int draw = 0; draw < 200; ++draw) {
+    std::map<int, int> ranks;
+    for (int draw = 0; draw < 300; ++draw) {
         panel->Appear();
         const int a = panel->A(), b = panel->B(), sum = a + b;
         ASSERT_GE(a, 5);
@@ -103,38 +106,46 @@ TEST_F(Gate, EveryQuestionIsASumOfFiveToNineWithOneWrongAnswerOnEachSideInRandom
         const auto& answers = panel->Answers();
         ASSERT_EQ(answers[static_cast<size_t>(panel->RightButton())], sum);
         rightPlaces.insert(panel->RightButton());
-        int above = 0, below = 0;
-        bool first = true;
+        std::set<int> shown;
+        int under = 0;
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(panel->buttonTexts[static_cast<size_t>(i)]->GetText(), std::to_string(answers[static_cast<size_t>(i)]));
+            shown.insert(answers[static_cast<size_t>(i)]);
             if (i == panel->RightButton()) continue;
             const int d = answers[static_cast<size_t>(i)] - sum;
             EXPECT_GE(std::abs(d), 3);
             EXPECT_LE(std::abs(d), 5);
             EXPECT_GE(answers[static_cast<size_t>(i)], 5);
             EXPECT_LE(answers[static_cast<size_t>(i)], 23);
-            (d > 0 ? above : below)++;
-            if (first) firstWrongAbove.insert(d > 0);
-            first = false;
+            if (d < 0) ++under;
         }
-        EXPECT_EQ(above, 1);
-        EXPECT_EQ(below, 1);
+        EXPECT_EQ(shown.size(), 3u) << "three different numbers";
+        ++ranks[under];
     }
     EXPECT_EQ(rightPlaces.size(), 3u);
-    EXPECT_EQ(firstWrongAbove.size(), 2u) << "the bigger wrong answer is not always first";
+    // Each rank about a third of the time: far from 300 of 300 in the middle.
+    for (int rank = 0; rank < 3; ++rank) {
+        EXPECT_GT(ranks[rank], 60) << "the sum is the " << (rank == 0 ? "smallest" : rank == 1 ? "middle" : "largest");
+    }
 }
 
 TEST_F(Gate, WrongAnswersAreRejectedAndEachDrawsANewQuestionWithTheGateStillOpen) {
     Open();
-    std::set<std::vector<int>> questions{{Panel()->A(), Panel()->B(), Panel()->RightButton()}};
-    for (int i = 0; i < 3; ++i) {
+    // What the player sees: the question and the three numbers.
+    const auto seen = [this] {
+        std::vector<std::string> texts{Panel()->mathText->GetText()};
+        for (const auto& label : Panel()->buttonTexts) texts.push_back(label->GetText());
+        return texts;
+    };
+    std::set<std::vector<std::string>> questions{seen()};
+    for (int i = 0; i < 6; ++i) {
         Tap(Button(Wrong()));
         Seconds(0.3);
         EXPECT_TRUE(Panel()->Shown());
-        questions.insert({Panel()->A(), Panel()->B(), Panel()->RightButton()});
+        questions.insert(seen());
     }
-    EXPECT_EQ(Results(), (std::vector<std::string>{"rejected", "rejected", "rejected"}));
-    EXPECT_GE(questions.size(), 3u) << "a new question after every wrong answer";
+    EXPECT_EQ(Results(), std::vector<std::string>(6, "rejected"));
+    EXPECT_GE(questions.size(), 5u) << "a new question after every wrong answer";
     EXPECT_FALSE(Settings()->Shown());
 }
 

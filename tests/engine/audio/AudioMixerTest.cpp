@@ -90,7 +90,9 @@ TEST_F(AudioMixerTest, ASourcesGainRunsThroughItsGroupChain) {
         {"-6.02 dB halves it", 0.0f, -6.0206f, 1.0f, false, 0.5f, 1e-4f},
         {"the Master counts too", -6.0206f, -6.0206f, 1.0f, false, 0.25f, 1e-4f},
         {"the source's own volume multiplies", 0.0f, -6.0206f, 0.5f, false, 0.25f, 1e-4f},
-        {"-80 dB is silence", -80.0f, 0.0f, 1.0f, false, 0.0f, 1e-3f},
+        {"-80 dB is silence", -80.0f, 0.0f, 1.0f, false, 0.0f, 0.0f},
+        {"below -80 dB too", 0.0f, -95.0f, 1.0f, false, 0.0f, 0.0f},
+        {"just above -80 dB still sounds", 0.0f, -79.0f, 1.0f, false, 1.122e-4f, 1e-6f},
         {"above 0 dB is held to 1", 0.0f, 12.0f, 1.0f, false, 1.0f, 0.0f},
         {"muted", 0.0f, 0.0f, 1.0f, true, 0.0f, 0.0f},
     };

@@ -1,6 +1,10 @@
 #include "tests/action/units/loading/LoadingFixture.h"
+#include "tests/action/units/NetworkDoubles.h"
+#include "tests/action/weapons/WeaponsFixture.h"
 
 #include "action/units/SimpleNetPlayer.h"
+#include "action/units/contracts/INetPlayer.h"
+#include "action/units/contracts/NetEvent.h"
 #include "action/units/animator/AnimatorSystem.h"
 #include "action/units/controllers/SettingsContainer.h"
 #include "action/units/controllers/ShipController.h"
@@ -89,6 +93,47 @@ TEST_F(ShipsLoaderTest, TheLocalShipAndABotShipAreEquippedApart) {
     EXPECT_EQ(brainsMade, 1);
     EXPECT_NE(other->GetComponent<ShipController>()->AI(), nullptr);
     EXPECT_EQ(loader->Create(0, true, nullptr), nullptr);
+}
+
+// Single play: the loaders' units have no network view, and are this device's own. They die,
+// are reported, and come back at their team's respawn point (they used to stay dead for good).
+TEST_F(ShipsLoaderTest, LoadedShipsOfSinglePlayDieReportItAndRespawnAtTheirTeamsPoint) {
+    ShipsLoader* loader = Loaded();
+    MakeStartPoint(glm::vec3(0.0f, 0.0f, 20.0f));
+    auto* spawns = Create<QorvWeaponsTest::TestSpawns>("Spawns");
+    auto* events = Create<QorvActionTest::RecordingNetEventsDispatcher>("NetEvents");
+    for (int team : {0, 1}) {
+        Engine::SceneObject* point = world.CreateObject("Spawn" + std::to_string(team));
+        point->SetPosition(glm::vec3(50.0f * static_cast<float>(team + 1), 0.0f, 0.0f));
+        spawns->points[team].Reset(point);
+    }
+    loader->Reaction(Message::ToBattle, {});
+    Engine::SceneObject* own = loader->CurrentUnit();
+    Engine::SceneObject* bot = loader->InstantiateUnit(1, nullptr, false);
+    loader->PrepareModelToSpawn(bot);
+    Step();
+    QorvTest::BusWatcher heard;
+    for (Engine::SceneObject* unit : {own, bot}) {
+        INetPlayer* identity = unit->GetComponent<INetPlayer>();
+        ASSERT_NE(identity, nullptr);
+        EXPECT_TRUE(identity->IsLocal()) << unit->Name();
+        auto* hp = unit->GetComponent<HitPointsSystem>();
+        hp->AddSubscriber(&heard);
+        EXPECT_TRUE(hp->Damage(0, 1, 100.0f)) << unit->Name();
+    }
+    EXPECT_EQ(own->GetComponent<INetPlayer>()->TeamID(), 0);
+    EXPECT_EQ(bot->GetComponent<INetPlayer>()->TeamID(), 1);
+    size_t deaths = 0;
+    for (const auto& r : events->raised) deaths += r.event == NetEvent::PlayerDead ? 1 : 0;
+    EXPECT_EQ(deaths, 2u) << "each death is reported";
+    for (int i = 0; i < 60 * 7 + 10; ++i) Step();
+    EXPECT_EQ(heard.Count(Message::Respawn), 2u);
+    // At the point of the team (falling since: the test level has no ground).
+    EXPECT_EQ(glm::vec2(own->Position().x, own->Position().z), glm::vec2(50.0f, 0.0f));
+    EXPECT_EQ(glm::vec2(bot->Position().x, bot->Position().z), glm::vec2(100.0f, 0.0f));
+    EXPECT_FLOAT_EQ(bot->GetComponent<HitPointsSystem>()->HitPoints()->current, 100.0f);
+    EXPECT_TRUE(WholeTreeOn(own, Layer("Player")));
+    EXPECT_TRUE(WholeTreeOn(bot, Layer("Unit_Enemy")));
 }
 
 class UnitInitializerTest : public LoadingFixture {

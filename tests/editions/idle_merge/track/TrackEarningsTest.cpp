@@ -21,8 +21,10 @@ namespace {
 
 class TrackEarnings : public TrackScreen {
 protected:
-    /// Earning a second of the ship at a board position.
-    double Earning(size_t position) { return Level1Earning * static_cast<double>(At(position).level); }
+    /// Earning a second of the ship at a board position: the speed boost raises it too.
+    double Earning(size_t position) {
+        return Level1Earning * static_cast<double>(At(position).level) * (1.0 + static_cast<double>(factor->bonus));
+    }
 
     /// Sails frame by frame for `seconds` and checks every frame: the gold grows by exactly
     /// (new stamp - old stamp) x earning for each slot whose stamp moved, each such slot was paid
@@ -80,6 +82,7 @@ TEST_F(TrackEarnings, EachLanesShipIsPaidAtTheEarningWaypointForTheTimeSinceItsS
     EXPECT_GE(pays.at(2), 3);
 }
 
+// The kind's speed decides how often a ship is paid, the boost also how much a second.
 TEST_F(TrackEarnings, MinutesOfSailingArePaidExactlyWhateverTheSpeed) {
     struct Case {
         const char* name;
