@@ -400,7 +400,10 @@ struct World::Impl {
     bool AtSafePoint() const { return world.dispatchDepth == 0 && !stepping; }
 };
 
-World::World() : impl(std::make_unique<Impl>(*this)) { LiveWorlds().push_back(this); }
+World::World() : impl(std::make_unique<Impl>(*this)) {
+    LiveWorlds().push_back(this);
+    ++TimeDetail::frameStamp;
+}
 
 World::~World() {
     for (int round = 0; round < kMaxTeardownRounds && !rootList.empty(); ++round) {
@@ -415,6 +418,7 @@ World::~World() {
     impl->FlushGraveyard();
     auto& worlds = LiveWorlds();
     worlds.erase(std::remove(worlds.begin(), worlds.end(), this), worlds.end());
+    ++TimeDetail::frameStamp;
     impl.reset();
 }
 
@@ -440,6 +444,7 @@ void World::Step(double dt) {
         time.unscaledTime += dt;
         time.time += time.deltaTime;
         ++time.frameCount;
+        if (Current() == this) ++TimeDetail::frameStamp;
 
         impl->RunStarts();
         impl->RunHooks(Phase::Input);
