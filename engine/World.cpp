@@ -381,6 +381,7 @@ struct World::Impl {
             if (it->get() == &c) {
                 std::unique_ptr<Component> owned = std::move(*it);
                 list.erase(it);
+                c.owner->componentsVersion = SceneObject::NewComponentsVersion();
                 *owned->LifeCell() = nullptr;
                 graveyard.push_back(std::move(owned));
                 break;
