@@ -2,6 +2,9 @@
 // the base layer with a footstep event per loop; an upper reload layer with an IK pass), their
 // parameters changed every frame as a controller would. One iteration is the animator updater's
 // update of every unit (the end-of-frame work), events delivered to a receiver on each unit.
+// The bare reference beside it: the same units' layers as plain numbers in a loop (each state's
+// clip time advanced and looped, the footstep crossings counted, a cross-fade between states
+// blended, the reload layer played and left), without controllers, parameters or receivers.
 
 #include "engine/Json.h"
 #include "engine/SceneObject.h"
@@ -11,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -85,6 +90,62 @@ void AnimatorUpdate(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * units);
 }
 
+// One unit of the bare reference: the base layer (idle 2 s, walk 1 s, run 0.6 s; footsteps half
+// way through walk and run) and the upper layer (reload 1.5 s).
+struct PlainUnit {
+    int current = 0, previous = 0;
+    float time = 0.0f, previousTime = 0.0f, fade = 1.0f;
+    float reload = -1.0f;
+    float weights[4] = {1.0f, 0.0f, 0.0f, 0.0f};
+};
+
+constexpr float kLengths[3] = {2.0f, 1.0f, 0.6f};
+
+void PlainKeyframeLoop(benchmark::State& state) {
+    const int units = static_cast<int>(state.range(0));
+    std::vector<PlainUnit> all(static_cast<size_t>(units));
+    uint64_t frame = 0, steps = 0;
+    for (auto _ : state) {
+        ++frame;
+        for (int i = 0; i < units; ++i) {
+            PlainUnit& u = all[static_cast<size_t>(i)];
+            const float phase = static_cast<float>((frame + static_cast<uint64_t>(i) * 7) % 240) / 120.0f;
+            const float speed = phase > 1.0f ? 2.0f - phase : phase;
+            const int wanted = speed > 0.6f ? 2 : speed > 0.1f ? 1 : 0;
+            if (wanted != u.current) {
+                u.previous = u.current;
+                u.previousTime = u.time;
+                u.current = wanted;
+                u.time = 0.0f;
+                u.fade = 0.0f;
+            }
+            const float length = kLengths[u.current];
+            const float before = u.time;
+            u.time = std::fmod(u.time + kDt, length);
+            const float footstep = length * 0.5f;
+            if (u.current > 0 && ((before < footstep && u.time >= footstep) || (u.time < before && footstep >= before))) ++steps;
+            u.previousTime = std::fmod(u.previousTime + kDt, kLengths[u.previous]);
+            u.fade = std::min(1.0f, u.fade + kDt / 0.2f);
+            u.weights[0] = u.weights[1] = u.weights[2] = 0.0f;
+            u.weights[u.previous] += 1.0f - u.fade;
+            u.weights[u.current] += u.fade;
+            if ((frame + static_cast<uint64_t>(i)) % 131 == 0) u.reload = 0.0f;
+            if (u.reload >= 0.0f) {
+                u.reload += kDt;
+                u.weights[3] = 1.0f;
+                if (u.reload >= 1.5f) {
+                    u.reload = -1.0f;
+                    u.weights[3] = 0.0f;
+                }
+            }
+        }
+        benchmark::DoNotOptimize(all.data());
+    }
+    benchmark::DoNotOptimize(steps);
+    state.SetItemsProcessed(state.iterations() * units);
+}
+
 } // namespace
 
 BENCHMARK(AnimatorUpdate)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlainKeyframeLoop)->Arg(100)->Unit(benchmark::kMicrosecond);

@@ -2,11 +2,12 @@
 // cache; every later read of the same frame is a cached read.
 //
 // A first read needs a fresh frame, so it cannot be timed alone without timing the timer: pausing
-// and resuming the benchmark's timer around each Step costs far more than the read. It is measured
-// as a difference instead: BM_StepAndFirstRead (one Step of an empty world, then the read) minus
-// BM_StepOnly (the same Step). The bare references beside them: the system clock read directly
-// (what a first read must pay at least) and a plain call of a function that returns a stored value
-// (what a cached read must pay at least).
+// and resuming the benchmark's timer around each Step costs far more than the read. It is timed
+// with its Step instead (BM_StepAndFirstRead: one Step of an empty world, then the read), beside
+// the same Step followed by a bare read of the system clock (BM_StepAndSystemClock): what a first
+// read must pay at least. The Step's own cost and noise are in both, so their difference is the
+// read's price above the system clock; BM_StepOnly shows the Step alone. The bare reference of the
+// cached read is a plain call of a function that returns a stored value.
 
 #include "core/CurrentTime.h"
 #include "engine/World.h"
@@ -53,12 +54,23 @@ void BM_StepAndFirstRead(benchmark::State& state) {
 }
 BENCHMARK(BM_StepAndFirstRead);
 
-// Bare reference of the first read: the system clock, as seconds since 1970.
-void BM_SystemClock(benchmark::State& state) {
+double SystemSeconds() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+// Bare reference of the first read: the same Step, then the system clock as seconds since 1970.
+void BM_StepAndSystemClock(benchmark::State& state) {
+    Engine::World world;
     for (auto _ : state) {
-        const auto now = std::chrono::system_clock::now().time_since_epoch();
-        benchmark::DoNotOptimize(std::chrono::duration<double>(now).count());
+        world.Step(kDt);
+        benchmark::DoNotOptimize(SystemSeconds());
     }
+}
+BENCHMARK(BM_StepAndSystemClock);
+
+// The system clock alone.
+void BM_SystemClock(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(SystemSeconds());
 }
 BENCHMARK(BM_SystemClock);
 

@@ -37,6 +37,14 @@
 
 namespace {
 
+// The renderer of a machine without graphics, unless the caller's environment asks for another.
+// SDL would still show the software renderer's pixels through a GL texture of the window: with
+// framebuffer acceleration off they go to the window's surface, as on such a machine.
+void UseSoftwareRenderer() {
+    setenv("SDL_RENDER_DRIVER", "software", 0);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
+}
+
 using namespace Engine::UI;
 using Engine::SceneObject;
 using Engine::Desktop::DesktopPlatform;
@@ -95,7 +103,7 @@ struct PaintScene {
             return;
         }
         // The software renderer unless another is asked for (SDL_RENDER_DRIVER=opengl).
-        setenv("SDL_RENDER_DRIVER", "software", 0);
+        UseSoftwareRenderer();
         Engine::Assets::SetRoot(Assets());
         Engine::Desktop::WindowOptions options;
         options.title = "paint bench";
@@ -194,7 +202,7 @@ size_t CountObjects(const SceneObject* object) {
 // with the game's time running (sailing) or stopped (still).
 void ShippedBoardFrames(benchmark::State& state, bool still) {
     if (!Engine::Platform::HasDisplay()) return state.SkipWithError("no display: run under xvfb-run");
-    setenv("SDL_RENDER_DRIVER", "software", 0);
+    UseSoftwareRenderer();
     Engine::TempDataFolder data;
     Engine::Assets::SetRoot(fs::path(QORV_SOURCE_DIR) / "assets");
     Engine::Desktop::WindowOptions options;

@@ -1,6 +1,7 @@
 // Cost of the frame step: behaviours with a per-frame hook, behaviours without one, and routines
 // that wait one frame. "per_item" is the time of one Step divided by the number of behaviours or
-// routines in the world. The bare references beside them: a plain loop of virtual calls over as
+// routines in the world. Behaviours without hooks should cost nothing per frame: their figure is
+// the whole Step, beside an empty world's (Arg 0), not a share per behaviour. The bare references beside them: a plain loop of virtual calls over as
 // many heap objects, and as many bare C++ coroutines resumed in a loop.
 
 #include "engine/Component.h"
@@ -61,7 +62,7 @@ void BM_StepBehavioursWithoutFrameHooks(benchmark::State& state) {
     world.Step(kDt);
     world.Step(kDt);
     for (auto _ : state) world.Step(kDt);
-    PerItem(state, count);
+    state.counters["behaviours"] = static_cast<double>(count);
 }
 BENCHMARK(BM_StepBehavioursWithoutFrameHooks)->Arg(0)->Arg(10000);
 
@@ -76,7 +77,7 @@ void BM_StepRoutinesWaitingOneFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(resumes);
     PerItem(state, count);
 }
-BENCHMARK(BM_StepRoutinesWaitingOneFrame)->Arg(10000);
+BENCHMARK(BM_StepRoutinesWaitingOneFrame)->Arg(100)->Arg(10000);
 
 // Bare reference of the behaviours' frame: one virtual call per object, nothing else.
 class PlainTicker {
@@ -138,6 +139,6 @@ void BM_PlainCoroutineResume(benchmark::State& state) {
     benchmark::DoNotOptimize(resumes);
     PerItem(state, count);
 }
-BENCHMARK(BM_PlainCoroutineResume)->Arg(10000);
+BENCHMARK(BM_PlainCoroutineResume)->Arg(100)->Arg(10000);
 
 } // namespace

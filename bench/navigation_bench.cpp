@@ -2,12 +2,16 @@
 // grid of 10 x 10 pillars (4 x 4 m, 20 m apart), so that paths bend round them: from one corner
 // of the floor to the other, and over a fixed set of 64 random pairs of points taken in turn.
 // The bakes: that large floor, and the small scene of the tests (a 20 x 20 m floor and a wall).
+// The bare reference beside the path queries: Detour's own query of the same baked mesh (nearest
+// polygons of both ends, the polygon path, the straight path) for the same pairs of points.
 
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshData.h"
 #include "engine/navigation/NavMeshSource.h"
 
 #include <benchmark/benchmark.h>
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
 
 #include <memory>
 #include <random>
@@ -52,18 +56,28 @@ void BM_PathAcrossLargeMesh(benchmark::State& state) {
 }
 BENCHMARK(BM_PathAcrossLargeMesh)->Unit(benchmark::kMicrosecond);
 
+// The 64 pairs of random points of the large mesh that have a path.
+const std::vector<std::pair<glm::vec3, glm::vec3>>& RandomPairs() {
+    static const std::vector<std::pair<glm::vec3, glm::vec3>> pairs = [] {
+        const Engine::NavMeshData& mesh = LargeMesh();
+        std::mt19937 random(21);
+        std::uniform_real_distribution<float> coordinate(-98.0f, 98.0f);
+        std::vector<std::pair<glm::vec3, glm::vec3>> pairs;
+        while (pairs.size() < 64) {
+            const glm::vec3 a(coordinate(random), 0.0f, coordinate(random));
+            const glm::vec3 b(coordinate(random), 0.0f, coordinate(random));
+            Engine::NavMeshPath probe;
+            // Points inside a pillar have no mesh; only pairs that give a path are timed.
+            if (mesh.CalculatePath(a, b, Engine::NavMesh::AllAreas, probe)) pairs.emplace_back(a, b);
+        }
+        return pairs;
+    }();
+    return pairs;
+}
+
 void BM_PathRandomPairsLargeMesh(benchmark::State& state) {
     const Engine::NavMeshData& mesh = LargeMesh();
-    std::mt19937 random(21);
-    std::uniform_real_distribution<float> coordinate(-98.0f, 98.0f);
-    std::vector<std::pair<glm::vec3, glm::vec3>> pairs;
-    while (pairs.size() < 64) {
-        const glm::vec3 a(coordinate(random), 0.0f, coordinate(random));
-        const glm::vec3 b(coordinate(random), 0.0f, coordinate(random));
-        Engine::NavMeshPath probe;
-        // Points inside a pillar have no mesh; only pairs that give a path are timed.
-        if (mesh.CalculatePath(a, b, Engine::NavMesh::AllAreas, probe)) pairs.emplace_back(a, b);
-    }
+    const auto& pairs = RandomPairs();
     Engine::NavMeshPath path;
     size_t next = 0;
     for (auto _ : state) {
@@ -74,6 +88,36 @@ void BM_PathRandomPairsLargeMesh(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PathRandomPairsLargeMesh)->Unit(benchmark::kMicrosecond);
+
+// Bare reference: Detour's own query of the same mesh for the same pairs, with the same search
+// extents, node count and buffers, over every area.
+void BM_DetourPathRandomPairsLargeMesh(benchmark::State& state) {
+    const Engine::NavMeshData& mesh = LargeMesh();
+    const auto& pairs = RandomPairs();
+    dtNavMeshQuery query;
+    if (dtStatusFailed(query.init(mesh.DetourMesh(), 4096))) return state.SkipWithError("no Detour query");
+    dtQueryFilter filter;
+    filter.setIncludeFlags(0xFFFF);
+    const glm::vec3 extents = mesh.QueryExtents();
+    std::vector<dtPolyRef> polys(2048);
+    std::vector<float> corners(256 * 3);
+    size_t next = 0;
+    for (auto _ : state) {
+        const auto& [a, b] = pairs[next];
+        next = (next + 1) % pairs.size();
+        dtPolyRef startRef = 0, endRef = 0;
+        glm::vec3 start{0.0f}, end{0.0f};
+        query.findNearestPoly(&a.x, &extents.x, &filter, &startRef, &start.x);
+        query.findNearestPoly(&b.x, &extents.x, &filter, &endRef, &end.x);
+        int polyCount = 0, cornerCount = 0;
+        query.findPath(startRef, endRef, &start.x, &end.x, &filter, polys.data(), &polyCount, 2048);
+        query.findStraightPath(&start.x, &end.x, polys.data(), polyCount, corners.data(), nullptr, nullptr,
+                               &cornerCount, 256);
+        benchmark::DoNotOptimize(corners.data());
+        benchmark::DoNotOptimize(cornerCount);
+    }
+}
+BENCHMARK(BM_DetourPathRandomPairsLargeMesh)->Unit(benchmark::kMicrosecond);
 
 void BM_SamplePositionLargeMesh(benchmark::State& state) {
     const Engine::NavMeshData& mesh = LargeMesh();

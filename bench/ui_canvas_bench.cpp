@@ -1,8 +1,12 @@
 // Cost of the UI canvas on a screen of 2,000 UI objects: a scrolled list of 100 rows, each a
-// horizontal layout group holding images, texts and nested groups. "Changed" sets one text and
-// resolves layout and the draw list; "ChangedEveryRow" changes a value that moves every row;
-// "Unchanged" is a frame where nothing changed; "Raycast" finds the topmost raycast target under
-// one pointer.
+// horizontal layout group holding images, texts and nested groups. "Changed" sets one text on
+// screen (in the third row) and resolves layout and the draw list; "ChangedEveryRow" changes a
+// value that moves every row; "Unchanged" is a whole frame of the world (its step, the canvas's
+// update in the draw step) in which nothing changed; "Raycast" finds the topmost raycast target
+// under one pointer. The bare reference beside them, "BareLayoutAndQuads": the same 100 rows placed
+// by plain arithmetic (rows stacked, each row's parts side by side with its padding and spacing,
+// text sizes known) and one quad or text run pushed for every graphic inside the viewport, into a
+// list of plain records.
 
 #include "engine/Assets.h"
 #include "engine/World.h"
@@ -20,8 +24,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -93,7 +99,7 @@ struct Screen2000 {
             info->AddComponent<VerticalLayoutGroup>()->SetChildForceExpandHeight(false);
             Text* title = MakeText("Title", info, "Ship level " + n, 32);
             Text* income = MakeText("Income", info, "<color=#FFD700>+" + n + "00</color> per second", 24);
-            if (r == kRows / 2) changing = income;
+            if (r == 2) changing = income; // on screen: the first rows show
             (void)title;
             SceneObject* stats = Make("Stats", info);
             stats->AddComponent<HorizontalLayoutGroup>()->SetSpacing(4.0f);
@@ -135,6 +141,8 @@ void BM_UiChangedFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(system.GetDrawList().items.size());
     }
     state.counters["objects"] = static_cast<double>(s.objects);
+    state.counters["on_screen"] = RectTransform::Of(s.changing->Owner())->ScreenRect().Overlaps(
+                                      RectTransform::Of(s.canvas)->ScreenRect()) ? 1.0 : 0.0;
     state.counters["items"] = static_cast<double>(system.GetDrawList().items.size());
     state.counters["layout_passes"] = static_cast<double>(system.LayoutPasses() - passesBefore);
 }
@@ -162,10 +170,7 @@ void BM_UiUnchangedFrame(benchmark::State& state) {
     system.Update();
     const uint64_t passesBefore = system.LayoutPasses();
     const uint64_t buildsBefore = system.DrawListBuilds();
-    for (auto _ : state) {
-        system.Update();
-        benchmark::DoNotOptimize(system.GetDrawList().items.size());
-    }
+    for (auto _ : state) s.world.Step(1.0 / 60.0);
     state.counters["layout_passes"] = static_cast<double>(system.LayoutPasses() - passesBefore);
     state.counters["draw_builds"] = static_cast<double>(system.DrawListBuilds() - buildsBefore);
 }
@@ -187,5 +192,62 @@ void BM_UiRaycast(benchmark::State& state) {
     state.counters["hit_button"] = hit ? 1.0 : 0.0;
 }
 BENCHMARK(BM_UiRaycast)->Unit(benchmark::kMicrosecond);
+
+// One record of the bare pass: a quad (or a text run's box) with its picture and colour.
+struct BareQuad {
+    glm::vec2 min, max;
+    int picture;
+    uint32_t color;
+};
+
+void BM_BareLayoutAndQuads(benchmark::State& state) {
+    constexpr float kWidth = 1080.0f, kHeight = 1920.0f, kRowHeight = 112.0f, kSpacing = 8.0f;
+    // Widths of a row's parts left to right: icon, info column, button, badge, lock, progress.
+    constexpr float kParts[] = {96.0f, 400.0f, 180.0f, 48.0f, 32.0f, 120.0f};
+    // Every object's box is placed (2,000 of them); only those inside the viewport are drawn.
+    std::vector<BareQuad> boxes, quads;
+    int i = 0;
+    const auto place = [&](bool visible, glm::vec2 min, glm::vec2 max, int picture, uint32_t color) {
+        boxes.push_back({min, max, picture, color});
+        if (visible) quads.push_back(boxes.back());
+    };
+    for (auto _ : state) {
+        boxes.clear();
+        quads.clear();
+        const float pad = 4.0f + static_cast<float>(i++ % 2) * 4.0f;
+        for (int r = 0; r < kRows; ++r) {
+            const float top = pad + static_cast<float>(r) * (kRowHeight + kSpacing);
+            const float bottom = top + kRowHeight;
+            const bool visible = top < kHeight && bottom > 0.0f;
+            place(visible, {0.0f, top}, {kWidth, bottom}, 1, 0xffffffffu);
+            float x = 12.0f;
+            for (int part = 0; part < 6; ++part) {
+                const float w = kParts[part];
+                const glm::vec2 min{x, top + 8.0f}, max{x + w, bottom - 8.0f};
+                if (part == 1) {
+                    // Title, income, and the four stats with their values.
+                    place(visible, min, {max.x, min.y + 38.0f}, 0, 0xffffffffu);
+                    place(visible, {min.x, min.y + 38.0f}, {max.x, min.y + 66.0f}, 0, 0xffd700ffu);
+                    for (int stat = 0; stat < 4; ++stat) {
+                        const glm::vec2 at{min.x + static_cast<float>(stat) * 52.0f, min.y + 66.0f};
+                        place(visible, at, at + glm::vec2(48.0f), 2, 0xffffffffu);
+                        place(visible, at, at + glm::vec2(48.0f, 22.0f), 0, 0xffffffffu);
+                    }
+                } else if (part == 2) {
+                    place(visible, min, max, 3, 0xffffffffu); // sliced: one record, as in the draw list
+                    place(visible, min, max, 0, 0xffffffffu); // its label
+                } else {
+                    place(visible, min, max, 4 + part, 0xffffffffu);
+                    if (part == 3) place(visible, min, max, 0, 0xffffffffu); // the badge's count
+                }
+                x += w + 10.0f;
+            }
+        }
+        benchmark::DoNotOptimize(quads.data());
+        benchmark::DoNotOptimize(boxes.data());
+    }
+    state.counters["items"] = static_cast<double>(quads.size());
+}
+BENCHMARK(BM_BareLayoutAndQuads)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -135,6 +136,14 @@ struct WriteState {
     std::string where;
     // Some double was written: only then can a number need its fraction added.
     bool floating = false;
+
+    // The failure lies inside item i of a list, or inside the member key of a dictionary.
+    void InsideItem(size_t i) {
+        where = "[" + std::to_string(i) + "]" + (where.empty() || where.front() == '[' ? "" : ".") + where;
+    }
+    void InsideMember(const std::string& key) {
+        where = (where.empty() || where.front() == '[') ? key + where : key + "." + where;
+    }
 };
 
 // Converts our Value into the writer's document; on failure gives false with the reason in state.
@@ -172,8 +181,7 @@ bool ToOrdered(const Value& value, Ordered& out, size_t depth, WriteState& state
         for (size_t i = 0; i < list->size(); ++i) {
             items.emplace_back();
             if (!ToOrdered((*list)[i], items.back(), depth + 1, state)) {
-                std::string& where = state.where;
-                where = "[" + std::to_string(i) + "]" + (where.empty() || where.front() == '[' ? "" : ".") + where;
+                state.InsideItem(i);
                 return false;
             }
         }
@@ -187,8 +195,7 @@ bool ToOrdered(const Value& value, Ordered& out, size_t depth, WriteState& state
     for (const auto& [key, member] : *value.AsDict()) {
         members.emplace_back(key, Ordered());
         if (!ToOrdered(member, members.back().second, depth + 1, state)) {
-            std::string& where = state.where;
-            where = (where.empty() || where.front() == '[') ? key + where : key + "." + where;
+            state.InsideMember(key);
             return false;
         }
     }
@@ -240,6 +247,171 @@ std::string AddMissingFractions(std::string text) {
     return out;
 }
 
+// Writes our values straight to text, in the very form the library's indented dump gives (the
+// same number digits: its own shortest-digits routine), without building its document first: a
+// save is written several times faster. Text that is not valid UTF-8 is left to the library's
+// replacing dump (see Write); the writer only notes it.
+class TextWriter {
+public:
+    TextWriter(bool indented, WriteState& state) : indented(indented), state(state) {}
+
+    bool Write(const Value& value, size_t depth) {
+        switch (value.Kind()) {
+        case ValueKind::Null: out += "null"; return true;
+        case ValueKind::Bool: out += *value.AsBool() ? "true" : "false"; return true;
+        case ValueKind::Int: WriteWhole(*value.AsInt()); return true;
+        case ValueKind::Long: WriteWhole(*value.AsLong()); return true;
+        case ValueKind::Float: return WriteDouble(static_cast<double>(*value.AsFloat()));
+        case ValueKind::Double: return WriteDouble(*value.AsDouble());
+        case ValueKind::Text: WriteText(*value.AsText()); return true;
+        case ValueKind::Dict:
+        case ValueKind::List: break;
+        }
+        if (depth >= MaxDepth) {
+            state.reason = "nesting deeper than " + std::to_string(MaxDepth) + " levels";
+            return false;
+        }
+        if (const ValueList* list = value.AsList()) return WriteList(*list, depth);
+        return WriteDict(*value.AsDict(), depth);
+    }
+
+    std::string out;
+    // Some text was not valid UTF-8.
+    bool invalidText = false;
+
+private:
+    bool WriteList(const ValueList& list, size_t depth) {
+        if (list.empty()) {
+            out += "[]";
+            return true;
+        }
+        out += '[';
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (i > 0) out += ',';
+            NewLine(depth + 1);
+            if (!Write(list[i], depth + 1)) {
+                state.InsideItem(i);
+                return false;
+            }
+        }
+        NewLine(depth);
+        out += ']';
+        return true;
+    }
+
+    bool WriteDict(const ValueDict& dict, size_t depth) {
+        if (dict.Empty()) {
+            out += "{}";
+            return true;
+        }
+        out += '{';
+        bool first = true;
+        for (const auto& [key, member] : dict) {
+            if (!first) out += ',';
+            first = false;
+            NewLine(depth + 1);
+            WriteText(key);
+            out += indented ? ": " : ":";
+            if (!Write(member, depth + 1)) {
+                state.InsideMember(key);
+                return false;
+            }
+        }
+        NewLine(depth);
+        out += '}';
+        return true;
+    }
+
+    void NewLine(size_t depth) {
+        if (!indented) return;
+        out += '\n';
+        out.append(depth * 4, ' ');
+    }
+
+    void WriteWhole(int64_t number) {
+        char buffer[24];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
+        out.append(buffer, result.ptr);
+    }
+
+    bool WriteDouble(double number) {
+        if (!std::isfinite(number)) {
+            state.reason = std::isnan(number) ? "not a number (NaN)" : "infinite number";
+            return false;
+        }
+        char buffer[64];
+        char* end = nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, number);
+        // A single digit before the exponent ("1e+16") gets its fraction: every double carries one.
+        char* exponent = std::find(buffer, end, 'e');
+        if (exponent != end && std::find(buffer, exponent, '.') == exponent) {
+            out.append(buffer, exponent);
+            out += ".0";
+            out.append(exponent, end);
+        } else {
+            out.append(buffer, end);
+        }
+        return true;
+    }
+
+    void WriteText(const std::string& text) {
+        out += '"';
+        size_t plain = 0;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            if (c >= 0x80) {
+                const size_t length = Utf8Length(text, i);
+                if (length == 0) invalidText = true;
+                else i += length - 1;
+                continue;
+            }
+            if (c >= 0x20 && c != '"' && c != '\\') continue;
+            out.append(text, plain, i - plain);
+            plain = i + 1;
+            switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default: {
+                static constexpr char hex[] = "0123456789abcdef";
+                const char escape[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF]};
+                out.append(escape, sizeof escape);
+            }
+            }
+        }
+        out.append(text, plain, std::string::npos);
+        out += '"';
+    }
+
+    // Bytes of the well-formed UTF-8 sequence starting at i (a lead byte of 0x80 or more), 0 when
+    // it is not one (a stray continuation, a cut sequence, an overlong form, a surrogate, beyond U+10FFFF).
+    static size_t Utf8Length(const std::string& text, size_t i) {
+        const auto at = [&](size_t k) { return k < text.size() ? static_cast<unsigned char>(text[k]) : 0u; };
+        const unsigned lead = at(i);
+        const auto continuation = [](unsigned b) { return (b & 0xC0u) == 0x80u; };
+        if (lead >= 0xC2 && lead <= 0xDF) return continuation(at(i + 1)) ? 2 : 0;
+        if (lead >= 0xE0 && lead <= 0xEF) {
+            const unsigned b1 = at(i + 1);
+            const unsigned low = lead == 0xE0 ? 0xA0 : 0x80;
+            const unsigned high = lead == 0xED ? 0x9F : 0xBF;
+            return b1 >= low && b1 <= high && continuation(at(i + 2)) ? 3 : 0;
+        }
+        if (lead >= 0xF0 && lead <= 0xF4) {
+            const unsigned b1 = at(i + 1);
+            const unsigned low = lead == 0xF0 ? 0x90 : 0x80;
+            const unsigned high = lead == 0xF4 ? 0x8F : 0xBF;
+            return b1 >= low && b1 <= high && continuation(at(i + 2)) && continuation(at(i + 3)) ? 4 : 0;
+        }
+        return 0;
+    }
+
+    bool indented;
+    WriteState& state;
+};
+
 // The parser takes a NUL byte for the end of its input and would accept whatever came before it (a
 // file cut short, or one with garbage after a valid document): such text is refused as malformed.
 std::optional<std::string> NulByteReason(std::string_view text) {
@@ -277,22 +449,23 @@ std::optional<Value> Parse(std::string_view text, std::string* error) {
 
 std::optional<std::string> Write(const Value& value, bool indented, std::string* error) {
     try {
-        Ordered document;
         WriteState state;
+        TextWriter writer(indented, state);
+        if (!writer.Write(value, 0)) {
+            Report(error, state.where.empty() ? state.reason : state.reason + " at " + state.where);
+            return std::nullopt;
+        }
+        if (!writer.invalidText) return std::move(writer.out);
+        // Text that is not valid UTF-8 (a player's name from a bad keyboard, say): write it with
+        // replacement characters rather than lose the whole save over it.
+        Ordered document;
+        state = WriteState{};
         if (!ToOrdered(value, document, 0, state)) {
             Report(error, state.where.empty() ? state.reason : state.reason + " at " + state.where);
             return std::nullopt;
         }
-        const int indent = indented ? 4 : -1;
-        std::string text;
-        try {
-            text = document.dump(indent);
-        } catch (const nlohmann::json::type_error&) {
-            // Text that is not valid UTF-8 (a player's name from a bad keyboard, say): write it with
-            // replacement characters rather than lose the whole save over it.
-            text = document.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
-            Log::Warning("Json: text that is not valid UTF-8 was written with replacement characters");
-        }
+        std::string text = document.dump(indented ? 4 : -1, ' ', false, nlohmann::json::error_handler_t::replace);
+        Log::Warning("Json: text that is not valid UTF-8 was written with replacement characters");
         if (state.floating) text = AddMissingFractions(std::move(text));
         return text;
     } catch (const std::exception& ex) {

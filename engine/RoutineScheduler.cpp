@@ -52,9 +52,10 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
 
 void RoutineScheduler::Resume(std::shared_ptr<RoutineState> s) {
     if (s->finished || s->running || !s->coroutine) return;
+    // Only a condition wait holds a condition (and it moved it out before it comes here).
+    if (s->wait == Wait::Until) s->condition = nullptr;
     s->wait = Wait::None;
     s->awaited = nullptr;
-    s->condition = nullptr;
     {
         World::DispatchGuard guard(world);
         s->running = true;
@@ -72,6 +73,11 @@ void RoutineScheduler::Resume(std::shared_ptr<RoutineState> s) {
     }
     const TimeState& t = world.GetTime();
     s->frame = t.frameCount;
+    if (s->wait == Wait::Frame) {
+        // The wait of nearly every routine, every frame: filed without the walk through the kinds.
+        frameQueue.push_back(std::move(s));
+        return;
+    }
     switch (s->wait) {
     case Wait::None:
         // Suspended by an awaitable of another kind: the nearest point that always comes is the next frame.
@@ -238,7 +244,8 @@ void RoutineScheduler::RunFrame() {
     for (size_t i = 0; i < frameWork.size(); ++i) {
         std::shared_ptr<RoutineState> s = std::move(frameWork[i]);
         if (!s || s->finished) continue;
-        if (!IsDue(*s)) {
+        const bool due = s->wait == Wait::Frame ? s->frame < world.GetTime().frameCount : IsDue(*s);
+        if (!due) {
             if (!s->finished) frameQueue.push_back(std::move(s));
             continue;
         }

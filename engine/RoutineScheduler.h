@@ -21,34 +21,36 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
         None, Frame, Seconds, UnscaledSeconds, Until, EndOfFrame, Child, Other, Ready
     };
 
-    /// The scheduler that runs it.
-    RoutineScheduler* scheduler = nullptr;
-    /// The behaviour it belongs to; valid while the routine has not finished.
-    Behaviour* owner = nullptr;
+    // What every frame's resume reads comes first, in one cache line with the state's head: a
+    // frame of thousands of waiting routines is bound by memory, not by work.
     /// The coroutine; empty once its frame was destroyed.
     Routine::Handle coroutine;
-    /// The routine this one runs under (WaitRoutine), empty for a routine started on a behaviour.
-    std::weak_ptr<RoutineState> parent;
-    /// True for a routine run through WaitRoutine.
-    bool isChild = false;
-    /// The child this one waits for.
-    std::shared_ptr<RoutineState> child;
-    /// Routines waiting for this one (WaitFor).
-    std::vector<std::weak_ptr<RoutineState>> waiters;
-    /// The routine this one waits for through WaitFor.
-    const RoutineState* awaited = nullptr;
-    /// WaitUntil's condition.
-    std::function<bool()> condition;
-    /// Seconds to wait while suspending, then the time at which the wait is due.
-    double due = 0.0;
     /// Frame count when the wait began: frame waits resume only in a later frame.
     int64_t frame = 0;
+    /// Seconds to wait while suspending, then the time at which the wait is due.
+    double due = 0.0;
+    /// The routine this one waits for through WaitFor.
+    const RoutineState* awaited = nullptr;
     /// Current wait.
     Wait wait = Wait::None;
     /// Inside a resume or a call of its condition: its frame must not be destroyed until that returns.
     bool running = false;
     /// Ended or stopped: never resumed again.
     bool finished = false;
+    /// True for a routine run through WaitRoutine.
+    bool isChild = false;
+    /// The scheduler that runs it.
+    RoutineScheduler* scheduler = nullptr;
+    /// The behaviour it belongs to; valid while the routine has not finished.
+    Behaviour* owner = nullptr;
+    /// The routine this one runs under (WaitRoutine), empty for a routine started on a behaviour.
+    std::weak_ptr<RoutineState> parent;
+    /// The child this one waits for.
+    std::shared_ptr<RoutineState> child;
+    /// Routines waiting for this one (WaitFor).
+    std::vector<std::weak_ptr<RoutineState>> waiters;
+    /// WaitUntil's condition; empty unless the routine waits on one.
+    std::function<bool()> condition;
 };
 
 /// Runs the routines of one world: the frame queue (next frame, seconds, conditions) after OnFrame

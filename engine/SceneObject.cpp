@@ -135,6 +135,7 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner = this;
     components.push_back(std::move(component));
+    componentsVersion = NewComponentsVersion();
     world->ComponentAttached(*raw);
     return raw;
 }

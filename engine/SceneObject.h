@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -184,6 +185,9 @@ public:
     }
     /// Every component in order.
     std::vector<Component*> Components() const;
+    /// Changes whenever a component is added to this object or leaves it, and is never the same
+    /// for two objects: what a cache found among this object's components holds while it is equal.
+    uint64_t ComponentsVersion() const { return componentsVersion; }
 
 private:
     friend class World;
@@ -217,6 +221,9 @@ private:
     std::vector<SceneObject*> childList;
     std::vector<std::unique_ptr<SceneObject>> ownedChildren;
     std::vector<std::unique_ptr<Component>> components;
+    uint64_t componentsVersion = NewComponentsVersion();
+    static uint64_t NewComponentsVersion() { return ++componentsVersions; }
+    static inline uint64_t componentsVersions = 0;
     glm::vec3 localPosition{0.0f};
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale{1.0f};

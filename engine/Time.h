@@ -24,6 +24,16 @@ struct TimeState {
     int64_t frameCount = 0;
 };
 
+namespace TimeDetail {
+// Written by World only (see FrameStamp).
+inline uint64_t frameStamp = 1;
+} // namespace TimeDetail
+
+/// Changes whenever what World::Current() and its frame count give may have changed: a world made
+/// or destroyed, a frame of the current world begun. A per-frame cache compares this one number
+/// instead of asking for the world and its frame; 0 is never a stamp.
+inline uint64_t FrameStamp() { return TimeDetail::frameStamp; }
+
 /// Read access to the current world's time from anywhere (a fresh world's values, zero times and
 /// scale 1, when no world exists).
 class Time {

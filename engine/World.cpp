@@ -381,6 +381,7 @@ struct World::Impl {
             if (it->get() == &c) {
                 std::unique_ptr<Component> owned = std::move(*it);
                 list.erase(it);
+                c.owner->componentsVersion = SceneObject::NewComponentsVersion();
                 *owned->LifeCell() = nullptr;
                 graveyard.push_back(std::move(owned));
                 break;
@@ -400,7 +401,10 @@ struct World::Impl {
     bool AtSafePoint() const { return world.dispatchDepth == 0 && !stepping; }
 };
 
-World::World() : impl(std::make_unique<Impl>(*this)) { LiveWorlds().push_back(this); }
+World::World() : impl(std::make_unique<Impl>(*this)) {
+    LiveWorlds().push_back(this);
+    ++TimeDetail::frameStamp;
+}
 
 World::~World() {
     for (int round = 0; round < kMaxTeardownRounds && !rootList.empty(); ++round) {
@@ -415,6 +419,7 @@ World::~World() {
     impl->FlushGraveyard();
     auto& worlds = LiveWorlds();
     worlds.erase(std::remove(worlds.begin(), worlds.end(), this), worlds.end());
+    ++TimeDetail::frameStamp;
     impl.reset();
 }
 
@@ -440,6 +445,7 @@ void World::Step(double dt) {
         time.unscaledTime += dt;
         time.time += time.deltaTime;
         ++time.frameCount;
+        if (Current() == this) ++TimeDetail::frameStamp;
 
         impl->RunStarts();
         impl->RunHooks(Phase::Input);

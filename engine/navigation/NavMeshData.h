@@ -66,6 +66,8 @@ public:
     /// Corners of the box that holds the source triangles.
     glm::vec3 BoundsMin() const { return boundsMin; }
     glm::vec3 BoundsMax() const { return boundsMax; }
+    /// The Detour mesh it holds (read only): for the benchmark that times Detour's own query of it.
+    const dtNavMesh* DetourMesh() const { return mesh; }
 
 private:
     NavMeshData() = default;

@@ -53,6 +53,18 @@ struct ShapeKey {
     bool operator==(const ShapeKey&) const = default;
 };
 
+/// The contact handlers of one object, found once and kept until its components change: contacts
+/// come every step, and finding handlers among an object's components takes a cast per component.
+struct ContactHandlers {
+    /// The object they were found on and its components' version then.
+    Ref<SceneObject> object;
+    uint64_t version = 0;
+    std::vector<std::pair<Component*, ITouchHandler*>> touch;
+    std::vector<std::pair<Component*, IHitHandler*>> hit;
+    /// The lists for this object, found again only when it is another object or its components changed.
+    const ContactHandlers& For(SceneObject& of);
+};
+
 /// A collider in the world.
 struct ColliderState {
     Collider* collider = nullptr;
@@ -82,6 +94,8 @@ struct ColliderState {
     bool controller = false;
     // Pose of the shape relative to the attached body's origin.
     btTransform childLocal = btTransform::getIdentity();
+    // Handlers of its own object and of its rigid body's object.
+    ContactHandlers ownHandlers, bodyHandlers;
 };
 
 /// A rigid body in the world.

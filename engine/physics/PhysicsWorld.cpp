@@ -680,6 +680,14 @@ void PhysicsWorld::Impl::DeliverContacts() {
     std::map<PairKey, PairRecord> previous;
     previous.swap(pairs);
     pairs = std::move(now);
+    // Calls go through a copy of the handlers: a call may take a collider, and its cache, away.
+    struct Receiver {
+        Component* component;
+        ITouchHandler* touch;
+        IHitHandler* hit;
+    };
+    std::vector<Receiver> receivers;
+    Collision collision;
     for (const Event& event : events) {
         const Event e{event.phase, event.rec};
         for (int side = 0; side < 2; ++side) {
@@ -687,49 +695,67 @@ void PhysicsWorld::Impl::DeliverContacts() {
             Collider* other = side == 0 ? e.rec->b.Get() : e.rec->a.Get();
             // A call before may have destroyed either side.
             if (!Usable(self) || !Usable(other)) break;
-            std::vector<SceneObject*> receivers{self->Owner()};
-            if (Rigidbody* rb = self->AttachedRigidbody(); rb && rb->Owner() != self->Owner()) receivers.push_back(rb->Owner());
-            Collision collision;
-            if (!e.rec->trigger) {
-                collision.collider = other;
-                collision.rigidbody = other->AttachedRigidbody();
-                const float sign = side == 0 ? 1.0f : -1.0f;
-                collision.relativeVelocity = sign * (e.rec->velocityA - e.rec->velocityB);
-                collision.impulse = sign * e.rec->impulse;
-                if (e.phase != Phase::Exit)
-                    for (ContactPoint p : e.rec->points) {
-                        p.normal *= sign;
-                        collision.contacts.push_back(p);
-                    }
-            }
-            for (SceneObject* object : receivers) {
+            bool collisionMade = false;
+            SceneObject* objects[2] = {self->Owner(), nullptr};
+            if (Rigidbody* rb = self->AttachedRigidbody(); rb && rb->Owner() != self->Owner()) objects[1] = rb->Owner();
+            for (int which = 0; which < 2 && objects[which]; ++which) {
                 if (!Usable(self) || !Usable(other)) break;
-                if (e.rec->trigger) {
-                    if (!object->GetComponent<ITouchHandler>()) continue;
-                    for (ITouchHandler* h : object->GetComponents<ITouchHandler>()) {
-                        auto* component = dynamic_cast<Component*>(h);
-                        if (!Usable(component) || !Usable(other)) continue;
-                        Guarded("A touch handler", component, [&] {
-                            if (e.phase == Phase::Enter) h->OnTouchEnter(*other);
-                            else if (e.phase == Phase::Stay) h->OnTouchStay(*other);
-                            else h->OnTouchExit(*other);
+                ContactHandlers unlisted;
+                ColliderState* state = self->state.get();
+                ContactHandlers& cache = !state ? unlisted : which == 0 ? state->ownHandlers : state->bodyHandlers;
+                const ContactHandlers& found = cache.For(*objects[which]);
+                receivers.clear();
+                if (e.rec->trigger)
+                    for (auto [component, handler] : found.touch) receivers.push_back({component, handler, nullptr});
+                else
+                    for (auto [component, handler] : found.hit) receivers.push_back({component, nullptr, handler});
+                if (receivers.empty()) continue;
+                if (!e.rec->trigger && !collisionMade) {
+                    collisionMade = true;
+                    collision.collider = other;
+                    collision.rigidbody = other->AttachedRigidbody();
+                    const float sign = side == 0 ? 1.0f : -1.0f;
+                    collision.relativeVelocity = sign * (e.rec->velocityA - e.rec->velocityB);
+                    collision.impulse = sign * e.rec->impulse;
+                    collision.contacts.clear();
+                    if (e.phase != Phase::Exit)
+                        for (ContactPoint p : e.rec->points) {
+                            p.normal *= sign;
+                            collision.contacts.push_back(p);
+                        }
+                }
+                for (const Receiver& r : receivers) {
+                    if (!Usable(r.component) || !Usable(other)) continue;
+                    if (r.touch) {
+                        Guarded("A touch handler", r.component, [&] {
+                            if (e.phase == Phase::Enter) r.touch->OnTouchEnter(*other);
+                            else if (e.phase == Phase::Stay) r.touch->OnTouchStay(*other);
+                            else r.touch->OnTouchExit(*other);
                         });
-                    }
-                } else {
-                    if (!object->GetComponent<IHitHandler>()) continue;
-                    for (IHitHandler* h : object->GetComponents<IHitHandler>()) {
-                        auto* component = dynamic_cast<Component*>(h);
-                        if (!Usable(component) || !Usable(other)) continue;
-                        Guarded("A hit handler", component, [&] {
-                            if (e.phase == Phase::Enter) h->OnHitEnter(collision);
-                            else if (e.phase == Phase::Stay) h->OnHitStay(collision);
-                            else h->OnHitExit(collision);
+                    } else {
+                        Guarded("A hit handler", r.component, [&] {
+                            if (e.phase == Phase::Enter) r.hit->OnHitEnter(collision);
+                            else if (e.phase == Phase::Stay) r.hit->OnHitStay(collision);
+                            else r.hit->OnHitExit(collision);
                         });
                     }
                 }
             }
         }
     }
+}
+
+const ContactHandlers& PhysicsInternal::ContactHandlers::For(SceneObject& of) {
+    if (object.Get() == &of && version == of.ComponentsVersion()) return *this;
+    object = &of;
+    version = of.ComponentsVersion();
+    touch.clear();
+    hit.clear();
+    for (Component* component : of.Components()) {
+        if (auto* t = dynamic_cast<ITouchHandler*>(component)) touch.emplace_back(component, t);
+        if (auto* h = dynamic_cast<IHitHandler*>(component)) hit.emplace_back(component, h);
+    }
+    return *this;
 }
 
 namespace {

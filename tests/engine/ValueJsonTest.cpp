@@ -3,6 +3,7 @@
 #include "engine/Value.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <cstring>
@@ -278,6 +279,52 @@ TEST(ValueJson, TextThatIsNotUtf8IsWrittenWithReplacements) {
     EXPECT_EQ(*text, "{\"name\":\"bad \xef\xbf\xbd byte\"}");
     EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
     EXPECT_TRUE(Json::Parse(*text).has_value());
+}
+
+// The writer writes the text itself: it must give, byte for byte, what the library's indented dump
+// of the same document gives, since stored files and their readers were made with that form.
+TEST(ValueJson, WrittenTextEqualsTheLibrarysDump) {
+    const ValueList cases = {
+        Value(), Value(true), Value(false), Value(int64_t{0}), Value(std::numeric_limits<int64_t>::min()),
+        Value(std::numeric_limits<int64_t>::max()), Value(int32_t{-7}), Value(0.0), Value(-0.0), Value(0.25),
+        Value(1.5e-5), Value(123456789012345.0), Value(1e14), Value(1.5e16), Value(-2.5e-300), Value(1.7976931348623157e308),
+        Value(1.23e-310), Value(0.1f), Value(""), Value("plain"), Value("quote \" and backslash \\ and slash /"),
+        Value(std::string("controls \b\f\n\r\t \x01\x1f\x7f end")), Value(std::string("nul \0 inside", 12)),
+        Value("UTF-8: \xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80"), Value(ValueDict{}), Value(ValueList{}),
+        Value(ValueDict{{"a", ValueList{Value(ValueDict{}), Value(ValueList{Value(ValueList{})}), Value(1.5)}},
+                        {"b \"key\"", ValueDict{{"c", Value(int64_t{3})}}}}),
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        for (bool indented : {true, false}) {
+            const Value document = ValueDict{{"value", cases[i]}, {"list", ValueList{cases[i], cases[i]}}};
+            const auto library = nlohmann::ordered_json::parse(WriteOk(document, false));
+            // (Single-digit doubles with an exponent, where our files add a fraction, are left to the test above.)
+            EXPECT_EQ(WriteOk(document, indented), library.dump(indented ? 4 : -1)) << "case " << i << (indented ? " indented" : " compact");
+        }
+    }
+}
+
+// Sequences that are not UTF-8 take the replacing path; every well-formed one is kept as it stands.
+TEST(ValueJson, OnlyMalformedUtf8IsReplaced) {
+    struct Case {
+        const char* text;
+        bool wellFormed;
+    };
+    const Case cases[] = {
+        {"\xc2\x80", true},          {"\xdf\xbf", true},          {"\xe0\xa0\x80", true},     {"\xed\x9f\xbf", true},
+        {"\xef\xbf\xbf", true},      {"\xf0\x90\x80\x80", true},  {"\xf4\x8f\xbf\xbf", true}, {"\x80", false},
+        {"\xc0\xaf", false},         {"\xc1\xbf", false},         {"\xe0\x80\xaf", false},    {"\xed\xa0\x80", false},
+        {"\xf0\x80\x80\x80", false}, {"\xf4\x90\x80\x80", false}, {"\xf5\x80\x80\x80", false}, {"\xe2\x82", false},
+        {"\xc3", false},             {"\xc3\x28", false},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        const auto text = Json::Write(Value(std::string("<") + c.text + ">"), false);
+        ASSERT_TRUE(text.has_value());
+        EXPECT_EQ(*text == std::string("\"<") + c.text + ">\"", c.wellFormed) << *text;
+        EXPECT_EQ(log.Count(LogLevel::Warning), c.wellFormed ? 0u : 1u) << *text;
+        EXPECT_TRUE(Json::Parse(*text).has_value()) << *text;
+    }
 }
 
 TEST(ValueJson, ValuesCopyAndMoveDeeply) {

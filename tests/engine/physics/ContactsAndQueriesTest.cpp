@@ -145,6 +145,38 @@ TEST_F(PhysicsFixture, NoCallGoesToOrNamesAnObjectBeingDestroyed) {
     EXPECT_EQ(Physics().BodyCount(), 0u);
 }
 
+// Handlers are found once and kept with the collider: one added, removed or swapped while the
+// contact lasts is heard from (or not) from the next step on, on the collider's object and its body's.
+TEST_F(PhysicsFixture, HandlersAddedOrRemovedDuringAContactAreHeardFromTheNextStep) {
+    SceneObject* zone = Box("Zone", {0, 0, 0}, {4, 4, 4});
+    zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    SceneObject* carrier = world.CreateObject("Carrier");
+    carrier->AddComponent<Rigidbody>()->SetUseGravity(false);
+    SceneObject* part = world.CreateObject("Part", carrier);
+    part->AddComponent<SphereCollider>()->SetRadius(0.5f);
+    Step(2);
+    EXPECT_TRUE(journal.empty()) << "nobody listens yet";
+
+    auto* zoneProbe = zone->AddComponent<ContactProbe>(&journal);
+    auto* carrierProbe = carrier->AddComponent<ContactProbe>(&journal);
+    Step(1);
+    EXPECT_EQ(zoneProbe->stays, 1);
+    EXPECT_EQ(carrierProbe->stays, 1) << "the body's object hears its colliders' touches";
+
+    auto* partProbe = part->AddComponent<ContactProbe>(&journal);
+    world.Destroy(carrierProbe);
+    Step(1);
+    EXPECT_EQ(zoneProbe->stays, 2);
+    EXPECT_EQ(partProbe->stays, 1);
+
+    world.Destroy(zoneProbe);
+    Step(1);
+    part->GetComponent<SphereCollider>()->SetEnabled(false);
+    Step(1);
+    EXPECT_EQ(partProbe->stays, 2) << "the part still heard the zone after the zone's probe went";
+    EXPECT_TRUE(journal.empty()) << "stays only, and a disabled collider leaves without an exit call";
+}
+
 TEST_F(PhysicsFixture, RaysMeetEachShapeAtItsSurface) {
     struct Case {
         const char* name;
