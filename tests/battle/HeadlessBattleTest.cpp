@@ -14,6 +14,7 @@
 #include "tests/battle/HunterBrain.h"
 
 #include "action/match/Statistics.h"
+#include "action/match/room/OfflineMaster.h"
 #include "action/units/SimpleNetPlayer.h"
 #include "action/units/WaysContainer.h"
 #include "action/units/bots/ActionsFactory.h"
@@ -64,7 +65,7 @@ protected:
 
         camera = Create<QorvWeaponsTest::RecordingCamera>("Camera");
         Create<CollidersContainer>("Colliders");
-        master = Create<QorvActionTest::RecordingMaster>("Master");
+        master = Create<OfflineMaster>("Master");
         spawns = Create<QorvWeaponsTest::TestSpawns>("Spawns");
         statistics = Create<Statistics>("Statistics");
         manager = Create<GameManager>("GameManager");
@@ -86,7 +87,7 @@ protected:
         sync->viewId = viewId;
         sync->team = team;
         auto* identity = unit->GetComponent<SimpleNetPlayer>();
-        master->players[viewId] = identity;
+        master->AddPlayer(identity);
         return identity;
     }
 
@@ -111,7 +112,7 @@ protected:
     static bool Alive(Engine::SceneObject* unit) { return !unit->GetComponent<HitPointsSystem>()->HitPoints()->Minimum(); }
 
     QorvWeaponsTest::RecordingCamera* camera = nullptr;
-    QorvActionTest::RecordingMaster* master = nullptr;
+    OfflineMaster* master = nullptr;
     QorvWeaponsTest::TestSpawns* spawns = nullptr;
     Statistics* statistics = nullptr;
     GameManager* manager = nullptr;
