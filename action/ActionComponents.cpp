@@ -105,6 +105,7 @@
 #include "action/weapons/shells/Shells.h"
 #include "action/match/Statistics.h"
 #include "action/match/room/OfflineConnector.h"
+#include "action/match/rules/GameRules.h"
 #include "action/match/room/OfflineEventsDispatcher.h"
 #include "action/match/room/OfflineMaster.h"
 #include "action/match/room/OfflinePlayerData.h"
@@ -249,6 +250,7 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<UnitRespawner>("UnitRespawner");
     ComponentRegistry::Register<BotBrainHolder>("BotBrainHolder");
     ComponentRegistry::Register<Statistics>("Statistics");
+    ComponentRegistry::Register<GameRules>("GameRules");
     ComponentRegistry::Register<OfflineConnector>("OfflineConnector");
     ComponentRegistry::Register<OfflineEventsDispatcher>("OfflineEventsDispatcher");
     ComponentRegistry::Register<OfflineMaster>("OfflineMaster");

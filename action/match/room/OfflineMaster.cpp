@@ -1,6 +1,7 @@
 #include "action/match/room/OfflineMaster.h"
 
 #include "action/match/MatchChecks.h"
+#include "action/match/contracts/IGameRules.h"
 #include "action/units/contracts/INetPlayer.h"
 #include "action/units/contracts/ISync.h"
 #include "action/units/contracts/NetEvent.h"
@@ -8,6 +9,8 @@
 #include "core/BattleResult.h"
 #include "core/ExtensionsBase.h"
 #include "core/ResultContext.h"
+
+#include <algorithm>
 
 namespace Qorv {
 
@@ -31,6 +34,19 @@ void OfflineMaster::AddPlayer(INetPlayer* player) {
 
 void OfflineMaster::RemovePlayer(int viewId) { players.erase(viewId); }
 
+BattleResult OfflineMaster::Outcome() const {
+    auto* rules = dynamic_cast<IGameRules*>(ExtensionsBase::Instance(Qorv::StaticType::GameRules));
+    if (!rules) return BattleResult::Timeout;
+    const std::map<int, TeamNet>& teams = rules->Teams();
+    auto own = teams.find(team);
+    if (own == teams.end()) return BattleResult::Timeout;
+    int best = -1;
+    for (const auto& [number, record] : teams)
+        if (number != team) best = std::max(best, record.Score);
+    if (best < 0 || own->second.Score > best) return BattleResult::Victory;
+    return own->second.Score < best ? BattleResult::Defeat : BattleResult::Draw;
+}
+
 void OfflineMaster::Reaction(Qorv::Message message, const MessageParameters& parameters) {
     if (message == Qorv::Message::NetMessageReceive) OnNetEvent(parameters);
 }
@@ -42,6 +58,8 @@ void OfflineMaster::OnNetEvent(const MessageParameters& parameters) {
         if (!next) return;
         phase = *next;
         Event(Qorv::Message::GamePhase, {static_cast<int>(phase)});
+        if (phase == GamePhase::Result)
+            Event(Qorv::Message::Result, {true, Outcome(), ResultContext::CalculatedResult});
     } else if (event == NetEvent::Timer) {
         if (!NetChecks::FromMaster(parameters, Description() + " Timer")) return;
         Event(Qorv::Message::Timer, {ExtensionMethods::Get<int>(parameters, 0), phase});

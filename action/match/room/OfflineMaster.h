@@ -2,6 +2,7 @@
 
 #include "action/match/contracts/GamePhase.h"
 #include "action/units/contracts/IMaster.h"
+#include "core/BattleResult.h"
 #include "core/StaticBehaviour.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
@@ -14,7 +15,8 @@ namespace Qorv {
 /// id (the performer id of their weapons), and hands the match clock on to its subscribers (the
 /// statistics and the battle screens): NetEvent::GamePhase from the room's master becomes
 /// Message::GamePhase [int phase], NetEvent::Timer becomes Message::Timer [int seconds left,
-/// GamePhase], and the result phase Message::Result [true, BattleResult, ResultContext]. Events
+/// GamePhase], and the result phase Message::Result [true, BattleResult, ResultContext] (the
+/// outcome by the team scores of the match rules, StaticType::GameRules). Events
 /// from another peer, and phases the match does not have, are refused with an error line.
 /// Designer fields: "teamDamage" (false).
 class OfflineMaster : public StaticBehaviour, public IMaster {
@@ -52,6 +54,9 @@ protected:
     void OnDestroyed() override;
 
 private:
+    /// The local team's outcome by the rules' team scores: Victory above every other team (or
+    /// alone), Defeat below one, Draw level with the best; Timeout without a team score.
+    BattleResult Outcome() const;
     void OnNetEvent(const MessageParameters& parameters);
 
     std::map<int, Engine::Ref<INetPlayer>> players;
