@@ -106,6 +106,8 @@
 #include "action/match/Statistics.h"
 #include "action/match/room/OfflineConnector.h"
 #include "action/match/rules/GameRules.h"
+#include "action/match/spawns/RespawnController.h"
+#include "action/match/spawns/TeamController.h"
 #include "action/match/room/OfflineEventsDispatcher.h"
 #include "action/match/room/OfflineMaster.h"
 #include "action/match/room/OfflinePlayerData.h"
@@ -251,6 +253,8 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<BotBrainHolder>("BotBrainHolder");
     ComponentRegistry::Register<Statistics>("Statistics");
     ComponentRegistry::Register<GameRules>("GameRules");
+    ComponentRegistry::Register<RespawnController>("RespawnController");
+    ComponentRegistry::Register<TeamController>("TeamController");
     ComponentRegistry::Register<OfflineConnector>("OfflineConnector");
     ComponentRegistry::Register<OfflineEventsDispatcher>("OfflineEventsDispatcher");
     ComponentRegistry::Register<OfflineMaster>("OfflineMaster");
