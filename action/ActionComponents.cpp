@@ -105,6 +105,7 @@
 #include "action/weapons/shells/Shells.h"
 #include "action/match/Statistics.h"
 #include "action/match/room/OfflineConnector.h"
+#include "action/match/BattleRankSystem.h"
 #include "action/match/rules/GameRules.h"
 #include "action/match/spawns/RespawnController.h"
 #include "action/match/spawns/TeamController.h"
@@ -252,6 +253,7 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<UnitRespawner>("UnitRespawner");
     ComponentRegistry::Register<BotBrainHolder>("BotBrainHolder");
     ComponentRegistry::Register<Statistics>("Statistics");
+    ComponentRegistry::Register<BattleRankSystem>("BattleRankSystem");
     ComponentRegistry::Register<GameRules>("GameRules");
     ComponentRegistry::Register<RespawnController>("RespawnController");
     ComponentRegistry::Register<TeamController>("TeamController");
