@@ -8,6 +8,10 @@
 #include "action/match/room/OfflineSync.h"
 #include "action/match/room/OfflineTeamManager.h"
 #include "action/match/contracts/GamePhase.h"
+#include "action/match/rules/GameRules.h"
+#include "action/match/spawns/RespawnController.h"
+#include "action/units/Spawn.h"
+#include "core/BattleResult.h"
 #include "action/units/contracts/INetPlayer.h"
 #include "action/units/contracts/IUnitsLoader.h"
 #include "action/weapons/contracts/NetSender.h"
@@ -254,6 +258,72 @@ TEST_F(OfflineRoomTest, TeamColoursAreCheckedAndThePlayerDataHoldsTheWeapon) {
     EXPECT_EQ(ExtensionsBase::Instance<IPlayerData>(StaticType::PlayerData)->Weapon(), 7);
     data->Suicide();
     EXPECT_TRUE(log.Contains("Suicide refused", Engine::LogLevel::Warning));
+}
+
+} // namespace
+
+namespace {
+
+// The room's services with the real spawn points and rules: a team deathmatch of the player and
+// three bots from the first join to the room left, as the program carries it.
+class OfflineMatchTest : public QorvWeaponsTest::WeaponsFixture {};
+
+TEST_F(OfflineMatchTest, APlayerAndThreeBotsPlayATeamMatchFromTheJoinsToTheResultAndTheRoomLeft) {
+    auto* points = Create<RespawnController>("Respawns");
+    auto* master = Create<OfflineMaster>("Master");
+    auto* events = Create<OfflineEventsDispatcher>("Events");
+    auto* rules = Create<GameRules>("Rules");
+    rules->teamDeathmatchProcessor.waitTime = 2;
+    rules->teamDeathmatchProcessor.gameTime = 5;
+    rules->teamDeathmatchProcessor.minPlayers = 4;
+    Create<PlainUnitsLoader>("Loader");
+    auto* connector = Create<OfflineConnector>("Connector");
+    for (int team : {0, 1})
+        for (int i = 0; i < 2; ++i) {
+            Engine::SceneObject* point = world.CreateObject("Spawn_" + std::to_string(team) + "_" + std::to_string(i));
+            point->SetPosition(glm::vec3(team ? 30.0f : -30.0f, 0.0f, 8.0f * i));
+            point->AddComponent<Spawn>()->SetTeam(team);
+        }
+    QorvTest::BusWatcher results;
+    master->AddSubscriber(&results);
+    Step();
+    ASSERT_EQ(points->Points(0)->size(), 2u);
+
+    std::vector<Engine::SceneObject*> units{connector->SpawnWithTeam(false, 0)};
+    for (int i = 0; i < 3; ++i) units.push_back(connector->SpawnWithTeam(true, 0));
+    for (size_t i = 0; i < units.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(units[i], nullptr);
+        // Teams 0, 1, 0, 1, each at a point of its own side.
+        EXPECT_EQ(units[i]->GetComponent<OfflineSync>()->Team(), static_cast<int>(i % 2));
+        EXPECT_FLOAT_EQ(units[i]->Position().x, i % 2 ? 30.0f : -30.0f);
+    }
+    EXPECT_EQ(rules->Teams().at(0).Players.size(), 2u);
+    EXPECT_EQ(rules->Teams().at(1).Players.size(), 2u);
+
+    StepFor(2.1);
+    // Deaths as the units' hit points raise them: bot_0 takes the player, who takes bot_0 and bot_2.
+    events->RaiseEventAll(NetEvent::PlayerDead, {1, 2});
+    events->RaiseEventAll(NetEvent::PlayerDead, {2, 1});
+    events->RaiseEventAll(NetEvent::PlayerDead, {4, 1});
+    EXPECT_EQ(rules->Teams().at(0).Score, 2);
+    EXPECT_EQ(rules->Teams().at(1).Score, 1);
+    StepFor(5.1);
+    EXPECT_EQ(results.Count(Message::Result), 1u);
+    EXPECT_EQ(ExtensionMethods::Get<BattleResult>(results.received.back().parameters, 0), BattleResult::Victory);
+    EXPECT_TRUE(connector->IsMaster());
+    StepFor(2.1);
+    EXPECT_FALSE(connector->IsMaster());
+
+    std::vector<std::string> announced, labels;
+    for (const auto& p : ToUI(Message::Annoncement)) announced.push_back(ExtensionMethods::Get<std::string>(p, 0));
+    EXPECT_EQ(announced, (std::vector<std::string>{"label_WaitingForStart", "label_Game", "label_Result"}));
+    for (const auto& p : ToUI(Message::BattleMessageRequest)) labels.push_back(ExtensionMethods::Get<std::string>(p, 2));
+    EXPECT_EQ(labels, (std::vector<std::string>{"label_connected", "label_connected", "label_connected", "label_connected",
+                                                "label_kill", "label_kill", "label_kill"}));
+    std::vector<int> times;
+    for (const auto& p : ToUI(Message::Timer)) times.push_back(ExtensionMethods::Get<int>(p, 0));
+    EXPECT_EQ(times, (std::vector<int>{1, 0, 4, 3, 2, 1, 0, 1, 0}));
 }
 
 } // namespace
