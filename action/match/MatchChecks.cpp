@@ -1,5 +1,7 @@
 #include "action/match/MatchChecks.h"
 
+#include "action/units/contracts/INetPlayer.h"
+#include "action/units/contracts/ISync.h"
 #include "action/weapons/NetChecks.h"
 #include "engine/Log.h"
 
@@ -16,6 +18,19 @@ std::optional<GamePhase> PhaseFrom(const MessageParameters& parameters, std::str
         return std::nullopt;
     }
     return phase;
+}
+
+bool DeathFromOwner(const MessageParameters& parameters, INetPlayer* dead, std::string_view what) {
+    const std::optional<NetSender> sender = NetChecks::SenderOf(parameters);
+    if (sender && (sender->master || (dead && sender->playerId == ViewOf(dead)))) return true;
+    Engine::Log::Error(std::string(what) + " refused: " + (sender ? ToString(*sender) : std::string("no sender")) +
+                       " does not play the dead unit");
+    return false;
+}
+
+int ViewOf(INetPlayer* player) {
+    const ISync* sync = player->Sync();
+    return sync ? sync->ViewID() : player->PlayerID();
 }
 
 } // namespace Qorv::MatchChecks

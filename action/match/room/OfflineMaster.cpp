@@ -9,6 +9,7 @@
 #include "core/BattleResult.h"
 #include "core/ExtensionsBase.h"
 #include "core/ResultContext.h"
+#include "core/StatisticParameter.h"
 
 #include <algorithm>
 
@@ -60,6 +61,17 @@ void OfflineMaster::OnNetEvent(const MessageParameters& parameters) {
         Event(Qorv::Message::GamePhase, {static_cast<int>(phase)});
         if (phase == GamePhase::Result)
             Event(Qorv::Message::Result, {true, Outcome(), ResultContext::CalculatedResult});
+    } else if (event == NetEvent::PlayerDead) {
+        INetPlayer* dead = ExtensionMethods::Get<INetPlayer*>(parameters, 0);
+        INetPlayer* performer = ExtensionMethods::Get<INetPlayer*>(parameters, 1);
+        if (!dead || !performer || dead == performer) return;
+        if (!MatchChecks::DeathFromOwner(parameters, dead, Description() + " PlayerDead")) return;
+        const ISync* sync = performer->Sync();
+        if (!sync || !sync->IsMine()) return;
+        // A frag of this device's player: the statistics and the frag ladder count it.
+        const MessageParameters frag{StatisticParameter::Frags, 1.0f, true};
+        ExtensionsBase::Reaction(Qorv::StaticType::Statistics, Qorv::Message::StatisticUpdate, frag);
+        ExtensionsBase::Reaction(Qorv::StaticType::BattleRankSystem, Qorv::Message::StatisticUpdate, frag);
     } else if (event == NetEvent::Timer) {
         if (!NetChecks::FromMaster(parameters, Description() + " Timer")) return;
         Event(Qorv::Message::Timer, {ExtensionMethods::Get<int>(parameters, 0), phase});

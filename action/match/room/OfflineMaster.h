@@ -16,7 +16,9 @@ namespace Qorv {
 /// statistics and the battle screens): NetEvent::GamePhase from the room's master becomes
 /// Message::GamePhase [int phase], NetEvent::Timer becomes Message::Timer [int seconds left,
 /// GamePhase], and the result phase Message::Result [true, BattleResult, ResultContext] (the
-/// outcome by the team scores of the match rules, StaticType::GameRules). Events
+/// outcome by the team scores of the match rules, StaticType::GameRules). A death at the hand of
+/// this device's player (not its own) is a frag: Message::StatisticUpdate [Frags, 1, true] to the
+/// statistics and the frag ladder. Events
 /// from another peer, and phases the match does not have, are refused with an error line.
 /// Designer fields: "teamDamage" (false).
 class OfflineMaster : public StaticBehaviour, public IMaster {

@@ -4,7 +4,6 @@
 #include "action/units/contracts/IConnector.h"
 #include "action/units/contracts/INetEventsDispatcher.h"
 #include "action/units/contracts/INetPlayer.h"
-#include "action/units/contracts/ISync.h"
 #include "action/units/contracts/NetEvent.h"
 #include "action/weapons/NetChecks.h"
 #include "core/ExtensionsBase.h"
@@ -30,11 +29,6 @@ bool IsMaster() {
 
 void ToUI(Qorv::Message message, const MessageParameters& parameters) {
     ExtensionsBase::Reaction(StaticType::UI, message, parameters);
-}
-
-int ViewOf(INetPlayer* player) {
-    const ISync* sync = player->Sync();
-    return sync ? sync->ViewID() : player->PlayerID();
 }
 
 } // namespace
@@ -120,7 +114,7 @@ void GameRulesBase::OnStartExit() {
 
 void GameRulesBase::OnPlayerLoaded(INetPlayer* player) {
     if (!player) return;
-    players[ViewOf(player)] = Engine::Ref<INetPlayer>(player);
+    players[MatchChecks::ViewOf(player)] = Engine::Ref<INetPlayer>(player);
     Engine::Log::Warning("OnPlayerLoaded: " + player->NickName() + "; " + std::to_string(players.size()) + "/" +
                          std::to_string(minPlayers));
     FeedRow(player->NickName(), std::string(), "label_connected", player->TeamID());
@@ -169,20 +163,14 @@ void GameRulesBase::OnNetEvent(const MessageParameters& parameters) {
         break;
     case NetEvent::PlayerDead: {
         INetPlayer* dead = ExtensionMethods::Get<INetPlayer*>(parameters, 0);
-        const std::optional<NetSender> sender = NetChecks::SenderOf(parameters);
-        const bool owner = sender && (sender->master || (dead && sender->playerId == ViewOf(dead)));
-        if (!owner) {
-            Engine::Log::Error(Description() + " PlayerDead refused: " +
-                               (sender ? ToString(*sender) : std::string("no sender")) + " does not play the dead unit");
-            break;
-        }
+        if (!MatchChecks::DeathFromOwner(parameters, dead, Description() + " PlayerDead")) break;
         OnPlayerDeath(dead, ExtensionMethods::Get<INetPlayer*>(parameters, 1));
         break;
     }
     case NetEvent::PlayerInstatiated: {
         INetPlayer* player = ExtensionMethods::Get<INetPlayer*>(parameters, 0);
         if (player) {
-            auto held = players.find(ViewOf(player));
+            auto held = players.find(MatchChecks::ViewOf(player));
             if (held != players.end() && held->second && held->second.Get() != player) {
                 Engine::Log::Error(Description() + " PlayerInstatiated refused: view " + std::to_string(held->first) +
                                    " is " + held->second->NickName() + "'s");

@@ -8,6 +8,8 @@
 #include "action/match/room/OfflineSync.h"
 #include "action/match/room/OfflineTeamManager.h"
 #include "action/match/contracts/GamePhase.h"
+#include "action/match/BattleRankSystem.h"
+#include "action/match/Statistics.h"
 #include "action/match/rules/GameRules.h"
 #include "action/match/spawns/RespawnController.h"
 #include "action/units/Spawn.h"
@@ -284,6 +286,9 @@ TEST_F(OfflineMatchTest, APlayerAndThreeBotsPlayATeamMatchFromTheJoinsToTheResul
             point->SetPosition(glm::vec3(team ? 30.0f : -30.0f, 0.0f, 8.0f * i));
             point->AddComponent<Spawn>()->SetTeam(team);
         }
+    auto* statistics = Create<Statistics>("Statistics");
+    auto* ladder = Create<BattleRankSystem>("Ladder");
+    ladder->levels = {1, 2};
     QorvTest::BusWatcher results;
     master->AddSubscriber(&results);
     Step();
@@ -308,6 +313,12 @@ TEST_F(OfflineMatchTest, APlayerAndThreeBotsPlayATeamMatchFromTheJoinsToTheResul
     events->RaiseEventAll(NetEvent::PlayerDead, {4, 1});
     EXPECT_EQ(rules->Teams().at(0).Score, 2);
     EXPECT_EQ(rules->Teams().at(1).Score, 1);
+    // The player's two kills are its frags: counted and laddered; its own death is none.
+    EXPECT_FLOAT_EQ(statistics->Value(StatisticParameter::Frags), 2.0f);
+    EXPECT_EQ(ladder->CurrentLevel(), 1);
+    EXPECT_EQ(ladder->CurrentFrags(), 2);
+    ASSERT_EQ(ToUI(Message::RankUp).size(), 1u);
+    EXPECT_EQ(ToUI(Message::FragUp).size(), 2u);
     StepFor(5.1);
     EXPECT_EQ(results.Count(Message::Result), 1u);
     EXPECT_EQ(ExtensionMethods::Get<BattleResult>(results.received.back().parameters, 0), BattleResult::Victory);
