@@ -74,13 +74,29 @@ Engine::SceneObject* OfflineConnector::SpawnWithTeam(bool ai, int) {
     if (!unit) return fail("the unit loader built none");
     unit->SetPosition(point->Position());
     unit->SetRotation(point->Rotation());
+    Enter(unit, ai, team);
+    return unit;
+}
+
+INetPlayer* OfflineConnector::Join(Engine::SceneObject* unit, bool ai) {
+    const int team = ai ? BotTeam() : playerTeam;
+    if (!unit || !inRoom || playersCount >= maxPlayers) {
+        Engine::Log::Error(Description() + ": " + (unit ? unit->Name() : std::string("no unit")) +
+                               " cannot join: " + (!inRoom ? "not in a room" : unit ? "the room is full" : "nothing to join"),
+                           this);
+        return nullptr;
+    }
+    return Enter(unit, ai, team);
+}
+
+INetPlayer* OfflineConnector::Enter(Engine::SceneObject* unit, bool ai, int team) {
     INetPlayer* identity = Identify(unit, ai, team);
     ++playersCount;
     ++perTeam[team];
     Event(Qorv::Message::Connected, {identity->NickName(), PlayersCount()});
     if (auto* events = dynamic_cast<INetEventsDispatcher*>(ExtensionsBase::Instance(Qorv::StaticType::NetEventsDispatcher)))
         events->RaiseEventAll(NetEvent::PlayerInstatiated, {identity});
-    return unit;
+    return identity;
 }
 
 INetPlayer* OfflineConnector::Identify(Engine::SceneObject* unit, bool ai, int team) {

@@ -44,6 +44,10 @@ public:
     void CheckOnStart() override {}
     Engine::SceneObject* SpawnWithTeam(bool ai, int weaponId) override;
 
+    /// A unit built elsewhere (the unit loader's player unit) joins the room as a spawned one
+    /// would, where it stands; its identity, or nullptr (one error line) out of a room or in a full
+    /// one.
+    INetPlayer* Join(Engine::SceneObject* unit, bool ai);
     /// Creates the room and joins it, unless this device is in one.
     void CreateRoom();
     bool InRoom() const { return inRoom; }
@@ -54,6 +58,7 @@ protected:
 private:
     int BotTeam() const;
     INetPlayer* Identify(Engine::SceneObject* unit, bool ai, int team);
+    INetPlayer* Enter(Engine::SceneObject* unit, bool ai, int team);
 
     bool inRoom = false;
     int playersCount = 0;

@@ -94,6 +94,8 @@ TEST_F(OfflineRoomTest, TheRoomIsCreatedAndJoinedOnThisDeviceWhichIsItsMasterUnt
     // Out of the room nothing spawns; a second leave says nothing.
     EXPECT_EQ(connector->SpawnWithTeam(true, 0), nullptr);
     EXPECT_TRUE(log.Contains("not in a room", Engine::LogLevel::Error));
+    EXPECT_EQ(connector->Join(world.CreateObject("Late"), true), nullptr);
+    EXPECT_TRUE(log.Contains("Late cannot join: not in a room", Engine::LogLevel::Error));
     const size_t heard = room.received.size();
     connector->Reaction(Message::Disconnect, {});
     EXPECT_EQ(room.received.size(), heard);
@@ -142,6 +144,19 @@ TEST_F(OfflineRoomTest, SpawnsBuildThePlayerAndBotsHereFillTheTeamsAndAnnounceTh
         EXPECT_EQ(identity->TeamID(), e.team);
     }
     EXPECT_EQ(master->Team(), 0);
+
+    // A unit built elsewhere joins where it stands, as the next player of the room.
+    Engine::SceneObject* walkIn = world.CreateObject("WalkIn");
+    walkIn->SetPosition(glm::vec3(3.0f));
+    INetPlayer* joined = connector->Join(walkIn, true);
+    ASSERT_NE(joined, nullptr);
+    EXPECT_EQ(joined->Sync()->ViewID(), 5);
+    EXPECT_EQ(joined->TeamID(), 0);
+    EXPECT_EQ(walkIn->Position(), glm::vec3(3.0f));
+    EXPECT_EQ(master->GetPlayerByOwnerID(5), joined);
+    EXPECT_EQ(loader->calls.size(), 4u);
+    net.received.pop_back();
+    room.received.pop_back();
 
     // Each join is told to the room's subscribers and raised to the room, by this device as master.
     ASSERT_EQ(room.Count(Message::Connected), 4u);
@@ -322,6 +337,8 @@ TEST_F(OfflineMatchTest, APlayerAndThreeBotsPlayATeamMatchFromTheJoinsToTheResul
     StepFor(5.1);
     EXPECT_EQ(results.Count(Message::Result), 1u);
     EXPECT_EQ(ExtensionMethods::Get<BattleResult>(results.received.back().parameters, 0), BattleResult::Victory);
+    // The statistics ended the match with it: the table starts again.
+    EXPECT_FLOAT_EQ(statistics->Value(StatisticParameter::Frags), 0.0f);
     EXPECT_TRUE(connector->IsMaster());
     StepFor(2.1);
     EXPECT_FALSE(connector->IsMaster());
