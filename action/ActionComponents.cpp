@@ -105,6 +105,16 @@
 #include "action/weapons/shells/ShellBehavior.h"
 #include "action/weapons/shells/Shells.h"
 #include "action/match/Statistics.h"
+#include "action/match/room/OfflineConnector.h"
+#include "action/match/BattleRankSystem.h"
+#include "action/match/rules/GameRules.h"
+#include "action/match/spawns/RespawnController.h"
+#include "action/match/spawns/TeamController.h"
+#include "action/match/room/OfflineEventsDispatcher.h"
+#include "action/match/room/OfflineMaster.h"
+#include "action/match/room/OfflinePlayerData.h"
+#include "action/match/room/OfflineSync.h"
+#include "action/match/room/OfflineTeamManager.h"
 #include "action/units/loading/BotBrains.h"
 #include "action/units/loading/ShipsLoader.h"
 #include "action/units/loading/UnitInitializer.h"
@@ -245,6 +255,16 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<UnitRespawner>("UnitRespawner");
     ComponentRegistry::Register<BotBrainHolder>("BotBrainHolder");
     ComponentRegistry::Register<Statistics>("Statistics");
+    ComponentRegistry::Register<BattleRankSystem>("BattleRankSystem");
+    ComponentRegistry::Register<GameRules>("GameRules");
+    ComponentRegistry::Register<RespawnController>("RespawnController");
+    ComponentRegistry::Register<TeamController>("TeamController");
+    ComponentRegistry::Register<OfflineConnector>("OfflineConnector");
+    ComponentRegistry::Register<OfflineEventsDispatcher>("OfflineEventsDispatcher");
+    ComponentRegistry::Register<OfflineMaster>("OfflineMaster");
+    ComponentRegistry::Register<OfflinePlayerData>("OfflinePlayerData");
+    ComponentRegistry::Register<OfflineSync>("OfflineSync");
+    ComponentRegistry::Register<OfflineTeamManager>("OfflineTeamManager");
 }
 
 } // namespace Qorv

@@ -2,6 +2,10 @@
 
 #include "core/IStatic.h"
 
+#include <glm/glm.hpp>
+
+#include <vector>
+
 namespace Engine {
 class SceneObject;
 }
@@ -22,6 +26,12 @@ public:
     virtual void Register(Spawn* /*spawn*/) {}
     /// Removes a spawn point; a team without a list is ignored.
     virtual void UnRegister(Spawn* /*spawn*/) {}
+    /// Spawn points of the team nearer than radius to position, in registration order, at most
+    /// count of them (at least the first is looked at).
+    virtual std::vector<Engine::SceneObject*> GetNear(int /*team*/, glm::vec3 /*position*/, float /*radius*/,
+                                                      int /*count*/) {
+        return {};
+    }
 };
 
 } // namespace Qorv

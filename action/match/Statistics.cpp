@@ -1,6 +1,7 @@
 #include "action/match/Statistics.h"
 
 #include "core/ExtensionMethodsText.h"
+#include "core/ExtensionsBase.h"
 #include "core/MessageParameters.h"
 #include "engine/Log.h"
 
@@ -8,7 +9,20 @@
 
 namespace Qorv {
 
+void Statistics::OnStarted() { ExtensionsBase::AddSubscriber(Qorv::StaticType::Master, this); }
+
+void Statistics::OnDestroyed() {
+    ExtensionsBase::RemoveSubscriber(Qorv::StaticType::Master, this);
+    StaticBehaviour::OnDestroyed();
+}
+
 void Statistics::Reaction(Qorv::Message message, const MessageParameters& parameters) {
+    // The match master's result [calculated, BattleResult, ResultContext] ends the match.
+    if (message == Qorv::Message::Result) {
+        if (ExtensionMethods::Get<bool>(parameters, 0))
+            End(ExtensionMethods::Get<BattleResult>(parameters, 0), ExtensionMethods::Get<ResultContext>(parameters, 0));
+        return;
+    }
     if (message != Qorv::Message::StatisticUpdate) return;
     const auto parameter = ExtensionMethods::Get<StatisticParameter>(parameters, 0);
     const float value = ExtensionMethods::Get<float>(parameters, 0);

@@ -15,7 +15,9 @@ namespace Qorv {
 /// Message::StatisticUpdate [StatisticParameter, float value, bool add] adds the value to that
 /// statistic (add) or sets it; End posts Message::Result [true, result, the table, context] to
 /// its subscribers (the awards) and starts the next match's table. An update of None or a value
-/// that is not finite is refused with a warning, so one bad report cannot spoil the table.
+/// that is not finite is refused with a warning, so one bad report cannot spoil the table. It
+/// listens to the match master (StaticType::Master) from its start: a calculated Message::Result
+/// [true, BattleResult, ResultContext] ends the match.
 class Statistics : public StaticBehaviour {
 public:
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::Statistics; }
@@ -27,6 +29,10 @@ public:
     std::vector<StatisticItem> Items() const;
     /// Ends the match: posts the result with the table, then clears the table.
     void End(BattleResult result, ResultContext context = ResultContext::CalculatedResult);
+
+protected:
+    void OnStarted() override;
+    void OnDestroyed() override;
 
 private:
     std::map<StatisticParameter, float> values;

@@ -9,11 +9,12 @@
 // pays experience and credits for the frags and the time, once.
 
 #include "tests/action/units/NetworkDoubles.h"
-#include "tests/action/units/loading/LoadingFixture.h"
+#include "tests/battle/BattleFixture.h"
 #include "tests/action/weapons/WeaponsFixture.h"
 #include "tests/battle/HunterBrain.h"
 
 #include "action/match/Statistics.h"
+#include "action/match/room/OfflineMaster.h"
 #include "action/units/SimpleNetPlayer.h"
 #include "action/units/WaysContainer.h"
 #include "action/units/bots/ActionsFactory.h"
@@ -34,37 +35,20 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-#include "tests/support/SourceDir.h"
 
 using namespace Qorv;
 using namespace QorvLoadingTest;
 
 namespace {
 
-class HeadlessBattleTest : public LoadingFixture {
+class HeadlessBattleTest : public QorvBattleTest::BattleFixture {
 protected:
     void SetUp() override {
-        std::ifstream file(std::string(Qorv::Testing::SourceDir()) + "/tests/battle/LoadingBattle.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        ASSERT_FALSE(text.str().empty());
-        Write("Levels/LoadingBattle.json", text.str());
-        Write("Weapons/Weapon_DesertEagle_Name.json",
-              R"({"name": "Weapon_DesertEagle_Name", "object": {"name": "Weapon_DesertEagle_Name",
-                  "components": [{"type": "WeaponInitializer"}],
-                  "children": [{"name": "use_point", "position": [0.0, 0.0, 0.6]}]}})");
-        bundles->weapons = {ObjectTemplate::Load("Weapons/Weapon_DesertEagle_Name")};
-        weapons->Load();
-        Write("Units/Soldier.json", R"({"name": "Soldier", "object": {"name": "Soldier", "children": [
-            {"name": "Root", "children": [{"name": "Head", "position": [0.0, 1.7, 0.0]}]},
-            {"name": "WeaponContainer", "position": [0.3, 1.3, 0.5]}]}})");
-        bundles->units = {ObjectTemplate::Load("Units/Soldier")};
+        ASSERT_TRUE(WriteBattle("LoadingBattle"));
 
         camera = Create<QorvWeaponsTest::RecordingCamera>("Camera");
         Create<CollidersContainer>("Colliders");
-        master = Create<QorvActionTest::RecordingMaster>("Master");
+        master = Create<OfflineMaster>("Master");
         spawns = Create<QorvWeaponsTest::TestSpawns>("Spawns");
         statistics = Create<Statistics>("Statistics");
         manager = Create<GameManager>("GameManager");
@@ -86,32 +70,13 @@ protected:
         sync->viewId = viewId;
         sync->team = team;
         auto* identity = unit->GetComponent<SimpleNetPlayer>();
-        master->players[viewId] = identity;
+        master->AddPlayer(identity);
         return identity;
     }
 
-    // The unit's pistol with these numbers, fired in the name of the unit's view and team.
-    WeaponBehavior* Arm(Engine::SceneObject* unit, float damage, float rpm, int viewId, int team) {
-        auto* switcher = unit->GetComponent<WeaponSwitcher>();
-        if (!switcher || switcher->Weapons().size() != 1u) return nullptr;
-        Engine::SceneObject* pistol = switcher->Weapons()[0].Get();
-        SettingsContainer::Of(pistol)->SetSettings(QorvWeaponsTest::MakeSettings({{SettingName::Damage, damage, damage, damage},
-                                                                                  {SettingName::RPM, 0.0f, rpm, rpm},
-                                                                                  {SettingName::Cage, 0.0f, 1000.0f, 1000.0f},
-                                                                                  {SettingName::Scope, 0.0f, 60.0f, 60.0f}})
-                                                       .get());
-        pistol->GetComponent<WeaponInitializer>()->Init(WeaponType::Ray, HitType::Bullet);
-        auto* gun = pistol->GetComponent<WeaponBehavior>();
-        if (!gun) return nullptr;
-        gun->SetPerformerId(viewId);
-        gun->SetTeam(team);
-        return gun;
-    }
-
-    static bool Alive(Engine::SceneObject* unit) { return !unit->GetComponent<HitPointsSystem>()->HitPoints()->Minimum(); }
 
     QorvWeaponsTest::RecordingCamera* camera = nullptr;
-    QorvActionTest::RecordingMaster* master = nullptr;
+    OfflineMaster* master = nullptr;
     QorvWeaponsTest::TestSpawns* spawns = nullptr;
     Statistics* statistics = nullptr;
     GameManager* manager = nullptr;

@@ -15,6 +15,9 @@ class IConnector : public virtual IStatic {
 public:
     ~IConnector() override = default;
 
+    /// True on exactly one peer of the room: the one that runs the match clock. A connector that
+    /// holds no room is no master.
+    virtual bool IsMaster() const { return false; }
     /// Players in the room, and how many it takes.
     virtual int PlayersCount() const = 0;
     virtual int MaxPlayersCount() const = 0;

@@ -1,0 +1,32 @@
+#include "action/match/rules/Processors.h"
+
+#include "action/units/contracts/INetPlayer.h"
+#include "core/ExtensionsBase.h"
+
+#include <algorithm>
+
+namespace Qorv {
+
+void TeamDeathmatchProcessor::OnPlayerLoaded(INetPlayer* player) {
+    GameRulesBase::OnPlayerLoaded(player);
+    if (!player || !ValidTeam(player->TeamID(), "OnPlayerLoaded")) return;
+    std::vector<Engine::Ref<INetPlayer>>& list = teams[player->TeamID()].Players;
+    if (std::none_of(list.begin(), list.end(), [player](const auto& p) { return p.Get() == player; }))
+        list.emplace_back(player);
+}
+
+void TeamDeathmatchProcessor::OnPlayerDeath(INetPlayer* player, INetPlayer* performer) {
+    GameRulesBase::OnPlayerDeath(player, performer);
+    if (!player || !performer) return;
+    const int team = performer->TeamID();
+    if (!ValidTeam(team, "OnPlayerDeath")) return;
+    const int score = ++teams[team].Score;
+    ExtensionsBase::Reaction(StaticType::UI, Qorv::Message::SetTeamScore, {team, score});
+}
+
+void BattleRoyaleProcessor::OnPlayerDeath(INetPlayer* player, INetPlayer* performer) {
+    std::erase_if(activePlayers, [player](const auto& p) { return p.Get() == player; });
+    GameRulesBase::OnPlayerDeath(player, performer);
+}
+
+} // namespace Qorv
