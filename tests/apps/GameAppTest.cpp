@@ -150,6 +150,12 @@ TEST(GameApp, HelpListsEveryFlagWithItsDefault) {
     }
     EXPECT_NE(help.find("game time"), std::string::npos);
     EXPECT_NE(help.find("as fast as"), std::string::npos);
+    // Every scene that ships is named with what it is.
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(Qorv::Testing::SourceDir()) / "assets" / "scenes")) {
+        if (entry.path().extension() != ".json") continue;
+        EXPECT_NE(help.find("\n  " + entry.path().stem().string() + " "), std::string::npos) << entry.path();
+    }
 }
 
 TEST(GameApp, RunsTheStartSceneAndQuitsCleanly) {
