@@ -204,7 +204,8 @@ void CheckQuad(const DrawItem& item, const ScreenCheckScope& scope, PictureColou
     if (item.color.a <= 0.01f) return;
     const std::string element = PathBelow(item.source.Get(), scope.windowRoot);
     if (item.sprite.empty()) {
-        if (item.color.r > 0.99f && item.color.g > 0.99f && item.color.b > 0.99f)
+        // The untouched default colour: a colour or an alpha of the designer's is a designed solid.
+        if (item.color.r > 0.99f && item.color.g > 0.99f && item.color.b > 0.99f && item.color.a > 0.99f)
             out.push_back({scope.window, element,
                            "an image without a picture is painted as a plain white " + Figure(item.rect.width) + " x " +
                                Figure(item.rect.height) + " px quad"});
@@ -295,7 +296,9 @@ std::optional<Color> PictureColours::At(const std::string& sprite, glm::vec2 uv)
     return Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f);
 }
 
-double RequiredContrast(float pixelSize) { return pixelSize >= 24.0f ? 3.0 : 4.5; }
+// A hundredth of a pixel below 24 still counts as 24: a size in canvas units times the canvas scale
+// (72 x 1/3) lands just under it.
+double RequiredContrast(float pixelSize) { return pixelSize >= 23.99f ? 3.0 : 4.5; }
 
 double ContrastRatio(Color a, Color b) {
     const double la = Luminance(a), lb = Luminance(b);

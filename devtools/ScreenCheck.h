@@ -73,7 +73,8 @@ double ContrastRatio(Engine::UI::Color a, Engine::UI::Color b);
 /// - every visible text run has the contrast it needs against the colour painted under it (sampled
 ///   along the run's middle line, the worst place counts);
 /// - no text runs past its object's rectangle, loses lines to truncation or breaks inside a word;
-/// - no image is drawn without a picture (a plain white quad) or with a picture that is missing;
+/// - no image is drawn without a picture (a plain quad of the default opaque white) or with a
+///   picture that is missing;
 /// - with a window: no item of a strip is drawn after the window's first item over its area, and
 ///   no strip element takes the pointer inside that area.
 /// Only the window's own items are checked for the first three (everything, without a window).

@@ -9,6 +9,11 @@
 #include "data/prices/ReferencePriceResource.h"
 #include "devtools/ScreenCheck.h"
 #include "editions/idle_merge/player/DataPermanentBonuses.h"
+#include "editions/kids/GameManagerWumpe.h"
+#include "editions/kids/ItemLevelIcon.h"
+#include "editions/kids/ItemLocationIcon.h"
+#include "editions/kids/LevelType.h"
+#include "editions/kids/NavigationMenu.h"
 #include "editions/idle_merge/player/DataSlots.h"
 #include "editions/idle_merge/reference/ReferenceFeature.h"
 #include "editions/idle_merge/reference/ReferenceUnit.h"
@@ -146,12 +151,86 @@ bool ScreenWalk::StartAtTheBoard() {
     return true;
 }
 
-ScreenWalk::Report ScreenWalk::TheBoard() {
+bool ScreenWalk::StartScene(const std::string& scene) {
+    driver.scene = scene;
+    if (!driver.Start()) return false;
+    driver.Step(2.0);
+    return true;
+}
+
+ScreenWalk::Report ScreenWalk::TheBoard(const std::string& name) {
     Report report;
     Qorv::ScreenCheckScope scope;
-    scope.window = "Board";
+    scope.window = name;
     scope.screen = {static_cast<float>(Engine::UI::Screen::Width()), static_cast<float>(Engine::UI::Screen::Height())};
     report.findings = Check(scope);
+    return report;
+}
+
+ScreenWalk::Report ScreenWalk::KidsScreens() {
+    using Qorv::ZIVIDA::GameManagerWumpe;
+    using Qorv::ZIVIDA::LevelType;
+    Report report = TheBoard("Consent");
+    auto add = [&](const Report& more) {
+        report.findings.insert(report.findings.end(), more.findings.begin(), more.findings.end());
+    };
+    // The consent, as its window gives it.
+    Qorv::ExtensionsBase::Reaction(Qorv::StaticType::UI, Qorv::Message::PrivatePolicyAgreed, {});
+    driver.Step(OpenSeconds);
+    add(TheBoard("Map"));
+    GameManagerWumpe* manager = GameManagerWumpe::Find();
+    if (!manager || !manager->LocationIcon("0")) {
+        report.findings.push_back("Map: no first location to open");
+        return report;
+    }
+    Engine::SceneObject* levelSelect = SessionDriver::At("LevelSelect");
+    auto choiceOpen = [&] { return levelSelect && Open(WindowOf(levelSelect)); };
+    auto openChoice = [&] {
+        if (!driver.Tap(GameManagerWumpe::Find()->LocationIcon("0")->Owner())) return false;
+        return driver.StepUntil(choiceOpen, 3.0);
+    };
+    if (!openChoice()) {
+        report.findings.push_back("LevelSelect: the first location does not open its level choice");
+        return report;
+    }
+    driver.Step(OpenSeconds);
+    report.windowsOpened.push_back("LevelSelect");
+    Qorv::ScreenCheckScope scope;
+    scope.window = "LevelSelect";
+    scope.windowRoot = levelSelect;
+    scope.screen = {static_cast<float>(Engine::UI::Screen::Width()), static_cast<float>(Engine::UI::Screen::Height())};
+    for (std::string& finding : Check(scope)) report.findings.push_back(std::move(finding));
+    driver.PressBack();
+    driver.Step(OpenSeconds);
+    if (choiceOpen()) report.findings.push_back("LevelSelect: the back key does not close it");
+
+    for (LevelType type : {LevelType::ColorSorting, LevelType::ShapeSorting, LevelType::SizeSorting,
+                           LevelType::TypeSorting, LevelType::AmountSorting, LevelType::Coloring, LevelType::Puzzle,
+                           LevelType::Memorize}) {
+        const std::string name = "Level " + Qorv::ZIVIDA::ToString(type);
+        if (!choiceOpen() && !openChoice()) {
+            report.findings.push_back(name + ": the level choice does not open again");
+            break;
+        }
+        driver.Step(OpenSeconds);
+        Qorv::UI::ItemLevelIcon* icon = GameManagerWumpe::Find()->LevelIcon(type);
+        if (!icon) continue;
+        if (!driver.Tap(icon->Owner())) continue;
+        if (!driver.StepUntil([] { return GameManagerWumpe::Find()->CurrentLevel() != nullptr; }, 5.0)) {
+            report.findings.push_back(name + ": the level does not start");
+            continue;
+        }
+        driver.Step(2.0);
+        report.windowsOpened.push_back(name);
+        add(TheBoard(name));
+        Qorv::ZIVIDA::NavigationMenu* menu = GameManagerWumpe::Find()->CurrentNavigationMenu();
+        Engine::SceneObject* back = menu ? menu->buttonToLocation.Get() : nullptr;
+        if (!back || !driver.Tap(back)) {
+            report.findings.push_back(name + ": no way back to the location");
+            break;
+        }
+        driver.Step(1.5);
+    }
     return report;
 }
 

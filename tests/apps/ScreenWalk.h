@@ -29,11 +29,18 @@ public:
     /// Starts a new player's run, agrees to the privacy policy, takes the day's bonus and waits on
     /// the board; false (a test failure) when it does not get there.
     bool StartAtTheBoard();
+    /// Starts a run of another scene (the kids' one) and lets it settle; false (a test failure)
+    /// when it does not start.
+    bool StartScene(const std::string& scene);
     /// Opens, checks and closes every window in turn. shown, when given, is called while each
     /// window stands open and checked (with the window's object name).
     Report EveryWindow(const std::function<void(const std::string&)>& shown = {});
-    /// Checks the board itself (no window open).
-    Report TheBoard();
+    /// Checks the screen under the windows (the board, the kids' map), named name.
+    Report TheBoard(const std::string& name = "Board");
+    /// The kids' scene as a child goes through it: the consent, the map, the first location's level choice
+    /// (closed by the back key), and the first screen of each of its levels, reached by its icon
+    /// and left by the navigation's way back to the location.
+    Report KidsScreens();
     /// Quits the run, saving.
     void Quit() { driver.Quit(); }
 

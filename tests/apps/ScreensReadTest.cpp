@@ -3,8 +3,10 @@
 // that fit, images with pictures, the HUD and the menu strip below the window and unable to take the
 // pointer through it, and the back key closing it. At the window's default size and at 360 x 640,
 // headless; and once more in a real window (skipped without a display), where each window is also
-// photographed. With QORV_UPDATE_SCREENSHOTS=<folder> (relative to the source tree, e.g.
-// docs/screenshots) the pictures are kept there as <window>.png for docs/screens.md.
+// photographed. The kids' scene is walked as a child goes: the consent, the map, the first
+// location's level choice and the first screen of each of its levels. With
+// QORV_UPDATE_SCREENSHOTS=<folder> (relative to the source tree, e.g. docs/screenshots) the
+// pictures are kept there as <window>.png for docs/screens.md.
 
 #include "tests/apps/ScreenWalk.h"
 
@@ -45,6 +47,21 @@ TEST(ScreensRead, EveryWindowOfTheShippedSceneReadsAndClosesByTheBackKey) {
         const ScreenWalk::Report report = walk.EveryWindow();
         EXPECT_GE(report.windowsOpened.size(), 20u) << "the shipped scene's windows were opened";
         for (const std::string& finding : report.findings) ADD_FAILURE() << finding;
+        walk.Quit();
+    }
+}
+
+TEST(ScreensRead, EveryWindowOfTheKidsSceneReadsAndClosesByTheBackKey) {
+    for (const ScreenSize size : {ScreenSize{"540 x 960", 540, 960}, ScreenSize{"360 x 640", 360, 640}}) {
+        SCOPED_TRACE(size.name);
+        Engine::LogCapture log;
+        Engine::TempDataFolder folder;
+        Engine::ManualClock clock;
+        ScreenWalk walk(folder.Path(), clock, size.width, size.height);
+        ASSERT_TRUE(walk.StartScene("Wumpe"));
+        const ScreenWalk::Report report = walk.KidsScreens();
+        for (const std::string& finding : report.findings) ADD_FAILURE() << finding;
+        EXPECT_GE(report.windowsOpened.size(), 9u) << "the level choice and the location's eight levels";
         walk.Quit();
     }
 }

@@ -80,6 +80,8 @@ public:
     /// Run in a window (the window build) instead of headless; the window's frames step by the
     /// fixed step as well.
     bool window = false;
+    /// The start scene ("scenes/<scene>.json").
+    std::string scene = "Tessarks";
 
     /// Starts a run and steps until the profile has loaded; false (a test failure) when it does not.
     bool Start() {
@@ -87,6 +89,7 @@ public:
         options.headless = !window;
         options.window = window;
         options.stepGiven = window;
+        options.scene = scene;
         options.frames = Qorv::GameOptions::MaxFrames;
         options.lengthGiven = true;
         options.dataDir = dataDir.string();
