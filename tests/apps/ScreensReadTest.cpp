@@ -21,6 +21,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 #include "tests/support/SourceDir.h"
@@ -29,41 +30,41 @@ namespace {
 
 using QorvSessionTest::ScreenWalk;
 
-struct ScreenSize {
-    const char* name;
-    int width;
-    int height;
-};
-
-TEST(ScreensRead, EveryWindowOfTheShippedSceneReadsAndClosesByTheBackKey) {
+// Runs a walk at the window's default size and at 360 x 640, each over a data folder of its own.
+void AtBothSizes(const std::function<void(ScreenWalk&)>& walkThrough) {
+    struct ScreenSize {
+        const char* name;
+        int width;
+        int height;
+    };
     for (const ScreenSize size : {ScreenSize{"540 x 960", 540, 960}, ScreenSize{"360 x 640", 360, 640}}) {
         SCOPED_TRACE(size.name);
         Engine::LogCapture log;
         Engine::TempDataFolder folder;
         Engine::ManualClock clock;
         ScreenWalk walk(folder.Path(), clock, size.width, size.height);
+        walkThrough(walk);
+        walk.Quit();
+    }
+}
+
+TEST(ScreensRead, EveryWindowOfTheShippedSceneReadsAndClosesByTheBackKey) {
+    AtBothSizes([](ScreenWalk& walk) {
         ASSERT_TRUE(walk.StartAtTheBoard());
         for (const std::string& finding : walk.TheBoard().findings) ADD_FAILURE() << finding;
         const ScreenWalk::Report report = walk.EveryWindow();
         EXPECT_GE(report.windowsOpened.size(), 20u) << "the shipped scene's windows were opened";
         for (const std::string& finding : report.findings) ADD_FAILURE() << finding;
-        walk.Quit();
-    }
+    });
 }
 
 TEST(ScreensRead, EveryWindowOfTheKidsSceneReadsAndClosesByTheBackKey) {
-    for (const ScreenSize size : {ScreenSize{"540 x 960", 540, 960}, ScreenSize{"360 x 640", 360, 640}}) {
-        SCOPED_TRACE(size.name);
-        Engine::LogCapture log;
-        Engine::TempDataFolder folder;
-        Engine::ManualClock clock;
-        ScreenWalk walk(folder.Path(), clock, size.width, size.height);
+    AtBothSizes([](ScreenWalk& walk) {
         ASSERT_TRUE(walk.StartScene("Wumpe"));
         const ScreenWalk::Report report = walk.KidsScreens();
         for (const std::string& finding : report.findings) ADD_FAILURE() << finding;
         EXPECT_GE(report.windowsOpened.size(), 9u) << "the level choice and the location's eight levels";
-        walk.Quit();
-    }
+    });
 }
 
 // Whatever the window shows now, saved as <folder>/<name>.png; false when it was not written.
