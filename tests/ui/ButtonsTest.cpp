@@ -237,6 +237,7 @@ TEST_F(ButtonsTest, BusButtonsShowAndHideOnTheirMessages) {
 }
 
 TEST_F(ButtonsTest, AClickMessageHidesTheButtonAndGoesToTheUIService) {
+    Engine::DebugLines debugLines;
     auto* button = MakeButton<UIButton>("ToShop");
     button->hideOnStart = false;
     button->messageOnClick = Message::ToShop;
