@@ -315,7 +315,8 @@ void GameSession::NotePlayer() {
 
 void GameSession::OpenWindow() {
     Engine::Desktop::WindowOptions windowOptions;
-    windowOptions.title = "Tessarks";
+    // The start scene names what runs: Tessarks, or the kids' Wumpe.
+    windowOptions.title = options.scene;
     windowOptions.settings = Engine::Desktop::WindowSettings::Load(Engine::Settings::Current());
     std::string why;
     window = Engine::Desktop::DesktopPlatform::Open(windowOptions, why);
