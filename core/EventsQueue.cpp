@@ -10,10 +10,11 @@ namespace Qorv {
 void EventsQueue::AddToQueue(Qorv::StaticType emitter, Qorv::Message message, bool immediate,
                              MessageParameters parameters) {
     queue.push_back(Entry{nextId++, EventData(emitter, message, std::move(parameters))});
-    Engine::Log::Warning(ExtensionMethods::Format("Add event to queue: {0}, {1}, {2}, {3}", emitter, message,
-                                                  immediate,
-                                                  ExtensionMethods::ToStringDebug(queue.back().data.Parameters())),
-                         this);
+    // Normal play: a debug line, made only when debug lines are on.
+    if (Engine::Log::DebugOn())
+        Engine::Log::Debug(ExtensionMethods::Format("Add event to queue: {0}, {1}, {2}, {3}", emitter, message, immediate,
+                                                    ExtensionMethods::ToStringDebug(queue.back().data.Parameters())),
+                           this);
     if (immediate) SendFromQueue();
 }
 
@@ -27,9 +28,11 @@ void EventsQueue::RemoveFromQueue(Page page) {
 
 void EventsQueue::SendFromQueue() {
     if (sendRoutine.IsRunning() || queue.empty() || holder) return;
-    const std::string format = ExtensionMethods::FormatString("SendFromQueue: {0}", "color:magenta");
-    Engine::Log::Info(
-        ExtensionMethods::Format(format, ExtensionMethods::ToStringDebug(queue.front().data.Parameters())), this);
+    if (Engine::Log::DebugOn()) {
+        const std::string format = ExtensionMethods::FormatString("SendFromQueue: {0}", "color:magenta");
+        Engine::Log::Debug(
+            ExtensionMethods::Format(format, ExtensionMethods::ToStringDebug(queue.front().data.Parameters())), this);
+    }
     sendRoutine = StartRoutine(SendRoutine());
 }
 

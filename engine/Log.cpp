@@ -63,6 +63,32 @@ void Log::Info(std::string_view text, const Object* context) { Write(LogLevel::I
 void Log::Warning(std::string_view text, const Object* context) { Write(LogLevel::Warning, text, context); }
 void Log::Error(std::string_view text, const Object* context) { Write(LogLevel::Error, text, context); }
 
+namespace {
+
+bool DebugFromEnvironment() {
+    const char* asked = std::getenv("QORV_DEBUG_LOG");
+    return asked && *asked && std::string_view(asked) != "0";
+}
+
+bool& DebugSetting() {
+    static bool on = DebugFromEnvironment();
+    return on;
+}
+
+} // namespace
+
+void Log::Debug(std::string_view text, const Object* context) {
+    if (DebugSetting()) Write(LogLevel::Info, text, context);
+}
+
+bool Log::DebugOn() { return DebugSetting(); }
+
+bool Log::SetDebug(bool on) {
+    const bool previous = DebugSetting();
+    DebugSetting() = on;
+    return previous;
+}
+
 void Log::Write(LogLevel level, std::string_view text, const Object* context) {
     try {
         LogEntry entry{level, std::string(text), context ? context->Name() : std::string()};

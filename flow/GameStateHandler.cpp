@@ -26,7 +26,7 @@ void GameStateHandler::OnStarted() {
     if (IStatic* ui = ExtensionsBase::Instance(Qorv::StaticType::UI)) AddSubscriber(ui);
     ExtensionsBase::AddSubscriber(Qorv::StaticType::Input, this);
     ExtensionsBase::AddSubscriber(Qorv::StaticType::UI, this);
-    Engine::Log::Info(Description() + " Inited", this);
+    Engine::Log::Debug(Description() + " Inited", this);
     isInited = true;
 }
 

@@ -505,6 +505,14 @@ class STYLE:
     gray = rgba(150, 160, 178)
     water = rgba(64, 166, 232)
     water_light = rgba(150, 216, 250)
+    # Faces that carry white writing (buttons, the window's frame and title band, tabs): dark
+    # enough for white text of any size to stand at 4.5:1 or more against them.
+    button_orange = rgba(180, 84, 10)
+    button_green = rgba(30, 128, 48)
+    button_blue = rgba(28, 94, 178)
+    button_red = rgba(196, 48, 40)
+    button_gray = rgba(96, 104, 120)
+    tab_idle = rgba(64, 86, 130)
     sea = rgba(34, 96, 170)
     silhouette = rgba(70, 82, 112)
     silhouette_mark = rgba(160, 176, 206)
@@ -1080,6 +1088,17 @@ def draw_calendar_badge(v):
     write(v, "1", 96, 103, 20, STYLE.navy, width=0)
 
 
+def draw_calendar(v):
+    """A whole calendar page (the daily bonus's menu button): a red band with two rings over a
+    white page showing day 1."""
+    page = rect(14, 22, 114, 116, 14)
+    part(v, page, STYLE.white, 4)
+    v.fill(intersect(page, rect(0, 0, 128, 50)), STYLE.red)
+    for x in (40, 88):
+        part(v, rect(x - 6, 10, x + 6, 36, 6), STYLE.gray, 0, 2.5)
+    write(v, "1", 64, 86, 44, STYLE.navy, width=0)
+
+
 def draw_person(v, colour=None):
     colour = colour or STYLE.white
     v.fill(circle(64, 44, 24), colour)
@@ -1171,9 +1190,9 @@ def draw_round_button(v, colour, mark):
 def draw_window(v, w, h, header):
     frame = rect(3, 3, w - 3, h - 3, 40)
     rim(v, frame, 4)
-    v.fill(frame, STYLE.blue)
-    v.fill(subtract(frame, move(frame, 0, 8)), shade(STYLE.blue, STYLE.light))
-    v.fill(subtract(frame, move(frame, 0, -6)), shade(STYLE.blue, STYLE.dark))
+    v.fill(frame, STYLE.button_blue)
+    v.fill(subtract(frame, move(frame, 0, 8)), shade(STYLE.button_blue, STYLE.light))
+    v.fill(subtract(frame, move(frame, 0, -6)), shade(STYLE.button_blue, STYLE.dark))
     body = rect(16, (52 if header else 16), w - 16, h - 18, 28)
     rim(v, body, 3)
     v.fill(body, STYLE.cream)
@@ -1200,16 +1219,19 @@ def draw_bar(v, w, h, fill):
     body = rect(3, 3, w - 3, h - 3, (h - 6) / 2)
     rim(v, body, 3)
     if fill:
-        v.fill(body, STYLE.green)
-        v.fill(subtract(body, move(body, 0, -5)), shade(STYLE.green, STYLE.dark))
-        v.fill(intersect(body, rect(0, 8, w, 14)), shade(STYLE.green, 0.45))
+        # Counts are written over the fill in white.
+        v.fill(body, STYLE.button_green)
+        v.fill(subtract(body, move(body, 0, -5)), shade(STYLE.button_green, STYLE.dark))
+        v.fill(intersect(body, rect(0, 8, w, 14)), shade(STYLE.button_green, 0.45))
     else:
         v.fill(body, rgba(28, 38, 70))
         v.fill(subtract(body, move(body, 0, 5)), rgba(14, 20, 40))
 
 
 def draw_tab(v, w, h, active):
-    colour = STYLE.cream if active else rgba(120, 150, 196)
+    # Tab labels are white in both states: the chosen tab is the window's bright blue, the others
+    # a dull slate.
+    colour = STYLE.button_blue if active else STYLE.tab_idle
     body = rect(3, 3, w - 3, h + 30, 20)
     clip = rect(0, 0, w, h)
     rim_shape = intersect(grow(body, 3), clip)
@@ -1938,8 +1960,9 @@ def _catalogue():
     add(track + "lane_off", (48, 48), draw_ship_wheel, "a free lane", STYLE.gray)
 
     common = "UI/Common/"
-    for name, colour in (("button", STYLE.orange), ("button_green", STYLE.green), ("button_blue", STYLE.blue),
-                         ("button_red", STYLE.red), ("button_gray", STYLE.gray)):
+    for name, colour in (("button", STYLE.button_orange), ("button_green", STYLE.button_green),
+                         ("button_blue", STYLE.button_blue), ("button_red", STYLE.button_red),
+                         ("button_gray", STYLE.button_gray)):
         flat(common + name, (128, 72), draw_button, name.replace("_", ", ") + " (9-slice)", colour, 128, 72,
              border=(28, 28, 28, 28))
     add(common + "button_close", (64, 64), draw_round_button, "close", STYLE.red, draw_cross)
@@ -1998,7 +2021,7 @@ def _catalogue():
 
     # The daily bonus, the roulette and the leaderboard: their menu buttons and the daily stamp.
     menu = "UI/Icons/Menu/"
-    add(menu + "daily", (128, 128), draw_calendar_badge, "menu: daily bonus")
+    add(menu + "daily", (128, 128), draw_calendar, "menu: daily bonus")
     add(menu + "roulette", (128, 128), draw_wheel, "menu: roulette")
     add(menu + "leaderboard", (128, 128), draw_trophy, "menu: leaderboard", STYLE.gold)
     add(res + "timeDaily", (128, 128), draw_clock_with, "daily bonus's last day", draw_calendar_badge)

@@ -160,6 +160,11 @@ std::string GameUsage() {
     text += "  --scene NAME    the start scene, scenes/NAME.json in the assets (default: " + defaults.scene + ")\n";
     text += "  -h, --help      this text\n";
     text += "\n";
+    text += "Scenes that ship (--scene NAME):\n";
+    text += "  Tessarks         the idle merge game (the default)\n";
+    text += "  Wumpe            the kids' edition: a map of locations and their mini-levels\n";
+    text += "  ShapesTestLevel  a test level of the 3D view (flat-shaded shapes, no game)\n";
+    text += "\n";
     text += "SIGINT and SIGTERM end the run early, and so does closing the window; it still saves. Exit\n";
     text += "status: 0 when the run ended and everything was saved, 1 when the data folder or the start\n";
     text += "scene could not be used or something was not saved, 2 for a bad command line.\n";
@@ -359,7 +364,8 @@ void GameSession::InstallGameClock() {
 
 void GameSession::OpenWindow() {
     Engine::Desktop::WindowOptions windowOptions;
-    windowOptions.title = "Tessarks";
+    // The start scene names what runs: Tessarks, or the kids' Wumpe.
+    windowOptions.title = options.scene;
     windowOptions.settings = Engine::Desktop::WindowSettings::Load(Engine::Settings::Current());
     std::string why;
     window = Engine::Desktop::DesktopPlatform::Open(windowOptions, why);

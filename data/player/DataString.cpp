@@ -3,17 +3,18 @@
 #include "core/CurrentTime.h"
 #include "core/JsonConversion.h"
 
-#include <charconv>
+#include <cmath>
+#include <cstdint>
 
 namespace Qorv {
 
 namespace {
 
-// Up to 15 significant digits, with a point whatever the locale ("1766851200.12346").
-std::string TimeText(double seconds) {
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, seconds, std::chars_format::general, 15);
-    return std::string(buffer, result.ptr);
+// A short number for a new player's name, from 1000 to 9999, taken from the clock's whole seconds
+// (the random source is left alone: drawing from it here would move every later draw of a run).
+std::string ShortNumber(double seconds) {
+    const double whole = std::isfinite(seconds) ? std::floor(std::fabs(seconds)) : 0.0;
+    return std::to_string(1000 + static_cast<int64_t>(std::fmod(whole, 9000.0)));
 }
 
 } // namespace
@@ -21,7 +22,7 @@ std::string TimeText(double seconds) {
 DataString::DataString(std::string id, const IReference& reference) : Data(std::move(id), reference) {
     if (auto* text = dynamic_cast<const ReferenceString*>(&reference)) {
         value = text->DefaultValue();
-        if (value == "Player") value += "_" + TimeText(ExtensionsBase::CurrentTime());
+        if (value == "Player") value += "_" + ShortNumber(ExtensionsBase::CurrentTime());
     }
 }
 

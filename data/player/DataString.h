@@ -11,8 +11,9 @@ namespace Qorv {
 class DataString : public Data {
 public:
     DataString() = default;
-    /// Starts at the designer record's default value; the default "Player" becomes "Player_" and
-    /// the current time, so that every new player gets a name of their own.
+    /// Starts at the designer record's default value; the default "Player" becomes "Player_" and a
+    /// short number from the clock (1000 to 9999), a name that fits the HUD. A stored name is read
+    /// back as it was written, whatever its form.
     DataString(std::string id, const IReference& reference);
 
     /// Plain reads and writes; assigning raises nothing.

@@ -2,7 +2,6 @@
 
 #if defined(QORV_DEVELOPMENT_BUILD)
 
-#include "core/ColoredDebug.h"
 #include "core/ExtensionMethodsText.h"
 #include "devtools/gui/DevGui.h"
 #include "engine/Files.h"
@@ -156,10 +155,10 @@ void RealtimeConsole::OnCreated() {
     const std::string name = logFile.empty() ? std::string("Tessarks.log") : logFile;
     logFilePath = (Engine::Files::Root() / name).string();
     if (debug) {
-        ColoredDebug::Log(Description() + " fullPath: " + logFilePath, this, RichColor::Green);
+        Engine::Log::Debug(Description() + " fullPath: " + logFilePath, this);
         capture = std::make_unique<RealtimeDebug>();
         capture->AddSubscriber(this);
-        ColoredDebug::Log(Description() + " awake!", this, RichColor::Green);
+        Engine::Log::Debug(Description() + " awake!", this);
     }
     if (Owner()) {
         DevGui& gui = DevGui::On(*Owner());

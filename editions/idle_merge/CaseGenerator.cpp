@@ -52,7 +52,7 @@ void CaseGenerator::Init() {
     StartRoutine(TimerRoutine());
     StartRoutine(QueueRoutine());
     inited = true;
-    Engine::Log::Warning("Case generator inited!", this);
+    Engine::Log::Debug("Case generator inited!", this);
 }
 
 std::vector<int>& CaseGenerator::Queue() {

@@ -56,7 +56,7 @@ public:
     /// board is full, or the drawn level has no ship in unitsDictionary.
     bool Generate(const ReferenceUnits::LevelMap& unitsDictionary, bool goldenBox);
     /// Starts the generator once: the level-settings lookup, the main tutorial's record and the
-    /// two routines; logs "Case generator inited!".
+    /// two routines; logs "Case generator inited!" (a debug line).
     void Init();
 
     /// Step of the main tutorial from which usual boxes are generated.

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <utility>
 #include <vector>
@@ -211,9 +212,29 @@ int SdlAudioBackEnd::ChannelVolume(int voice) const {
     return it == impl->voices.end() ? -1 : Mix_Volume(it->second.channel, -1);
 }
 
+bool SoundDeviceInSight(const SoundPlaces& places) {
+    if (places.pulseServer && *places.pulseServer) return true;
+    std::error_code ec;
+    if (places.runtimeDir && *places.runtimeDir)
+        for (const char* socket : {"pulse/native", "pipewire-0"})
+            if (std::filesystem::exists(std::filesystem::path(places.runtimeDir) / socket, ec)) return true;
+    if (!std::filesystem::is_directory(places.soundDevices, ec)) return false;
+    for (const auto& entry : std::filesystem::directory_iterator(places.soundDevices, ec))
+        if (entry.path().filename().string().starts_with("pcm")) return true;
+    return false;
+}
+
 bool SelectSdlAudio() {
     // A back end holding the device closes it before it is opened again.
     AudioBackEnd::Select(nullptr);
+    // Without a sound device in sight the silent driver is picked before SDL tries the real ones,
+    // whose libraries would print their failures on the terminal first.
+    const char* chosen = std::getenv("SDL_AUDIODRIVER");
+    if ((!chosen || !*chosen) &&
+        !SoundDeviceInSight({std::getenv("PULSE_SERVER"), std::getenv("XDG_RUNTIME_DIR"), "/dev/snd"})) {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        Log::Info("Audio: no sound device in sight; SDL_AUDIODRIVER=dummy, nothing is heard");
+    }
     std::string error;
     std::unique_ptr<SdlAudioBackEnd> backEnd = SdlAudioBackEnd::Open(error);
     if (!backEnd) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioBackEnd.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -43,8 +44,21 @@ private:
     std::string driver;
 };
 
-/// Selects the SDL back end for the window build. When no sound device opens, SDL_AUDIODRIVER is
-/// set to "dummy" and the device opened again (a silent device that keeps time); when even that
+/// Where a sound device shows itself without opening one: a sound server named by PULSE_SERVER,
+/// a server socket in the runtime folder (XDG_RUNTIME_DIR: "pulse/native", "pipewire-0"), or a
+/// PCM device in the sound device folder. nullptr or empty: not there.
+struct SoundPlaces {
+    const char* pulseServer = nullptr;
+    const char* runtimeDir = nullptr;
+    std::filesystem::path soundDevices;
+};
+/// Whether any of the places shows a sound device.
+bool SoundDeviceInSight(const SoundPlaces& places);
+
+/// Selects the SDL back end for the window build. Without SDL_AUDIODRIVER set and with no sound
+/// device in sight (PULSE_SERVER, XDG_RUNTIME_DIR, /dev/snd), "dummy" is set before SDL tries the
+/// real drivers, so that their libraries print nothing. When no sound device opens, SDL_AUDIODRIVER
+/// is set to "dummy" and the device opened again (a silent device that keeps time); when even that
 /// fails the null back end stays, after one warning line. True when the SDL back end is in use.
 bool SelectSdlAudio();
 

@@ -159,6 +159,12 @@ TEST(GameApp, HelpListsEveryFlagWithItsDefault) {
     for (const char* said : {"--game-clock", "follow the real clock", "daily bonus", "quest periods", "offline income"})
         EXPECT_NE(help.find(said), std::string::npos) << said;
     EXPECT_NE(help.find("as fast as"), std::string::npos);
+    // Every scene that ships is named with what it is.
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(Qorv::Testing::SourceDir()) / "assets" / "scenes")) {
+        if (entry.path().extension() != ".json") continue;
+        EXPECT_NE(help.find("\n  " + entry.path().stem().string() + " "), std::string::npos) << entry.path();
+    }
 }
 
 TEST(GameApp, RunsTheStartSceneAndQuitsCleanly) {

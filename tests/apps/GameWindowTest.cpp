@@ -149,6 +149,8 @@ TEST_F(GameInWindow, ItRunsUntilTheWindowIsClosedWhichSavesLikeSigterm) {
     ASSERT_TRUE(session.Start());
     ASSERT_NE(session.Window(), nullptr);
     EXPECT_EQ(Engine::UI::Screen::Width(), Engine::Desktop::WindowSettings::DefaultWidth);
+    // The window is named after the start scene (the kids' scene's is "Wumpe").
+    EXPECT_STREQ(SDL_GetWindowTitle(SDL_GetWindowFromID(session.Window()->WindowId())), "Tessarks");
     // Far beyond the headless default of five seconds' worth of frames: a window has no length.
     for (int i = 0; i < 310; ++i) ASSERT_TRUE(session.Step()) << i;
     SDL_SetWindowSize(SDL_GetWindowFromID(session.Window()->WindowId()), 480, 720);

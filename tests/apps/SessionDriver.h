@@ -17,6 +17,8 @@
 #include "data/profile/ProfileBase.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/desktop/DesktopPlatform.h"
+#include "engine/platform/KeyCode.h"
 #include "engine/Fields.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -75,11 +77,19 @@ public:
     /// Run once the start scene's services exist and before the profile has loaded (the ads of a
     /// test are added there: services started later would not hear the profile load).
     std::function<void(Engine::World&)> beforeProfileLoads;
+    /// Run in a window (the window build) instead of headless; the window's frames step by the
+    /// fixed step as well.
+    bool window = false;
+    /// The start scene ("scenes/<scene>.json").
+    std::string scene = "Tessarks";
 
     /// Starts a run and steps until the profile has loaded; false (a test failure) when it does not.
     bool Start() {
         Qorv::GameOptions options;
-        options.headless = true;
+        options.headless = !window;
+        options.window = window;
+        options.stepGiven = window;
+        options.scene = scene;
         options.frames = Qorv::GameOptions::MaxFrames;
         options.lengthGiven = true;
         options.dataDir = dataDir.string();
@@ -177,12 +187,25 @@ public:
                                                           : std::string("it is not on the screen"));
             return false;
         }
-        auto& pointer = Engine::UI::Input::Headless();
-        pointer.Down(at);
+        PointerDown(at);
         Frame();
-        pointer.Up(at);
+        PointerUp(at);
         Step(PressSeconds);
         return true;
+    }
+
+    /// Presses the back key for a frame (Escape in a window, the named button "Cancel" headless).
+    void PressBack() {
+        if (Engine::Desktop::DesktopPlatform* platform = session ? session->Window() : nullptr) {
+            platform->Input().KeyDown(Engine::Platform::KeyCode::Escape);
+            Frame();
+            platform->Input().KeyUp(Engine::Platform::KeyCode::Escape);
+        } else {
+            Engine::UI::Input::Headless().Press("Cancel");
+            Frame();
+            Engine::UI::Input::Headless().Release("Cancel");
+        }
+        Frame();
     }
 
     /// The topmost raycast target at a screen point, or nullptr.
@@ -206,19 +229,20 @@ public:
         }
         const glm::vec2 start = Centre(from);
         const glm::vec2 end = Centre(to);
-        auto& pointer = Engine::UI::Input::Headless();
-        pointer.Down(start);
+        PointerDown(start);
         Frame();
-        pointer.Move(start + glm::vec2(30.0f, 30.0f));
+        PointerMove(start + glm::vec2(30.0f, 30.0f));
         Frame();
-        pointer.Move(end);
+        PointerMove(end);
         Frame();
-        pointer.Up(end);
+        PointerUp(end);
         Frame();
         return true;
     }
     bool Drag(std::string_view from, std::string_view to) { return Drag(At(from), At(to)); }
 
+    /// The running session, or nullptr.
+    Qorv::GameSession* Session() const { return session.get(); }
     /// The world of the running session, or nullptr.
     Engine::World* World() const { return session ? session->World() : nullptr; }
     /// The profile service, or nullptr.
@@ -243,6 +267,25 @@ public:
     }
 
 private:
+    // The pointer of the run: the window's mouse in a window, the headless pointer otherwise.
+    void PointerDown(glm::vec2 at) {
+        if (Engine::Desktop::DesktopPlatform* platform = session ? session->Window() : nullptr) {
+            platform->Input().MouseMove(at);
+            platform->Input().MouseDown(at, Engine::UI::PointerButton::Left);
+        } else {
+            Engine::UI::Input::Headless().Down(at);
+        }
+    }
+    void PointerMove(glm::vec2 at) {
+        if (Engine::Desktop::DesktopPlatform* platform = session ? session->Window() : nullptr) platform->Input().MouseMove(at);
+        else Engine::UI::Input::Headless().Move(at);
+    }
+    void PointerUp(glm::vec2 at) {
+        if (Engine::Desktop::DesktopPlatform* platform = session ? session->Window() : nullptr)
+            platform->Input().MouseUp(at, Engine::UI::PointerButton::Left);
+        else Engine::UI::Input::Headless().Up(at);
+    }
+
     // A button acts when its press tween ends (0.04 s each way); a few frames more for its action.
     static constexpr double PressSeconds = 0.2;
 

@@ -169,9 +169,16 @@ TEST_F(EventsQueueTest, DeliveryRemovesTheEntryItDelivered) {
 }
 
 TEST_F(EventsQueueTest, LogLines) {
+    // Queued pages are normal play: nothing is written unless debug lines are on.
+    Request(Page::Main, true);
+    EXPECT_TRUE(log.Entries().empty());
+    Step(2);
+    log.Clear();
+
+    Engine::DebugLines debugLines;
     Request(Page::Main, true);
     ASSERT_EQ(log.Entries().size(), 2u);
-    EXPECT_EQ(log.Entries()[0].level, Engine::LogLevel::Warning);
+    EXPECT_EQ(log.Entries()[0].level, Engine::LogLevel::Info);
     EXPECT_EQ(log.Entries()[0].text, "Add event to queue: UI, RequestPage, True, \n[0]Main (Page)\n");
     EXPECT_EQ(log.Entries()[1].level, Engine::LogLevel::Info);
     EXPECT_EQ(log.Entries()[1].text, "<color=magenta>SendFromQueue: \n[0]Main (Page)\n</color>");

@@ -8,15 +8,16 @@
 #include "data/reference/ReferenceLongs.h"
 #include "data/reference/ReferenceResources.h"
 #include "data/reference/ReferenceStrings.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <limits>
 #include <locale>
+#include <optional>
 #include <string>
 
 using namespace Qorv;
@@ -160,16 +161,26 @@ TEST(ValueRecords, NewRecordsStartAtTheDesignerDefaults) {
     EXPECT_EQ(record.Type(), ReferenceType::Strings);
 }
 
-TEST(ValueRecords, TheDefaultPlayerNameGetsTheTimeWhateverTheLocale) {
+TEST(ValueRecords, TheDefaultPlayerNameGetsAShortNumberAndAStoredNameIsKept) {
     Engine::ManualClock clock(1700000000.25);
     auto text = Designer<ReferenceString>(Dict(R"({"id": "strings.name", "type": 7, "defaultValue": "Player"})"));
-    // A locale with a decimal comma must not reach the name.
-    const std::string previous = std::setlocale(LC_ALL, nullptr);
-    bool switched = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-    EXPECT_EQ(DataString("0", *text).Value(), "Player_1700000000.25") << (switched ? "under de_DE" : "C locale");
-    std::setlocale(LC_ALL, previous.c_str());
-    clock.Set(1766851200.123456789);
-    EXPECT_EQ(DataString("0", *text).Value(), "Player_1766851200.12346");
+    // 1700000000 = 188888 * 9000 + 8000: the number is 1000 + 8000.
+    EXPECT_EQ(DataString("0", *text).Value(), "Player_9000");
+    struct Case {
+        double seconds;
+        const char* name;
+    };
+    for (const Case& c : {Case{1766851200.9, "Player_8200"}, Case{0.0, "Player_1000"}, Case{8999.5, "Player_9999"},
+                          Case{9000.0, "Player_1000"}}) {
+        clock.Set(c.seconds);
+        EXPECT_EQ(DataString("0", *text).Value(), c.name) << c.seconds;
+    }
+    // A player made before keeps the name stored in the long form.
+    DataString stored("0", *text);
+    std::optional<Engine::Value> saved = Engine::Json::Parse(R"({"id": "0", "refId": "strings.name", "type": 7, "value": "Player_1766851200.12346"})");
+    ASSERT_TRUE(saved);
+    stored.Deserealize(saved->AsDict());
+    EXPECT_EQ(stored.Value(), "Player_1766851200.12346");
 }
 
 TEST(ValueRecords, RecordsWriteTheirValueInItsOwnKind) {

@@ -73,6 +73,7 @@ protected:
 };
 
 TEST_F(GameStateHandlerTest, StartsInitedAndRegisteredAndFollowsThePages) {
+    Engine::DebugLines debugLines;
     GameStateHandler& handler = Start({});
     EXPECT_TRUE(handler.IsInited());
     EXPECT_EQ(ExtensionsBase::Instance<IGameStateHandler>(StaticType::GameStateHandler), &handler);

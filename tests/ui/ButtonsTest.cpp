@@ -212,6 +212,7 @@ TEST_F(ButtonsTest, WithoutATweenServiceAClickStillActs) {
 }
 
 TEST_F(ButtonsTest, BusButtonsShowAndHideOnTheirMessages) {
+    Engine::DebugLines debugLines;
     auto* button = MakeButton<UIButton>("Offer");
     button->messagesToShow = {Message::ToShop, Message::Warning};
     button->messagesToHide = {Message::FromShop, Message::Warning};
@@ -237,6 +238,7 @@ TEST_F(ButtonsTest, BusButtonsShowAndHideOnTheirMessages) {
 }
 
 TEST_F(ButtonsTest, AClickMessageHidesTheButtonAndGoesToTheUIService) {
+    Engine::DebugLines debugLines;
     auto* button = MakeButton<UIButton>("ToShop");
     button->hideOnStart = false;
     button->messageOnClick = Message::ToShop;

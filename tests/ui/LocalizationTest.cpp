@@ -64,6 +64,7 @@ TEST_F(Translation, EachKeyFallsBackToEnglishOnItsOwn) {
 }
 
 TEST_F(Translation, TryLocalizeAnswersEmptyAndUnknownKeys) {
+    Engine::DebugLines debugLines;
     Localization* service = MakeService(Table(), {L::English});
     std::string text = "before";
     EXPECT_FALSE(service->TryLocalize("", text));

@@ -42,9 +42,9 @@ TEST_F(PriceViewTest, AmountCaptionAndBacksFollowThePriceAndTheOptions) {
     const Case cases[] = {
         {"amount alone", "", "label.cost", "1.5k", {}, {}, "1.5k", "Cost", true, true},
         {"amount in a format", "fmt.perDay", "label.cost", "1.5k", {}, {}, "1.5k a day", "Cost", true, true},
-        // "0" and an empty caption hide their backs in SetText; without options both come back.
-        {"zero, no options list", "", "", "0", {}, {}, "0", "", true, true},
-        {"zero, empty options", "", "", "0", false, Options{}, "0", "", true, true},
+        // An amount of "0" is still written on its back; an empty caption leaves no blank back.
+        {"zero, no options list", "", "", "0", {}, {}, "0", "", true, false},
+        {"zero, empty options", "", "", "0", false, Options{}, "0", "", true, false},
         {"HideRight", "", "label.cost", "0", {}, Options{PriceViewOption::HideRight}, "0", "Cost", false, true},
         {"HideLeft", "", "label.cost", "7", {}, Options{PriceViewOption::HideLeft}, "7", "Cost", true, false},
         {"both hidden", "", "label.cost", "7", {}, Options{PriceViewOption::HideLeft, PriceViewOption::HideRight},

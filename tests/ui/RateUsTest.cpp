@@ -119,6 +119,26 @@ TEST_F(RateUsWindowTest, EveryShowStartsWithoutStarsAndARefusedStoreLinkStillRat
     EXPECT_TRUE(rated->Value());
 }
 
+TEST_F(RateUsWindowTest, ATapLightsTheStarsUpToTheTappedOneAndTheLastLitTakesItBack) {
+    WindowRateUs& window = Shown();
+    auto tap = [&](int star) {
+        auto* toggle = window.Owner()->Find("Panel/Stars/Star" + std::to_string(star))->GetComponent<Engine::UI::Toggle>();
+        toggle->SetIsOn(!toggle->IsOn());
+    };
+    struct Case {
+        int star;
+        int rating;
+    };
+    for (const Case& c : {Case{4, 4}, Case{2, 2}, Case{2, 1}, Case{5, 5}, Case{1, 1}, Case{1, 0}}) {
+        tap(c.star);
+        EXPECT_EQ(window.Rating(), c.rating) << "after a tap on star " << c.star;
+        for (int star = 1; star <= 5; ++star) {
+            auto* toggle = window.Owner()->Find("Panel/Stars/Star" + std::to_string(star))->GetComponent<Engine::UI::Toggle>();
+            EXPECT_EQ(toggle->IsOn(), star <= c.rating) << "star " << star << " after a tap on star " << c.star;
+        }
+    }
+}
+
 // ---- when to ask ----
 
 class RateUsHelperTest : public DialogsTest {

@@ -24,7 +24,7 @@ void UIButton::SetDescription(const std::string& value) {
 }
 
 void UIButton::Event(Qorv::Message message, const MessageParameters& parameters) {
-    Engine::Log::Info(Name() + " Event: " + ToString(message), this);
+    Engine::Log::Debug(Name() + " Event: " + ToString(message), this);
     SubscriberSender::Event(message, parameters);
 }
 
@@ -44,7 +44,7 @@ void UIButton::OnTweenComplete() {
     UIButtonBase::OnTweenComplete();
     if (hideOnClick) Owner()->SetActive(false);
     if (messageOnClick == Qorv::Message::None) return;
-    Engine::Log::Info("[UIButton] Click event to button " + Name(), this);
+    Engine::Log::Debug("[UIButton] Click event to button " + Name(), this);
     ExtensionsBase::Reaction(Qorv::StaticType::UI, messageOnClick, MessageParameters());
 }
 

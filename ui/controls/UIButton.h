@@ -39,7 +39,7 @@ public:
     /// "[ButtonToBattle] " + the object's name; writing it renames the object.
     std::string Description() const override;
     void SetDescription(const std::string& value) override;
-    /// Logs "<name> Event: <message>", then tells each subscriber in order.
+    /// Logs "<name> Event: <message>" (a debug line), then tells each subscriber in order.
     void Event(Qorv::Message message, const MessageParameters& parameters) override;
     /// Shows or hides the button on the messages of its lists.
     void Reaction(Qorv::Message message, const MessageParameters& parameters) override;

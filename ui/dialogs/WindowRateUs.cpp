@@ -11,6 +11,7 @@
 #include "engine/Value.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
 #include "ui/UISound.h"
 #include "ui/dialogs/DialogLinks.h"
 #include "ui/tweens/TweenExtensions.h"
@@ -27,8 +28,39 @@ bool PlatformIsAndroid() {
 
 std::string WindowRateUs::Description() const { return "[WindowRateUs] " + Name(); }
 
+namespace {
+
+// The toggle a star image belongs to: on the image's object or its parent's.
+Engine::UI::Toggle* ToggleOf(Engine::UI::Image* star) {
+    if (!star) return nullptr;
+    if (auto* toggle = star->Owner()->GetComponent<Engine::UI::Toggle>()) return toggle;
+    Engine::SceneObject* parent = star->Owner()->Parent();
+    return parent ? parent->GetComponent<Engine::UI::Toggle>() : nullptr;
+}
+
+} // namespace
+
+void WindowRateUs::LightStars(int count) {
+    for (size_t i = 0; i < rateStars.size(); ++i) {
+        Engine::UI::Image* image = rateStars[i].Get();
+        const bool on = static_cast<int>(i) < count;
+        if (Engine::UI::Toggle* toggle = ToggleOf(image)) toggle->SetIsOnWithoutNotify(on);
+        if (image) image->SetEnabled(on);
+    }
+}
+
 void WindowRateUs::OnCreated() {
     Window::OnCreated();
+    // A tap on a star lights it and every star before it; a tap on the last lit star takes it back.
+    for (size_t i = 0; i < rateStars.size(); ++i)
+        if (Engine::UI::Toggle* toggle = ToggleOf(rateStars[i].Get()))
+            toggle->OnValueChanged().AddListener([self = Engine::Ref<WindowRateUs>(this), i](bool on) {
+                WindowRateUs* window = self.Get();
+                if (!window) return;
+                const Engine::UI::Image* next = i + 1 < window->rateStars.size() ? window->rateStars[i + 1].Get() : nullptr;
+                const bool laterLit = next && next->Enabled();
+                window->LightStars(static_cast<int>(on || laterLit ? i + 1 : i));
+            });
     Engine::UI::Button* ok = okButton.Get();
     if (!ok) {
         Engine::Log::Warning(Description() + ": no OK button is set; the player cannot rate here", this);
@@ -53,8 +85,7 @@ void WindowRateUs::OnCreated() {
 
 void WindowRateUs::AfterShow(const MessageParameters& parameters) {
     Window::AfterShow(parameters);
-    for (const Engine::Ref<Engine::UI::Image>& star : rateStars)
-        if (Engine::UI::Image* image = star.Get()) image->SetEnabled(false);
+    LightStars(0);
 }
 
 int WindowRateUs::Rating() const {

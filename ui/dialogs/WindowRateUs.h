@@ -16,8 +16,9 @@ namespace Qorv::UI {
 /// built for Linux, where it is false.
 bool PlatformIsAndroid();
 
-/// The rate-us prompt. The player enables star images (how is designer data: the template's star
-/// toggles show them); the OK button's click plays the press tween on the button and, when it
+/// The rate-us prompt. The player enables star images (the template's star toggles show them; a
+/// tap on a star lights it and every star before it and none after it, a tap on the last lit star
+/// turns it off again); the OK button's click plays the press tween on the button and, when it
 /// ends, OkButtonClick rates with the number of enabled stars:
 /// no star does nothing (the window stays); otherwise five stars first open the store page
 /// (playGoogleUrl on Android, iTunesUrl elsewhere, through LinkOpener: https only), then Rate
@@ -55,6 +56,8 @@ public:
     void OkButtonClick();
     /// The number of enabled star images.
     int Rating() const;
+    /// Lights the first count stars (toggles and images) and turns the others off.
+    void LightStars(int count);
 
 protected:
     /// The element's creation step, then the OK button's click is handled.

@@ -45,7 +45,7 @@ void Localization::Init(SystemLanguage chosen) {
         // emplace keeps an existing key: of two items of one key the first counts.
         if (text) localizedKeys.emplace(item.Key(), *text);
     }
-    Engine::Log::Info(Owner()->Name() + " inited: " + ExtensionMethods::FormatString(ToString(chosen), "color:magenta"),
+    Engine::Log::Debug(Owner()->Name() + " inited: " + ExtensionMethods::FormatString(ToString(chosen), "color:magenta"),
                       this);
 }
 

@@ -82,11 +82,14 @@ void ItemOption::Initialize(const MessageParameters& parameters) {
     Move(index);
     id = newId;
     if (Engine::UI::Text* label = title.Get()) label->SetText(ExtensionMethods::Translate(titleKey));
-    if (!iconName.empty()) {
+    if (Engine::UI::Image* image = icon.Get()) {
         IResourcesLoader* loader = ResourcesLoader();
-        Engine::UI::Image* image = icon.Get();
-        if (SpriteAsset* picture = loader && image ? loader->Load<SpriteAsset>(IconFolder + iconName) : nullptr)
-            image->SetSprite(picture->Sprite());
+        SpriteAsset* picture =
+            loader && !iconName.empty() ? loader->Load<SpriteAsset>(IconFolder + iconName) : nullptr;
+        if (picture) image->SetSprite(picture->Sprite());
+        // A row without a picture shows none rather than a blank square (a picture of the
+        // template's own stays).
+        image->Owner()->SetActive(picture != nullptr || !image->GetSprite().Empty());
     }
     if (!option) return;
     optionType = option->Type();

@@ -43,9 +43,12 @@ void ItemPriceView::UpdateItem(IPrice* newPrice) {
     if (Engine::UI::Text* label = textRight.Get()) label->SetColor(color);
     if (Engine::UI::Text* label = textLeft.Get()) label->SetColor(color);
 
-    // The options decide the backs in the end, whatever the texts made of them.
-    if (Engine::SceneObject* back = textRightBack.Get()) back->SetActive(!HasOption(PriceViewOption::HideRight));
-    if (Engine::SceneObject* back = textLeftBack.Get()) back->SetActive(!HasOption(PriceViewOption::HideLeft));
+    // A back shows behind a text only (an empty one is a blank cell), and an option can hide it.
+    const auto shows = [](const Engine::UI::Text* label) { return label && !label->GetText().empty(); };
+    if (Engine::SceneObject* back = textRightBack.Get())
+        back->SetActive(!HasOption(PriceViewOption::HideRight) && shows(textRight.Get()));
+    if (Engine::SceneObject* back = textLeftBack.Get())
+        back->SetActive(!HasOption(PriceViewOption::HideLeft) && shows(textLeft.Get()));
 
     Engine::UI::Image* icon = valutaIcon.Get();
     if (!icon) return;

@@ -25,8 +25,8 @@ namespace Qorv::UI {
 /// The amount goes to textRight and the caption to textLeft, or the other way round with
 /// reverseTextPositions. The amount is the price's amount text, or the translation of its right
 /// text used as a format whose {0} is that amount text; the caption is the translation of the
-/// price's left text. A label shows only with a text, and both take the price's colour. The backs
-/// are shown unless option hides them. A picture that cannot be loaded keeps the one the image has.
+/// price's left text. A label shows only with a text, and both take the price's colour. A back
+/// shows behind a text only (never as an empty cell), unless option hides it. A picture that cannot be loaded keeps the one the image has.
 ///
 /// Initialize [IPrice, bool reverseTextPositions (false), list of PriceViewOption (empty)]. The
 /// view does not follow the price: owners call UpdateItem again when it changes.

@@ -1,6 +1,8 @@
 #include "editions/idle_merge/popups/ItemParameterViewTessarks.h"
 
 #include "core/ILocalization.h"
+#include "content/SpriteAsset.h"
+#include "core/IResourcesLoader.h"
 #include "editions/idle_merge/popups/PopupParts.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -16,6 +18,17 @@ void ItemParameterViewTessarks::Initialize(const MessageParameters& parameters) 
             value->SetText(ExtensionMethods::Translate(ExtensionMethods::Get<std::string>(parameters, 1)));
     if (Popups::Has<std::string>(parameters, 2)) iconPath = ExtensionMethods::Get<std::string>(parameters, 2);
     if (Popups::Has<int>(parameters, 0)) id = ExtensionMethods::Get<int>(parameters, 0);
+    ShowIcon();
+}
+
+void ItemParameterViewTessarks::ShowIcon() {
+    Engine::UI::Image* image = icon.Get();
+    if (!image) return;
+    IResourcesLoader* loader = ResourcesLoader();
+    SpriteAsset* picture = loader && !iconPath.empty() ? loader->Load<SpriteAsset>(iconPath) : nullptr;
+    // A row without its picture shows no icon rather than a blank square.
+    if (picture) image->SetSprite(picture->Sprite());
+    image->Owner()->SetActive(picture != nullptr);
 }
 
 void ItemParameterViewTessarks::Move(int) {

@@ -16,8 +16,9 @@ namespace Qorv {
 /// One caption-and-value row of a parameter list (item kind ItemParameterView).
 ///
 /// Initialize [caption key, value key, icon path, int id]: each value only when it is there; the
-/// caption and the value are shown translated, the icon path is kept in iconPath. Move is not
-/// supported (an error line).
+/// caption and the value are shown translated, the icon path is kept in iconPath and its picture
+/// shown in the icon (a row whose picture does not load hides its icon). Move is not supported (an
+/// error line).
 ///
 /// Designer fields after UIBase's: "textCaption", "icon", "textValue" (labels and image),
 /// "iconPath" ("UI/Textures/Units/ship001.png"), "id" (-1).
@@ -47,6 +48,10 @@ public:
     int ID() const override { return id; }
     void SetID(int value) override { id = value; }
     UIItemType ItemType() const override { return UIItemType::ItemParameterView; }
+
+private:
+    // Shows the picture of iconPath in the icon, or hides the icon without one.
+    void ShowIcon();
 };
 
 } // namespace Qorv

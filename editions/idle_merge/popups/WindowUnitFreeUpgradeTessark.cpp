@@ -56,8 +56,10 @@ void WindowUnitFreeUpgradeTessark::AfterShow(const MessageParameters& parameters
     Popups::CreateItem(prices, UIItemType::ItemPriceView, pricePlacement.Get(), {ship->InGemsPriceLevelUp()}, *this,
                        "pricePlacement");
     Popups::ShowShip(*this, *ship, oldUnitName.Get(), oldUnitIcon.Get(), "hr");
-    if (ReferenceUnit* upgraded = ship->LevelUpUnit())
-        Popups::ShowShip(*this, *upgraded, newUnitName.Get(), newUnitIcon.Get(), "hr");
+    ReferenceUnit* upgraded = ship->LevelUpUnit();
+    if (upgraded) Popups::ShowShip(*this, *upgraded, newUnitName.Get(), newUnitIcon.Get(), "hr");
+    // Without a ship to become, its place stays empty rather than a blank picture.
+    if (Engine::UI::Image* icon = newUnitIcon.Get()) icon->Owner()->SetActive(upgraded != nullptr);
 }
 
 void WindowUnitFreeUpgradeTessark::AfterHide(const MessageParameters& parameters) {

@@ -298,6 +298,7 @@ TEST_F(BoxWorld, TheQueueRetriesWhatMayYetBePlacedAndDropsABoxWithNoRow) {
 // ---- the service ----
 
 TEST_F(BoxWorld, ASecondProfileLoadStartsNoSecondPairOfRoutines) {
+    Engine::DebugLines debugLines;
     EXPECT_EQ(ExtensionsBase::Instance<ICaseGenerator>(StaticType::CaseGenerator), generator);
     EXPECT_EQ(generator->Description(), "[StaticPattern] CaseGenerator");
     SetTutorialStep(0);

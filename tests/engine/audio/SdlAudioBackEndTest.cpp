@@ -1,10 +1,13 @@
 #include "tests/engine/audio/AudioFixture.h"
 
+#include "engine/Files.h"
 #include "engine/SceneObject.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SdlAudioBackEnd.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 using Engine::LogLevel;
@@ -123,6 +126,34 @@ TEST_F(SdlAudioFallback, WithoutASoundDeviceTheDummyDriverIsTakenWithOneLine) {
     EXPECT_TRUE(log.Contains("Audio: no sound device (", LogLevel::Info));
     EXPECT_TRUE(log.Contains("SDL_AUDIODRIVER=dummy", LogLevel::Info));
     EXPECT_EQ(static_cast<SdlAudioBackEnd&>(AudioBackEnd::Current()).Driver(), "dummy");
+}
+
+TEST(SoundDevice, OneIsInSightThroughAServerASocketOrAPcmDevice) {
+    Engine::TempDataFolder folder;
+    namespace fs = std::filesystem;
+    const fs::path root = folder.Path();
+    fs::create_directories(root / "withPcm");
+    std::ofstream(root / "withPcm" / "pcmC0D0p").put('x');
+    fs::create_directories(root / "controlsOnly");
+    std::ofstream(root / "controlsOnly" / "controlC0").put('x');
+    fs::create_directories(root / "run" / "pulse");
+    std::ofstream(root / "run" / "pulse" / "native").put('x');
+    fs::create_directories(root / "emptyRun");
+    const std::string run = (root / "run").string(), emptyRun = (root / "emptyRun").string();
+    struct Case {
+        const char* what;
+        SoundPlaces places;
+        bool seen;
+    };
+    const Case cases[] = {
+        {"nothing at all", {nullptr, nullptr, root / "none"}, false},
+        {"a device folder without PCM devices", {nullptr, emptyRun.c_str(), root / "controlsOnly"}, false},
+        {"an empty server name", {"", emptyRun.c_str(), root / "none"}, false},
+        {"a PCM device", {nullptr, nullptr, root / "withPcm"}, true},
+        {"a sound server's socket", {nullptr, run.c_str(), root / "none"}, true},
+        {"a named sound server", {"unix:/run/sound", nullptr, root / "none"}, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SoundDeviceInSight(c.places), c.seen) << c.what;
 }
 
 } // namespace

@@ -1,0 +1,53 @@
+#pragma once
+
+// A walk through every window of the shipped scene, each opened on its page as a menu button opens
+// it, checked through the draw list (devtools/ScreenCheck.h) and closed by the back key. The walk is
+// played by a SessionDriver, headless or in a window (where a caller may save a screenshot of each).
+
+#include "tests/apps/SessionDriver.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace QorvSessionTest {
+
+class ScreenWalk {
+public:
+    /// What a walk saw: the windows it opened (by object name) and every finding, one line each
+    /// ("<window>: <element>: <problem and figure>").
+    struct Report {
+        std::vector<std::string> windowsOpened;
+        std::vector<std::string> findings;
+    };
+
+    /// A walk over dataDir with a headless screen of width x height pixels; in a window the window
+    /// keeps its own size.
+    ScreenWalk(std::filesystem::path dataDir, Engine::ManualClock& clock, int width, int height, bool window = false);
+
+    /// Starts a new player's run, agrees to the privacy policy, takes the day's bonus and waits on
+    /// the board; false (a test failure) when it does not get there.
+    bool StartAtTheBoard();
+    /// Starts a run of another scene (the kids' one) and lets it settle; false (a test failure)
+    /// when it does not start.
+    bool StartScene(const std::string& scene);
+    /// Opens, checks and closes every window in turn. shown, when given, is called while each
+    /// window stands open and checked (with the window's object name).
+    Report EveryWindow(const std::function<void(const std::string&)>& shown = {});
+    /// Checks the screen under the windows (the board, the kids' map), named name.
+    Report TheBoard(const std::string& name = "Board");
+    /// The kids' scene as a child goes through it: the consent, the map, the first location's level choice
+    /// (closed by the back key), and the first screen of each of its levels, reached by its icon
+    /// and left by the navigation's way back to the location.
+    Report KidsScreens();
+    /// Quits the run, saving.
+    void Quit() { driver.Quit(); }
+
+    SessionDriver& Driver() { return driver; }
+
+private:
+    SessionDriver driver;
+};
+
+} // namespace QorvSessionTest
