@@ -4,18 +4,10 @@ set(QORV_WARNINGS -Wall -Wextra -Wpedantic)
 # The development flag (QORV_DEVELOPMENT_BUILD), only where it is read: the core layer's one source
 # that holds the process's flag (IsDevelopmentBuild), the developer tools, the program and the tests.
 # Every other source compiles alike in a development and a release build, so the trees share their
-# compiler-cache hits. qorv_release_flavour takes it off again.
+# compiler-cache hits.
 function(qorv_development_flag name)
   if(QORV_DEVELOPMENT_BUILD)
     target_compile_definitions(${name} PRIVATE QORV_DEVELOPMENT_BUILD)
-  endif()
-endfunction()
-
-function(qorv_release_flavour name)
-  get_target_property(definitions ${name} COMPILE_DEFINITIONS)
-  if(definitions)
-    list(REMOVE_ITEM definitions QORV_DEVELOPMENT_BUILD)
-    set_target_properties(${name} PROPERTIES COMPILE_DEFINITIONS "${definitions}")
   endif()
 endfunction()
 
@@ -83,13 +75,12 @@ function(qorv_tests name dir)
   endif()
   add_executable(${name} ${sources})
   qorv_test_options(${name})
-  qorv_development_flag(${name})
   target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS} qorv_test_support GTest::gtest GTest::gmock
                         GTest::gtest_main)
   if(arg_RELEASE_FLAVOUR)
-    qorv_release_flavour(${name})
     target_precompile_headers(${name} PRIVATE ${QORV_TEST_PCH})
   else()
+    qorv_development_flag(${name})
     target_precompile_headers(${name} REUSE_FROM qorv_test_support)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${arg_PREFIX}"
