@@ -19,15 +19,21 @@
 #include <type_traits>
 #include <vector>
 
+/// Declares the member as a field stored under the member's own name.
+#define QORV_FIELD(visitor, member) (visitor).Field(#member, member)
+
 namespace Engine {
 
 class FieldVisitor;
 
 /// A type with designer fields declares them once, in a member
 ///
-///   void DeclareFields(Engine::FieldVisitor& v) { v.Field("timer", timer, 1.5f); }
+///   float timer = 1.5f;
+///   void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, timer); }
 ///
 /// and that one declaration both reads the fields from a dictionary and writes them to one.
+/// QORV_FIELD stores the member under its own name; v.Field("key", member) is for a member stored
+/// under another key. The member's initial value is the default: a file leaves out what it keeps.
 /// Kinds a field may have, and how they are stored:
 /// - bool; signed whole numbers (int, int64_t, ...) as whole numbers; float and double as numbers
 ///   with a fraction (a whole number is read into them too, as JSON has one kind of number; a

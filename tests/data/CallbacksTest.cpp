@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,43 @@ TEST(Callbacks, ACopyStartsEmpty) {
     copy.Invoke();
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(copy.Empty());
+}
+
+TEST(Callbacks, AConnectionRemovesItsHandlerWhenItGoes) {
+    Engine::Callbacks<int> list;
+    std::vector<int> seen;
+    {
+        Engine::Connection connection = list.Connect([&](int v) { seen.push_back(v); });
+        EXPECT_TRUE(connection.Connected());
+        list.Invoke(1);
+        Engine::Connection moved = std::move(connection);
+        EXPECT_FALSE(connection.Connected());
+        list.Invoke(2);
+    }
+    list.Invoke(3);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(list.Empty());
+    EXPECT_FALSE(list.Connect(nullptr).Connected());
+}
+
+TEST(Callbacks, AConnectionOutlivingItsListOrDisconnectingInAnInvokeIsSafe) {
+    Engine::Connection survivor;
+    {
+        Engine::Callbacks<> list;
+        int calls = 0;
+        Engine::Connection self;
+        self = list.Connect([&] {
+            ++calls;
+            self.Disconnect();
+        });
+        survivor = list.Connect([&] { ++calls; });
+        list.Invoke();
+        list.Invoke();
+        EXPECT_EQ(calls, 3);
+        EXPECT_EQ(list.Count(), 1u);
+    }
+    EXPECT_FALSE(survivor.Connected());
+    survivor.Disconnect();
 }
 
 } // namespace
