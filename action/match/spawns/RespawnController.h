@@ -19,7 +19,8 @@ class Spawn;
 /// never registered a point logs "Dictionary is not contain {team}" and gets none (GetNear: an
 /// empty list); one whose points all left gets none without a line.
 ///
-/// Init is the grid tool (a designer step run offline, never in play): it lays
+/// Init is the grid tool (a designer step run offline, never in play: the qorv_spawn_grid command
+/// runs it over a scene and writes the points into the file, see SpawnGridFile): it lays
 /// out neutral points (team -1) "step" metres apart over the area between "startCorner" and
 /// "endCorner" (else the children "Root/StartCorner" and "Root/EndCorner"), under "spawnsRoot"
 /// (else "Root/Spawns", else a new "Spawns"), after clearing that root. A cell is left out when
