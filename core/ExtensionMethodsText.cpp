@@ -149,6 +149,15 @@ std::string ToFormatNumber(int32_t number) { return ToFormatNumber(static_cast<i
 
 std::string ToFormatNumber(float number) { return ToFormatNumber(static_cast<double>(number)); }
 
+std::string ToFormatRate(double number) {
+    if (auto text = NonFiniteText(number)) return *text;
+    if (number < 0.0 || number >= 100.0) return ToFormatNumber(number);
+    const int64_t tenths = std::llround(number * 10.0);
+    if (tenths % 10 == 0) return std::to_string(tenths / 10);
+    const char* point = DeviceLanguage::Get() == SystemLanguage::English ? "." : ",";
+    return std::to_string(tenths / 10) + point + std::to_string(tenths % 10);
+}
+
 std::string ToFormatNumberSimple(double number) {
     if (auto text = NonFiniteText(number)) return *text;
     if (number < 0) return PlainNegative(number);

@@ -31,6 +31,11 @@ std::string ToFormatNumber(int64_t number);
 std::string ToFormatNumber(int32_t number);
 std::string ToFormatNumber(float number);
 
+/// A rate shown per second ("20.9"): as ToFormatNumber, but a figure from 0 to below 100 is
+/// rounded to tenths (the decimal point is "." when the device language is English, else ","), and
+/// whole tenths give the whole number: a small income is not shown a unit below what it pays.
+std::string ToFormatRate(double number);
+
 /// The number truncated toward zero with thousands groups (separator as for ToFormatNumber) and no
 /// suffix; numbers below 1000, negative ones included, give their plain text.
 std::string ToFormatNumberSimple(double number);

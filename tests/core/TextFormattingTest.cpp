@@ -69,6 +69,17 @@ TEST(MoneyText, BlankSeparatorInOtherLanguages) {
     EXPECT_EQ(ToFormatNumberSimple(1234567.8), "1 234 567");
 }
 
+TEST(MoneyText, RatesKeepTheirTenthsBelowAHundred) {
+    ScopedDeviceLanguage english(SystemLanguage::English);
+    const std::vector<NumberCase> cases = {
+        {20.90, "20.9"}, {20.96, "21"}, {0.04, "0"}, {0.05, "0.1"}, {7.0, "7"},
+        {99.94, "99.9"}, {99.96, "100"}, {100.7, "100"}, {123456.0, "123,456"}, {-2.5, "-2"}, {kNaN, "NaN"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ToFormatRate(c.number), c.expected) << c.number;
+    ScopedDeviceLanguage german(SystemLanguage::German);
+    EXPECT_EQ(ToFormatRate(20.9), "20,9");
+}
+
 TEST(MoneyText, HugeAndExtremeNumbersStayBoundedAndExact) {
     ScopedDeviceLanguage english(SystemLanguage::English);
     // The largest double: 309 digits, 27 of them dropped for dd, the rest grouped.

@@ -193,7 +193,7 @@ void WindowCareerTessark::UpdateEarningRow() {
     DataResource* purse = gold.Get();
     ReferenceResource* designer = purse ? purse->Reference() : nullptr;
     Popups::CreateItem(earningRow, UIItemType::ItemParameterView, ctrParamGoldEarningView.Get(),
-                       {std::string("c_earnng_pc"), ExtensionMethods::ToFormatNumber(board->EarningInSecond()),
+                       {std::string("c_earnng_pc"), ExtensionMethods::ToFormatRate(board->EarningInSecond()),
                         designer ? designer->Icon() : std::string()},
                        *this, "ctrParamGoldEarningView");
 }

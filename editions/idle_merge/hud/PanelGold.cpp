@@ -82,7 +82,7 @@ void PanelGold::DrawEarnings() {
     const Qorv::DataSlots* board = dataSlots.Get();
     Engine::UI::Text* text = delta.Get();
     if (!board || !text) return;
-    text->SetText(ExtensionMethods::ToFormatNumber(board->EarningInSecond()) + "/" +
+    text->SetText(ExtensionMethods::ToFormatRate(board->EarningInSecond()) + "/" +
                   ExtensionMethods::Translate("label_sec"));
 }
 

@@ -20,6 +20,7 @@ using QorvBoardTest::Sailing;
 using QorvBoardTest::Ship;
 
 std::string Money(double amount) { return ExtensionMethods::ToFormatNumber(amount); }
+std::string Rate(double amount) { return ExtensionMethods::ToFormatRate(amount); }
 
 // ---- the gold counter ----
 
@@ -79,7 +80,7 @@ TEST_F(HudScreen, IncomeShowsTheSailingShipsPerSecond) {
     Step();
     const double one = slots.EarningInSecond();
     ASSERT_GT(one, 0.0);
-    EXPECT_EQ(IncomeText(), Money(one) + "/sec");
+    EXPECT_EQ(IncomeText(), Rate(one) + "/sec");
 
     // Two ships set sailing within one frame: the text shows both, not just the first change.
     Slot(1).SetState(UnitState::Busy);
@@ -87,29 +88,29 @@ TEST_F(HudScreen, IncomeShowsTheSailingShipsPerSecond) {
     Step();
     const double three = slots.EarningInSecond();
     ASSERT_GT(three, one);
-    EXPECT_EQ(IncomeText(), Money(three) + "/sec");
+    EXPECT_EQ(IncomeText(), Rate(three) + "/sec");
 }
 
 TEST_F(HudScreen, IncomeFollowsTheBoostsOfItsSummaries) {
     OpenHud({Sailing(2), Free(), Free(), Free()});
     const double plain = slots.EarningInSecond();
-    EXPECT_EQ(IncomeText(), Money(plain) + "/sec");
+    EXPECT_EQ(IncomeText(), Rate(plain) + "/sec");
 
     // Speed +100 %, then earning +100 %: each doubles the income.
     ASSERT_TRUE(Boost("timeBonuses.speed").Activate());
     Step();
-    EXPECT_EQ(IncomeText(), Money(slots.EarningInSecond()) + "/sec");
+    EXPECT_EQ(IncomeText(), Rate(slots.EarningInSecond()) + "/sec");
     EXPECT_NEAR(slots.EarningInSecond(), 2.0 * plain, 1e-3);
     ASSERT_TRUE(Boost("timeBonuses.earningsboost").Activate());
     Step();
     EXPECT_NEAR(slots.EarningInSecond(), 4.0 * plain, 1e-3);
-    EXPECT_EQ(IncomeText(), Money(slots.EarningInSecond()) + "/sec");
+    EXPECT_EQ(IncomeText(), Rate(slots.EarningInSecond()) + "/sec");
 
     // The end of a boost has no notice of its own: the HUD's boost checker gives it.
     clock.Advance(31.0);
     StepFor(1.1);
     EXPECT_NEAR(slots.EarningInSecond(), 2.0 * plain, 1e-3);
-    EXPECT_EQ(IncomeText(), Money(slots.EarningInSecond()) + "/sec");
+    EXPECT_EQ(IncomeText(), Rate(slots.EarningInSecond()) + "/sec");
 }
 
 // ---- the boost badge ----
