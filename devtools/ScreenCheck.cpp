@@ -1,6 +1,7 @@
 #include "devtools/ScreenCheck.h"
 
 #include "engine/Assets.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -199,10 +200,23 @@ void CheckText(const DrawList& list, size_t index, const ScreenCheckScope& scope
             report("text breaks inside the word '" + *word + "'");
 }
 
+// Pixels a button may lie past the screen's edge (rounding of a layout that fits).
+constexpr float EdgeTolerance = 1.0f;
+
 void CheckQuad(const DrawItem& item, const ScreenCheckScope& scope, PictureColours& pictures,
                std::vector<ScreenFinding>& out) {
     if (item.color.a <= 0.01f) return;
     const std::string element = PathBelow(item.source.Get(), scope.windowRoot);
+    if (const Engine::SceneObject* owner = item.source.Get(); owner && owner->GetComponent<Engine::UI::Button>()) {
+        // What the screen's edge cuts of a button can be neither seen nor pressed; a scroll
+        // viewport's clip is the designer's.
+        const Rect shown = item.clipped ? item.rect.Intersect(item.clip) : item.rect;
+        const float outside = std::max({-shown.x, -shown.y, shown.x + shown.width - scope.screen.x,
+                                        shown.y + shown.height - scope.screen.y});
+        if (shown.width > 0.0f && shown.height > 0.0f && outside > EdgeTolerance)
+            out.push_back({scope.window, element,
+                           "a button cut by the screen's edge, " + Figure(outside) + " px outside it"});
+    }
     if (item.sprite.empty()) {
         // The untouched default colour: a colour or an alpha of the designer's is a designed solid.
         if (item.color.r > 0.99f && item.color.g > 0.99f && item.color.b > 0.99f && item.color.a > 0.99f)

@@ -11,6 +11,7 @@
 #include "editions/idle_merge/player/DataPermanentBonuses.h"
 #include "editions/kids/GameManagerWumpe.h"
 #include "editions/kids/ItemLevelIcon.h"
+#include "tests/apps/KidsLevelPlays.h"
 #include "editions/kids/ItemLocationIcon.h"
 #include "editions/kids/LevelType.h"
 #include "editions/kids/NavigationMenu.h"
@@ -167,10 +168,30 @@ ScreenWalk::Report ScreenWalk::TheBoard(const std::string& name) {
     return report;
 }
 
-ScreenWalk::Report ScreenWalk::KidsScreens() {
+namespace {
+
+// The walk's driver as the kids' level plays use a session.
+struct KidsPlay {
+    QorvSessionTest::SessionDriver& driver;
+    void Wait(double seconds) { driver.Step(seconds); }
+    bool Until(const std::function<bool()>& done, double seconds) { return driver.StepUntil(done, seconds); }
+    bool Tap(Engine::SceneObject* object, double settle = 0.3) {
+        const bool tapped = driver.Tap(object);
+        driver.Step(settle);
+        return tapped;
+    }
+};
+
+} // namespace
+
+ScreenWalk::Report ScreenWalk::KidsScreens(const std::function<void(const std::string&)>& shown) {
     using Qorv::ZIVIDA::GameManagerWumpe;
     using Qorv::ZIVIDA::LevelType;
+    auto show = [&](const std::string& name) {
+        if (shown) shown(name);
+    };
     Report report = TheBoard("Consent");
+    show("Consent");
     auto add = [&](const Report& more) {
         report.findings.insert(report.findings.end(), more.findings.begin(), more.findings.end());
     };
@@ -178,6 +199,7 @@ ScreenWalk::Report ScreenWalk::KidsScreens() {
     Qorv::ExtensionsBase::Reaction(Qorv::StaticType::UI, Qorv::Message::PrivatePolicyAgreed, {});
     driver.Step(OpenSeconds);
     add(TheBoard("Map"));
+    show("Map");
     GameManagerWumpe* manager = GameManagerWumpe::Find();
     if (!manager || !manager->LocationIcon("0")) {
         report.findings.push_back("Map: no first location to open");
@@ -200,6 +222,7 @@ ScreenWalk::Report ScreenWalk::KidsScreens() {
     scope.windowRoot = levelSelect;
     scope.screen = {static_cast<float>(Engine::UI::Screen::Width()), static_cast<float>(Engine::UI::Screen::Height())};
     for (std::string& finding : Check(scope)) report.findings.push_back(std::move(finding));
+    show("LevelSelect");
     driver.PressBack();
     driver.Step(OpenSeconds);
     if (choiceOpen()) report.findings.push_back("LevelSelect: the back key does not close it");
@@ -223,6 +246,18 @@ ScreenWalk::Report ScreenWalk::KidsScreens() {
         driver.Step(2.0);
         report.windowsOpened.push_back(name);
         add(TheBoard(name));
+        show(name);
+        if (type == LevelType::Memorize) {
+            // The last level is won: the victory shows over it.
+            if (Qorv::ZIVIDA::DataLocation* location = GameManagerWumpe::Find()->CurrentLocationData()) {
+                KidsPlay play{driver};
+                KidsLevelPlays::PlayMemory(play, *location);
+                driver.Step(2.0);
+                report.windowsOpened.push_back("Victory");
+                add(TheBoard("Victory"));
+                show("Victory");
+            }
+        }
         Qorv::ZIVIDA::NavigationMenu* menu = GameManagerWumpe::Find()->CurrentNavigationMenu();
         Engine::SceneObject* back = menu ? menu->buttonToLocation.Get() : nullptr;
         if (!back || !driver.Tap(back)) {

@@ -39,8 +39,9 @@ public:
     Report TheBoard(const std::string& name = "Board");
     /// The kids' scene as a child goes through it: the consent, the map, the first location's level choice
     /// (closed by the back key), and the first screen of each of its levels, reached by its icon
-    /// and left by the navigation's way back to the location.
-    Report KidsScreens();
+    /// and left by the navigation's way back to the location. shown is called with each screen's
+    /// name while it is shown.
+    Report KidsScreens(const std::function<void(const std::string&)>& shown = {});
     /// Quits the run, saving.
     void Quit() { driver.Quit(); }
 

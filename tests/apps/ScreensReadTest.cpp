@@ -78,16 +78,22 @@ bool Photograph(ScreenWalk& walk, const std::filesystem::path& folder, const std
     return written;
 }
 
-TEST(ScreensInWindow, EveryWindowOfTheShippedSceneIsPhotographedAndReads) {
-    if (!Engine::Platform::HasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
-    Engine::LogCapture log;
-    Engine::TempDataFolder folder;
-    Engine::ManualClock clock;
+// Where the pictures of a walk go: QORV_UPDATE_SCREENSHOTS when set, else a folder of the run.
+std::filesystem::path ShotsFolder(const Engine::TempDataFolder& folder) {
     std::filesystem::path shots = folder.Path() / "shots";
     if (const char* update = std::getenv("QORV_UPDATE_SCREENSHOTS"); update && *update)
         shots = std::filesystem::path(update).is_absolute() ? std::filesystem::path(update)
                                                             : std::filesystem::path(Qorv::Testing::SourceDir()) / update;
     std::filesystem::create_directories(shots);
+    return shots;
+}
+
+TEST(ScreensInWindow, EveryWindowOfTheShippedSceneIsPhotographedAndReads) {
+    if (!Engine::Platform::HasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
+    Engine::LogCapture log;
+    Engine::TempDataFolder folder;
+    Engine::ManualClock clock;
+    const std::filesystem::path shots = ShotsFolder(folder);
 
     ScreenWalk walk(folder.Path() / "data", clock, 540, 960, true);
     ASSERT_TRUE(walk.StartAtTheBoard());
@@ -97,6 +103,26 @@ TEST(ScreensInWindow, EveryWindowOfTheShippedSceneIsPhotographedAndReads) {
     const ScreenWalk::Report report =
         walk.EveryWindow([&](const std::string& name) { EXPECT_TRUE(Photograph(walk, shots, name)) << name; });
     EXPECT_GE(report.windowsOpened.size(), 20u);
+    for (const std::string& finding : report.findings) ADD_FAILURE() << finding;
+    walk.Quit();
+}
+
+TEST(ScreensInWindow, EveryScreenOfTheKidsSceneIsPhotographedAndReads) {
+    if (!Engine::Platform::HasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
+    Engine::LogCapture log;
+    Engine::TempDataFolder folder;
+    Engine::ManualClock clock;
+    const std::filesystem::path shots = ShotsFolder(folder);
+
+    ScreenWalk walk(folder.Path() / "data", clock, 540, 960, true);
+    ASSERT_TRUE(walk.StartScene("Wumpe"));
+    ASSERT_NE(walk.Driver().Session()->Window(), nullptr) << "the window did not open";
+    const ScreenWalk::Report report = walk.KidsScreens([&](const std::string& name) {
+        std::string file = "Wumpe" + name;
+        std::erase(file, ' ');
+        EXPECT_TRUE(Photograph(walk, shots, file)) << name;
+    });
+    EXPECT_GE(report.windowsOpened.size(), 9u);
     for (const std::string& finding : report.findings) ADD_FAILURE() << finding;
     walk.Quit();
 }

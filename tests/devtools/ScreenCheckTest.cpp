@@ -4,6 +4,7 @@
 #include "devtools/ScreenCheck.h"
 
 #include "engine/World.h"
+#include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,46 @@ TEST(ScreenCheck, ImagesNeedAPictureUnlessTheirColourIsDesigned) {
         }
         ASSERT_EQ(findings.size(), 1u) << c.what << "\n" << Joined(findings);
         EXPECT_NE(findings.front().problem.find(c.finding), std::string::npos) << findings.front().ToString();
+    }
+}
+
+TEST(ScreenCheck, AButtonTheScreensEdgeCutsIsFound) {
+    Engine::World world;
+    Engine::SceneObject* button = world.CreateObject("Exit");
+    button->AddComponent<Engine::UI::Button>();
+    Engine::SceneObject* picture = world.CreateObject("Picture");
+    Qorv::PictureColours pictures;
+    Qorv::ScreenCheckScope scope;
+    scope.window = "Level";
+    scope.screen = {100.0f, 100.0f};
+    const Color blue(0.2f, 0.3f, 0.8f, 1.0f);
+    struct Case {
+        const char* what;
+        DrawItem item;
+        bool cut;
+    };
+    DrawItem inViewport = Quad(button, Rect(80.0f, 10.0f, 40.0f, 40.0f), blue);
+    inViewport.clipped = true;
+    inViewport.clip = Rect(0.0f, 0.0f, 150.0f, 100.0f);
+    DrawItem scrolledOut = inViewport;
+    scrolledOut.clip = Rect(0.0f, 0.0f, 90.0f, 100.0f);
+    const Case cases[] = {
+        {"inside", Quad(button, Rect(10.0f, 10.0f, 40.0f, 40.0f), blue), false},
+        {"centred on the corner", Quad(button, Rect(-20.0f, -20.0f, 40.0f, 40.0f), blue), true},
+        {"past the right edge", Quad(button, Rect(80.0f, 10.0f, 40.0f, 40.0f), blue), true},
+        {"a rounding past the edge", Quad(button, Rect(-0.5f, 10.0f, 40.0f, 40.0f), blue), false},
+        {"a picture that is no button", Quad(picture, Rect(-20.0f, -20.0f, 40.0f, 40.0f), blue), false},
+        {"cut by a viewport inside the screen", scrolledOut, false},
+        {"a viewport that leaves it cut", inViewport, true},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        list.items.push_back(c.item);
+        const std::vector<Qorv::ScreenFinding> findings = Qorv::CheckScreen(list, scope, pictures);
+        ASSERT_EQ(findings.size(), c.cut ? 1u : 0u) << c.what << "\n" << Joined(findings);
+        if (c.cut) {
+            EXPECT_NE(findings.front().problem.find("cut by the screen's edge"), std::string::npos);
+        }
     }
 }
 
