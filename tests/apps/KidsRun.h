@@ -76,8 +76,8 @@ public:
         }
         return done();
     }
-    /// Down and up on an object a frame apart, when the pointer would hit it there (a failure
-    /// naming what covers it otherwise); then settle seconds.
+    /// Down and up on an object a frame apart, when the pointer would hit it there within 3 s (a
+    /// failure naming what covers it otherwise); then settle seconds.
     bool Tap(Engine::SceneObject* object, double settle = 0.2) {
         using QorvSessionTest::SessionDriver;
         if (!object) {
@@ -85,6 +85,8 @@ public:
             return false;
         }
         const glm::vec2 at = SessionDriver::Centre(object);
+        // A victory's balloons fly past the navigation's buttons: a child waits for them to go by.
+        Until([&] { return SessionDriver::Below(SessionDriver::TopAt(at), object); }, 3.0);
         if (!SessionDriver::Below(SessionDriver::TopAt(at), object)) {
             Engine::SceneObject* top = SessionDriver::TopAt(at);
             ADD_FAILURE() << "'" << object->Name() << "' is covered by '" << (top ? top->Name() : "nothing")

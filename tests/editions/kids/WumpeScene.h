@@ -28,6 +28,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -146,12 +147,24 @@ protected:
     static glm::vec2 Centre(Engine::SceneObject* object) {
         return Engine::UI::RectTransform::Of(object)->ScreenRect().Center();
     }
+    /// Down and up on the object's centre, once nothing covers it there (a victory's balloons fly
+    /// past the navigation's buttons): a child waits for the balloon to go by. After 3 s it taps
+    /// whatever lies on top.
     void Tap(Engine::SceneObject* object) {
         const glm::vec2 at = Centre(object);
+        for (int frame = 0; frame < static_cast<int>(3.0 / Frame) && !OnTop(object, at); ++frame) Step();
         Engine::UI::Input::Headless().Down(at);
         Step();
         Engine::UI::Input::Headless().Up(at);
         Step();
+    }
+
+    static bool OnTop(const Engine::SceneObject* object, glm::vec2 at) {
+        Engine::UI::CanvasSystem* canvases = Engine::UI::CanvasSystem::Current();
+        for (const Engine::SceneObject* hit = canvases ? canvases->RaycastTop(at).object.Get() : nullptr; hit;
+             hit = hit->Parent())
+            if (hit == object) return true;
+        return false;
     }
 
     void ExpectNoErrorLines() const {
