@@ -1,8 +1,8 @@
 #include "data/DataLookups.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/ExtensionsBase.h"
-#include "core/IPayer.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IPayer.h"
 #include "engine/Log.h"
 
 namespace Qorv::ExtensionsBase {

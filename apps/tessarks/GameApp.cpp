@@ -1,8 +1,8 @@
 #include "apps/tessarks/GameApp.h"
 
-#include "core/Application.h"
-#include "core/ExtensionsBase.h"
-#include "core/Files.h"
+#include "core/program/Application.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/files/Files.h"
 #include "data/profile/ProfileBase.h"
 #include "devtools/DevtoolsComponents.h"
 #include "devtools/ScreenshotMaker.h"

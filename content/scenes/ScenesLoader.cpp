@@ -1,9 +1,9 @@
 #include "content/scenes/ScenesLoader.h"
 
 #include "content/bundles/IAssetBundlesLoader.h"
-#include "core/AssetBundleType.h"
-#include "core/ExtensionsBase.h"
-#include "core/IUnitController.h"
+#include "core/types/AssetBundleType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IUnitController.h"
 #include "engine/Assets.h"
 #include "engine/Json.h"
 #include "engine/Log.h"

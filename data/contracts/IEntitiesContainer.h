@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/IStatic.h"
-#include "core/ItemShopType.h"
+#include "core/registry/IStatic.h"
+#include "core/types/ItemShopType.h"
 #include "data/contracts/WeaponSlot.h"
 
 #include <cstdint>

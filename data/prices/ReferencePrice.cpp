@@ -1,9 +1,9 @@
 #include "data/prices/ReferencePrice.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/ILocalization.h"
-#include "core/IPayer.h"
-#include "core/JsonConversion.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/contracts/ILocalization.h"
+#include "core/contracts/IPayer.h"
+#include "core/files/JsonConversion.h"
 #include "data/prices/CurrencyAnalitycs.h"
 #include "data/player/Data.h"
 #include "data/player/DataCollection.h"

@@ -1,7 +1,7 @@
 #include "data/prices/ReferencePriceResource.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/IPayer.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/contracts/IPayer.h"
 #include "data/player/Data.h"
 #include "data/player/DataCollection.h"
 #include "data/contracts/IUnitRecord.h"

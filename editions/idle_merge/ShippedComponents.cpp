@@ -2,7 +2,7 @@
 
 #include "action/ActionComponents.h"
 #include "content/ContentComponents.h"
-#include "core/CoreComponents.h"
+#include "core/components/CoreComponents.h"
 #include "data/DataComponents.h"
 #include "editions/idle_merge/TessarksComponents.h"
 #include "editions/kids/KidsComponents.h"

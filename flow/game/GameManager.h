@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/IGameManager.h"
-#include "core/StaticBehaviour.h"
-#include "core/StaticType.h"
+#include "core/contracts/IGameManager.h"
+#include "core/registry/StaticBehaviour.h"
+#include "core/registry/StaticType.h"
 #include "engine/Fields.h"
 
 #include <vector>

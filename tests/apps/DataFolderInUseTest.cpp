@@ -1,6 +1,6 @@
 #include "apps/tessarks/GameApp.h"
 
-#include "core/Files.h"
+#include "core/files/Files.h"
 #include "engine/FileSet.h"
 #include "engine/Files.h"
 #include "engine/Log.h"

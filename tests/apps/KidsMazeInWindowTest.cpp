@@ -8,11 +8,11 @@
 
 #include "apps/tessarks/GameApp.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/Message.h"
-#include "core/MessageParameters.h"
-#include "core/Page.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/bus/Message.h"
+#include "core/bus/MessageParameters.h"
+#include "core/types/Page.h"
+#include "core/registry/StaticType.h"
 #include "editions/kids/DataLocation.h"
 #include "editions/kids/GameManagerWumpe.h"
 #include "editions/kids/ItemLevelIcon.h"

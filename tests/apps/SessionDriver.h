@@ -10,10 +10,10 @@
 
 #include "apps/tessarks/GameApp.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/IUI.h"
-#include "core/ObjectUtilities.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IUI.h"
+#include "core/utilities/ObjectUtilities.h"
+#include "core/registry/StaticType.h"
 #include "data/profile/ProfileBase.h"
 #include "engine/Json.h"
 #include "engine/Log.h"

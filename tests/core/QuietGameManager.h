@@ -4,9 +4,9 @@
 // effect, no material, white, no bonus) and keeps nothing it is told; tests derive from it and
 // answer what their code asks.
 
-#include "core/IGameManager.h"
-#include "core/StaticBehaviour.h"
-#include "core/StaticType.h"
+#include "core/contracts/IGameManager.h"
+#include "core/registry/StaticBehaviour.h"
+#include "core/registry/StaticType.h"
 
 #include <glm/glm.hpp>
 

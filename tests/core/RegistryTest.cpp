@@ -1,15 +1,15 @@
 #include "tests/core/CoreFixture.h"
 
-#include "core/DontDestroyScript.h"
-#include "core/ExtensionsBase.h"
-#include "core/IAnalitycs.h"
-#include "core/IProfileCommon.h"
-#include "core/IRespawnController.h"
-#include "core/IUI.h"
-#include "core/IVibrationSystem.h"
-#include "core/SceneBehaviourBase.h"
-#include "core/StaticContainer.h"
-#include "core/StaticPattern.h"
+#include "core/components/DontDestroyScript.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IAnalitycs.h"
+#include "core/contracts/IProfileCommon.h"
+#include "core/contracts/IRespawnController.h"
+#include "core/contracts/IUI.h"
+#include "core/contracts/IVibrationSystem.h"
+#include "core/components/SceneBehaviourBase.h"
+#include "core/registry/StaticContainer.h"
+#include "core/registry/StaticPattern.h"
 
 #include <memory>
 #include <optional>

@@ -1,11 +1,11 @@
 // The round manager's base (driven unit, target queries, neutral hooks) and the awards of a match.
 
-#include "core/BattleResult.h"
-#include "core/IUnitController.h"
-#include "core/ResultContext.h"
-#include "core/StaticContainer.h"
-#include "core/StatisticItem.h"
-#include "core/SubscriberSender.h"
+#include "core/types/BattleResult.h"
+#include "core/contracts/IUnitController.h"
+#include "core/types/ResultContext.h"
+#include "core/registry/StaticContainer.h"
+#include "core/types/StatisticItem.h"
+#include "core/bus/SubscriberSender.h"
 #include "data/profile/IProfile.h"
 #include "flow/game/Awards.h"
 #include "flow/game/GameManager.h"

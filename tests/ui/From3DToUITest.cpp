@@ -1,5 +1,5 @@
-#include "core/ExtensionMethodsUI.h"
-#include "core/IMainCamera.h"
+#include "core/utilities/ExtensionMethodsUI.h"
+#include "core/contracts/IMainCamera.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"

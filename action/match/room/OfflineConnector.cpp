@@ -6,8 +6,8 @@
 #include "action/units/SimpleNetPlayer.h"
 #include "action/units/contracts/INetEventsDispatcher.h"
 #include "action/units/contracts/IUnitsLoader.h"
-#include "core/ExtensionsBase.h"
-#include "core/IRespawnController.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IRespawnController.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 

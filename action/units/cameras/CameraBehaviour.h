@@ -1,9 +1,9 @@
 #pragma once
 
 #include "action/units/contracts/ICameraEffecter.h"
-#include "core/IMainCamera.h"
-#include "core/SceneBehaviourBase.h"
-#include "core/StaticService.h"
+#include "core/contracts/IMainCamera.h"
+#include "core/components/SceneBehaviourBase.h"
+#include "core/registry/StaticService.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/cameras/Camera.h"

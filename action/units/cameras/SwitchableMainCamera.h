@@ -2,9 +2,9 @@
 
 #include "action/units/contracts/ICamera.h"
 #include "action/units/contracts/ICameraEffecter.h"
-#include "core/IMainCamera.h"
-#include "core/SceneBehaviourBase.h"
-#include "core/StaticService.h"
+#include "core/contracts/IMainCamera.h"
+#include "core/components/SceneBehaviourBase.h"
+#include "core/registry/StaticService.h"
 #include "engine/Object.h"
 
 #include <string>

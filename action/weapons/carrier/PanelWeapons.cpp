@@ -3,10 +3,10 @@
 #include "action/units/contracts/IUnitController.h"
 #include "action/weapons/contracts/IWeaponBehaviour.h"
 #include "action/weapons/contracts/IWeaponSwitcher.h"
-#include "core/ExtensionsBase.h"
-#include "core/IGameManager.h"
-#include "core/MessageParameters.h"
-#include "core/UIItemType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IGameManager.h"
+#include "core/bus/MessageParameters.h"
+#include "core/types/UIItemType.h"
 #include "ui/items/ItemsFactory.h"
 
 #include <algorithm>

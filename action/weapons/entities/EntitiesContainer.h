@@ -1,8 +1,8 @@
 #pragma once
 
 #include "action/weapons/contracts/IShopEntity.h"
-#include "core/SceneBehaviourBase.h"
-#include "core/StaticService.h"
+#include "core/components/SceneBehaviourBase.h"
+#include "core/registry/StaticService.h"
 #include "data/contracts/IEntitiesContainer.h"
 #include "data/contracts/IUnitEntity.h"
 #include "data/contracts/IWeaponEntity.h"

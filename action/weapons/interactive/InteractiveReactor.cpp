@@ -1,12 +1,12 @@
 #include "action/weapons/interactive/InteractiveReactor.h"
 
-#include "core/IGameManager.h"
+#include "core/contracts/IGameManager.h"
 #include "action/units/contracts/IUnitController.h"
 #include "action/weapons/contracts/IInteractiveBehaviour.h"
 #include "action/weapons/contracts/IInteractiveContainer.h"
 #include "action/weapons/contracts/IPickUpItem.h"
-#include "core/ExtensionMethodsText.h"
-#include "core/ExtensionsBase.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/registry/ExtensionsBase.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 

@@ -1,7 +1,7 @@
 #include "editions/idle_merge/player/DataRandomBonus.h"
 
-#include "core/IPayer.h"
-#include "core/JsonConversion.h"
+#include "core/contracts/IPayer.h"
+#include "core/files/JsonConversion.h"
 #include "data/player/DataCollection.h"
 #include "editions/idle_merge/player/DataTimeBonus.h"
 #include "engine/Log.h"

@@ -1,8 +1,8 @@
 #include "tests/content/bundles/BundleServiceFixture.h"
 
 #include "content/scenes/ScenesLoader.h"
-#include "core/IUnitController.h"
-#include "core/SubscriberSender.h"
+#include "core/contracts/IUnitController.h"
+#include "core/bus/SubscriberSender.h"
 #include "engine/Files.h"
 #include "engine/SceneLoader.h"
 #include "engine/physics/Collider.h"

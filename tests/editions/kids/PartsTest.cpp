@@ -1,7 +1,7 @@
 // The kids' edition's parts on their own: location records and their JSON, eraseData, the index
 // pool, the bent text and the label tilt, the designer paths, the test launcher.
 
-#include "core/DevelopmentBuild.h"
+#include "core/program/DevelopmentBuild.h"
 #include "devtools/kids/DebugLevelLauncher.h"
 #include "editions/kids/DataLevel.h"
 #include "editions/kids/KidsAssets.h"

@@ -6,9 +6,9 @@
 #include "tests/core/CoreFixture.h"
 
 #include "action/ActionComponents.h"
-#include "core/IUI.h"
-#include "core/Page.h"
-#include "core/StaticBehaviour.h"
+#include "core/contracts/IUI.h"
+#include "core/types/Page.h"
+#include "core/registry/StaticBehaviour.h"
 #include "data/contracts/IEntitiesContainer.h"
 #include "data/contracts/IWeaponEntity.h"
 #include "engine/Assets.h"
