@@ -8,7 +8,7 @@
 // them, PlainAtomicWrites, writes the same texts with the plain per-file atomic write and nothing
 // else; SerializeOnly is the part in memory.
 
-#include "editions/idle_merge/ShippedComponents.h"
+#include "apps/shipped/ShippedComponents.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/files/Files.h"
 #include "core/files/JsonConversion.h"

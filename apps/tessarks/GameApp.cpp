@@ -11,7 +11,7 @@
 #include "devtools/console/RealtimeConsole.h"
 #endif
 #include "editions/idle_merge/ReferencesContainerTessarks.h"
-#include "editions/idle_merge/ShippedComponents.h"
+#include "apps/shipped/ShippedComponents.h"
 #include "editions/idle_merge/TessarksDataCheck.h"
 #include "engine/Assets.h"
 #include "engine/DataFolderLock.h"

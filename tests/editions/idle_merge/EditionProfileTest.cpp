@@ -1,4 +1,4 @@
-#include "editions/idle_merge/ShippedComponents.h"
+#include "apps/shipped/ShippedComponents.h"
 #include "tests/core/CoreFixture.h"
 
 #include "core/registry/ExtensionsBase.h"

@@ -5,7 +5,7 @@
 // page; where the screens would act, the test does what they do, through the same records.
 
 #include "data/player/DataCollection.h"
-#include "editions/idle_merge/ShippedComponents.h"
+#include "apps/shipped/ShippedComponents.h"
 #include "tests/core/CoreFixture.h"
 #include "tests/data/PriceDoubles.h"
 

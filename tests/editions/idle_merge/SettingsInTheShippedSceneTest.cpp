@@ -19,7 +19,7 @@
 #include "data/player/DataBool.h"
 #include "data/profile/Saves.h"
 #include "editions/idle_merge/ProfileTessarks.h"
-#include "editions/idle_merge/ShippedComponents.h"
+#include "apps/shipped/ShippedComponents.h"
 #include "engine/Assets.h"
 #include "engine/Files.h"
 #include "engine/Log.h"

@@ -8,7 +8,7 @@
 #include "core/registry/ExtensionsBase.h"
 #include "core/registry/StaticType.h"
 #include "editions/idle_merge/ProfileTessarks.h"
-#include "editions/idle_merge/ShippedComponents.h"
+#include "apps/shipped/ShippedComponents.h"
 #include "engine/Assets.h"
 #include "engine/SceneLoader.h"
 #include "engine/World.h"

@@ -8,7 +8,7 @@
 // autosave and the income all hold at them); time away is the wall clock moved by hand, after
 // which the game starts again from its saved files and the offline income is taken once.
 
-#include "editions/idle_merge/ShippedComponents.h"
+#include "apps/shipped/ShippedComponents.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/bus/Message.h"
 #include "core/bus/MessageParameters.h"

@@ -2,7 +2,7 @@
 // pool, the bent text and the label tilt, the designer paths, the test launcher.
 
 #include "core/program/DevelopmentBuild.h"
-#include "devtools/kids/DebugLevelLauncher.h"
+#include "editions/kids/DebugLevelLauncher.h"
 #include "editions/kids/DataLevel.h"
 #include "editions/kids/KidsAssets.h"
 #include "editions/kids/ListRandomizer.h"

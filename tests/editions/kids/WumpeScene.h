@@ -16,7 +16,7 @@
 #include "core/registry/StaticType.h"
 #include "data/DataLookups.h"
 #include "devtools/DevtoolsComponents.h"
-#include "editions/idle_merge/ShippedComponents.h"
+#include "apps/shipped/ShippedComponents.h"
 #include "editions/kids/DataLocation.h"
 #include "editions/kids/GameManagerWumpe.h"
 #include "editions/kids/ProfileZivida.h"

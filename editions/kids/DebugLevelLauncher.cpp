@@ -1,4 +1,4 @@
-#include "devtools/kids/DebugLevelLauncher.h"
+#include "editions/kids/DebugLevelLauncher.h"
 
 #include "core/program/DevelopmentBuild.h"
 #include "core/registry/ExtensionsBase.h"
@@ -90,18 +90,6 @@ void DebugLevelLauncher::WinAllButBonus() {
     ItemLevelBase* level = manager->CurrentLevel();
     ExtensionsBase::Reaction(Qorv::StaticType::UI, Qorv::Message::Victory,
                              MessageParameters(level ? level->LvlType() : LevelType::None));
-}
-
-void DebugMessageReceiver::SetDescription(const std::string& value) {
-    if (Owner()) Owner()->SetName(value);
-}
-
-void DebugMessageReceiver::OnStarted() { ExtensionsBase::AddSubscriber(Qorv::StaticType::UI, this); }
-void DebugMessageReceiver::OnDestroyed() { ExtensionsBase::RemoveSubscriber(Qorv::StaticType::UI, this); }
-
-void DebugMessageReceiver::Reaction(Qorv::Message message, const MessageParameters& parameters) {
-    if (!printToConsole) return;
-    Engine::Log::Info("MESSAGE IS " + ToString(message) + "  /  PAGE IS " + ToString(Get<Page>(parameters, 0)), this);
 }
 
 } // namespace Qorv::ZIVIDA

@@ -1,11 +1,13 @@
-#include "editions/idle_merge/ShippedComponents.h"
+#include "apps/shipped/ShippedComponents.h"
 
 #include "action/ActionComponents.h"
 #include "content/ContentComponents.h"
 #include "core/components/CoreComponents.h"
 #include "data/DataComponents.h"
 #include "editions/idle_merge/TessarksComponents.h"
+#include "editions/kids/DebugLevelLauncher.h"
 #include "editions/kids/KidsComponents.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/animation/AnimationComponents.h"
 #include "engine/cameras/CameraComponents.h"
 #include "engine/audio/AudioComponents.h"
@@ -50,6 +52,9 @@ void RegisterShippedGameComponents() {
     RegisterActionComponents();
     RegisterTessarksComponents();
     ZIVIDA::RegisterKidsComponents();
+    // The testers' launcher of the kids' levels: a tool of the program, as the developer tools are,
+    // registered here so that the developer tools need no edition.
+    Engine::ComponentRegistry::Register<ZIVIDA::DebugLevelLauncher>("DebugLevelLauncher");
     // Link addresses that are configuration (the privacy policy) come from the services' file.
     UI::SetLinkConfiguration([](std::string_view name) { return ServiceConfig::Get(name, ""); });
 }
