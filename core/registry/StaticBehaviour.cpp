@@ -2,7 +2,7 @@
 
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/IResourcesLoader.h"
-#include "core/contracts/IRespawnController.h"
+#include "action/units/contracts/IRespawnController.h"
 #include "core/registry/StaticContainer.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"

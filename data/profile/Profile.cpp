@@ -5,7 +5,7 @@
 #include "core/text/ExtensionMethodsText.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/IDevelopmentInfo.h"
-#include "data/contracts/IEntitiesContainer.h"
+#include "action/weapons/contracts/IEntitiesContainer.h"
 #include "data/contracts/IStackController.h"
 #include "data/profile/SaveInt.h"
 #include "data/profile/SaveKey.h"

@@ -1,7 +1,7 @@
 #include "flow/leaderboard/WindowPlaceInformer.h"
 
 #include "core/registry/ExtensionsBase.h"
-#include "core/contracts/IAIDispacther.h"
+#include "action/units/contracts/IAIDispacther.h"
 #include "core/contracts/ILocalization.h"
 #include "core/registry/StaticType.h"
 #include "core/types/UIItemType.h"

@@ -4,7 +4,7 @@
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/IAnalitycs.h"
 #include "core/contracts/IProfileCommon.h"
-#include "core/contracts/IRespawnController.h"
+#include "action/units/contracts/IRespawnController.h"
 #include "core/contracts/IUI.h"
 #include "core/contracts/IVibrationSystem.h"
 #include "core/components/SceneBehaviourBase.h"

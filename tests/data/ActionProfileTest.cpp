@@ -6,7 +6,7 @@
 #include "core/contracts/IDevelopmentInfo.h"
 #include "core/registry/StaticContainer.h"
 #include "data/contracts/CustomizeType.h"
-#include "data/contracts/IEntitiesContainer.h"
+#include "action/weapons/contracts/IEntitiesContainer.h"
 #include "data/contracts/IStackController.h"
 #include "data/profile/Profile.h"
 #include "data/profile/Saves.h"

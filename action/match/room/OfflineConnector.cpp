@@ -7,7 +7,7 @@
 #include "action/units/contracts/INetEventsDispatcher.h"
 #include "action/units/contracts/IUnitsLoader.h"
 #include "core/registry/ExtensionsBase.h"
-#include "core/contracts/IRespawnController.h"
+#include "action/units/contracts/IRespawnController.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 

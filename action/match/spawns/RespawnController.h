@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/contracts/IRespawnController.h"
+#include "action/units/contracts/IRespawnController.h"
 #include "core/registry/StaticBehaviour.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"

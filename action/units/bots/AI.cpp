@@ -9,7 +9,7 @@
 #include "action/weapons/damage/ColliderInfoParts.h"
 #include "core/types/ButtonKey.h"
 #include "core/registry/ExtensionsBase.h"
-#include "core/contracts/IAIDispacther.h"
+#include "action/units/contracts/IAIDispacther.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/cameras/Ray.h"

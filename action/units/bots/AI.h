@@ -8,7 +8,7 @@
 #include "action/units/contracts/ISettingsContainer.h"
 #include "action/units/contracts/IUnitController.h"
 #include "action/weapons/damage/ColliderInfo.h"
-#include "core/contracts/IAIDispacther.h"
+#include "action/units/contracts/IAIDispacther.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "core/bus/SubscriberSender.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/contracts/IAIDispacther.h"
+#include "action/units/contracts/IAIDispacther.h"
 #include "core/components/SceneBehaviourBase.h"
 #include "core/registry/StaticBehaviour.h"
 #include "core/registry/StaticService.h"

@@ -5,7 +5,7 @@
 #include "content/ObjectTemplate.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/utilities/ObjectUtilities.h"
-#include "data/contracts/IEntitiesContainer.h"
+#include "action/weapons/contracts/IEntitiesContainer.h"
 #include "data/contracts/IWeaponEntity.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"

@@ -13,7 +13,7 @@
 #include "core/contracts/IEffectSettings.h"
 #include "core/contracts/IMainCamera.h"
 #include "core/utilities/ObjectUtilities.h"
-#include "data/contracts/IEntitiesContainer.h"
+#include "action/weapons/contracts/IEntitiesContainer.h"
 #include "data/contracts/IWeaponEntity.h"
 #include "data/profile/IProfile.h"
 #include "data/settings/Settings.h"

@@ -7,7 +7,7 @@
 #include "core/text/ExtensionMethodsText.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/IEffectSettings.h"
-#include "data/contracts/IEntitiesContainer.h"
+#include "action/weapons/contracts/IEntitiesContainer.h"
 #include "data/contracts/IWeaponEntity.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"

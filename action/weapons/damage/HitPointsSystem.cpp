@@ -16,7 +16,7 @@
 #include "action/weapons/damage/HPSystemProcessors.h"
 #include "content/audio/ISoundSettings.h"
 #include "core/registry/ExtensionsBase.h"
-#include "core/contracts/IRespawnController.h"
+#include "action/units/contracts/IRespawnController.h"
 #include "core/types/ResultContext.h"
 #include "data/settings/Clamper.h"
 #include "data/settings/Settings.h"

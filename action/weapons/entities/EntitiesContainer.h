@@ -3,7 +3,7 @@
 #include "action/weapons/contracts/IShopEntity.h"
 #include "core/components/SceneBehaviourBase.h"
 #include "core/registry/StaticService.h"
-#include "data/contracts/IEntitiesContainer.h"
+#include "action/weapons/contracts/IEntitiesContainer.h"
 #include "data/contracts/IUnitEntity.h"
 #include "data/contracts/IWeaponEntity.h"
 #include "engine/Fields.h"

@@ -12,7 +12,7 @@
 #include "action/units/bots/EmptyAI.h"
 #include "action/units/Spawn.h"
 #include "core/registry/ExtensionsBase.h"
-#include "core/contracts/IRespawnController.h"
+#include "action/units/contracts/IRespawnController.h"
 
 #include "engine/physics/LayerMask.h"
 

@@ -15,7 +15,7 @@
 #include "action/weapons/contracts/ICollider.h"
 #include "action/weapons/contracts/ITeam.h"
 #include "action/weapons/damage/CollidersContainer.h"
-#include "core/contracts/IRespawnController.h"
+#include "action/units/contracts/IRespawnController.h"
 #include "core/routines/Routines.h"
 #include "data/settings/Clamper.h"
 #include "data/settings/Settings.h"

@@ -14,7 +14,7 @@
 #include "action/units/contracts/INavigation.h"
 #include "action/units/contracts/IUnitController.h"
 #include "action/units/controllers/SettingsContainer.h"
-#include "core/contracts/IAIDispacther.h"
+#include "action/units/contracts/IAIDispacther.h"
 #include "core/registry/StaticBehaviour.h"
 #include "core/bus/SubscriberSender.h"
 #include "engine/SceneObject.h"

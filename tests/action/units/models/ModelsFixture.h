@@ -9,7 +9,7 @@
 #include "core/contracts/IUI.h"
 #include "core/types/Page.h"
 #include "core/registry/StaticBehaviour.h"
-#include "data/contracts/IEntitiesContainer.h"
+#include "action/weapons/contracts/IEntitiesContainer.h"
 #include "data/contracts/IWeaponEntity.h"
 #include "engine/Assets.h"
 #include "engine/Object.h"

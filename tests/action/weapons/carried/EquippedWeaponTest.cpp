@@ -27,7 +27,7 @@
 #include "core/types/AssetBundleType.h"
 #include "core/types/EffectTarget.h"
 #include "core/files/JsonParcer.h"
-#include "data/contracts/IEntitiesContainer.h"
+#include "action/weapons/contracts/IEntitiesContainer.h"
 #include "data/contracts/IWeaponEntity.h"
 
 #include <gtest/gtest.h>
