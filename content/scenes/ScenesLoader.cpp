@@ -3,7 +3,7 @@
 #include "content/bundles/IAssetBundlesLoader.h"
 #include "core/types/AssetBundleType.h"
 #include "core/registry/ExtensionsBase.h"
-#include "core/contracts/IUnitController.h"
+#include "action/units/contracts/IUnitController.h"
 #include "engine/Assets.h"
 #include "engine/Json.h"
 #include "engine/Log.h"

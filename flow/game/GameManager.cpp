@@ -1,7 +1,7 @@
 #include "flow/game/GameManager.h"
 
 #include "core/registry/ExtensionsBase.h"
-#include "core/contracts/IUnitController.h"
+#include "action/units/contracts/IUnitController.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 

@@ -1,7 +1,7 @@
 // The round manager's base (driven unit, target queries, neutral hooks) and the awards of a match.
 
 #include "core/types/BattleResult.h"
-#include "core/contracts/IUnitController.h"
+#include "action/units/contracts/IUnitController.h"
 #include "core/types/ResultContext.h"
 #include "core/registry/StaticContainer.h"
 #include "core/types/StatisticItem.h"

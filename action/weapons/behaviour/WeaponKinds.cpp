@@ -7,7 +7,7 @@
 #include "core/text/ExtensionMethodsText.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/IMainCamera.h"
-#include "core/contracts/IUnitController.h"
+#include "action/units/contracts/IUnitController.h"
 #include "core/routines/IRoutines.h"
 #include "data/settings/Clamper.h"
 #include "data/settings/Settings.h"

@@ -1,7 +1,7 @@
 #include "tests/content/bundles/BundleServiceFixture.h"
 
 #include "content/scenes/ScenesLoader.h"
-#include "core/contracts/IUnitController.h"
+#include "action/units/contracts/IUnitController.h"
 #include "core/bus/SubscriberSender.h"
 #include "engine/Files.h"
 #include "engine/SceneLoader.h"
