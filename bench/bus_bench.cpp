@@ -6,13 +6,13 @@
 // n-th int among std::variant values. The "allocs" counters count heap allocations per iteration
 // (global operator new is replaced in this program to count them).
 
-#include "core/ISubscriber.h"
-#include "core/Message.h"
-#include "core/MessageParameters.h"
-#include "core/Page.h"
-#include "core/StaticBehaviour.h"
-#include "core/StaticPattern.h"
-#include "core/StaticType.h"
+#include "core/bus/ISubscriber.h"
+#include "core/bus/Message.h"
+#include "core/bus/MessageParameters.h"
+#include "core/types/Page.h"
+#include "core/registry/StaticBehaviour.h"
+#include "core/registry/StaticPattern.h"
+#include "core/registry/StaticType.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"

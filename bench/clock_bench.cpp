@@ -9,7 +9,7 @@
 // read's price above the system clock; BM_StepOnly shows the Step alone. The bare reference of the
 // cached read is a plain call of a function that returns a stored value.
 
-#include "core/CurrentTime.h"
+#include "core/program/CurrentTime.h"
 #include "engine/World.h"
 
 #include <benchmark/benchmark.h>

@@ -9,11 +9,11 @@
 // text, the same bytes written durably with plain system calls, and std::unordered_map lookups of
 // the same ids.
 
-#include "core/FileSettings.h"
-#include "core/Files.h"
-#include "core/IPayer.h"
-#include "core/JsonConversion.h"
-#include "core/StaticBehaviour.h"
+#include "core/files/FileSettings.h"
+#include "core/files/Files.h"
+#include "core/contracts/IPayer.h"
+#include "core/files/JsonConversion.h"
+#include "core/registry/StaticBehaviour.h"
 #include "data/DataLookups.h"
 #include "data/player/DataResources.h"
 #include "data/reference/ReferenceResources.h"

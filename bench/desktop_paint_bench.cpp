@@ -12,7 +12,7 @@
 
 #include "tests/apps/FullBoardScreen.h"
 
-#include "editions/idle_merge/ShippedComponents.h"
+#include "apps/shipped/ShippedComponents.h"
 #include "engine/Assets.h"
 #include "engine/Files.h"
 #include "engine/SceneLoader.h"

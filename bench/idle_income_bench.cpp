@@ -6,8 +6,8 @@
 // fixed at a day. The bonus summaries are the real service with two factors each, fed by plain
 // player records. The bare reference beside them: the same sums over a plain array of numbers.
 
-#include "core/IPayer.h"
-#include "core/StaticBehaviour.h"
+#include "core/contracts/IPayer.h"
+#include "core/registry/StaticBehaviour.h"
 #include "data/player/Data.h"
 #include "data/player/DataCollection.h"
 #include "data/player/DataResources.h"

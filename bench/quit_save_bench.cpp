@@ -8,11 +8,11 @@
 // them, PlainAtomicWrites, writes the same texts with the plain per-file atomic write and nothing
 // else; SerializeOnly is the part in memory.
 
-#include "editions/idle_merge/ShippedComponents.h"
-#include "core/ExtensionsBase.h"
-#include "core/Files.h"
-#include "core/JsonConversion.h"
-#include "core/StaticType.h"
+#include "apps/shipped/ShippedComponents.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/files/Files.h"
+#include "core/files/JsonConversion.h"
+#include "core/registry/StaticType.h"
 #include "data/player/DataCollection.h"
 #include "editions/idle_merge/ProfileTessarks.h"
 #include "engine/Assets.h"

@@ -1,6 +1,6 @@
 #include "content/ResourcesContainer.h"
 
-#include "core/ExtensionMethodsText.h"
+#include "core/text/ExtensionMethodsText.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 

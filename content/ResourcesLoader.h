@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/IResourcesLoader.h"
-#include "core/StaticBehaviour.h"
-#include "core/StaticType.h"
+#include "core/contracts/IResourcesLoader.h"
+#include "core/registry/StaticBehaviour.h"
+#include "core/registry/StaticType.h"
 #include "engine/Object.h"
 
 #include <cstddef>

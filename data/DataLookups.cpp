@@ -1,8 +1,8 @@
 #include "data/DataLookups.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/ExtensionsBase.h"
-#include "core/IPayer.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IPayer.h"
 #include "engine/Log.h"
 
 namespace Qorv::ExtensionsBase {
@@ -10,7 +10,7 @@ namespace Qorv::ExtensionsBase {
 DataCollection* FindDatas(ReferenceType type) {
     if (!Exists(StaticType::ProfileCommon)) return nullptr;
     IPayer* payer = Instance<IPayer>(StaticType::ProfileCommon);
-    return payer ? payer->GetDatas(type) : nullptr;
+    return payer ? payer->GetDatas<DataCollection>(type) : nullptr;
 }
 
 ReferenceCollection* FindRefs(ReferenceType type) {

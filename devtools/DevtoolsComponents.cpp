@@ -1,7 +1,7 @@
 #include "devtools/DevtoolsComponents.h"
-#include "devtools/kids/DebugLevelLauncher.h"
 
 #include "devtools/AutoCapturer.h"
+#include "devtools/DebugMessageReceiver.h"
 #include "devtools/ScreenshotMaker.h"
 #include "devtools/designer/DebugBehaviours.h"
 #include "devtools/info/DevelopmentInfo.h"
@@ -31,7 +31,6 @@ void RegisterDevtoolsComponents() {
     Engine::ComponentRegistry::Register<DebugTransform>("DebugTransform");
     Engine::ComponentRegistry::Register<DebugAlphaHitTestMinimumThreshold>("DebugAlphaHitTestMinimumThreshold");
     Engine::ComponentRegistry::Register<DebugIPhoneScreen>("DebugIPhoneScreen");
-    Engine::ComponentRegistry::Register<ZIVIDA::DebugLevelLauncher>("DebugLevelLauncher");
     Engine::ComponentRegistry::Register<ZIVIDA::DebugMessageReceiver>("DebugMessageReceiver");
     RegisterPlaceholder<WindowLocation>("WindowLocation");
     RegisterPlaceholder<WorkSpaceView>("WorkSpaceView");

@@ -1,6 +1,6 @@
 #include "devtools/ScreenshotMaker.h"
 
-#include "core/CurrentTime.h"
+#include "core/program/CurrentTime.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/platform/Platform.h"

@@ -1,10 +1,10 @@
 #include "flow/GameStateHandler.h"
 
-#include "core/Application.h"
-#include "core/ButtonKey.h"
-#include "core/ExtensionsBase.h"
-#include "core/ILocalization.h"
-#include "core/ResultContext.h"
+#include "core/program/Application.h"
+#include "core/types/ButtonKey.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/ILocalization.h"
+#include "core/types/ResultContext.h"
 #include "engine/Log.h"
 #include "engine/ui/Input.h"
 

@@ -1,6 +1,6 @@
 #include "flow/ReferenceQuestLong.h"
 
-#include "core/JsonConversion.h"
+#include "core/files/JsonConversion.h"
 #include "data/player/DataLong.h"
 #include "data/DataLookups.h"
 

@@ -1,6 +1,6 @@
 #include "flow/ReferenceQuestMerge.h"
 
-#include "core/ExtensionMethodsText.h"
+#include "core/text/ExtensionMethodsText.h"
 #include "data/DataLookups.h"
 #include "engine/Log.h"
 #include "engine/Object.h"

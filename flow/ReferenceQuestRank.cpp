@@ -1,6 +1,6 @@
 #include "flow/ReferenceQuestRank.h"
 
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "data/DataLookups.h"
 #include "data/player/DataResource.h"
 #include "data/contracts/IRank.h"

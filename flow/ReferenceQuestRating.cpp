@@ -1,6 +1,6 @@
 #include "flow/ReferenceQuestRating.h"
 
-#include "core/JsonConversion.h"
+#include "core/files/JsonConversion.h"
 #include "data/DataLookups.h"
 #include "data/player/DataTop.h"
 

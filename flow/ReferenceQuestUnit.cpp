@@ -1,7 +1,7 @@
 #include "flow/ReferenceQuestUnit.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/JsonConversion.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/files/JsonConversion.h"
 #include "data/player/Data.h"
 #include "data/DataLookups.h"
 #include "data/contracts/IReferenceUnit.h"

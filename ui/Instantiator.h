@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/ISender.h"
-#include "core/ISubscriber.h"
-#include "core/Message.h"
-#include "core/MessageParameters.h"
+#include "core/bus/ISender.h"
+#include "core/bus/ISubscriber.h"
+#include "core/bus/Message.h"
+#include "core/bus/MessageParameters.h"
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Log.h"

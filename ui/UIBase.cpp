@@ -1,9 +1,9 @@
 #include "ui/UIBase.h"
 
-#include "core/IMainCamera.h"
-#include "core/IResourcesLoader.h"
-#include "core/ReferenceType.h"
-#include "core/StaticType.h"
+#include "core/contracts/IMainCamera.h"
+#include "core/contracts/IResourcesLoader.h"
+#include "core/files/ReferenceType.h"
+#include "core/registry/StaticType.h"
 #include "data/DataLookups.h"
 #include "data/player/DataTutorial.h"
 #include "engine/ui/RectTransform.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ReferenceType.h"
-#include "core/SceneBehaviourBase.h"
+#include "core/files/ReferenceType.h"
+#include "core/components/SceneBehaviourBase.h"
 #include "data/DataLookups.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"

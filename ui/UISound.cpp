@@ -1,9 +1,9 @@
 #include "ui/UISound.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/ISounds.h"
-#include "core/MessageParameters.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/ISounds.h"
+#include "core/bus/MessageParameters.h"
+#include "core/registry/StaticType.h"
 
 namespace Qorv::UI {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "action/match/contracts/IBattleRankSystem.h"
-#include "core/StaticBehaviour.h"
+#include "core/registry/StaticBehaviour.h"
 #include "engine/Fields.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #include "action/match/DistanceCalculator.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/StatisticParameter.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/types/StatisticParameter.h"
 #include "engine/SceneObject.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "action/match/Statistics.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/ExtensionsBase.h"
-#include "core/MessageParameters.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/bus/MessageParameters.h"
 #include "engine/Log.h"
 
 #include <cmath>

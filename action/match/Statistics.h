@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/BattleResult.h"
-#include "core/ResultContext.h"
-#include "core/StaticBehaviour.h"
-#include "core/StatisticItem.h"
-#include "core/StatisticParameter.h"
+#include "core/types/BattleResult.h"
+#include "core/types/ResultContext.h"
+#include "core/registry/StaticBehaviour.h"
+#include "core/types/StatisticItem.h"
+#include "core/types/StatisticParameter.h"
 
 #include <map>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/ICursorController.h"
-#include "core/StaticBehaviour.h"
-#include "core/StaticType.h"
+#include "core/contracts/ICursorController.h"
+#include "core/registry/StaticBehaviour.h"
+#include "core/registry/StaticType.h"
 
 namespace Qorv {
 

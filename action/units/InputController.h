@@ -2,9 +2,9 @@
 
 #include "action/units/Axis.h"
 #include "action/units/IInput.h"
-#include "core/ButtonKey.h"
-#include "core/StaticBehaviour.h"
-#include "core/StaticType.h"
+#include "core/types/ButtonKey.h"
+#include "core/registry/StaticBehaviour.h"
+#include "core/registry/StaticType.h"
 #include "engine/Fields.h"
 #include "engine/input/InputBindings.h"
 #include "engine/ui/Rect.h"

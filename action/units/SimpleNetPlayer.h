@@ -1,9 +1,9 @@
 #pragma once
 
 #include "action/units/contracts/INetPlayer.h"
-#include "core/SceneBehaviourBase.h"
-#include "core/ISubscriber.h"
-#include "core/SubscriberSender.h"
+#include "core/components/SceneBehaviourBase.h"
+#include "core/bus/ISubscriber.h"
+#include "core/bus/SubscriberSender.h"
 
 namespace Qorv {
 

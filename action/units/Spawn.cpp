@@ -1,7 +1,7 @@
 #include "action/units/Spawn.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/IRespawnController.h"
+#include "core/registry/ExtensionsBase.h"
+#include "action/units/contracts/IRespawnController.h"
 #include "engine/SceneObject.h"
 
 namespace Qorv {

@@ -2,7 +2,7 @@
 
 #include "action/units/PatrolMode.h"
 #include "action/units/Waypoint.h"
-#include "core/SceneBehaviourBase.h"
+#include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 

@@ -1,8 +1,8 @@
 #include "action/units/WaysContainer.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/MessageParameters.h"
-#include "core/Page.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/bus/MessageParameters.h"
+#include "core/types/Page.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/World.h"

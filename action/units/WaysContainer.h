@@ -2,8 +2,8 @@
 
 #include "action/units/IWays.h"
 #include "action/units/Way.h"
-#include "core/SceneBehaviourBase.h"
-#include "core/StaticService.h"
+#include "core/components/SceneBehaviourBase.h"
+#include "core/registry/StaticService.h"
 #include "engine/Object.h"
 
 #include <string>

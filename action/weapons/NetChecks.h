@@ -1,7 +1,7 @@
 #pragma once
 
 #include "action/weapons/contracts/NetSender.h"
-#include "core/MessageParameters.h"
+#include "core/bus/MessageParameters.h"
 
 #include <optional>
 #include <string_view>

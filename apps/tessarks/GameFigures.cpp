@@ -1,7 +1,7 @@
 #include "apps/tessarks/GameFigures.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/ExtensionsBase.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/registry/ExtensionsBase.h"
 #include "data/DataLookups.h"
 #include "data/contracts/IRank.h"
 #include "data/player/DataResource.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/EffectTarget.h"
-#include "core/ISubscriber.h"
+#include "core/types/EffectTarget.h"
+#include "core/bus/ISubscriber.h"
 
 #include <glm/vec3.hpp>
 

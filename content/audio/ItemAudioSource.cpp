@@ -1,6 +1,6 @@
 #include "content/audio/ItemAudioSource.h"
 
-#include "core/Message.h"
+#include "core/bus/Message.h"
 #include "engine/SceneObject.h"
 
 namespace Qorv {

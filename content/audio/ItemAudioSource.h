@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/SubscriberSender.h"
-#include "core/SceneBehaviourBase.h"
+#include "core/bus/SubscriberSender.h"
+#include "core/components/SceneBehaviourBase.h"
 #include "engine/EnumNames.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"

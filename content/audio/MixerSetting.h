@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/OptionType.h"
+#include "core/types/OptionType.h"
 #include "data/settings/Clamper.h"
 #include "engine/Fields.h"
 

@@ -1,8 +1,8 @@
 #include "content/audio/MusicController.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/ExtensionsBase.h"
-#include "core/MessageParameters.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/bus/MessageParameters.h"
 #include "data/DataLookups.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"

@@ -1,8 +1,8 @@
 #include "content/audio/SFXEffect.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/ExtensionsBase.h"
-#include "core/IResourcesLoader.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IResourcesLoader.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioClip.h"
 

@@ -1,9 +1,9 @@
 #include "content/audio/SoundContinuous.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/ISounds.h"
-#include "core/MessageParameters.h"
-#include "core/ObjectUtilities.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/ISounds.h"
+#include "core/bus/MessageParameters.h"
+#include "core/utilities/ObjectUtilities.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 

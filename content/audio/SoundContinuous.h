@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/audio/ISoundSettings.h"
-#include "core/SceneBehaviourBase.h"
+#include "core/components/SceneBehaviourBase.h"
 #include "data/settings/Clamper.h"
 #include "engine/EnumNames.h"
 #include "engine/Fields.h"

@@ -1,8 +1,8 @@
 #include "content/audio/SoundPositioner.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/ISounds.h"
-#include "core/MessageParameters.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/ISounds.h"
+#include "core/bus/MessageParameters.h"
 #include "engine/Time.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EffectTarget.h"
+#include "core/types/EffectTarget.h"
 #include "engine/Fields.h"
 
 #include <glm/vec3.hpp>

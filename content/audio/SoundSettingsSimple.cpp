@@ -1,6 +1,6 @@
 #include "content/audio/SoundSettingsSimple.h"
 
-#include "core/MessageParameters.h"
+#include "core/bus/MessageParameters.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 

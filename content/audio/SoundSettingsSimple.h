@@ -2,7 +2,7 @@
 
 #include "content/audio/ISoundSettings.h"
 #include "content/audio/SoundPositioner.h"
-#include "core/SceneBehaviourBase.h"
+#include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
 #include "engine/Routine.h"
 

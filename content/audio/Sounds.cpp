@@ -1,8 +1,8 @@
 #include "content/audio/Sounds.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/ExtensionsBase.h"
-#include "core/IOptions.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IOptions.h"
 #include "data/DataLookups.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"

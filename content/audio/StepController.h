@@ -1,9 +1,9 @@
 #pragma once
 
 #include "content/audio/ISoundSettings.h"
-#include "core/ISubscriber.h"
-#include "core/SceneBehaviourBase.h"
-#include "core/SubscriberSender.h"
+#include "core/bus/ISubscriber.h"
+#include "core/components/SceneBehaviourBase.h"
+#include "core/bus/SubscriberSender.h"
 #include "data/settings/Clamper.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"

@@ -2,8 +2,8 @@
 
 #include "content/bundles/AssetBundlesLoading.h"
 #include "content/bundles/IAssetBundlesLoader.h"
-#include "core/IDevelopmentInfo.h"
-#include "core/StaticBehaviour.h"
+#include "core/contracts/IDevelopmentInfo.h"
+#include "core/registry/StaticBehaviour.h"
 #include "engine/Fields.h"
 #include "engine/Routine.h"
 #include "engine/net/DownloadCache.h"

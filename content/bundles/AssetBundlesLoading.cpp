@@ -1,6 +1,6 @@
 #include "content/bundles/AssetBundlesLoading.h"
 
-#include "core/IDevelopmentInfo.h"
+#include "core/contracts/IDevelopmentInfo.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/bundles/Sha256.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/AssetBundleType.h"
+#include "core/types/AssetBundleType.h"
 #include "engine/Fields.h"
 #include "engine/bundles/Bundle.h"
 #include "engine/net/DownloadCache.h"

@@ -3,8 +3,8 @@
 #include "content/ObjectTemplate.h"
 #include "content/scenes/IScenesBundle.h"
 #include "content/spawns/IBundleTemplates.h"
-#include "core/AssetBundleType.h"
-#include "core/IStatic.h"
+#include "core/types/AssetBundleType.h"
+#include "core/registry/IStatic.h"
 
 #include <memory>
 #include <optional>

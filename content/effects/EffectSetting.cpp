@@ -1,8 +1,8 @@
 #include "content/effects/EffectSetting.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/IEffects.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IEffects.h"
+#include "core/registry/StaticType.h"
 
 namespace Qorv {
 

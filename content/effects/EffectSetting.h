@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/EffectTarget.h"
-#include "core/MessageParameters.h"
+#include "core/types/EffectTarget.h"
+#include "core/bus/MessageParameters.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"

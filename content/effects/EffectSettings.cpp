@@ -1,6 +1,6 @@
 #include "content/effects/EffectSettings.h"
 
-#include "core/Message.h"
+#include "core/bus/Message.h"
 
 #include <utility>
 

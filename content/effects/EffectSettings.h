@@ -1,9 +1,9 @@
 #pragma once
 
 #include "content/effects/EffectSetting.h"
-#include "core/EffectTarget.h"
-#include "core/IEffectSettings.h"
-#include "core/SceneBehaviourBase.h"
+#include "core/types/EffectTarget.h"
+#include "core/contracts/IEffectSettings.h"
+#include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"

@@ -1,8 +1,8 @@
 #include "content/effects/Effects.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/Message.h"
-#include "core/MessageParameters.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/bus/Message.h"
+#include "core/bus/MessageParameters.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/HitType.h"
+#include "core/types/HitType.h"
 #include "engine/Fields.h"
 #include "engine/physics/PhysicsMaterial.h"
 

@@ -1,9 +1,9 @@
 #include "content/effects/PutIntoPullByTimer.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/IEffects.h"
-#include "core/IRoutines.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IEffects.h"
+#include "core/routines/IRoutines.h"
+#include "core/registry/StaticType.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 

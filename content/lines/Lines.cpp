@@ -1,6 +1,6 @@
 #include "content/lines/Lines.h"
 
-#include "core/ISender.h"
+#include "core/bus/ISender.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/ISubscriber.h"
-#include "core/Message.h"
-#include "core/SceneBehaviourBase.h"
+#include "core/bus/ISubscriber.h"
+#include "core/bus/Message.h"
+#include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"

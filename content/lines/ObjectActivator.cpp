@@ -1,7 +1,7 @@
 #include "content/lines/ObjectActivator.h"
 
-#include "core/ButtonKey.h"
-#include "core/ISender.h"
+#include "core/types/ButtonKey.h"
+#include "core/bus/ISender.h"
 
 namespace Qorv::EFFECTS {
 

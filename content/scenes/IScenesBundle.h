@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/AssetBundleType.h"
+#include "core/types/AssetBundleType.h"
 
 #include <string>
 #include <vector>

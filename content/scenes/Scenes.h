@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ISceneManager.h"
-#include "core/StaticBehaviour.h"
+#include "core/contracts/ISceneManager.h"
+#include "core/registry/StaticBehaviour.h"
 #include "data/reference/IReference.h"
 #include "engine/Fields.h"
 #include "engine/Routine.h"

@@ -1,8 +1,8 @@
 #include "content/spawns/Hideouts.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/IMapEntity.h"
-#include "core/ISceneManager.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IMapEntity.h"
+#include "core/contracts/ISceneManager.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/ObjectTemplate.h"
-#include "core/AssetBundleType.h"
+#include "core/types/AssetBundleType.h"
 
 #include <memory>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "content/spawns/SceneObjectsLoader.h"
 
 #include "content/spawns/IBundleTemplates.h"
-#include "core/ExtensionsBase.h"
-#include "core/Page.h"
-#include "core/StaticContainer.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/types/Page.h"
+#include "core/registry/StaticContainer.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "content/ObjectTemplate.h"
-#include "core/AssetBundleType.h"
-#include "core/ISubscriber.h"
-#include "core/Message.h"
-#include "core/SceneBehaviourBase.h"
+#include "core/types/AssetBundleType.h"
+#include "core/bus/ISubscriber.h"
+#include "core/bus/Message.h"
+#include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"

@@ -1,6 +1,6 @@
 #include "data/departments/DataRoom.h"
 
-#include "core/JsonConversion.h"
+#include "core/files/JsonConversion.h"
 #include "data/DataLookups.h"
 
 namespace Qorv {

@@ -1,6 +1,6 @@
 #include "data/departments/DepartmentView.h"
 
-#include "core/ExtensionMethodsText.h"
+#include "core/text/ExtensionMethodsText.h"
 #include "engine/Log.h"
 #include "engine/SceneLoader.h"
 #include "engine/World.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SceneBehaviourBase.h"
+#include "core/components/SceneBehaviourBase.h"
 #include "data/departments/DataDepartment.h"
 #include "data/departments/DataRoom.h"
 #include "data/departments/ReferenceDepartment.h"

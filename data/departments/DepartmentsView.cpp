@@ -1,7 +1,7 @@
 #include "data/departments/DepartmentsView.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/ExtensionsBase.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/registry/ExtensionsBase.h"
 #include "data/DataLookups.h"
 #include "data/departments/DepartmentView.h"
 #include "engine/Log.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ISubscriber.h"
-#include "core/SceneBehaviourBase.h"
+#include "core/bus/ISubscriber.h"
+#include "core/components/SceneBehaviourBase.h"
 #include "data/departments/DataDepartment.h"
 #include "data/departments/DataDepartments.h"
 #include "data/departments/ReferenceDepartment.h"

@@ -1,6 +1,6 @@
 #include "data/departments/RoomView.h"
 
-#include "core/ExtensionMethodsText.h"
+#include "core/text/ExtensionMethodsText.h"
 #include "engine/Log.h"
 
 namespace Qorv {

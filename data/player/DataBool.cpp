@@ -1,6 +1,6 @@
 #include "data/player/DataBool.h"
 
-#include "core/JsonConversion.h"
+#include "core/files/JsonConversion.h"
 
 namespace Qorv {
 

@@ -1,9 +1,9 @@
 #include "data/player/DataCollection.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/ExtensionsBase.h"
-#include "core/IFiles.h"
-#include "core/JsonConversion.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/files/IFiles.h"
+#include "core/files/JsonConversion.h"
 #include "data/DataLookups.h"
 #include "data/reference/ReferenceCollection.h"
 #include "engine/Log.h"

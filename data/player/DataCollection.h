@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/JsonConversion.h"
-#include "core/ReferenceType.h"
+#include "core/files/JsonConversion.h"
+#include "core/files/ReferenceType.h"
 #include "data/player/Data.h"
 #include "data/reference/IReference.h"
 #include "data/RecordIndex.h"

@@ -1,7 +1,7 @@
 #include "data/player/DataQuests.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/IPayer.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IPayer.h"
 
 namespace Qorv {
 

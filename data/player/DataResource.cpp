@@ -1,6 +1,6 @@
 #include "data/player/DataResource.h"
 
-#include "core/JsonConversion.h"
+#include "core/files/JsonConversion.h"
 #include "data/prices/IPrice.h"
 
 namespace Qorv {

@@ -1,7 +1,7 @@
 #include "data/player/DataRoulette.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/JsonConversion.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/files/JsonConversion.h"
 #include "data/rewards/ReferenceRewardWeight.h"
 #include "engine/Object.h"
 

@@ -1,7 +1,7 @@
 #include "data/player/DataString.h"
 
-#include "core/CurrentTime.h"
-#include "core/JsonConversion.h"
+#include "core/program/CurrentTime.h"
+#include "core/files/JsonConversion.h"
 
 #include <cmath>
 #include <cstdint>

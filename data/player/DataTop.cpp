@@ -1,6 +1,6 @@
 #include "data/player/DataTop.h"
 
-#include "core/JsonConversion.h"
+#include "core/files/JsonConversion.h"
 
 #include <limits>
 

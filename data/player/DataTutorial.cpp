@@ -1,6 +1,6 @@
 #include "data/player/DataTutorial.h"
 
-#include "core/JsonConversion.h"
+#include "core/files/JsonConversion.h"
 #include "data/reference/ReferenceTutorialStep.h"
 
 namespace Qorv {

@@ -1,7 +1,7 @@
 #include "data/prices/CurrencyAnalitycs.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/IAnalitycs.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IAnalitycs.h"
 
 #include <string>
 

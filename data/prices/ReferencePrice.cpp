@@ -1,9 +1,9 @@
 #include "data/prices/ReferencePrice.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/ILocalization.h"
-#include "core/IPayer.h"
-#include "core/JsonConversion.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/contracts/ILocalization.h"
+#include "core/contracts/IPayer.h"
+#include "core/files/JsonConversion.h"
 #include "data/prices/CurrencyAnalitycs.h"
 #include "data/player/Data.h"
 #include "data/player/DataCollection.h"
@@ -94,7 +94,7 @@ IPermanentBonus* ReferencePrice::Discount() const {
 }
 
 Qorv::Data* ReferencePrice::PayingRecord(IPayer* payer) const {
-    if (Qorv::Data* record = FindRecord(payer ? payer->GetDatas(resourceType) : nullptr, resourceId)) return record;
+    if (Qorv::Data* record = FindRecord(payer ? payer->GetDatas<DataCollection>(resourceType) : nullptr, resourceId)) return record;
     Engine::Log::Error(ExtensionMethods::Format("Resource ID: {0} was not found!", resourceId), this);
     return nullptr;
 }

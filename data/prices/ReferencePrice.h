@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ReferenceType.h"
+#include "core/files/ReferenceType.h"
 #include "data/contracts/IPermanentBonus.h"
 #include "data/prices/IPrice.h"
 #include "data/reference/Reference.h"

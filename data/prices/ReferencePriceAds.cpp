@@ -1,8 +1,8 @@
 #include "data/prices/ReferencePriceAds.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/IADS.h"
-#include "core/JsonConversion.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IADS.h"
+#include "core/files/JsonConversion.h"
 #include "data/reference/DesignerPointer.h"
 #include "engine/Log.h"
 

@@ -1,7 +1,7 @@
 #include "data/prices/ReferencePriceDependence.h"
 
-#include "core/IPayer.h"
-#include "core/JsonConversion.h"
+#include "core/contracts/IPayer.h"
+#include "core/files/JsonConversion.h"
 
 namespace Qorv {
 

@@ -1,7 +1,7 @@
 #include "data/prices/ReferencePriceResource.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/IPayer.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/contracts/IPayer.h"
 #include "data/player/Data.h"
 #include "data/player/DataCollection.h"
 #include "data/contracts/IUnitRecord.h"
@@ -19,7 +19,7 @@ std::string ReferencePriceResource::GetAmountString(IPayer* payer) {
     const double needed = GetAmount(payer);
     if (!ReferenceResource()) return ExtensionMethods::Format("{0}", needed);
     int held = 0;
-    if (auto* unit = dynamic_cast<IUnitRecord*>(FindRecord(payer ? payer->GetDatas(ReferenceType::Units) : nullptr, resourceId)))
+    if (auto* unit = dynamic_cast<IUnitRecord*>(FindRecord(payer ? payer->GetDatas<DataCollection>(ReferenceType::Units) : nullptr, resourceId)))
         held = unit->Amount();
     return ExtensionMethods::Format("{0}/{1}", held, needed);
 }

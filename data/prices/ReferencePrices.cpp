@@ -1,7 +1,7 @@
 #include "data/prices/ReferencePrices.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/JsonConversion.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/files/JsonConversion.h"
 #include "data/prices/ReferencePriceAds.h"
 #include "data/prices/ReferencePriceResource.h"
 #include "data/rewards/ReferenceRewardResource.h"

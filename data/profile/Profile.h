@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/SceneBehaviourBase.h"
-#include "core/StaticService.h"
+#include "core/components/SceneBehaviourBase.h"
+#include "core/registry/StaticService.h"
 #include "data/profile/IProfile.h"
 #include "engine/Fields.h"
 #include "engine/Routine.h"

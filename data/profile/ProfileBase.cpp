@@ -1,10 +1,10 @@
 #include "data/profile/ProfileBase.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/ExtensionsBase.h"
-#include "core/FileType.h"
-#include "core/IFiles.h"
-#include "core/JsonConversion.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/files/FileType.h"
+#include "core/files/IFiles.h"
+#include "core/files/JsonConversion.h"
 #include "engine/Log.h"
 
 #include <exception>

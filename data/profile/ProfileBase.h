@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/IProfileCommon.h"
-#include "core/ReferenceType.h"
-#include "core/StaticBehaviour.h"
+#include "core/contracts/IProfileCommon.h"
+#include "core/files/ReferenceType.h"
+#include "core/registry/StaticBehaviour.h"
 #include "data/player/DataBools.h"
 #include "data/player/DataCollection.h"
 #include "data/player/DataLongs.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ReferenceType.h"
+#include "core/files/ReferenceType.h"
 #include "data/reference/ReferenceCollection.h"
 
 namespace Qorv {

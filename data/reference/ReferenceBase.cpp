@@ -1,6 +1,6 @@
 #include "data/reference/ReferenceBase.h"
 
-#include "core/JsonConversion.h"
+#include "core/files/JsonConversion.h"
 #include "data/player/Data.h"
 #include "data/DataLookups.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/JsonConversion.h"
+#include "core/files/JsonConversion.h"
 #include "data/reference/IReference.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"

@@ -1,7 +1,7 @@
 #include "data/reference/ReferenceCollection.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/JsonConversion.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/files/JsonConversion.h"
 #include "engine/Log.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ReferenceType.h"
+#include "core/files/ReferenceType.h"
 #include "data/reference/DesignerPointer.h"
 #include "data/reference/IReference.h"
 #include "data/RecordIndex.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ReferenceType.h"
+#include "core/files/ReferenceType.h"
 #include "data/player/Data.h"
 #include "data/player/DataCollection.h"
 #include "data/reference/ReferenceBase.h"

@@ -1,8 +1,8 @@
 #include "data/reference/ReferenceQuest.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/ILocalization.h"
-#include "core/JsonConversion.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/contracts/ILocalization.h"
+#include "core/files/JsonConversion.h"
 #include "data/prices/IPrice.h"
 
 namespace Qorv {

@@ -1,6 +1,6 @@
 #include "data/reference/ReferenceRank.h"
 
-#include "core/JsonConversion.h"
+#include "core/files/JsonConversion.h"
 #include "data/player/Data.h"
 #include "data/reference/DesignerPointer.h"
 #include "data/rewards/ReferenceRewardResource.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Page.h"
-#include "core/UIItemType.h"
+#include "core/types/Page.h"
+#include "core/types/UIItemType.h"
 #include "data/reference/Reference.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/IMapEntity.h"
-#include "core/MapRecord.h"
+#include "core/contracts/IMapEntity.h"
+#include "core/types/MapRecord.h"
 #include "data/reference/Reference.h"
 
 #include <cstdint>

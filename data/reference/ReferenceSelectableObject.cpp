@@ -1,6 +1,6 @@
 #include "data/reference/ReferenceSelectableObject.h"
 
-#include "core/JsonConversion.h"
+#include "core/files/JsonConversion.h"
 
 namespace Qorv {
 

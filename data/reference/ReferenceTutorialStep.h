@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Message.h"
+#include "core/bus/Message.h"
 #include "data/reference/ReferenceBase.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/UIItemType.h"
+#include "core/types/UIItemType.h"
 #include "data/contracts/IWeaponEntity.h"
 #include "data/reference/Reference.h"
 #include "data/prices/ReferencePriceResource.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/StaticBehaviour.h"
+#include "core/registry/StaticBehaviour.h"
 #include "data/reference/IReferencesContainer.h"
 #include "data/reference/ReferenceBools.h"
 #include "data/reference/ReferenceLongs.h"

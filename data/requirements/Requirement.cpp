@@ -1,6 +1,6 @@
 #include "data/requirements/Requirement.h"
 
-#include "core/ILocalization.h"
+#include "core/contracts/ILocalization.h"
 
 namespace Qorv {
 

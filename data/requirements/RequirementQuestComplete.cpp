@@ -1,7 +1,7 @@
 #include "data/requirements/RequirementQuestComplete.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/JsonConversion.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/files/JsonConversion.h"
 #include "data/DataLookups.h"
 #include "data/player/DataQuest.h"
 #include "data/reference/ReferenceQuest.h"

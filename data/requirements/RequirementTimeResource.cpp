@@ -1,8 +1,8 @@
 #include "data/requirements/RequirementTimeResource.h"
 
-#include "core/CurrentTime.h"
-#include "core/ExtensionMethodsText.h"
-#include "core/JsonConversion.h"
+#include "core/program/CurrentTime.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/files/JsonConversion.h"
 #include "data/DataLookups.h"
 #include "data/player/DataResource.h"
 

@@ -1,6 +1,6 @@
 #include "data/requirements/RequirementUnitLevel.h"
 
-#include "core/JsonConversion.h"
+#include "core/files/JsonConversion.h"
 #include "data/DataLookups.h"
 #include "data/contracts/IReferenceUnit.h"
 #include "data/contracts/IReferenceUnitLevels.h"

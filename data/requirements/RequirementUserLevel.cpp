@@ -1,7 +1,7 @@
 #include "data/requirements/RequirementUserLevel.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/JsonConversion.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/files/JsonConversion.h"
 #include "data/contracts/IRank.h"
 #include "data/contracts/IRankSystem.h"
 

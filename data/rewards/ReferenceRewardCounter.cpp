@@ -1,6 +1,6 @@
 #include "data/rewards/ReferenceRewardCounter.h"
 
-#include "core/JsonConversion.h"
+#include "core/files/JsonConversion.h"
 #include "data/reference/DesignerPointer.h"
 
 namespace Qorv {

@@ -1,6 +1,6 @@
 #include "data/rewards/ReferenceRewardEarning.h"
 
-#include "core/JsonConversion.h"
+#include "core/files/JsonConversion.h"
 #include "data/contracts/IBoardSlots.h"
 
 namespace Qorv {

@@ -1,6 +1,6 @@
 #include "data/rewards/ReferenceRewardResource.h"
 
-#include "core/IPayer.h"
+#include "core/contracts/IPayer.h"
 #include "data/player/DataResource.h"
 #include "data/player/DataResources.h"
 #include "engine/Log.h"

@@ -1,7 +1,7 @@
 #include "data/rewards/ReferenceRewardStats.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/JsonConversion.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/files/JsonConversion.h"
 #include "data/reference/DesignerPointer.h"
 #include "engine/Log.h"
 

@@ -1,8 +1,8 @@
 #include "data/rewards/ReferenceRewardUniversal.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/IPayer.h"
-#include "core/ObjectUtilities.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/contracts/IPayer.h"
+#include "core/utilities/ObjectUtilities.h"
 #include "data/player/Data.h"
 #include "engine/Log.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/IPayer.h"
+#include "core/contracts/IPayer.h"
 #include "data/prices/ReferencePrice.h"
 #include "engine/Object.h"
 

@@ -1,6 +1,6 @@
 #include "data/rewards/ReferenceRewardsWeight.h"
 
-#include "core/ExtensionMethodsText.h"
+#include "core/text/ExtensionMethodsText.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 

@@ -1,6 +1,6 @@
 #include "data/settings/ParameterValue.h"
 
-#include "core/JsonConversion.h"
+#include "core/files/JsonConversion.h"
 #include "engine/Fields.h"
 
 namespace Qorv {

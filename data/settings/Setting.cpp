@@ -1,7 +1,7 @@
 #include "data/settings/Setting.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/JsonConversion.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/files/JsonConversion.h"
 #include "engine/Fields.h"
 
 #include <utility>

@@ -2,7 +2,7 @@
 
 #if defined(QORV_DEVELOPMENT_BUILD)
 
-#include "core/ExtensionMethodsText.h"
+#include "core/text/ExtensionMethodsText.h"
 #include "devtools/gui/DevGui.h"
 #include "engine/Files.h"
 #include "engine/Log.h"

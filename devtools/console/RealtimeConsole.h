@@ -2,9 +2,9 @@
 
 #if defined(QORV_DEVELOPMENT_BUILD)
 
-#include "core/Cheat.h"
-#include "core/IConsole.h"
-#include "core/StaticBehaviour.h"
+#include "core/types/Cheat.h"
+#include "core/contracts/IConsole.h"
+#include "core/registry/StaticBehaviour.h"
 #include "devtools/console/History.h"
 #include "devtools/console/RealtimeDebug.h"
 #include "engine/Fields.h"

@@ -2,7 +2,7 @@
 
 #if defined(QORV_DEVELOPMENT_BUILD)
 
-#include "core/ISender.h"
+#include "core/bus/ISender.h"
 #include "engine/Log.h"
 
 #include <fstream>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/FileSettings.h"
-#include "core/FileType.h"
-#include "core/ReferenceType.h"
+#include "core/files/FileSettings.h"
+#include "core/files/FileType.h"
+#include "core/files/ReferenceType.h"
 #include "engine/EnumNames.h"
 #include "engine/Fields.h"
 #include "engine/Value.h"

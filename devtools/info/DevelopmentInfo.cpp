@@ -1,7 +1,7 @@
 #include "devtools/info/DevelopmentInfo.h"
 
-#include "core/ButtonKey.h"
-#include "core/ExtensionsBase.h"
+#include "core/types/ButtonKey.h"
+#include "core/registry/ExtensionsBase.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/desktop/DesktopPlatform.h"

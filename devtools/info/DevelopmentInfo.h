@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/IDevelopmentInfo.h"
-#include "core/PlatformType.h"
-#include "core/StaticBehaviour.h"
+#include "core/contracts/IDevelopmentInfo.h"
+#include "core/types/PlatformType.h"
+#include "core/registry/StaticBehaviour.h"
 #include "engine/EnumNames.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"

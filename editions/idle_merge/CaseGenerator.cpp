@@ -1,6 +1,6 @@
 #include "editions/idle_merge/CaseGenerator.h"
 
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "data/DataLookups.h"
 #include "data/player/DataTutorial.h"
 #include "editions/idle_merge/CaseItemGenerationSettings.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/StaticBehaviour.h"
+#include "core/registry/StaticBehaviour.h"
 #include "editions/idle_merge/ICaseGenerator.h"
 #include "editions/idle_merge/reference/ReferenceSettingsLevelHelper.h"
 #include "editions/idle_merge/reference/ReferenceUnits.h"

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/StaticBehaviour.h"
+#include "core/registry/StaticBehaviour.h"
 #include "data/prices/ReferencePriceResource.h"
 #include "editions/idle_merge/player/DataPermanentBonuses.h"
 #include "editions/idle_merge/player/DataSlots.h"
 #include "editions/idle_merge/player/DataTimeWarps.h"
 #include "editions/idle_merge/player/DataUnits.h"
-#include "core/IInGameShop.h"
+#include "core/contracts/IInGameShop.h"
 #include "editions/idle_merge/reference/ReferenceSettingsLevelHelper.h"
 #include "engine/Callbacks.h"
 #include "engine/Fields.h"

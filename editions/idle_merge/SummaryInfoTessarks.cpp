@@ -1,6 +1,6 @@
 #include "editions/idle_merge/SummaryInfoTessarks.h"
 
-#include "core/ExtensionMethodsText.h"
+#include "core/text/ExtensionMethodsText.h"
 #include "data/reference/DesignerPointer.h"
 #include "engine/Log.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/StaticBehaviour.h"
+#include "core/registry/StaticBehaviour.h"
 #include "data/settings/SettingName.h"
 #include "editions/idle_merge/player/DataBonusSummary.h"
 #include "editions/idle_merge/ISummaryInfo.h"

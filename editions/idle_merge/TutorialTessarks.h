@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/StaticBehaviour.h"
-#include "core/StaticType.h"
+#include "core/registry/StaticBehaviour.h"
+#include "core/registry/StaticType.h"
 #include "editions/idle_merge/ITutorial.h"
 
 namespace Qorv {

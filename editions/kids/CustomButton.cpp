@@ -1,8 +1,8 @@
 #include "editions/kids/CustomButton.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/Message.h"
-#include "core/Page.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/bus/Message.h"
+#include "core/types/Page.h"
 #include "editions/kids/InputBlock.h"
 #include "editions/kids/LoadingScreen.h"
 #include "engine/Log.h"

@@ -1,7 +1,7 @@
 #include "editions/kids/DataLocation.h"
 
-#include "core/DevelopmentBuild.h"
-#include "core/ExtensionsBase.h"
+#include "core/program/DevelopmentBuild.h"
+#include "core/registry/ExtensionsBase.h"
 #include "editions/kids/GameManagerWumpe.h"
 #include "engine/Log.h"
 

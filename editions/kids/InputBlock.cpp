@@ -1,6 +1,6 @@
 #include "editions/kids/InputBlock.h"
 
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
 

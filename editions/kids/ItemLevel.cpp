@@ -1,7 +1,7 @@
 #include "editions/kids/ItemLevel.h"
 
-#include "core/IUI.h"
-#include "core/Message.h"
+#include "core/contracts/IUI.h"
+#include "core/bus/Message.h"
 #include "editions/kids/DataLocation.h"
 #include "editions/kids/LevelObjectBase.h"
 #include "engine/SceneObject.h"

@@ -1,7 +1,7 @@
 #include "editions/kids/ItemLevelIcon.h"
 
-#include "core/IUI.h"
-#include "core/Message.h"
+#include "core/contracts/IUI.h"
+#include "core/bus/Message.h"
 #include "editions/kids/DataLocation.h"
 #include "editions/kids/InputBlock.h"
 #include "editions/kids/KidsAssets.h"

@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/RectTransform.h"
-#include "core/UIItemType.h"
+#include "core/types/UIItemType.h"
 #include "editions/kids/LevelType.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"

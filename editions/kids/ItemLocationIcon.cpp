@@ -1,9 +1,9 @@
 #include "editions/kids/ItemLocationIcon.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/IUI.h"
-#include "core/Message.h"
-#include "core/Page.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IUI.h"
+#include "core/bus/Message.h"
+#include "core/types/Page.h"
 #include "editions/kids/DataLocation.h"
 #include "editions/kids/InputBlock.h"
 #include "editions/kids/KidsAssets.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/RectTransform.h"
 #include "editions/kids/WarpText.h"
-#include "core/UIItemType.h"
+#include "core/types/UIItemType.h"
 #include "engine/Callbacks.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"

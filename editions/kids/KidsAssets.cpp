@@ -2,11 +2,11 @@
 
 #include "content/ObjectTemplate.h"
 #include "content/SpriteAsset.h"
-#include "core/IResourcesLoader.h"
+#include "core/contracts/IResourcesLoader.h"
 #include "engine/Log.h"
 #include "engine/SceneLoader.h"
 #include "engine/SceneObject.h"
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "ui/tweens/TweenExtensions.h"
 
 namespace Qorv::ZIVIDA {

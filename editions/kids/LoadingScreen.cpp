@@ -1,6 +1,6 @@
 #include "editions/kids/LoadingScreen.h"
 
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "editions/kids/InputBlock.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"

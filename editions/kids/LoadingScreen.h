@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/SceneObject.h"
-#include "core/StaticBehaviour.h"
+#include "core/registry/StaticBehaviour.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"

@@ -1,7 +1,7 @@
 #include "editions/kids/NavigationMenu.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/Message.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/bus/Message.h"
 #include "editions/kids/DataLocation.h"
 #include "editions/kids/GameManagerWumpe.h"
 #include "engine/SceneObject.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/SceneObject.h"
-#include "core/ISubscriber.h"
+#include "core/bus/ISubscriber.h"
 #include "editions/kids/LevelType.h"
 #include "engine/Component.h"
 #include "engine/Fields.h"

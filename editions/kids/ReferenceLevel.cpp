@@ -1,7 +1,7 @@
 #include "editions/kids/ReferenceLevel.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/JsonConversion.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/files/JsonConversion.h"
 
 namespace Qorv::ZIVIDA {
 

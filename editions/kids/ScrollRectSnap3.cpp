@@ -1,8 +1,8 @@
 #include "editions/kids/ScrollRectSnap3.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/Message.h"
-#include "core/Page.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/bus/Message.h"
+#include "core/types/Page.h"
 #include "editions/kids/DataLocation.h"
 #include "editions/kids/GameManagerWumpe.h"
 #include "editions/kids/ItemLocationIcon.h"

@@ -3,7 +3,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "core/ISubscriber.h"
+#include "core/bus/ISubscriber.h"
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"

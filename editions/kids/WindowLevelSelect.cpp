@@ -1,9 +1,9 @@
 #include "editions/kids/WindowLevelSelect.h"
 
-#include "core/IUI.h"
-#include "core/Message.h"
-#include "core/Page.h"
-#include "core/ReferenceType.h"
+#include "core/contracts/IUI.h"
+#include "core/bus/Message.h"
+#include "core/types/Page.h"
+#include "core/files/ReferenceType.h"
 #include "editions/kids/AlphaGroup.h"
 #include "editions/kids/DataLocation.h"
 #include "editions/kids/GameManagerWumpe.h"

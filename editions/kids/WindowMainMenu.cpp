@@ -1,8 +1,8 @@
 #include "editions/kids/WindowMainMenu.h"
 
-#include "core/IUI.h"
-#include "core/Message.h"
-#include "core/ReferenceType.h"
+#include "core/contracts/IUI.h"
+#include "core/bus/Message.h"
+#include "core/files/ReferenceType.h"
 #include "editions/kids/DataLocation.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ToggleGroup.h"

@@ -1,9 +1,9 @@
 #include "flow/daily/ItemDailyBonus.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/ExtensionsBase.h"
-#include "core/ILocalization.h"
-#include "core/ReferenceType.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/ILocalization.h"
+#include "core/files/ReferenceType.h"
 #include "data/DataLookups.h"
 #include "data/player/DataLong.h"
 #include "data/rewards/ReferenceRewardUniversal.h"

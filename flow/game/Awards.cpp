@@ -1,8 +1,8 @@
 #include "flow/game/Awards.h"
 
-#include "core/BattleResult.h"
-#include "core/ExtensionsBase.h"
-#include "core/ResultContext.h"
+#include "core/types/BattleResult.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/types/ResultContext.h"
 #include "data/profile/IProfile.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"

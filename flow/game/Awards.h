@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/IStatic.h"
-#include "core/StatisticItem.h"
-#include "core/StatisticParameter.h"
-#include "core/SceneBehaviourBase.h"
-#include "core/StaticService.h"
+#include "core/registry/IStatic.h"
+#include "core/types/StatisticItem.h"
+#include "core/types/StatisticParameter.h"
+#include "core/components/SceneBehaviourBase.h"
+#include "core/registry/StaticService.h"
 #include "engine/Fields.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/IEntity.h"
-#include "core/UIItemType.h"
+#include "core/contracts/IEntity.h"
+#include "core/types/UIItemType.h"
 #include "engine/EnumNames.h"
 #include "engine/Fields.h"
 

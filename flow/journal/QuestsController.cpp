@@ -1,7 +1,7 @@
 #include "flow/journal/QuestsController.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/StaticContainer.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/registry/StaticContainer.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 

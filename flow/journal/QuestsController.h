@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/IStatic.h"
-#include "core/ISender.h"
-#include "core/SceneBehaviourBase.h"
+#include "core/registry/IStatic.h"
+#include "core/bus/ISender.h"
+#include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
 #include "flow/journal/Quest.h"
 

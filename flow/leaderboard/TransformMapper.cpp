@@ -1,8 +1,8 @@
 #include "flow/leaderboard/TransformMapper.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/ReferenceType.h"
-#include "core/UIItemType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/files/ReferenceType.h"
+#include "core/types/UIItemType.h"
 #include "data/DataLookups.h"
 #include "data/player/DataMember.h"
 #include "data/player/DataTop.h"

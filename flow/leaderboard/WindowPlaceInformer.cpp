@@ -1,10 +1,10 @@
 #include "flow/leaderboard/WindowPlaceInformer.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/IAIDispacther.h"
-#include "core/ILocalization.h"
-#include "core/StaticType.h"
-#include "core/UIItemType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IBotNicks.h"
+#include "core/contracts/ILocalization.h"
+#include "core/registry/StaticType.h"
+#include "core/types/UIItemType.h"
 #include "data/player/DataMember.h"
 #include "data/player/DataTop.h"
 #include "engine/Log.h"
@@ -48,7 +48,7 @@ std::unique_ptr<DataMember> WindowPlaceInformer::MadeUpRival(const DataMember& p
 
 std::vector<std::string> WindowPlaceInformer::Nicks() const {
     if (ExtensionsBase::Exists(Qorv::StaticType::AIDispatcher))
-        if (auto* dispatcher = ExtensionsBase::Instance<IAIDispacther>(Qorv::StaticType::AIDispatcher))
+        if (auto* dispatcher = ExtensionsBase::Instance<IBotNicks>(Qorv::StaticType::AIDispatcher))
             if (!dispatcher->Nicks().empty()) return dispatcher->Nicks();
     if (!fallbackNicks.empty()) return fallbackNicks;
     return {DefaultNick};

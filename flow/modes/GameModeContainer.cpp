@@ -1,8 +1,8 @@
 #include "flow/modes/GameModeContainer.h"
 
 #include "content/AssetFiles.h"
-#include "core/ExtensionsBase.h"
-#include "core/MessageParameters.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/bus/MessageParameters.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 

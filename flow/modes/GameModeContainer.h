@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/GameMode.h"
-#include "core/IGameModeContainer.h"
-#include "core/StaticBehaviour.h"
+#include "core/types/GameMode.h"
+#include "core/contracts/IGameModeContainer.h"
+#include "core/registry/StaticBehaviour.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 

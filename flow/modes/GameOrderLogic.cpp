@@ -1,7 +1,7 @@
 #include "flow/modes/GameOrderLogic.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/MessageParameters.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/bus/MessageParameters.h"
 
 namespace Qorv {
 

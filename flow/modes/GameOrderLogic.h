@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/IStatic.h"
-#include "core/SceneBehaviourBase.h"
-#include "core/StaticService.h"
+#include "core/registry/IStatic.h"
+#include "core/components/SceneBehaviourBase.h"
+#include "core/registry/StaticService.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "flow/parts/FlowWindowParts.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/ILocalization.h"
-#include "core/Message.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/ILocalization.h"
+#include "core/bus/Message.h"
+#include "core/registry/StaticType.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MessageParameters.h"
+#include "core/bus/MessageParameters.h"
 #include "engine/Fields.h"
 #include "services/ads/AdType.h"
 #include "services/ads/AdsCallbacks.h"

@@ -1,6 +1,6 @@
 #include "services/ads/AdsBase.h"
 
-#include "core/ExtensionMethodsText.h"
+#include "core/text/ExtensionMethodsText.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "services/ServiceConfig.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/StaticBehaviour.h"
+#include "core/registry/StaticBehaviour.h"
 #include "engine/Fields.h"
 #include "services/ads/AdsCallbacks.h"
 #include "services/ads/AdsLocalNetwork.h"

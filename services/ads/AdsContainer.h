@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/StaticBehaviour.h"
+#include "core/registry/StaticBehaviour.h"
 #include "engine/Fields.h"
 #include "services/ads/AdsMediationSettings.h"
 #include "services/ads/IAdsService.h"

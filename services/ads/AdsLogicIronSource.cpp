@@ -1,7 +1,7 @@
 #include "services/ads/AdsLogicIronSource.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/IRoutines.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/routines/IRoutines.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/StaticBehaviour.h"
+#include "core/registry/StaticBehaviour.h"
 #include "services/ads/AdsCallbacks.h"
 #include "services/ads/AdsPlacement.h"
 #include "services/ads/IAdsService.h"

@@ -1,7 +1,7 @@
 #include "services/ads/AdsMediationSettings.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/ExtensionsBase.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/registry/ExtensionsBase.h"
 #include "data/DataLookups.h"
 #include "engine/Log.h"
 #include "services/ads/IAdsService.h"

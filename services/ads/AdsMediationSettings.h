@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/StaticType.h"
+#include "core/registry/StaticType.h"
 #include "data/player/DataLong.h"
 #include "engine/Callbacks.h"
 #include "engine/Fields.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MessageParameters.h"
+#include "core/bus/MessageParameters.h"
 #include "services/ads/AdsCallbacks.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "services/ads/AdsPlacementBase.h"
 
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "engine/Log.h"
 #include "engine/Value.h"
 #include "services/ads/AdsLogicAppLovinInterstial.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/IAnalitycs.h"
-#include "core/MessageParameters.h"
+#include "core/contracts/IAnalitycs.h"
+#include "core/bus/MessageParameters.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "services/ads/AdType.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/IADS.h"
-#include "core/IStatic.h"
+#include "core/contracts/IADS.h"
+#include "core/registry/IStatic.h"
 
 namespace Qorv {
 

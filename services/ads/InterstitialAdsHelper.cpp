@@ -1,6 +1,6 @@
 #include "services/ads/InterstitialAdsHelper.h"
 
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "data/player/DataLong.h"
 #include "data/prices/IPrice.h"
 #include "engine/Log.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/IPayer.h"
+#include "core/contracts/IPayer.h"
 #include "data/reference/ReferenceGetter.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"

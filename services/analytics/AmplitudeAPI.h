@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/StaticType.h"
+#include "core/registry/StaticType.h"
 #include "services/analytics/AnalitycsBase.h"
 
 #include <string>

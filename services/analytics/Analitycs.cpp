@@ -1,6 +1,6 @@
 #include "services/analytics/Analitycs.h"
 
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "engine/Log.h"
 
 #include <string>

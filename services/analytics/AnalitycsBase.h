@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/IAnalitycs.h"
-#include "core/StaticBehaviour.h"
-#include "core/StaticType.h"
+#include "core/contracts/IAnalitycs.h"
+#include "core/registry/StaticBehaviour.h"
+#include "core/registry/StaticType.h"
 #include "engine/Value.h"
 
 #include <string_view>

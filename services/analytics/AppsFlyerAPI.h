@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/StaticType.h"
+#include "core/registry/StaticType.h"
 #include "engine/Fields.h"
 #include "engine/Value.h"
 #include "services/analytics/AnalitycsBase.h"

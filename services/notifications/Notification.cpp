@@ -1,6 +1,6 @@
 #include "services/notifications/Notification.h"
 
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "engine/Log.h"
 #include "services/notifications/INotifications.h"
 

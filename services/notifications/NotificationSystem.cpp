@@ -1,6 +1,6 @@
 #include "services/notifications/NotificationSystem.h"
 
-#include "core/ILocalization.h"
+#include "core/contracts/ILocalization.h"
 #include "engine/Log.h"
 #include "services/notifications/AndroidNotificationLogic.h"
 #include "services/notifications/iOSNotificationLogic.h"

@@ -1,7 +1,7 @@
 #include "services/remote/EngineRemoteSettingsAPI.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/ExtensionsBase.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/registry/ExtensionsBase.h"
 #include "data/player/DataCollection.h"
 #include "data/player/DataLong.h"
 #include "data/DataLookups.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/Message.h"
-#include "core/MessageParameters.h"
-#include "core/StaticBehaviour.h"
-#include "core/StaticType.h"
+#include "core/bus/Message.h"
+#include "core/bus/MessageParameters.h"
+#include "core/registry/StaticBehaviour.h"
+#include "core/registry/StaticType.h"
 #include "engine/Callbacks.h"
 #include "engine/Fields.h"
 #include "services/remote/IRemoteSettings.h"

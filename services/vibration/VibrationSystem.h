@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/IVibrationSystem.h"
-#include "core/StaticBehaviour.h"
-#include "core/StaticType.h"
+#include "core/contracts/IVibrationSystem.h"
+#include "core/registry/StaticBehaviour.h"
+#include "core/registry/StaticType.h"
 #include "services/vibration/IVibrator.h"
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "apps/tessarks/GameApp.h"
+#include "apps/tessarks/GameSession.h"
 
-#include "core/Files.h"
+#include "core/files/Files.h"
 #include "engine/FileSet.h"
 #include "engine/Files.h"
 #include "engine/Log.h"

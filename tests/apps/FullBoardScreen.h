@@ -5,11 +5,11 @@
 // has every slot and lane the designer data allows, a ship stands in every slot (levels 1 to 10 in
 // turn) and one sails every lane; the base page shows it.
 
-#include "core/ExtensionsBase.h"
-#include "core/Message.h"
-#include "core/MessageParameters.h"
-#include "core/Page.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/bus/Message.h"
+#include "core/bus/MessageParameters.h"
+#include "core/types/Page.h"
+#include "core/registry/StaticType.h"
 #include "data/player/DataTutorial.h"
 #include "editions/idle_merge/ProfileTessarks.h"
 #include "editions/idle_merge/player/DataSlot.h"

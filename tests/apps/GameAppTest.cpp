@@ -1,6 +1,7 @@
 #include "apps/tessarks/GameApp.h"
+#include "apps/tessarks/GameSession.h"
 
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "data/DataLookups.h"
 #include "data/player/DataResource.h"
 #include "data/player/DataString.h"

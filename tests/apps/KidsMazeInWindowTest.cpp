@@ -6,13 +6,13 @@
 // With QORV_UPDATE_SCREENSHOTS=<folder> (relative to the source tree) the screenshots are also
 // copied there under stable names.
 
-#include "apps/tessarks/GameApp.h"
+#include "apps/tessarks/GameSession.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/Message.h"
-#include "core/MessageParameters.h"
-#include "core/Page.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/bus/Message.h"
+#include "core/bus/MessageParameters.h"
+#include "core/types/Page.h"
+#include "core/registry/StaticType.h"
 #include "editions/kids/DataLocation.h"
 #include "editions/kids/GameManagerWumpe.h"
 #include "editions/kids/ItemLevelIcon.h"

@@ -8,9 +8,9 @@
 #include "tests/apps/KidsRun.h"
 #include "tests/apps/SessionDriver.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/Page.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/types/Page.h"
+#include "core/registry/StaticType.h"
 #include "editions/kids/DataLocation.h"
 #include "editions/kids/GameManagerWumpe.h"
 #include "editions/kids/ItemLevelIcon.h"

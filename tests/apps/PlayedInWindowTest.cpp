@@ -10,14 +10,14 @@
 // With QORV_UPDATE_SCREENSHOTS=<folder> (relative to the source tree, e.g. docs/screenshots) the
 // screenshots are also copied there under stable names, for the README.
 
-#include "apps/tessarks/GameApp.h"
+#include "apps/tessarks/GameSession.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/IUI.h"
-#include "core/Message.h"
-#include "core/MessageParameters.h"
-#include "core/Page.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IUI.h"
+#include "core/bus/Message.h"
+#include "core/bus/MessageParameters.h"
+#include "core/types/Page.h"
+#include "core/registry/StaticType.h"
 #include "data/player/DataTutorial.h"
 #include "editions/idle_merge/ProfileTessarks.h"
 #include "editions/idle_merge/board/ItemSlotTessarks.h"

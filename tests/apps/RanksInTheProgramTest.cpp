@@ -4,10 +4,10 @@
 
 #include "tests/apps/SessionDriver.h"
 
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "data/DataLookups.h"
-#include "core/ReferenceType.h"
-#include "core/StaticType.h"
+#include "core/files/ReferenceType.h"
+#include "core/registry/StaticType.h"
 #include "data/contracts/IRank.h"
 #include "data/player/DataResource.h"
 #include "editions/idle_merge/ProfileTessarks.h"

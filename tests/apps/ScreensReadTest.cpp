@@ -10,7 +10,7 @@
 
 #include "tests/apps/ScreenWalk.h"
 
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "engine/desktop/DesktopPlatform.h"
 #include "engine/platform/Platform.h"
 #include "engine/Files.h"

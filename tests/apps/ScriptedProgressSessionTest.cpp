@@ -9,9 +9,9 @@
 
 #include "tests/apps/SessionDriver.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/ReferenceType.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/files/ReferenceType.h"
+#include "core/registry/StaticType.h"
 #include "data/contracts/IRank.h"
 #include "data/player/DataCollection.h"
 #include "data/player/DataLong.h"

@@ -6,10 +6,10 @@
 
 #include "tests/apps/SessionDriver.h"
 
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "data/DataLookups.h"
-#include "core/ReferenceType.h"
-#include "core/StaticType.h"
+#include "core/files/ReferenceType.h"
+#include "core/registry/StaticType.h"
 #include "data/player/DataResource.h"
 #include "data/player/DataString.h"
 #include "data/player/DataTutorial.h"

@@ -8,12 +8,12 @@
 // every run (the floating bonuses' times, the boxes' contents, the roulette's stop).
 // Quitting saves as the program does at quit; a new Start over the same folder is a restart.
 
-#include "apps/tessarks/GameApp.h"
+#include "apps/tessarks/GameSession.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/IUI.h"
-#include "core/ObjectUtilities.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IUI.h"
+#include "core/utilities/ObjectUtilities.h"
+#include "core/registry/StaticType.h"
 #include "data/profile/ProfileBase.h"
 #include "engine/Json.h"
 #include "engine/Log.h"

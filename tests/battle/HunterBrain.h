@@ -10,8 +10,8 @@
 #include "action/units/bots/ActionsFactory.h"
 #include "action/weapons/contracts/IWeaponBehaviour.h"
 #include "action/weapons/contracts/IWeaponSwitcher.h"
-#include "core/ButtonKey.h"
-#include "core/ISubscriber.h"
+#include "core/types/ButtonKey.h"
+#include "core/bus/ISubscriber.h"
 
 #include <glm/glm.hpp>
 

@@ -27,7 +27,7 @@
 #include "action/weapons/carrier/WeaponSwitcher.h"
 #include "action/weapons/damage/CollidersContainer.h"
 #include "action/weapons/damage/HitPointsSystem.h"
-#include "core/Page.h"
+#include "core/types/Page.h"
 #include "data/profile/Profile.h"
 #include "engine/SceneLoader.h"
 #include "engine/navigation/NavMesh.h"

@@ -1,5 +1,5 @@
 #include "content/scenes/Scenes.h"
-#include "core/JsonConversion.h"
+#include "core/files/JsonConversion.h"
 #include "data/reference/IReferencesContainer.h"
 #include "data/reference/ReferenceScenes.h"
 #include "tests/content/ContentFixture.h"

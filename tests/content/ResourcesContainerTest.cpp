@@ -2,7 +2,7 @@
 
 #include "content/Resource.h"
 #include "content/ResourcesContainer.h"
-#include "core/MessageParameters.h"
+#include "core/bus/MessageParameters.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include "content/ResourcesLoader.h"
 #include "content/SpriteAsset.h"
 #include "content/SpritesContainer.h"
-#include "core/ExtensionsBase.h"
-#include "core/StaticBehaviour.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/registry/StaticBehaviour.h"
 
 #include <gtest/gtest.h>
 

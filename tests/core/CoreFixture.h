@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/ISubscriber.h"
-#include "core/Message.h"
-#include "core/MessageParameters.h"
-#include "core/StaticBehaviour.h"
-#include "core/StaticType.h"
+#include "core/bus/ISubscriber.h"
+#include "core/bus/Message.h"
+#include "core/bus/MessageParameters.h"
+#include "core/registry/StaticBehaviour.h"
+#include "core/registry/StaticType.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"

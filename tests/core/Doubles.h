@@ -4,18 +4,18 @@
 // is an Engine::Object, so Engine::Ref handles to it (also through the interface) work; a test
 // that needs one registered derives from it and adds the registry's base.
 
-#include "core/IADS.h"
-#include "core/IAnalitycs.h"
-#include "core/ICursorController.h"
-#include "core/IDevelopmentInfo.h"
-#include "core/IEffects.h"
-#include "core/IMainCamera.h"
-#include "core/IResourcesLoader.h"
-#include "core/ISounds.h"
-#include "core/StaticPattern.h"
-#include "core/IVibrationSystem.h"
-#include "core/StaticBehaviour.h"
-#include "core/SystemLanguage.h"
+#include "core/contracts/IADS.h"
+#include "core/contracts/IAnalitycs.h"
+#include "core/contracts/ICursorController.h"
+#include "core/contracts/IDevelopmentInfo.h"
+#include "core/contracts/IEffects.h"
+#include "core/contracts/IMainCamera.h"
+#include "core/contracts/IResourcesLoader.h"
+#include "core/contracts/ISounds.h"
+#include "core/registry/StaticPattern.h"
+#include "core/contracts/IVibrationSystem.h"
+#include "core/registry/StaticBehaviour.h"
+#include "core/text/SystemLanguage.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
@@ -179,7 +179,6 @@ public:
     glm::vec3 point{0.0f};
     /// Every target received, in order.
     std::vector<Engine::SceneObject*> targets;
-    ICameraEffecter* Effecter() const override { return nullptr; }
     Engine::Camera* Camera() const override { return camera; }
     Engine::SceneObject* Transform() const override { return rig; }
     glm::vec3 PointFromCamera() const override { return point; }

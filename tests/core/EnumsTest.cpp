@@ -1,6 +1,6 @@
-#include "core/Message.h"
-#include "core/ReferenceType.h"
-#include "core/StaticType.h"
+#include "core/bus/Message.h"
+#include "core/files/ReferenceType.h"
+#include "core/registry/StaticType.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "tests/core/CoreFixture.h"
 
-#include "core/EventsQueue.h"
-#include "core/ExtensionsBase.h"
-#include "core/Page.h"
+#include "core/bus/EventsQueue.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/types/Page.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 

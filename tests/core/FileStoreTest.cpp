@@ -1,5 +1,5 @@
-#include "core/ExtensionsBase.h"
-#include "core/Files.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/files/Files.h"
 #include "engine/Fields.h"
 #include "engine/FileSet.h"
 #include "engine/Files.h"

@@ -1,5 +1,5 @@
-#include "core/CurrentTime.h"
-#include "core/SystemLanguage.h"
+#include "core/program/CurrentTime.h"
+#include "core/text/SystemLanguage.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 

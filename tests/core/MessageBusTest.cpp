@@ -1,9 +1,9 @@
 #include "tests/core/CoreFixture.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/ISender.h"
-#include "core/Page.h"
-#include "core/StaticPattern.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/bus/ISender.h"
+#include "core/types/Page.h"
+#include "core/registry/StaticPattern.h"
 
 #include <functional>
 #include <memory>

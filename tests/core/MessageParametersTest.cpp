@@ -1,6 +1,6 @@
-#include "core/MessageParameters.h"
-#include "core/Page.h"
-#include "core/StaticType.h"
+#include "core/bus/MessageParameters.h"
+#include "core/types/Page.h"
+#include "core/registry/StaticType.h"
 #include "engine/EnumNames.h"
 #include "engine/Object.h"
 

@@ -1,5 +1,5 @@
-#include "core/IEntity.h"
-#include "core/ObjectUtilities.h"
+#include "core/contracts/IEntity.h"
+#include "core/utilities/ObjectUtilities.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"

@@ -1,11 +1,11 @@
 #include "tests/core/CoreFixture.h"
 
-#include "core/ActivateRandomObject.h"
-#include "core/DestroyByTimer.h"
-#include "core/ExtensionsBase.h"
-#include "core/IRoutines.h"
-#include "core/PointJob.h"
-#include "core/Routines.h"
+#include "core/components/ActivateRandomObject.h"
+#include "core/components/DestroyByTimer.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/routines/IRoutines.h"
+#include "core/utilities/PointJob.h"
+#include "core/routines/Routines.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
 

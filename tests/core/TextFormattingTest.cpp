@@ -1,7 +1,7 @@
-#include "core/ExtensionMethodsText.h"
-#include "core/RichColor.h"
-#include "core/SystemLanguage.h"
-#include "core/TextParameter.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/text/RichColor.h"
+#include "core/text/SystemLanguage.h"
+#include "core/text/TextParameter.h"
 #include "tests/core/Doubles.h"
 
 #include <gtest/gtest.h>

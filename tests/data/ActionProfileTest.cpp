@@ -1,12 +1,12 @@
 #include "tests/core/CoreFixture.h"
 
-#include "core/Cheat.h"
-#include "core/DevelopmentBuild.h"
-#include "core/ExtensionsBase.h"
-#include "core/IDevelopmentInfo.h"
-#include "core/StaticContainer.h"
+#include "core/types/Cheat.h"
+#include "core/program/DevelopmentBuild.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IDevelopmentInfo.h"
+#include "core/registry/StaticContainer.h"
 #include "data/contracts/CustomizeType.h"
-#include "data/contracts/IEntitiesContainer.h"
+#include "data/contracts/IDefaultWeapons.h"
 #include "data/contracts/IStackController.h"
 #include "data/profile/Profile.h"
 #include "data/profile/Saves.h"
@@ -36,7 +36,7 @@ public:
     std::string version;
 };
 
-class EntitiesService : public StaticBehaviour, public IEntitiesContainer {
+class EntitiesService : public StaticBehaviour, public IDefaultWeapons {
 public:
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::Entities; }
     int32_t GetDefaultWeaponInSlot(WeaponSlot slot) override {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/ExtensionsBase.h"
-#include "core/FileSettings.h"
-#include "core/Files.h"
-#include "core/IPayer.h"
-#include "core/StaticBehaviour.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/files/FileSettings.h"
+#include "core/files/Files.h"
+#include "core/contracts/IPayer.h"
+#include "core/registry/StaticBehaviour.h"
 #include "data/player/DataCollection.h"
 #include "data/prices/IPrice.h"
 #include "data/reference/ReferencesContainer.h"

@@ -1,5 +1,5 @@
-#include "core/Page.h"
-#include "core/UIItemType.h"
+#include "core/types/Page.h"
+#include "core/types/UIItemType.h"
 
 #include <gtest/gtest.h>
 

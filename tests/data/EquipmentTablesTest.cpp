@@ -1,7 +1,7 @@
 // The small mapping tables of the action editions' equipment: slots to customization types, the
 // unit of a setting's value, and the asset folder of a shop item kind.
 
-#include "core/ItemShopType.h"
+#include "core/types/ItemShopType.h"
 #include "data/contracts/CustomizeType.h"
 #include "data/contracts/WeaponSlot.h"
 #include "data/settings/SettingName.h"

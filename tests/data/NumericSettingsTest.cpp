@@ -1,4 +1,4 @@
-#include "core/JsonConversion.h"
+#include "core/files/JsonConversion.h"
 #include "data/settings/Clamper.h"
 #include "data/settings/ParameterValue.h"
 #include "data/settings/Setting.h"

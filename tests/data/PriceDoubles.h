@@ -3,10 +3,10 @@
 // Stand-ins for what prices and rewards talk to: the profile as payer, the analytics and ads
 // services, the designer container, and the idle merge edition's board, ships and upgrade lines.
 
-#include "core/IADS.h"
-#include "core/IAnalitycs.h"
-#include "core/IPayer.h"
-#include "core/StaticBehaviour.h"
+#include "core/contracts/IADS.h"
+#include "core/contracts/IAnalitycs.h"
+#include "core/contracts/IPayer.h"
+#include "core/registry/StaticBehaviour.h"
 #include "data/player/Data.h"
 #include "data/player/DataCollection.h"
 #include "data/player/DataResources.h"

@@ -1,7 +1,7 @@
 #include "ProfileFixture.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/JsonConversion.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/files/JsonConversion.h"
 #include "data/player/DataBool.h"
 #include "data/player/DataBools.h"
 #include "data/departments/DataDepartment.h"

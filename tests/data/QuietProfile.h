@@ -4,8 +4,8 @@
 // credits or login, weapon and item ids 0, nothing used) and keeps nothing it is told; tests derive
 // from it and answer what their code asks.
 
-#include "core/StaticBehaviour.h"
-#include "core/StaticType.h"
+#include "core/registry/StaticBehaviour.h"
+#include "core/registry/StaticType.h"
 #include "data/profile/IProfile.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "data/reference/ReferenceLongs.h"
 #include "data/reference/ReferenceResources.h"
 #include "data/reference/ReferenceUpgrade.h"
-#include "core/JsonConversion.h"
+#include "core/files/JsonConversion.h"
 #include "data/reference/ReferencesContainer.h"
 #include "data/reference/ReferenceActions.h"
 #include "engine/Assets.h"

@@ -1,6 +1,6 @@
 #include "PriceDoubles.h"
 
-#include "core/StaticBehaviour.h"
+#include "core/registry/StaticBehaviour.h"
 #include "data/player/DataQuest.h"
 #include "data/player/DataQuests.h"
 #include "data/contracts/IRankSystem.h"

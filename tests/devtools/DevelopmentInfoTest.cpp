@@ -4,8 +4,8 @@
 
 #include "tests/devtools/ConsoleFixture.h"
 
-#include "core/ButtonKey.h"
-#include "core/ExtensionsBase.h"
+#include "core/types/ButtonKey.h"
+#include "core/registry/ExtensionsBase.h"
 #include "devtools/info/DevelopmentInfo.h"
 #include "engine/ui/Text.h"
 

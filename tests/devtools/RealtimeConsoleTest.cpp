@@ -6,9 +6,9 @@
 
 #include "tests/devtools/ConsoleFixture.h"
 
-#include "core/Cheat.h"
-#include "core/ExtensionsBase.h"
-#include "core/StaticContainer.h"
+#include "core/types/Cheat.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/registry/StaticContainer.h"
 #include "devtools/console/RealtimeConsole.h"
 #include "devtools/gui/DevGui.h"
 #include "engine/Log.h"

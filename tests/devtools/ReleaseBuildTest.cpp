@@ -7,9 +7,9 @@
 
 #include "tests/devtools/ConsoleFixture.h"
 
-#include "core/Cheat.h"
-#include "core/DevelopmentBuild.h"
-#include "core/ExtensionsBase.h"
+#include "core/types/Cheat.h"
+#include "core/program/DevelopmentBuild.h"
+#include "core/registry/ExtensionsBase.h"
 #include "data/profile/Profile.h"
 #include "data/profile/Saves.h"
 #include "engine/ComponentRegistry.h"

@@ -2,9 +2,9 @@
 
 // Setup shared by the flow tests: the profile service as the flow services find it.
 
-#include "core/IProfileCommon.h"
-#include "core/StaticBehaviour.h"
-#include "core/StaticType.h"
+#include "core/contracts/IProfileCommon.h"
+#include "core/registry/StaticBehaviour.h"
+#include "core/registry/StaticType.h"
 #include "data/player/DataCollection.h"
 #include "engine/Value.h"
 

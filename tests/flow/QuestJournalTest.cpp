@@ -3,8 +3,8 @@
 
 #include "tests/core/CoreFixture.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/registry/StaticType.h"
 #include "engine/Fields.h"
 #include "engine/Json.h"
 #include "flow/journal/QuestsController.h"

@@ -3,11 +3,11 @@
 // Recording stand-ins for the services the ads code talks to: ad providers, an ad network SDK,
 // analytics, the profile's integer records and the designer price records.
 
-#include "core/ExtensionsBase.h"
-#include "core/IAnalitycs.h"
-#include "core/IPayer.h"
-#include "core/Message.h"
-#include "core/StaticBehaviour.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IAnalitycs.h"
+#include "core/contracts/IPayer.h"
+#include "core/bus/Message.h"
+#include "core/registry/StaticBehaviour.h"
 #include "data/player/DataLong.h"
 #include "data/player/DataLongs.h"
 #include "data/prices/IPrice.h"

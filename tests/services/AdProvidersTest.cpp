@@ -1,6 +1,6 @@
 #include "tests/services/AdDoubles.h"
 
-#include "core/Routines.h"
+#include "core/routines/Routines.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Time.h"

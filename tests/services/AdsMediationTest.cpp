@@ -1,7 +1,7 @@
 #include "tests/services/AdDoubles.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/IADS.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IADS.h"
 #include "engine/Component.h"
 #include "services/ads/AdsContainer.h"
 #include "services/ads/AdsMediationSettings.h"

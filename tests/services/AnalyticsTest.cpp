@@ -1,8 +1,8 @@
 #include "tests/core/CoreFixture.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/IAnalitycs.h"
-#include "core/SceneBehaviourBase.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IAnalitycs.h"
+#include "core/components/SceneBehaviourBase.h"
 #include "engine/Assets.h"
 #include "engine/Fields.h"
 #include "engine/Files.h"

@@ -1,6 +1,6 @@
 #include "tests/core/CoreFixture.h"
 
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "engine/Fields.h"
 #include "engine/Json.h"
 #include "services/notifications/AndroidNotificationSystem.h"

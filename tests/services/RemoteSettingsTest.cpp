@@ -1,8 +1,8 @@
 #include "tests/core/CoreFixture.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/IPayer.h"
-#include "core/StaticBehaviour.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IPayer.h"
+#include "core/registry/StaticBehaviour.h"
 #include "data/player/DataLong.h"
 #include "data/player/DataLongs.h"
 #include "engine/Callbacks.h"

@@ -1,7 +1,7 @@
 #include "tests/core/CoreFixture.h"
 
-#include "core/IVibrationSystem.h"
-#include "core/SceneBehaviourBase.h"
+#include "core/contracts/IVibrationSystem.h"
+#include "core/components/SceneBehaviourBase.h"
 #include "services/vibration/IVibrator.h"
 #include "services/vibration/VibrationSystem.h"
 

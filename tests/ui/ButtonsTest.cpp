@@ -1,9 +1,9 @@
 #include "tests/ui/UIControlsFixture.h"
 
-#include "core/ButtonKey.h"
-#include "core/ExtensionsBase.h"
-#include "core/Message.h"
-#include "core/Page.h"
+#include "core/types/ButtonKey.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/bus/Message.h"
+#include "core/types/Page.h"
 #include "data/player/DataResource.h"
 #include "data/player/DataResources.h"
 #include "data/reference/ReferenceAction.h"

@@ -5,9 +5,9 @@
 // tween service, a profile over player collections the test fills, a resources loader that finds
 // a picture for every path, an analytics service and a link opener that records.
 
-#include "core/EventsQueue.h"
-#include "core/ILocalization.h"
-#include "core/StaticBehaviour.h"
+#include "core/bus/EventsQueue.h"
+#include "core/contracts/ILocalization.h"
+#include "core/registry/StaticBehaviour.h"
 #include "data/player/DataBool.h"
 #include "data/player/DataBools.h"
 #include "data/player/DataLong.h"

@@ -1,6 +1,6 @@
 #include "tests/ui/DialogsFixture.h"
 
-#include "core/WarningMsg.h"
+#include "core/types/WarningMsg.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/dialogs/DialogLinks.h"

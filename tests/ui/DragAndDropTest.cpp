@@ -1,7 +1,7 @@
 #include "tests/ui/UiTestFixture.h"
 
-#include "core/ExtensionMethodsUI.h"
-#include "core/IResourcesLoader.h"
+#include "core/utilities/ExtensionMethodsUI.h"
+#include "core/contracts/IResourcesLoader.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

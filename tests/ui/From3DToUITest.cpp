@@ -1,5 +1,5 @@
-#include "core/ExtensionMethodsUI.h"
-#include "core/IMainCamera.h"
+#include "core/utilities/ExtensionMethodsUI.h"
+#include "core/contracts/IMainCamera.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -15,7 +15,6 @@ namespace {
 class MainCamera : public Engine::Object, public Qorv::IMainCamera {
 public:
     Engine::Camera* camera = nullptr;
-    Qorv::ICameraEffecter* Effecter() const override { return nullptr; }
     Engine::Camera* Camera() const override { return camera; }
     Engine::SceneObject* Transform() const override { return nullptr; }
     glm::vec3 PointFromCamera() const override { return glm::vec3(0.0f); }

@@ -1,6 +1,6 @@
 #include "tests/ui/UIControlsFixture.h"
 
-#include "core/Page.h"
+#include "core/types/Page.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/items/ItemSetting.h"
 #include "ui/items/ItemWaiting.h"

@@ -1,7 +1,7 @@
 #include "tests/ui/UiTestFixture.h"
 
-#include "core/ILocalization.h"
-#include "core/IMapEntity.h"
+#include "core/contracts/ILocalization.h"
+#include "core/contracts/IMapEntity.h"
 #include "engine/Time.h"
 #include "engine/ui/CanvasComponents.h"
 #include "tests/core/CoreFixture.h"

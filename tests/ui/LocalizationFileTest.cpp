@@ -1,6 +1,6 @@
 #include "tests/ui/LocalizationFixture.h"
 
-#include "core/Files.h"
+#include "core/files/Files.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 

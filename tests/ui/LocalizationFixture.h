@@ -4,7 +4,7 @@
 // chosen device language, plus helpers that build a localization service over a table and labels
 // on a canvas.
 
-#include "core/SystemLanguage.h"
+#include "core/text/SystemLanguage.h"
 #include "data/profile/SaveParameter.h"
 #include "engine/Assets.h"
 #include "engine/ui/Canvas.h"

@@ -1,7 +1,7 @@
 #include "tests/ui/LocalizationFixture.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/ILocalization.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/ILocalization.h"
 #include "ui/localization/Localizator.h"
 #include "ui/localization/LocalizationLabelTextMeshPro.h"
 #include "ui/localization/LocalizatorRichText.h"

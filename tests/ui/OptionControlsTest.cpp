@@ -1,6 +1,6 @@
 #include "tests/ui/OptionsFixture.h"
 
-#include "core/Message.h"
+#include "core/bus/Message.h"
 #include "engine/Log.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"

@@ -4,8 +4,8 @@
 #include "tests/ui/LocalizationFixture.h"
 #include "tests/ui/OptionsFixture.h"
 
-#include "core/Message.h"
-#include "core/SystemLanguage.h"
+#include "core/bus/Message.h"
+#include "core/text/SystemLanguage.h"
 #include "data/profile/Saves.h"
 #include "ui/localization/Localization.h"
 #include "ui/options/OptionLanguage.h"

@@ -6,9 +6,9 @@
 // the test writes. A display that records what it is switched to stands in for the screen, and
 // a localization service offers the languages the test names.
 
-#include "core/ILocalization.h"
-#include "core/StaticBehaviour.h"
-#include "core/SystemLanguage.h"
+#include "core/contracts/ILocalization.h"
+#include "core/registry/StaticBehaviour.h"
+#include "core/text/SystemLanguage.h"
 #include "data/profile/Saves.h"
 #include "engine/Assets.h"
 #include "engine/Files.h"

@@ -1,7 +1,7 @@
 #include "tests/ui/OptionsFixture.h"
 
-#include "core/Message.h"
-#include "core/Page.h"
+#include "core/bus/Message.h"
+#include "core/types/Page.h"
 #include "engine/Log.h"
 
 #include <cmath>

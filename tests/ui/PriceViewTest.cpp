@@ -1,6 +1,6 @@
 #include "tests/ui/WidgetsFixture.h"
 
-#include "core/UIItemType.h"
+#include "core/types/UIItemType.h"
 #include "ui/widgets/ItemPriceView.h"
 #include "ui/widgets/PriceViewOption.h"
 

@@ -1,7 +1,7 @@
 #include "tests/ui/UIControlsFixture.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/Page.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/types/Page.h"
 #include "data/player/DataResource.h"
 #include "data/player/DataResources.h"
 #include "data/reference/ReferenceResources.h"

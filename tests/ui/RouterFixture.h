@@ -4,12 +4,12 @@
 // services it and the windows ask (cursor, game state, scene, sounds), a bus watcher on the router
 // and the asset root on tests/ui/assets, whose UI/Router folders hold the router's parts.
 
-#include "core/EventsQueue.h"
-#include "core/ICursorController.h"
-#include "core/IGameStateHandler.h"
-#include "core/ISceneManager.h"
-#include "core/ISounds.h"
-#include "core/StaticBehaviour.h"
+#include "core/bus/EventsQueue.h"
+#include "core/contracts/ICursorController.h"
+#include "core/contracts/IGameStateHandler.h"
+#include "core/contracts/ISceneManager.h"
+#include "core/contracts/ISounds.h"
+#include "core/registry/StaticBehaviour.h"
 #include "engine/Assets.h"
 #include "engine/ui/CanvasComponents.h"
 #include "tests/core/CoreFixture.h"

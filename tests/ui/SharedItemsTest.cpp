@@ -1,8 +1,8 @@
 #include "tests/ui/UIControlsFixture.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/ILocalization.h"
-#include "core/Page.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/contracts/ILocalization.h"
+#include "core/types/Page.h"
 #include "data/player/DataMember.h"
 #include "data/player/DataResource.h"
 #include "data/player/DataResources.h"

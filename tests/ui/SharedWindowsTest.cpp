@@ -5,9 +5,9 @@
 #include "tests/ui/DialogsFixture.h"
 #include "tests/ui/ShownPrice.h"
 
-#include "core/IDevelopmentInfo.h"
-#include "core/Message.h"
-#include "core/Page.h"
+#include "core/contracts/IDevelopmentInfo.h"
+#include "core/bus/Message.h"
+#include "core/types/Page.h"
 #include "data/prices/IPrice.h"
 #include "data/player/DataBool.h"
 #include "data/player/DataBools.h"

@@ -2,7 +2,7 @@
 
 // A price for the widgets' and windows' tests: it shows the texts it is given.
 
-#include "core/IPayer.h"
+#include "core/contracts/IPayer.h"
 #include "data/prices/IPrice.h"
 #include "engine/Object.h"
 

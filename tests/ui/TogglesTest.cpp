@@ -1,7 +1,7 @@
 #include "tests/ui/UIControlsFixture.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/Message.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/bus/Message.h"
 #include "data/player/DataBool.h"
 #include "data/player/DataBools.h"
 #include "engine/ui/Image.h"

@@ -1,7 +1,7 @@
 #include "tests/ui/RouterFixture.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/StaticContainer.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/registry/StaticContainer.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Json.h"
 #include "engine/SceneLoader.h"

@@ -4,9 +4,9 @@
 // pointer, a world stepped at 1/60 s, the log captured) with a UI service of a chosen scale factor
 // and the tween service at hand.
 
-#include "core/IUI.h"
-#include "core/StaticBehaviour.h"
-#include "core/StaticType.h"
+#include "core/contracts/IUI.h"
+#include "core/registry/StaticBehaviour.h"
+#include "core/registry/StaticType.h"
 #include "tests/core/CoreFixture.h"
 #include "tests/engine/ui/UiFixture.h"
 #include "ui/tweens/TweenAnimation.h"

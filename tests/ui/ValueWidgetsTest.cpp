@@ -1,8 +1,8 @@
 #include "tests/ui/WidgetsFixture.h"
 
-#include "core/Message.h"
-#include "core/Page.h"
-#include "core/UIItemType.h"
+#include "core/bus/Message.h"
+#include "core/types/Page.h"
+#include "core/types/UIItemType.h"
 #include "data/player/DataResource.h"
 #include "data/player/DataResources.h"
 #include "data/reference/ReferenceResources.h"

@@ -3,8 +3,8 @@
 // The value widgets' tests: the controls fixture over the shipped templates, a localization that
 // knows a few keys, and a price that shows what the test gives it.
 
-#include "core/ILocalization.h"
-#include "core/StaticBehaviour.h"
+#include "core/contracts/ILocalization.h"
+#include "core/registry/StaticBehaviour.h"
 #include "data/prices/IPrice.h"
 #include "engine/Assets.h"
 #include "engine/ui/Image.h"

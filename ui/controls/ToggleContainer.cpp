@@ -1,8 +1,8 @@
 #include "ui/controls/ToggleContainer.h"
 
-#include "core/ColoredDebug.h"
-#include "core/ExtensionsBase.h"
-#include "core/StaticType.h"
+#include "core/text/ColoredDebug.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/registry/StaticType.h"
 #include "data/profile/SaveInt.h"
 #include "data/profile/Saves.h"
 #include "engine/SceneObject.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/ISubscriber.h"
-#include "core/Message.h"
-#include "core/MessageParameters.h"
+#include "core/bus/ISubscriber.h"
+#include "core/bus/Message.h"
+#include "core/bus/MessageParameters.h"
 #include "data/profile/SaveKey.h"
 #include "data/profile/SaveParameter.h"
 #include "engine/Fields.h"

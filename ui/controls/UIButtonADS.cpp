@@ -1,7 +1,7 @@
 #include "ui/controls/UIButtonADS.h"
 
-#include "core/IPayer.h"
-#include "core/ReferenceType.h"
+#include "core/contracts/IPayer.h"
+#include "core/files/ReferenceType.h"
 #include "data/prices/IPrice.h"
 #include "data/reference/ReferenceActionBase.h"
 #include "data/rewards/ReferenceRewardUniversal.h"

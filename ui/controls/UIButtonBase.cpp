@@ -1,7 +1,7 @@
 #include "ui/controls/UIButtonBase.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/registry/StaticType.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Input.h"
 #include "ui/tweens/TweenExtensions.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ButtonKey.h"
+#include "core/types/ButtonKey.h"
 #include "engine/Callbacks.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"

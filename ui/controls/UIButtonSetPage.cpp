@@ -1,9 +1,9 @@
 #include "ui/controls/UIButtonSetPage.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/Message.h"
-#include "core/MessageParameters.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/bus/Message.h"
+#include "core/bus/MessageParameters.h"
+#include "core/registry/StaticType.h"
 
 namespace Qorv::UI {
 

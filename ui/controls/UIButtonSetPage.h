@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Page.h"
+#include "core/types/Page.h"
 #include "engine/Fields.h"
 #include "ui/controls/UIButtonBase.h"
 

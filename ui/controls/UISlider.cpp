@@ -1,8 +1,8 @@
 #include "ui/controls/UISlider.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/MessageParameters.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/bus/MessageParameters.h"
+#include "core/registry/StaticType.h"
 
 namespace Qorv::UI {
 

@@ -1,9 +1,9 @@
 #include "ui/controls/UIToggle.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/MessageParameters.h"
-#include "core/ReferenceType.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/bus/MessageParameters.h"
+#include "core/files/ReferenceType.h"
+#include "core/registry/StaticType.h"
 #include "data/player/DataBool.h"
 
 namespace Qorv::UI {

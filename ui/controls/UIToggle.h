@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Message.h"
+#include "core/bus/Message.h"
 #include "engine/Callbacks.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"

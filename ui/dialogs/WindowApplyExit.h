@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Message.h"
-#include "core/MessageParameters.h"
-#include "core/Page.h"
+#include "core/bus/Message.h"
+#include "core/bus/MessageParameters.h"
+#include "core/types/Page.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/ui/Text.h"

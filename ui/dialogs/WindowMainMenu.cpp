@@ -1,9 +1,9 @@
 #include "ui/dialogs/WindowMainMenu.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/ILocalization.h"
-#include "core/Page.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/ILocalization.h"
+#include "core/types/Page.h"
+#include "core/registry/StaticType.h"
 
 namespace Qorv::UI {
 

@@ -1,8 +1,8 @@
 #include "ui/dialogs/WindowPrivatePolicy.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/Message.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/bus/Message.h"
+#include "core/registry/StaticType.h"
 #include "data/DataLookups.h"
 #include "data/player/DataBool.h"
 #include "data/player/DataString.h"

@@ -1,9 +1,9 @@
 #include "ui/dialogs/WindowRateUs.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/IAnalitycs.h"
-#include "core/Message.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IAnalitycs.h"
+#include "core/bus/Message.h"
+#include "core/registry/StaticType.h"
 #include "data/DataLookups.h"
 #include "data/player/DataBool.h"
 #include "engine/Log.h"

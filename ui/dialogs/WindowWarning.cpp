@@ -1,8 +1,8 @@
 #include "ui/dialogs/WindowWarning.h"
 
 #include "content/SpriteAsset.h"
-#include "core/IResourcesLoader.h"
-#include "core/WarningMsg.h"
+#include "core/contracts/IResourcesLoader.h"
+#include "core/types/WarningMsg.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 

@@ -1,8 +1,8 @@
 #include "ui/dragdrop/DragAndDropController.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/Message.h"
-#include "core/MessageParameters.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/bus/Message.h"
+#include "core/bus/MessageParameters.h"
 #include "engine/Log.h"
 #include "ui/dragdrop/IDroppableObject.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/MessageParameters.h"
-#include "core/UIItemType.h"
+#include "core/bus/MessageParameters.h"
+#include "core/types/UIItemType.h"
 #include "ui/items/IUIItem.h"
 #include "ui/controls/OptionElement.h"
 

@@ -1,7 +1,7 @@
 #include "ui/items/ItemSetting.h"
 
-#include "core/ILocalization.h"
-#include "core/MessageParameters.h"
+#include "core/contracts/ILocalization.h"
+#include "core/bus/MessageParameters.h"
 #include "data/settings/Clamper.h"
 #include "data/settings/SettingName.h"
 #include "engine/ui/RectTransform.h"

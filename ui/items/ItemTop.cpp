@@ -1,6 +1,6 @@
 #include "ui/items/ItemTop.h"
 
-#include "core/ExtensionMethodsText.h"
+#include "core/text/ExtensionMethodsText.h"
 #include "data/player/DataMember.h"
 #include "engine/Log.h"
 #include "engine/ui/RichText.h"

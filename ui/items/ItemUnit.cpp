@@ -1,8 +1,8 @@
 #include "ui/items/ItemUnit.h"
 
 #include "content/SpriteAsset.h"
-#include "core/ILocalization.h"
-#include "core/IResourcesLoader.h"
+#include "core/contracts/ILocalization.h"
+#include "core/contracts/IResourcesLoader.h"
 #include "engine/ui/RectTransform.h"
 
 #include <string>

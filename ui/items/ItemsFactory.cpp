@@ -1,9 +1,9 @@
 #include "ui/items/ItemsFactory.h"
 
 #include "content/ObjectTemplate.h"
-#include "core/ExtensionsBase.h"
-#include "core/IResourcesLoader.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IResourcesLoader.h"
+#include "core/registry/StaticType.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/MessageParameters.h"
-#include "core/UIItemType.h"
+#include "core/bus/MessageParameters.h"
+#include "core/types/UIItemType.h"
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"

@@ -1,9 +1,9 @@
 #include "ui/items/PanelPlayer.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/Page.h"
-#include "core/ReferenceType.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/types/Page.h"
+#include "core/files/ReferenceType.h"
+#include "core/registry/StaticType.h"
 #include "data/DataLookups.h"
 #include "data/player/DataResource.h"
 #include "data/player/DataResources.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/IEntity.h"
+#include "core/contracts/IEntity.h"
 #include "ui/loading/TipType.h"
 
 #include <cstdint>

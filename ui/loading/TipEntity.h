@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/UIItemType.h"
+#include "core/types/UIItemType.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "ui/loading/ITipEntity.h"

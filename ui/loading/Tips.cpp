@@ -1,8 +1,8 @@
 #include "ui/loading/Tips.h"
 
 #include "content/AssetFiles.h"
-#include "core/ExtensionsBase.h"
-#include "core/StaticContainer.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/registry/StaticContainer.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/Time.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/IStatic.h"
-#include "core/ISender.h"
-#include "core/SceneBehaviourBase.h"
-#include "core/StaticType.h"
+#include "core/registry/IStatic.h"
+#include "core/bus/ISender.h"
+#include "core/components/SceneBehaviourBase.h"
+#include "core/registry/StaticType.h"
 #include "engine/Fields.h"
 #include "ui/loading/ITipEntity.h"
 #include "ui/loading/TipEntity.h"

@@ -1,9 +1,9 @@
 #include "ui/loading/WindowLoading.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/IMapEntity.h"
-#include "core/ILocalization.h"
-#include "core/ExtensionMethodsText.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IMapEntity.h"
+#include "core/contracts/ILocalization.h"
+#include "core/text/ExtensionMethodsText.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Font.h"

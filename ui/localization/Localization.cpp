@@ -1,9 +1,9 @@
 #include "ui/localization/Localization.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/ExtensionsBase.h"
-#include "core/FileType.h"
-#include "core/IFiles.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/files/FileType.h"
+#include "core/files/IFiles.h"
 #include "data/profile/SaveParameter.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"

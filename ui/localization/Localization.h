@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/Message.h"
-#include "core/MessageParameters.h"
-#include "core/StaticBehaviour.h"
-#include "core/StaticType.h"
-#include "core/SystemLanguage.h"
+#include "core/bus/Message.h"
+#include "core/bus/MessageParameters.h"
+#include "core/registry/StaticBehaviour.h"
+#include "core/registry/StaticType.h"
+#include "core/text/SystemLanguage.h"
 #include "engine/Fields.h"
 #include "engine/Value.h"
-#include "core/ILocalization.h"
+#include "core/contracts/ILocalization.h"
 #include "ui/localization/LocalizedItem.h"
 
 #include <cstddef>

@@ -3,7 +3,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "core/ILocalization.h"
+#include "core/contracts/ILocalization.h"
 
 namespace Qorv::UI {
 

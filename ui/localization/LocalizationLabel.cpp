@@ -1,8 +1,8 @@
 #include "ui/localization/LocalizationLabel.h"
 
-#include "core/ExtensionMethodsText.h"
+#include "core/text/ExtensionMethodsText.h"
 #include "engine/Log.h"
-#include "core/ILocalization.h"
+#include "core/contracts/ILocalization.h"
 
 namespace Qorv::UI {
 

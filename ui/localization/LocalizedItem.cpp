@@ -1,6 +1,6 @@
 #include "ui/localization/LocalizedItem.h"
 
-#include "core/ExtensionMethodsText.h"
+#include "core/text/ExtensionMethodsText.h"
 #include "engine/Log.h"
 
 #include <algorithm>

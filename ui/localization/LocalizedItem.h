@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SystemLanguage.h"
+#include "core/text/SystemLanguage.h"
 #include "engine/Fields.h"
 #include "engine/Value.h"
 #include "ui/localization/TranslatedValue.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/IOptions.h"
-#include "core/ISender.h"
-#include "core/OptionType.h"
+#include "core/contracts/IOptions.h"
+#include "core/bus/ISender.h"
+#include "core/types/OptionType.h"
 #include "ui/items/IUIItem.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/IEntity.h"
-#include "core/IOptions.h"
-#include "core/OptionType.h"
+#include "core/contracts/IEntity.h"
+#include "core/contracts/IOptions.h"
+#include "core/types/OptionType.h"
 #include "data/settings/Clamper.h"
 #include "engine/Object.h"
 #include "ui/options/DisplayModes.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/IOptions.h"
-#include "core/ISender.h"
-#include "core/ISubscriber.h"
+#include "core/contracts/IOptions.h"
+#include "core/bus/ISender.h"
+#include "core/bus/ISubscriber.h"
 
 namespace Qorv::UI {
 

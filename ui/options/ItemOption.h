@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/IOptions.h"
-#include "core/ISender.h"
-#include "core/Message.h"
-#include "core/MessageParameters.h"
-#include "core/OptionType.h"
-#include "core/UIItemType.h"
+#include "core/contracts/IOptions.h"
+#include "core/bus/ISender.h"
+#include "core/bus/Message.h"
+#include "core/bus/MessageParameters.h"
+#include "core/types/OptionType.h"
+#include "core/types/UIItemType.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/ISender.h"
-#include "core/Message.h"
-#include "core/MessageParameters.h"
-#include "core/OptionType.h"
-#include "core/UIItemType.h"
+#include "core/bus/ISender.h"
+#include "core/bus/Message.h"
+#include "core/bus/MessageParameters.h"
+#include "core/types/OptionType.h"
+#include "core/types/UIItemType.h"
 #include "engine/Fields.h"
 #include "ui/options/IItemOption.h"
 #include "ui/UIBase.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/IOptions.h"
-#include "core/OptionType.h"
-#include "core/UIItemType.h"
+#include "core/contracts/IOptions.h"
+#include "core/types/OptionType.h"
+#include "core/types/UIItemType.h"
 #include "data/settings/Clamper.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"

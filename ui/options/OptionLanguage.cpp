@@ -1,9 +1,9 @@
 #include "ui/options/OptionLanguage.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/ILocalization.h"
-#include "core/IOptions.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/ILocalization.h"
+#include "core/contracts/IOptions.h"
+#include "core/registry/StaticType.h"
 #include "engine/EnumNames.h"
 #include "engine/Log.h"
 #include "ui/localization/Localization.h"

@@ -1,7 +1,7 @@
 #include "ui/options/Options.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/Page.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/types/Page.h"
 #include "data/profile/SaveKey.h"
 #include "data/profile/SaveParameterExtensions.h"
 #include "engine/Log.h"

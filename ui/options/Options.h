@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/IOptions.h"
-#include "core/Message.h"
-#include "core/MessageParameters.h"
-#include "core/OptionType.h"
-#include "core/StaticBehaviour.h"
-#include "core/StaticType.h"
+#include "core/contracts/IOptions.h"
+#include "core/bus/Message.h"
+#include "core/bus/MessageParameters.h"
+#include "core/types/OptionType.h"
+#include "core/registry/StaticBehaviour.h"
+#include "core/registry/StaticType.h"
 #include "engine/Fields.h"
 #include "ui/options/IOptionEntity.h"
 #include "ui/options/OptionEntity.h"

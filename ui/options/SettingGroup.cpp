@@ -1,8 +1,8 @@
 #include "ui/options/SettingGroup.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/Page.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/types/Page.h"
+#include "core/registry/StaticType.h"
 #include "ui/items/ItemsFactory.h"
 
 namespace Qorv::UI {

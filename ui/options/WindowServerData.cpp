@@ -1,7 +1,7 @@
 #include "ui/options/WindowServerData.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/registry/StaticType.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"

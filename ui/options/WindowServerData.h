@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Message.h"
-#include "core/MessageParameters.h"
+#include "core/bus/Message.h"
+#include "core/bus/MessageParameters.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/Value.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/IOptions.h"
-#include "core/Message.h"
-#include "core/MessageParameters.h"
+#include "core/contracts/IOptions.h"
+#include "core/bus/Message.h"
+#include "core/bus/MessageParameters.h"
 #include "engine/Object.h"
 #include "ui/options/ISettingGroup.h"
 #include "ui/pages/Window.h"

@@ -1,6 +1,6 @@
 #include "ui/pages/DelPageSwitcher.h"
 
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 
 namespace Qorv::UI {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/ISender.h"
-#include "core/IUI.h"
-#include "core/Message.h"
-#include "core/MessageParameters.h"
-#include "core/Page.h"
-#include "core/SceneBehaviourBase.h"
+#include "core/bus/ISender.h"
+#include "core/contracts/IUI.h"
+#include "core/bus/Message.h"
+#include "core/bus/MessageParameters.h"
+#include "core/types/Page.h"
+#include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"

@@ -1,7 +1,7 @@
 #include "ui/pages/Window.h"
 
-#include "core/EventsQueue.h"
-#include "core/ExtensionsBase.h"
+#include "core/bus/EventsQueue.h"
+#include "core/registry/ExtensionsBase.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/UISound.h"

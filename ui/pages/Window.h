@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/ISender.h"
-#include "core/ISubscriber.h"
-#include "core/Message.h"
-#include "core/MessageParameters.h"
-#include "core/Page.h"
-#include "core/StaticType.h"
+#include "core/bus/ISender.h"
+#include "core/bus/ISubscriber.h"
+#include "core/bus/Message.h"
+#include "core/bus/MessageParameters.h"
+#include "core/types/Page.h"
+#include "core/registry/StaticType.h"
 #include "engine/Fields.h"
 #include "engine/Routine.h"
 #include "ui/UIBase.h"

@@ -1,7 +1,7 @@
 #include "ui/shared/WindowLoadingScreen.h"
 
-#include "core/Page.h"
-#include "core/ReferenceType.h"
+#include "core/types/Page.h"
+#include "core/files/ReferenceType.h"
 #include "data/DataLookups.h"
 #include "data/player/DataBool.h"
 #include "engine/Log.h"

@@ -1,10 +1,10 @@
 #include "ui/shared/WindowsCongratulationReward.h"
 
 #include "content/SpriteAsset.h"
-#include "core/ExtensionsBase.h"
-#include "core/ILocalization.h"
-#include "core/IResourcesLoader.h"
-#include "core/Page.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/ILocalization.h"
+#include "core/contracts/IResourcesLoader.h"
+#include "core/types/Page.h"
 #include "data/prices/IPrice.h"
 #include "engine/Log.h"
 

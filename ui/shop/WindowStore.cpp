@@ -1,6 +1,6 @@
 #include "ui/shop/WindowStore.h"
 
-#include "core/Page.h"
+#include "core/types/Page.h"
 #include "engine/SceneObject.h"
 
 namespace Qorv::UI {

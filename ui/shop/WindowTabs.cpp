@@ -1,6 +1,6 @@
 #include "ui/shop/WindowTabs.h"
 
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ItemShopType.h"
-#include "core/MessageParameters.h"
+#include "core/types/ItemShopType.h"
+#include "core/bus/MessageParameters.h"
 #include "engine/Callbacks.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"

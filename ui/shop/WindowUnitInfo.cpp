@@ -1,6 +1,6 @@
 #include "ui/shop/WindowUnitInfo.h"
 
-#include "core/ILocalization.h"
+#include "core/contracts/ILocalization.h"
 #include "data/contracts/IBattleEntity.h"
 #include "data/contracts/IUnitEntity.h"
 #include "data/settings/Clamper.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MessageParameters.h"
+#include "core/bus/MessageParameters.h"
 #include "data/profile/SaveKey.h"
 #include "data/settings/SettingName.h"
 #include "engine/Fields.h"

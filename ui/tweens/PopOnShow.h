@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SceneBehaviourBase.h"
+#include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
 #include "ui/tweens/TweenMode.h"
 

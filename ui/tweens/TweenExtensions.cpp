@@ -1,7 +1,7 @@
 #include "ui/tweens/TweenExtensions.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/registry/StaticType.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/RectTransform.h"

@@ -1,8 +1,8 @@
 #include "ui/widgets/DataView.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/ExtensionsBase.h"
-#include "core/StaticType.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/registry/StaticType.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "ui/tweens/TweenExtensions.h"

@@ -1,6 +1,6 @@
 #include "ui/widgets/GridAutoLayout.h"
 
-#include "core/ExtensionMethodsText.h"
+#include "core/text/ExtensionMethodsText.h"
 #include "engine/Log.h"
 #include "engine/ui/RectTransform.h"
 

@@ -1,7 +1,7 @@
 #include "ui/widgets/ItemHeader.h"
 
-#include "core/ILocalization.h"
-#include "core/Page.h"
+#include "core/contracts/ILocalization.h"
+#include "core/types/Page.h"
 #include "engine/SceneObject.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "ui/widgets/ItemOfferView.h"
 
-#include "core/ILocalization.h"
+#include "core/contracts/ILocalization.h"
 #include "ui/widgets/ShowPicture.h"
 
 namespace Qorv::UI {

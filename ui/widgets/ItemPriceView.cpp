@@ -1,7 +1,7 @@
 #include "ui/widgets/ItemPriceView.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/ILocalization.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/contracts/ILocalization.h"
 #include "data/prices/IPrice.h"
 #include "engine/Log.h"
 #include "ui/widgets/ShowPicture.h"

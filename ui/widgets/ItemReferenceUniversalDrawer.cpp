@@ -1,6 +1,6 @@
 #include "ui/widgets/ItemReferenceUniversalDrawer.h"
 
-#include "core/ExtensionMethodsText.h"
+#include "core/text/ExtensionMethodsText.h"
 #include "data/player/Data.h"
 #include "data/reference/ReferenceIcon.h"
 #include "ui/widgets/ShowPicture.h"

@@ -1,7 +1,7 @@
 #include "ui/widgets/PanelMain.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/registry/StaticType.h"
 #include "engine/SceneObject.h"
 
 namespace Qorv::UI {

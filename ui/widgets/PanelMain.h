@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/ISubscriber.h"
-#include "core/Message.h"
-#include "core/MessageParameters.h"
-#include "core/Page.h"
+#include "core/bus/ISubscriber.h"
+#include "core/bus/Message.h"
+#include "core/bus/MessageParameters.h"
+#include "core/types/Page.h"
 #include "engine/Fields.h"
 #include "ui/UIBase.h"
 

@@ -1,7 +1,7 @@
 #include "ui/widgets/ShowPicture.h"
 
 #include "content/SpriteAsset.h"
-#include "core/IResourcesLoader.h"
+#include "core/contracts/IResourcesLoader.h"
 #include "engine/ui/Image.h"
 #include "ui/UIBase.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "action/match/contracts/TeamNet.h"
-#include "core/IStatic.h"
+#include "core/registry/IStatic.h"
 
 #include <map>
 

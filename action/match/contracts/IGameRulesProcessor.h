@@ -1,7 +1,7 @@
 #pragma once
 
 #include "action/match/contracts/TeamNet.h"
-#include "core/ISubscriber.h"
+#include "core/bus/ISubscriber.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
 #pragma once
 
 // The statistic kinds live in core/ (the flow layer's awards read them too).
-#include "core/StatisticParameter.h"
+#include "core/types/StatisticParameter.h"

@@ -6,8 +6,8 @@
 #include "action/units/SimpleNetPlayer.h"
 #include "action/units/contracts/INetEventsDispatcher.h"
 #include "action/units/contracts/IUnitsLoader.h"
-#include "core/ExtensionsBase.h"
-#include "core/IRespawnController.h"
+#include "core/registry/ExtensionsBase.h"
+#include "action/units/contracts/IRespawnController.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 
@@ -53,6 +53,10 @@ int OfflineConnector::BotTeam() const {
         if (count(team) < count(best)) best = team;
     }
     return best;
+}
+
+IRespawnController* OfflineConnector::RespawnController() {
+    return Cached<IRespawnController>(respawnController, Qorv::StaticType::RespawnController);
 }
 
 Engine::SceneObject* OfflineConnector::SpawnWithTeam(bool ai, int) {

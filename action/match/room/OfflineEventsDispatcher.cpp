@@ -2,7 +2,7 @@
 
 #include "action/units/contracts/IMaster.h"
 #include "action/units/contracts/INetPlayer.h"
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "engine/Log.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "action/units/contracts/INetEventsDispatcher.h"
 #include "action/weapons/contracts/NetSender.h"
-#include "core/StaticBehaviour.h"
+#include "core/registry/StaticBehaviour.h"
 
 #include <deque>
 

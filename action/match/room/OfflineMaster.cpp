@@ -6,10 +6,10 @@
 #include "action/units/contracts/ISync.h"
 #include "action/units/contracts/NetEvent.h"
 #include "action/weapons/NetChecks.h"
-#include "core/BattleResult.h"
-#include "core/ExtensionsBase.h"
-#include "core/ResultContext.h"
-#include "core/StatisticParameter.h"
+#include "core/types/BattleResult.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/types/ResultContext.h"
+#include "core/types/StatisticParameter.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "action/match/contracts/GamePhase.h"
 #include "action/units/contracts/IMaster.h"
-#include "core/BattleResult.h"
-#include "core/StaticBehaviour.h"
+#include "core/types/BattleResult.h"
+#include "core/registry/StaticBehaviour.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "action/weapons/contracts/IPlayerData.h"
-#include "core/StaticBehaviour.h"
+#include "core/registry/StaticBehaviour.h"
 #include "engine/Fields.h"
 
 namespace Qorv {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "action/units/contracts/ISync.h"
-#include "core/SubscriberSender.h"
+#include "core/bus/SubscriberSender.h"
 #include "engine/Component.h"
 
 #include <string>

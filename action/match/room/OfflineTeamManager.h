@@ -1,7 +1,7 @@
 #pragma once
 
 #include "action/units/contracts/ITeamManager.h"
-#include "core/StaticBehaviour.h"
+#include "core/registry/StaticBehaviour.h"
 #include "engine/Fields.h"
 
 #include <vector>

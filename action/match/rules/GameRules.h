@@ -3,7 +3,7 @@
 #include "action/match/contracts/IGameRules.h"
 #include "action/match/contracts/Rules.h"
 #include "action/match/rules/Processors.h"
-#include "core/StaticBehaviour.h"
+#include "core/registry/StaticBehaviour.h"
 #include "engine/Fields.h"
 
 #include <memory>

@@ -6,9 +6,9 @@
 #include "action/units/contracts/INetPlayer.h"
 #include "action/units/contracts/NetEvent.h"
 #include "action/weapons/NetChecks.h"
-#include "core/ExtensionsBase.h"
-#include "core/IRoutines.h"
-#include "core/ResultContext.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/routines/IRoutines.h"
+#include "core/types/ResultContext.h"
 #include "engine/Log.h"
 
 namespace Qorv {

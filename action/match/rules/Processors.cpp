@@ -1,7 +1,7 @@
 #include "action/match/rules/Processors.h"
 
 #include "action/units/contracts/INetPlayer.h"
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 
 #include <algorithm>
 

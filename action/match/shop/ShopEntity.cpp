@@ -1,7 +1,7 @@
 #include "action/match/shop/ShopEntity.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/ILocalization.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/ILocalization.h"
 #include "data/contracts/IRank.h"
 #include "data/contracts/IRankSystem.h"
 #include "data/contracts/IStackController.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "action/weapons/contracts/IShopEntity.h"
-#include "core/UIItemType.h"
+#include "core/types/UIItemType.h"
 #include "data/settings/Settings.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/IRespawnController.h"
-#include "core/StaticBehaviour.h"
+#include "action/units/contracts/IRespawnController.h"
+#include "core/registry/StaticBehaviour.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 

@@ -3,8 +3,8 @@
 #include "action/units/Axis.h"
 #include "action/units/animator/AnimatorMath.h"
 #include "action/units/contracts/AnimationType.h"
-#include "core/ButtonKey.h"
-#include "core/ExtensionsBase.h"
+#include "core/types/ButtonKey.h"
+#include "core/registry/ExtensionsBase.h"
 #include "engine/SceneObject.h"
 
 namespace Qorv {

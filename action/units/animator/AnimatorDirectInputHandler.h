@@ -2,9 +2,9 @@
 
 #include "action/units/contracts/AnimationState.h"
 #include "action/units/contracts/IAnimatorHandler.h"
-#include "core/IMainCamera.h"
-#include "core/SceneBehaviourBase.h"
-#include "core/SubscriberSender.h"
+#include "core/contracts/IMainCamera.h"
+#include "core/components/SceneBehaviourBase.h"
+#include "core/bus/SubscriberSender.h"
 #include "engine/Object.h"
 
 #include <glm/glm.hpp>

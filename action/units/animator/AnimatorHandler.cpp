@@ -4,7 +4,7 @@
 #include "action/units/contracts/AnimationType.h"
 #include "action/units/contracts/JumpState.h"
 #include "action/units/contracts/SpeedState.h"
-#include "core/ButtonKey.h"
+#include "core/types/ButtonKey.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/PhysicsWorld.h"
 

@@ -2,8 +2,8 @@
 
 #include "action/units/contracts/AnimationState.h"
 #include "action/units/contracts/IAnimatorHandler.h"
-#include "core/SceneBehaviourBase.h"
-#include "core/SubscriberSender.h"
+#include "core/components/SceneBehaviourBase.h"
+#include "core/bus/SubscriberSender.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"

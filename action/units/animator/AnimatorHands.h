@@ -1,7 +1,7 @@
 #pragma once
 
 #include "action/units/contracts/IAnimatorSubscriber.h"
-#include "core/SceneBehaviourBase.h"
+#include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"

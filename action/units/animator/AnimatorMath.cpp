@@ -1,6 +1,6 @@
 #include "action/units/animator/AnimatorMath.h"
 
-#include "core/ObjectUtilities.h"
+#include "core/utilities/ObjectUtilities.h"
 #include "engine/SceneObject.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "action/units/animator/AnimatorSwitcher.h"
 
-#include "core/ColoredDebug.h"
-#include "core/ExtensionsBase.h"
+#include "core/text/ColoredDebug.h"
+#include "core/registry/ExtensionsBase.h"
 #include "engine/SceneObject.h"
 #include "engine/animation/Animator.h"
 

@@ -3,7 +3,7 @@
 #include "action/units/animator/AnimatorMath.h"
 #include "action/units/animator/AnimatorPulse.h"
 #include "action/weapons/contracts/IHitPointsSystem.h"
-#include "core/ObjectUtilities.h"
+#include "core/utilities/ObjectUtilities.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"

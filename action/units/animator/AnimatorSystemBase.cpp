@@ -8,7 +8,7 @@
 #include "action/units/contracts/AnimationType.h"
 #include "action/units/contracts/IAnimatorHandler.h"
 #include "action/units/contracts/IUnitController.h"
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/animation/Animation.h"

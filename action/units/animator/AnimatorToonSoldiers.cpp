@@ -1,6 +1,6 @@
 #include "action/units/animator/AnimatorToonSoldiers.h"
 
-#include "core/ExtensionMethodsText.h"
+#include "core/text/ExtensionMethodsText.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"

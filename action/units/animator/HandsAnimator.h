@@ -5,8 +5,8 @@
 #include "action/units/contracts/IAnimatorSender.h"
 #include "action/units/contracts/IAnimatorSubscriber.h"
 #include "action/units/contracts/ModuleSlot.h"
-#include "core/SceneBehaviourBase.h"
-#include "core/SubscriberSender.h"
+#include "core/components/SceneBehaviourBase.h"
+#include "core/bus/SubscriberSender.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 

@@ -1,7 +1,7 @@
 #include "action/units/animator/HandsAnimatorEvents.h"
 
 #include "action/units/animator/HandsAnimator.h"
-#include "core/ExtensionMethodsText.h"
+#include "core/text/ExtensionMethodsText.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 

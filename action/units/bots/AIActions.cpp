@@ -5,7 +5,7 @@
 #include "action/units/bots/AI.h"
 #include "action/units/bots/ActionsFactory.h"
 #include "action/units/contracts/IUnitController.h"
-#include "core/MessageParameters.h"
+#include "core/bus/MessageParameters.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 

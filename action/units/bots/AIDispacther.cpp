@@ -4,7 +4,7 @@
 #include "action/units/contracts/IConnector.h"
 #include "action/units/contracts/NetEvent.h"
 #include "action/weapons/NetChecks.h"
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/IAIDispacther.h"
-#include "core/SceneBehaviourBase.h"
-#include "core/StaticBehaviour.h"
-#include "core/StaticService.h"
+#include "action/units/contracts/IAIDispacther.h"
+#include "core/components/SceneBehaviourBase.h"
+#include "core/registry/StaticBehaviour.h"
+#include "core/registry/StaticService.h"
 #include "engine/Fields.h"
 #include "engine/Routine.h"
 

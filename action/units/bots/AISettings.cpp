@@ -5,7 +5,7 @@
 #include "action/units/bots/AI.h"
 #include "action/units/bots/ActionsFactory.h"
 #include "action/units/contracts/IUnitController.h"
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "engine/SceneObject.h"
 
 namespace Qorv::BOTS {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/MessageParameters.h"
-#include "core/SceneBehaviourBase.h"
+#include "core/bus/MessageParameters.h"
+#include "core/components/SceneBehaviourBase.h"
 
 #include <memory>
 

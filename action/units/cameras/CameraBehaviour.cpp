@@ -1,7 +1,7 @@
 #include "action/units/cameras/CameraBehaviour.h"
 
 #include "action/units/cameras/TopDownCamera.h"
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"

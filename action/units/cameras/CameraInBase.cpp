@@ -1,6 +1,6 @@
 #include "action/units/cameras/CameraInBase.h"
 
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/World.h"

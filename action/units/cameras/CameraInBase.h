@@ -1,8 +1,8 @@
 #pragma once
 
 #include "action/units/cameras/SwitchableMainCamera.h"
-#include "core/Page.h"
-#include "core/StaticType.h"
+#include "core/types/Page.h"
+#include "core/registry/StaticType.h"
 #include "data/settings/Clamper.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"

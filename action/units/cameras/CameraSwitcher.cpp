@@ -1,9 +1,9 @@
 #include "action/units/cameras/CameraSwitcher.h"
 
 #include "action/units/cameras/SimpleCamera.h"
-#include "core/ButtonKey.h"
-#include "core/ColoredDebug.h"
-#include "core/ExtensionsBase.h"
+#include "core/types/ButtonKey.h"
+#include "core/text/ColoredDebug.h"
+#include "core/registry/ExtensionsBase.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"

@@ -2,8 +2,8 @@
 
 #include "action/units/contracts/ICamera.h"
 #include "action/units/contracts/ICameraSwitcher.h"
-#include "core/SceneBehaviourBase.h"
-#include "core/StaticService.h"
+#include "core/components/SceneBehaviourBase.h"
+#include "core/registry/StaticService.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 

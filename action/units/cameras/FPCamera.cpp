@@ -2,7 +2,7 @@
 
 #include "action/units/Axis.h"
 #include "action/units/cameras/CameraMath.h"
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"

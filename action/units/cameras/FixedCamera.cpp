@@ -1,8 +1,8 @@
 #include "action/units/cameras/FixedCamera.h"
 
 #include "action/units/cameras/CameraMath.h"
-#include "core/ButtonKey.h"
-#include "core/ExtensionsBase.h"
+#include "core/types/ButtonKey.h"
+#include "core/registry/ExtensionsBase.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/World.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "action/units/contracts/ICamera.h"
-#include "core/SceneBehaviourBase.h"
+#include "core/components/SceneBehaviourBase.h"
 #include "engine/Object.h"
 #include "engine/cameras/Camera.h"
 

@@ -2,9 +2,9 @@
 
 #include "action/units/contracts/ICamera.h"
 #include "action/units/contracts/ICameraEffecter.h"
-#include "core/IMainCamera.h"
-#include "core/SceneBehaviourBase.h"
-#include "core/StaticService.h"
+#include "core/contracts/IMainCamera.h"
+#include "core/components/SceneBehaviourBase.h"
+#include "core/registry/StaticService.h"
 #include "engine/Object.h"
 
 #include <string>
@@ -23,6 +23,8 @@ public:
     bool IsEmpty() const override { return false; }
 
     bool IsMain() const override { return true; }
+    /// The zoom effecter of the camera, or nullptr.
+    virtual ICameraEffecter* Effecter() const { return nullptr; }
     /// AddCamera / RemoveCamera of the switch service, skipped without one.
     void RegisterInSwitcher() override;
     void UnRegisterInSwitcher() override;

@@ -1,8 +1,8 @@
 #include "action/units/cameras/ThirdPersonCamera.h"
 
 #include "action/units/Axis.h"
-#include "core/ExtensionsBase.h"
-#include "core/ObjectUtilities.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/utilities/ObjectUtilities.h"
 #include "engine/SceneObject.h"
 #include "engine/cameras/Camera.h"
 

@@ -2,9 +2,9 @@
 
 #include "action/units/Axis.h"
 #include "action/units/cameras/CameraMath.h"
-#include "core/ExtensionsBase.h"
-#include "core/IGameManager.h"
-#include "core/ObjectUtilities.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IGameManager.h"
+#include "core/utilities/ObjectUtilities.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/cameras/Camera.h"

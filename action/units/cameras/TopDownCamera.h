@@ -2,7 +2,7 @@
 
 #include "action/units/cameras/CameraBehaviour.h"
 #include "action/units/contracts/CameraMode.h"
-#include "core/Page.h"
+#include "core/types/Page.h"
 #include "data/settings/Clamper.h"
 #include "engine/Routine.h"
 #include "engine/ui/Rect.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ISender.h"
+#include "core/bus/ISender.h"
 
 namespace Qorv {
 

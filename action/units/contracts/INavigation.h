@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/IStatic.h"
+#include "core/registry/IStatic.h"
 
 #include <glm/glm.hpp>
 #include <span>

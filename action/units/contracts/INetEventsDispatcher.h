@@ -1,8 +1,8 @@
 #pragma once
 
 #include "action/units/contracts/NetEvent.h"
-#include "core/IStatic.h"
-#include "core/MessageParameters.h"
+#include "core/registry/IStatic.h"
+#include "core/bus/MessageParameters.h"
 
 namespace Qorv {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "action/match/contracts/StatisticParameter.h"
-#include "core/ISender.h"
+#include "core/bus/ISender.h"
 
 #include <glm/glm.hpp>
 

@@ -2,7 +2,7 @@
 
 #include "action/units/contracts/AnimationType.h"
 #include "action/units/contracts/IAnimatorHandler.h"
-#include "core/MessageParameters.h"
+#include "core/bus/MessageParameters.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/Collider.h"
 

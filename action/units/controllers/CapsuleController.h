@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/SceneBehaviourBase.h"
-#include "core/ISubscriber.h"
+#include "core/components/SceneBehaviourBase.h"
+#include "core/bus/ISubscriber.h"
 #include "engine/Fields.h"
 
 namespace Engine {

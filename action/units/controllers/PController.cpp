@@ -2,7 +2,7 @@
 
 #include "action/units/contracts/IAI.h"
 #include "action/units/contracts/IAnimatorSystem.h"
-#include "core/IGameManager.h"
+#include "core/contracts/IGameManager.h"
 #include "action/units/contracts/INetPlayer.h"
 #include "action/units/controllers/SettingsContainer.h"
 #include "action/units/controllers/UnitTurns.h"
@@ -10,9 +10,9 @@
 #include "action/weapons/contracts/IColliderInfo.h"
 #include "action/weapons/contracts/IInteractiveBehaviour.h"
 #include "action/weapons/contracts/IWeaponBehaviour.h"
-#include "core/ColoredDebug.h"
-#include "core/ExtensionsBase.h"
-#include "core/IMainCamera.h"
+#include "core/text/ColoredDebug.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IMainCamera.h"
 #include "data/settings/Clamper.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
@@ -292,7 +292,8 @@ void PController::FrameStep() {
     if (!findNear || !ExtensionsBase::Exists(StaticType::GameManager)) return;
     auto* manager = ExtensionsBase::Instance<IGameManager>(StaticType::GameManager);
     if (!manager) return;
-    IUnitController* found = manager->GetAngleTech(this);
+    // Every unit of the action core is a unit controller.
+    auto* found = dynamic_cast<IUnitController*>(manager->GetAngleTech(this));
     // A target destroyed since the last answer counts as a change to none.
     if (found == target.Get() && !(found == nullptr && target.Expired())) return;
     target.Reset(found);

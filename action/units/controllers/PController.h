@@ -4,8 +4,8 @@
 #include "action/units/contracts/IAI.h"
 #include "action/units/contracts/IUnitController.h"
 #include "action/weapons/contracts/IWeaponSwitcher.h"
-#include "core/SceneBehaviourBase.h"
-#include "core/SubscriberSender.h"
+#include "core/components/SceneBehaviourBase.h"
+#include "core/bus/SubscriberSender.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 

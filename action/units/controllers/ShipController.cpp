@@ -2,7 +2,7 @@
 
 #include "action/units/Axis.h"
 #include "action/units/controllers/UnitTurns.h"
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "data/settings/Clamper.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"

@@ -1,8 +1,8 @@
 #include "action/units/controllers/StandaloneController.h"
 
-#include "core/IGameManager.h"
+#include "core/contracts/IGameManager.h"
 #include "action/units/controllers/SettingsContainer.h"
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "engine/SceneObject.h"
 
 namespace Qorv {

@@ -5,8 +5,8 @@
 #include "action/units/contracts/ISettingsContainer.h"
 #include "action/units/contracts/IUnitController.h"
 #include "action/weapons/contracts/IWeaponSwitcher.h"
-#include "core/SceneBehaviourBase.h"
-#include "core/SubscriberSender.h"
+#include "core/components/SceneBehaviourBase.h"
+#include "core/bus/SubscriberSender.h"
 #include "engine/physics/PhysicsHandlers.h"
 
 #include <glm/glm.hpp>

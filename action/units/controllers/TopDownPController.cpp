@@ -3,7 +3,7 @@
 #include "action/units/ActionLayers.h"
 #include "action/units/contracts/IAnimatorSystem.h"
 #include "action/weapons/contracts/IColliderInfo.h"
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "data/settings/Clamper.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"

@@ -1,8 +1,8 @@
 #include "action/units/customization/CustomizationSlot.h"
 
 #include "action/units/contracts/ICustomizationItem.h"
-#include "core/ExtensionMethodsText.h"
-#include "core/ExtensionsBase.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/registry/ExtensionsBase.h"
 #include "data/profile/IProfile.h"
 #include "engine/Log.h"
 #include "engine/Time.h"

@@ -1,8 +1,8 @@
 #include "action/units/customization/CustomizationToon.h"
 
 #include "action/units/customization/CustomizationItem.h"
-#include "core/ExtensionMethodsText.h"
-#include "core/ExtensionsBase.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/registry/ExtensionsBase.h"
 #include "data/profile/SaveParameterExtensions.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"

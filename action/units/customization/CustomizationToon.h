@@ -1,8 +1,8 @@
 #pragma once
 
 #include "action/units/customization/CustomizationSlot.h"
-#include "core/ISubscriber.h"
-#include "core/SceneBehaviourBase.h"
+#include "core/bus/ISubscriber.h"
+#include "core/components/SceneBehaviourBase.h"
 #include "data/contracts/CustomizeType.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "action/units/contracts/IItemCustomizationSlot.h"
-#include "core/UIItemType.h"
+#include "core/types/UIItemType.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"

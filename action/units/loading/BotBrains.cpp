@@ -3,7 +3,7 @@
 #include "action/units/bots/AI.h"
 #include "action/units/bots/AISettings.h"
 #include "action/units/contracts/IUnitController.h"
-#include "core/ObjectUtilities.h"
+#include "core/utilities/ObjectUtilities.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 

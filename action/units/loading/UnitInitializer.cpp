@@ -7,7 +7,7 @@
 #include "action/weapons/aiming/AimingSystemAuto.h"
 #include "action/weapons/behaviour/WeaponBehavior.h"
 #include "action/weapons/damage/HitPointsSystem.h"
-#include "core/ObjectUtilities.h"
+#include "core/utilities/ObjectUtilities.h"
 #include "data/settings/Clamper.h"
 #include "data/settings/Settings.h"
 #include "engine/SceneObject.h"

@@ -2,7 +2,7 @@
 
 #include "action/units/contracts/IUnitsLoader.h"
 #include "content/spawns/SceneObjectsLoader.h"
-#include "core/StaticService.h"
+#include "core/registry/StaticService.h"
 #include "engine/Fields.h"
 #include "engine/Routine.h"
 #include "engine/physics/PhysicsMaterial.h"

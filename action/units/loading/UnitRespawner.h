@@ -1,8 +1,8 @@
 #pragma once
 
 #include "action/units/contracts/IRespawner.h"
-#include "core/SceneBehaviourBase.h"
-#include "core/SubscriberSender.h"
+#include "core/components/SceneBehaviourBase.h"
+#include "core/bus/SubscriberSender.h"
 #include "data/settings/Clamper.h"
 #include "engine/Fields.h"
 

@@ -1,7 +1,7 @@
 #include "action/units/loading/UnitsContainer.h"
 
-#include "core/MessageParameters.h"
-#include "core/Page.h"
+#include "core/bus/MessageParameters.h"
+#include "core/types/Page.h"
 #include "engine/SceneObject.h"
 
 namespace Qorv {

@@ -2,7 +2,7 @@
 
 #include "action/units/contracts/IIKController.h"
 #include "action/units/contracts/IKType.h"
-#include "core/SceneBehaviourBase.h"
+#include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"

@@ -4,7 +4,7 @@
 #include "action/units/models/ModelItem.h"
 #include "action/units/models/SkinBinding.h"
 #include "content/ObjectTemplate.h"
-#include "core/ObjectUtilities.h"
+#include "core/utilities/ObjectUtilities.h"
 #include "data/contracts/WeaponSlot.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"

@@ -1,7 +1,7 @@
 #include "action/units/models/Model.h"
 
 #include "action/units/ActionLayers.h"
-#include "core/ObjectUtilities.h"
+#include "core/utilities/ObjectUtilities.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/animation/AnimatorController.h"

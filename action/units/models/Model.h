@@ -4,7 +4,7 @@
 #include "action/units/contracts/ModelType.h"
 #include "action/units/models/IKElement.h"
 #include "action/units/models/ModelPointSettings.h"
-#include "core/SceneBehaviourBase.h"
+#include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "action/units/models/Model.h"
 #include "content/ObjectTemplate.h"
-#include "core/ExtensionMethodsText.h"
+#include "core/text/ExtensionMethodsText.h"
 #include "data/contracts/IPrefabEntity.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "action/units/contracts/IModelSwitcher.h"
-#include "core/ISubscriber.h"
-#include "core/Message.h"
-#include "core/SceneBehaviourBase.h"
-#include "core/SubscriberSender.h"
+#include "core/bus/ISubscriber.h"
+#include "core/bus/Message.h"
+#include "core/components/SceneBehaviourBase.h"
+#include "core/bus/SubscriberSender.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 

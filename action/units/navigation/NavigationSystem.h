@@ -1,8 +1,8 @@
 #pragma once
 
 #include "action/units/contracts/INavigation.h"
-#include "core/StaticBehaviour.h"
-#include "core/StaticType.h"
+#include "core/registry/StaticBehaviour.h"
+#include "core/registry/StaticType.h"
 #include "engine/Fields.h"
 #include "engine/navigation/NavMeshPath.h"
 

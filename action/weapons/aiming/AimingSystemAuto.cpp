@@ -4,9 +4,9 @@
 #include "action/weapons/aiming/AimMath.h"
 #include "action/weapons/contracts/IHitPointsSystem.h"
 #include "action/weapons/contracts/IWeaponBehaviour.h"
-#include "core/ExtensionMethodsText.h"
-#include "core/MessageParameters.h"
-#include "core/ObjectUtilities.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/bus/MessageParameters.h"
+#include "core/utilities/ObjectUtilities.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 

@@ -1,8 +1,8 @@
 #include "action/weapons/aiming/AimingSystemManual.h"
 
 #include "action/weapons/aiming/AimMath.h"
-#include "core/ExtensionsBase.h"
-#include "core/MessageParameters.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/bus/MessageParameters.h"
 #include "engine/Time.h"
 
 namespace Qorv {

@@ -1,7 +1,7 @@
 #include "action/weapons/aiming/AimingTarget.h"
 
 #include "action/weapons/contracts/IAimer.h"
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "engine/SceneObject.h"
 
 namespace Qorv {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "action/weapons/contracts/IAimingTarget.h"
-#include "core/SceneBehaviourBase.h"
+#include "core/components/SceneBehaviourBase.h"
 
 #include <functional>
 

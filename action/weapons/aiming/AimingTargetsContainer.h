@@ -2,7 +2,7 @@
 
 #include "action/weapons/contracts/IAimer.h"
 #include "action/weapons/contracts/IAimingTarget.h"
-#include "core/StaticBehaviour.h"
+#include "core/registry/StaticBehaviour.h"
 #include "engine/Object.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #include "action/weapons/aiming/AutoAimer.h"
 
 #include "action/weapons/aiming/AimMath.h"
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "engine/Time.h"
 #include "engine/physics/RaycastHit.h"
 

@@ -1,7 +1,7 @@
 #include "action/weapons/carrier/HandsAnimation.h"
 
-#include "core/Message.h"
-#include "core/MessageParameters.h"
+#include "core/bus/Message.h"
+#include "core/bus/MessageParameters.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/animation/Animation.h"

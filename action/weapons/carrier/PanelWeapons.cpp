@@ -3,10 +3,10 @@
 #include "action/units/contracts/IUnitController.h"
 #include "action/weapons/contracts/IWeaponBehaviour.h"
 #include "action/weapons/contracts/IWeaponSwitcher.h"
-#include "core/ExtensionsBase.h"
-#include "core/IGameManager.h"
-#include "core/MessageParameters.h"
-#include "core/UIItemType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IGameManager.h"
+#include "core/bus/MessageParameters.h"
+#include "core/types/UIItemType.h"
 #include "ui/items/ItemsFactory.h"
 
 #include <algorithm>
@@ -16,7 +16,7 @@ namespace Qorv {
 void PanelWeapons::OnStarted() {
     ExtensionsBase::AddSubscriber(Qorv::StaticType::UI, this);
     auto* manager = ExtensionsBase::Instance<IGameManager>(Qorv::StaticType::GameManager);
-    IUnitController* unit = manager ? manager->Current() : nullptr;
+    IUnit* unit = manager ? manager->Current() : nullptr;
     Engine::SceneObject* unitObject = unit ? unit->Transform() : nullptr;
     auto* carrier = unitObject ? unitObject->GetComponent<IWeaponSwitcher>() : nullptr;
     if (IWeaponBehaviour* current = carrier ? carrier->CurrentWeapon() : nullptr) WeaponChase(current);

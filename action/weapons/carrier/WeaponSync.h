@@ -2,8 +2,8 @@
 
 #include "action/weapons/carrier/WeaponPoint.h"
 #include "action/weapons/contracts/IWeaponSync.h"
-#include "core/SceneBehaviourBase.h"
-#include "core/SubscriberSender.h"
+#include "core/components/SceneBehaviourBase.h"
+#include "core/bus/SubscriberSender.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "action/weapons/contracts/BuffInteractorType.h"
-#include "core/ISender.h"
+#include "core/bus/ISender.h"
 
 namespace Qorv {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/IStatic.h"
-#include "core/MessageParameters.h"
+#include "core/registry/IStatic.h"
+#include "core/bus/MessageParameters.h"
 
 namespace Qorv {
 

@@ -2,8 +2,8 @@
 
 #include "action/weapons/contracts/ICollider.h"
 #include "action/weapons/contracts/ITeam.h"
-#include "core/ISender.h"
-#include "core/ISubscriber.h"
+#include "core/bus/ISender.h"
+#include "core/bus/ISubscriber.h"
 
 namespace Engine {
 class SceneObject;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ISubscriber.h"
+#include "core/bus/ISubscriber.h"
 
 #include <cstdint>
 #include <string>

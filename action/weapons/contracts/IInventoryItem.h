@@ -1,7 +1,7 @@
 #pragma once
 
 #include "action/weapons/contracts/IPickUpSender.h"
-#include "core/ItemShopType.h"
+#include "core/types/ItemShopType.h"
 
 #include <cstdint>
 

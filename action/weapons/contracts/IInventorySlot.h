@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ItemShopType.h"
+#include "core/types/ItemShopType.h"
 
 #include <cstdint>
 #include <vector>

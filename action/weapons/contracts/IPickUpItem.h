@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ISender.h"
-#include "core/ISubscriber.h"
+#include "core/bus/ISender.h"
+#include "core/bus/ISubscriber.h"
 
 namespace Qorv {
 

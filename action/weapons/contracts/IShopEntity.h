@@ -2,8 +2,8 @@
 
 #include "action/weapons/contracts/ItemShopState.h"
 #include "action/weapons/inventory/Cost.h"
-#include "core/IEntity.h"
-#include "core/ItemShopType.h"
+#include "core/contracts/IEntity.h"
+#include "core/types/ItemShopType.h"
 #include "data/contracts/WeaponSlot.h"
 
 namespace Qorv {

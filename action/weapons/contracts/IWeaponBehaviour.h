@@ -1,8 +1,8 @@
 #pragma once
 
 #include "action/weapons/contracts/ITeam.h"
-#include "core/ISender.h"
-#include "core/ISubscriber.h"
+#include "core/bus/ISender.h"
+#include "core/bus/ISubscriber.h"
 
 namespace Engine {
 class SceneObject;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "action/weapons/contracts/WeaponType.h"
-#include "core/HitType.h"
+#include "core/types/HitType.h"
 
 namespace Qorv {
 

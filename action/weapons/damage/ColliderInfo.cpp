@@ -6,7 +6,7 @@
 #include "action/weapons/contracts/ICrashable.h"
 #include "action/weapons/damage/ColliderInfoParts.h"
 #include "content/ObjectTemplate.h"
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"

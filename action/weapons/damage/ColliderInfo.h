@@ -8,8 +8,8 @@
 #include "action/weapons/contracts/ICrashable.h"
 #include "action/weapons/damage/ColliderInfoParts.h"
 #include "engine/physics/Collider.h"
-#include "core/SceneBehaviourBase.h"
-#include "core/StaticService.h"
+#include "core/components/SceneBehaviourBase.h"
+#include "core/registry/StaticService.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 

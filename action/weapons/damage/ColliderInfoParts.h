@@ -5,7 +5,7 @@
 // and the bot brain need, to be filled in by the edition.
 
 #include "action/units/contracts/IUnitController.h"
-#include "core/IPlayer.h"
+#include "core/contracts/IPlayer.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 

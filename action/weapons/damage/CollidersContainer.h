@@ -1,8 +1,8 @@
 #pragma once
 
 #include "action/weapons/contracts/ICollidersContainer.h"
-#include "core/SceneBehaviourBase.h"
-#include "core/StaticService.h"
+#include "core/components/SceneBehaviourBase.h"
+#include "core/registry/StaticService.h"
 
 #include <unordered_map>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "action/weapons/damage/DamageInfo.h"
 
 #include "action/units/contracts/INetPlayer.h"
-#include "core/MessageParameters.h"
+#include "core/bus/MessageParameters.h"
 #include "engine/SceneObject.h"
 
 namespace Qorv {

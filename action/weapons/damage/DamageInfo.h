@@ -2,7 +2,7 @@
 
 #include "action/weapons/contracts/IDamageInfo.h"
 #include "action/weapons/contracts/IHitPointsSystemHandler.h"
-#include "core/SceneBehaviourBase.h"
+#include "core/components/SceneBehaviourBase.h"
 
 #include <string>
 

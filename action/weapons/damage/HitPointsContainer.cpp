@@ -4,7 +4,7 @@
 #include "action/units/contracts/NetEvent.h"
 #include "action/weapons/NetChecks.h"
 #include "action/weapons/damage/HitPointsSystem.h"
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "data/settings/Clamper.h"
 #include "engine/Log.h"
 

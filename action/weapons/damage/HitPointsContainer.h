@@ -1,7 +1,7 @@
 #pragma once
 
 #include "action/weapons/contracts/IHitPointsContainer.h"
-#include "core/StaticBehaviour.h"
+#include "core/registry/StaticBehaviour.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 #include "action/weapons/data/WeaponSettings.h"
 
-#include "core/ExtensionMethodsText.h"
+#include "core/text/ExtensionMethodsText.h"
 #include "engine/Log.h"
 #include "engine/animation/AnimatorController.h"
 

@@ -1,10 +1,10 @@
 #include "action/weapons/data/WeaponStorage.h"
 
 #include "action/weapons/data/RecordName.h"
-#include "core/AssetBundleType.h"
-#include "core/ExtensionMethodsText.h"
-#include "core/ExtensionsBase.h"
-#include "core/JsonParcer.h"
+#include "core/types/AssetBundleType.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/files/JsonParcer.h"
 #include "engine/Log.h"
 
 namespace Qorv {

@@ -2,7 +2,7 @@
 
 #include "action/weapons/contracts/IWeaponStorage.h"
 #include "action/weapons/data/WeaponSettings.h"
-#include "core/StaticBehaviour.h"
+#include "core/registry/StaticBehaviour.h"
 #include "engine/Fields.h"
 
 #include <map>

@@ -4,7 +4,7 @@
 
 #include "action/weapons/contracts/IWeaponsLoader.h"
 #include "content/spawns/SceneObjectsLoader.h"
-#include "core/StaticService.h"
+#include "core/registry/StaticService.h"
 #include "engine/Fields.h"
 
 #include <string>

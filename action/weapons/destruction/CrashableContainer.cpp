@@ -3,8 +3,8 @@
 #include "action/weapons/NetChecks.h"
 #include "action/weapons/contracts/ICrashable.h"
 #include "action/weapons/contracts/IFractured.h"
-#include "core/ExtensionsBase.h"
-#include "core/IMapEntity.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IMapEntity.h"
 #include "engine/Log.h"
 
 #include <algorithm>

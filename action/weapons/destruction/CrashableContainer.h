@@ -2,7 +2,7 @@
 
 #include "action/weapons/contracts/ICrashableContainer.h"
 #include "action/weapons/contracts/IFracturedContainer.h"
-#include "core/StaticBehaviour.h"
+#include "core/registry/StaticBehaviour.h"
 #include "engine/Fields.h"
 
 #include <map>

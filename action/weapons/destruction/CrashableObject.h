@@ -2,8 +2,8 @@
 
 #include "action/weapons/contracts/ICollider.h"
 #include "action/weapons/contracts/ICrashable.h"
-#include "core/SceneBehaviourBase.h"
-#include "core/SubscriberSender.h"
+#include "core/components/SceneBehaviourBase.h"
+#include "core/bus/SubscriberSender.h"
 #include "engine/Fields.h"
 #include "engine/Routine.h"
 

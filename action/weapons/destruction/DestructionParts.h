@@ -2,7 +2,7 @@
 
 #include "action/weapons/contracts/IDamageableObject.h"
 #include "engine/EnumNames.h"
-#include "core/SceneBehaviourBase.h"
+#include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsHandlers.h"

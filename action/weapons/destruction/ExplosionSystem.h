@@ -1,8 +1,8 @@
 #pragma once
 
 #include "action/weapons/contracts/IExplosionSystem.h"
-#include "core/SceneBehaviourBase.h"
-#include "core/StaticService.h"
+#include "core/components/SceneBehaviourBase.h"
+#include "core/registry/StaticService.h"
 #include "engine/Fields.h"
 #include "engine/Routine.h"
 #include "engine/physics/LayerMask.h"

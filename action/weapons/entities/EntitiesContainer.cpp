@@ -1,7 +1,7 @@
 #include "action/weapons/entities/EntitiesContainer.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/ExtensionsBase.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/registry/ExtensionsBase.h"
 #include "engine/Log.h"
 
 namespace Qorv {

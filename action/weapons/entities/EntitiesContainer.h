@@ -1,9 +1,9 @@
 #pragma once
 
 #include "action/weapons/contracts/IShopEntity.h"
-#include "core/SceneBehaviourBase.h"
-#include "core/StaticService.h"
-#include "data/contracts/IEntitiesContainer.h"
+#include "core/components/SceneBehaviourBase.h"
+#include "core/registry/StaticService.h"
+#include "action/weapons/contracts/IEntitiesContainer.h"
 #include "data/contracts/IUnitEntity.h"
 #include "data/contracts/IWeaponEntity.h"
 #include "engine/Fields.h"

@@ -3,8 +3,8 @@
 #include "action/weapons/contracts/IItemShopController.h"
 #include "action/weapons/contracts/IShopEntity.h"
 #include "action/weapons/contracts/ItemOperationType.h"
-#include "core/SceneBehaviourBase.h"
-#include "core/StaticService.h"
+#include "core/components/SceneBehaviourBase.h"
+#include "core/registry/StaticService.h"
 #include "engine/Object.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/UIItemType.h"
+#include "core/types/UIItemType.h"
 #include "data/contracts/IPrefabEntity.h"
 #include "data/settings/Settings.h"
 #include "engine/Fields.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "action/weapons/contracts/IAlphaTweener.h"
-#include "core/ISubscriber.h"
-#include "core/SceneBehaviourBase.h"
+#include "core/bus/ISubscriber.h"
+#include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/render/Renderer.h"

@@ -1,7 +1,7 @@
 #include "action/weapons/highlight/RaycastHighlighter.h"
 
 #include "action/units/contracts/ITeamManager.h"
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Screen.h"

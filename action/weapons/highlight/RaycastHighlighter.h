@@ -1,8 +1,8 @@
 #pragma once
 
 #include "action/weapons/contracts/IHighlightable.h"
-#include "core/SceneBehaviourBase.h"
-#include "core/SubscriberSender.h"
+#include "core/components/SceneBehaviourBase.h"
+#include "core/bus/SubscriberSender.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/cameras/Camera.h"

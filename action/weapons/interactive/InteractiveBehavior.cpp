@@ -1,7 +1,7 @@
 #include "action/weapons/interactive/InteractiveBehavior.h"
 
 #include "action/weapons/contracts/IInteractiveContainer.h"
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "engine/SceneObject.h"
 
 namespace Qorv::INTERACTIVES {

@@ -2,8 +2,8 @@
 
 #include "action/weapons/contracts/IHighlightableObject.h"
 #include "action/weapons/contracts/IInteractiveBehaviour.h"
-#include "core/SceneBehaviourBase.h"
-#include "core/SubscriberSender.h"
+#include "core/components/SceneBehaviourBase.h"
+#include "core/bus/SubscriberSender.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 

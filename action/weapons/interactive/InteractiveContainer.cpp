@@ -1,15 +1,15 @@
 #include "action/weapons/interactive/InteractiveContainer.h"
 
-#include "core/IGameManager.h"
+#include "core/contracts/IGameManager.h"
 #include "action/units/contracts/IMaster.h"
 #include "action/units/contracts/INetPlayer.h"
 #include "action/units/contracts/IUnitController.h"
 #include "action/weapons/contracts/IInteractiveBehaviour.h"
 #include "action/weapons/contracts/IInteractiveReactor.h"
 #include "action/weapons/interactive/InteractiveReactor.h"
-#include "core/ButtonKey.h"
-#include "core/ExtensionMethodsText.h"
-#include "core/ExtensionsBase.h"
+#include "core/types/ButtonKey.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/registry/ExtensionsBase.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 
@@ -36,7 +36,7 @@ void InteractiveContainer::OnStarted() {
     ExtensionsBase::AddSubscriber(Qorv::StaticType::GameManager, this);
     ExtensionsBase::AddSubscriber(Qorv::StaticType::Master, this);
     if (auto* manager = ExtensionsBase::Instance<IGameManager>(Qorv::StaticType::GameManager))
-        if (IUnitController* unit = manager->Current()) controller.Reset(unit->Transform());
+        if (IUnit* unit = manager->Current()) controller.Reset(unit->Transform());
     // Used reactors are announced to the match service.
     AddSubscriber(ExtensionsBase::Instance(Qorv::StaticType::Master));
 }

@@ -1,12 +1,12 @@
 #include "action/weapons/interactive/InteractiveReactor.h"
 
-#include "core/IGameManager.h"
+#include "core/contracts/IGameManager.h"
 #include "action/units/contracts/IUnitController.h"
 #include "action/weapons/contracts/IInteractiveBehaviour.h"
 #include "action/weapons/contracts/IInteractiveContainer.h"
 #include "action/weapons/contracts/IPickUpItem.h"
-#include "core/ExtensionMethodsText.h"
-#include "core/ExtensionsBase.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/registry/ExtensionsBase.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 
@@ -67,7 +67,7 @@ void InteractiveReactorWeapon::Apply(int playerId, IUnitController* unit, bool a
     if (IPickUpItem* item = pickUp.Get()) {
         if (!unit)
             if (auto* manager = ExtensionsBase::Instance<IGameManager>(Qorv::StaticType::GameManager))
-                unit = manager->Current();
+                unit = dynamic_cast<IUnitController*>(manager->Current());
         if (!item->Interact(unit)) return;
     }
     Withdraw();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "action/weapons/contracts/IInteractiveReactor.h"
-#include "core/Page.h"
-#include "core/SceneBehaviourBase.h"
+#include "core/types/Page.h"
+#include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/animation/Animator.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "action/weapons/contracts/IInventoryItem.h"
-#include "core/SubscriberSender.h"
+#include "core/bus/SubscriberSender.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "action/weapons/inventory/Cost.h"
 
-#include "core/ExtensionMethodsText.h"
+#include "core/text/ExtensionMethodsText.h"
 #include "engine/Log.h"
 
 namespace Qorv {

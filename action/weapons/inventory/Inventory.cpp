@@ -3,10 +3,10 @@
 #include "action/weapons/contracts/IInventoryItem.h"
 #include "action/weapons/inventory/Consumable.h"
 #include "action/weapons/inventory/InventoryItem.h"
-#include "core/ButtonKey.h"
-#include "core/ExtensionMethodsText.h"
-#include "core/ExtensionsBase.h"
-#include "core/Page.h"
+#include "core/types/ButtonKey.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/types/Page.h"
 #include "engine/Log.h"
 
 #include <algorithm>

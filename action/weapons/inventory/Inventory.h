@@ -2,8 +2,8 @@
 
 #include "action/weapons/contracts/IInventory.h"
 #include "action/weapons/inventory/InventorySlot.h"
-#include "core/ItemShopType.h"
-#include "core/SceneBehaviourBase.h"
+#include "core/types/ItemShopType.h"
+#include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
 
 #include <cstdint>

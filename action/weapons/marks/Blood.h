@@ -2,7 +2,7 @@
 
 #include "action/weapons/highlight/TextureVariant.h"
 
-#include "core/SceneBehaviourBase.h"
+#include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/MeshFilter.h"

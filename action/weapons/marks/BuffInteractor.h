@@ -2,9 +2,9 @@
 
 #include "action/weapons/contracts/BuffInteractorType.h"
 #include "action/weapons/contracts/IBuffInteractor.h"
-#include "core/ISubscriber.h"
-#include "core/SceneBehaviourBase.h"
-#include "core/SubscriberSender.h"
+#include "core/bus/ISubscriber.h"
+#include "core/components/SceneBehaviourBase.h"
+#include "core/bus/SubscriberSender.h"
 #include "engine/Fields.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "action/weapons/pickups/Impact.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/ExtensionsBase.h"
-#include "core/IRoutines.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/routines/IRoutines.h"
 #include "data/settings/Settings.h"
 #include "engine/Component.h"
 #include "engine/Log.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/SceneBehaviourBase.h"
-#include "core/MessageParameters.h"
+#include "core/components/SceneBehaviourBase.h"
+#include "core/bus/MessageParameters.h"
 #include "engine/Object.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "action/weapons/contracts/IPickUpSubscriber.h"
-#include "core/SceneBehaviourBase.h"
+#include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
 
 #include <glm/glm.hpp>

@@ -6,7 +6,7 @@
 #include "action/weapons/contracts/IPickUpSettings.h"
 #include "action/weapons/contracts/IPickUpStorage.h"
 #include "action/weapons/pickups/ImpactFactory.h"
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "data/settings/Settings.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"

@@ -2,8 +2,8 @@
 
 #include "action/weapons/contracts/IPickUpStorage.h"
 #include "action/weapons/pickups/PickUpSettings.h"
-#include "core/SceneBehaviourBase.h"
-#include "core/StaticService.h"
+#include "core/components/SceneBehaviourBase.h"
+#include "core/registry/StaticService.h"
 #include "engine/Fields.h"
 
 #include <map>

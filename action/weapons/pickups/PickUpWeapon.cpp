@@ -1,7 +1,7 @@
 #include "action/weapons/pickups/PickUpWeapon.h"
 
 #include "action/weapons/contracts/IWeaponSwitcher.h"
-#include "core/ExtensionMethodsText.h"
+#include "core/text/ExtensionMethodsText.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 

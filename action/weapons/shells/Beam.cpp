@@ -1,8 +1,8 @@
 #include "action/weapons/shells/Beam.h"
 
 #include "action/weapons/behaviour/WeaponBehavior.h"
-#include "core/ButtonKey.h"
-#include "core/ExtensionsBase.h"
+#include "core/types/ButtonKey.h"
+#include "core/registry/ExtensionsBase.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/physics/PhysicsWorld.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ISubscriber.h"
-#include "core/SceneBehaviourBase.h"
+#include "core/bus/ISubscriber.h"
+#include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
 #include "engine/effects/LineRenderer.h"
 #include "engine/physics/LayerMask.h"

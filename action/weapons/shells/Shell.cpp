@@ -2,7 +2,7 @@
 
 #include "action/weapons/WeaponMath.h"
 
-#include "core/ExtensionMethodsText.h"
+#include "core/text/ExtensionMethodsText.h"
 #include "data/settings/Clamper.h"
 #include "data/settings/Settings.h"
 #include "engine/Log.h"

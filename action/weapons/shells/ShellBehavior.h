@@ -3,7 +3,7 @@
 #include "action/weapons/contracts/ITeam.h"
 #include "action/weapons/contracts/ShellType.h"
 #include "action/weapons/shells/Shell.h"
-#include "core/SceneBehaviourBase.h"
+#include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
 #include "engine/Routine.h"
 #include "engine/physics/PhysicsHandlers.h"

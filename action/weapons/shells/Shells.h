@@ -2,7 +2,7 @@
 
 #include "action/units/ShellResource.h"
 #include "content/ResourcesContainer.h"
-#include "core/ISubscriber.h"
+#include "core/bus/ISubscriber.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>

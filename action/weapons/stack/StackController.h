@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/StaticBehaviour.h"
+#include "core/registry/StaticBehaviour.h"
 #include "data/contracts/IStackController.h"
 #include "engine/Fields.h"
 

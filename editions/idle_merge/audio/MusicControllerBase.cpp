@@ -1,7 +1,7 @@
 #include "editions/idle_merge/audio/MusicControllerBase.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/IRoutines.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/routines/IRoutines.h"
 #include "data/DataLookups.h"
 #include "engine/Log.h"
 

@@ -1,8 +1,8 @@
 #include "editions/idle_merge/board/BoardEffects.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/IEffects.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IEffects.h"
+#include "core/registry/StaticType.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/effects/ParticleSystem.h"

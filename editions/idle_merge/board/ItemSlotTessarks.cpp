@@ -1,7 +1,7 @@
 #include "editions/idle_merge/board/ItemSlotTessarks.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/registry/StaticType.h"
 #include "data/player/DataTutorial.h"
 #include "editions/idle_merge/board/ItemUnitTessarks.h"
 #include "editions/idle_merge/player/DataSlot.h"

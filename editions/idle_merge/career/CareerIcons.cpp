@@ -1,9 +1,9 @@
 #include "editions/idle_merge/career/CareerIcons.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/Message.h"
-#include "core/Page.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/bus/Message.h"
+#include "core/types/Page.h"
+#include "core/registry/StaticType.h"
 #include "data/player/DataQuest.h"
 #include "data/reference/QuestState.h"
 #include "data/reference/ReferenceQuestGrade.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/ISender.h"
-#include "core/MessageParameters.h"
-#include "core/UIItemType.h"
+#include "core/bus/ISender.h"
+#include "core/bus/MessageParameters.h"
+#include "core/types/UIItemType.h"
 #include "engine/Callbacks.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"

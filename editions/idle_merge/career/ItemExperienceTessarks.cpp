@@ -1,9 +1,9 @@
 #include "editions/idle_merge/career/ItemExperienceTessarks.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/ExtensionsBase.h"
-#include "core/ReferenceType.h"
-#include "core/StaticType.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/files/ReferenceType.h"
+#include "core/registry/StaticType.h"
 #include "data/DataLookups.h"
 #include "data/contracts/IRank.h"
 #include "data/contracts/IRankSystem.h"

@@ -1,7 +1,7 @@
 #include "editions/idle_merge/career/WindowEditUsernameTessark.h"
 
-#include "core/Message.h"
-#include "core/ReferenceType.h"
+#include "core/bus/Message.h"
+#include "core/files/ReferenceType.h"
 #include "data/DataLookups.h"
 #include "data/player/DataString.h"
 #include "editions/idle_merge/career/PlayerText.h"

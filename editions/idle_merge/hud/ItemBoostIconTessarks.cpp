@@ -1,8 +1,8 @@
 #include "editions/idle_merge/hud/ItemBoostIconTessarks.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/ILocalization.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/ILocalization.h"
+#include "core/registry/StaticType.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 

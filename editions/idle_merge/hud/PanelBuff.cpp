@@ -1,8 +1,8 @@
 #include "editions/idle_merge/hud/PanelBuff.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/ExtensionsBase.h"
-#include "core/StaticType.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/registry/StaticType.h"
 #include "editions/idle_merge/ISummaryInfo.h"
 #include "editions/idle_merge/player/DataBonusSummary.h"
 #include "engine/SceneObject.h"

@@ -1,7 +1,7 @@
 #include "editions/idle_merge/hud/PanelHeader.h"
 
-#include "core/MessageParameters.h"
-#include "core/UIItemType.h"
+#include "core/bus/MessageParameters.h"
+#include "core/types/UIItemType.h"
 #include "ui/items/ItemsFactory.h"
 #include "ui/widgets/ItemHeader.h"
 

@@ -1,9 +1,9 @@
 #include "editions/idle_merge/hud/PanelRandomBonus.h"
 
 #include "action/units/Way.h"
-#include "core/ExtensionsBase.h"
-#include "core/ReferenceType.h"
-#include "core/UIItemType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/files/ReferenceType.h"
+#include "core/types/UIItemType.h"
 #include "data/DataLookups.h"
 #include "editions/idle_merge/player/DataRandomBonus.h"
 #include "editions/idle_merge/reference/ReferenceRandomBonus.h"

@@ -1,6 +1,6 @@
 #include "editions/idle_merge/hud/TimeBonusChecker.h"
 
-#include "core/ReferenceType.h"
+#include "core/files/ReferenceType.h"
 #include "data/DataLookups.h"
 #include "editions/idle_merge/board/BoardEffects.h"
 #include "editions/idle_merge/player/DataTimeBonus.h"

@@ -1,6 +1,6 @@
 #include "editions/idle_merge/player/DataAction.h"
 
-#include "core/JsonConversion.h"
+#include "core/files/JsonConversion.h"
 
 namespace Qorv {
 

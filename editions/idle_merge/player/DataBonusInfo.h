@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ReferenceType.h"
+#include "core/files/ReferenceType.h"
 #include "data/settings/SettingName.h"
 #include "engine/Callbacks.h"
 #include "engine/Fields.h"

@@ -1,6 +1,6 @@
 #include "editions/idle_merge/player/DataFeature.h"
 
-#include "core/JsonConversion.h"
+#include "core/files/JsonConversion.h"
 #include "data/DataLookups.h"
 #include "data/contracts/IUnitLevels.h"
 #include "data/contracts/IUnitRecord.h"

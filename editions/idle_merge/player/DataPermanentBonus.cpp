@@ -1,6 +1,6 @@
 #include "editions/idle_merge/player/DataPermanentBonus.h"
 
-#include "core/JsonConversion.h"
+#include "core/files/JsonConversion.h"
 #include "data/prices/IPrice.h"
 #include "data/settings/Settings.h"
 #include "engine/Log.h"

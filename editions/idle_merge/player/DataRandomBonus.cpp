@@ -1,7 +1,7 @@
 #include "editions/idle_merge/player/DataRandomBonus.h"
 
-#include "core/IPayer.h"
-#include "core/JsonConversion.h"
+#include "core/contracts/IPayer.h"
+#include "core/files/JsonConversion.h"
 #include "data/player/DataCollection.h"
 #include "editions/idle_merge/player/DataTimeBonus.h"
 #include "engine/Log.h"
@@ -33,7 +33,7 @@ bool DataRandomBonus::Buy(IPayer* payer, bool ads, Callback onResult) {
     case RandomBonusType::GoldBox:
         return BuySelf(payer, ads, std::move(onResult));
     case RandomBonusType::Earning: {
-        DataCollection* boosts = payer ? payer->GetDatas(ReferenceType::TimeBonuses) : nullptr;
+        DataCollection* boosts = payer ? payer->GetDatas<DataCollection>(ReferenceType::TimeBonuses) : nullptr;
         if (!boosts) {
             Engine::Log::Error("No time boosts: the random bonus '" + referenceId + "' cannot be bought", this);
             return false;

@@ -1,7 +1,7 @@
 #include "editions/idle_merge/player/DataSlot.h"
 
-#include "core/CurrentTime.h"
-#include "core/JsonConversion.h"
+#include "core/program/CurrentTime.h"
+#include "core/files/JsonConversion.h"
 #include "data/DataLookups.h"
 #include "editions/idle_merge/player/DataUnit.h"
 #include "engine/Log.h"

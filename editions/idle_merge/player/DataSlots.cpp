@@ -1,6 +1,6 @@
 #include "editions/idle_merge/player/DataSlots.h"
 
-#include "core/JsonConversion.h"
+#include "core/files/JsonConversion.h"
 #include "data/DataLookups.h"
 #include "data/player/DataResource.h"
 #include "editions/idle_merge/player/DataUnit.h"

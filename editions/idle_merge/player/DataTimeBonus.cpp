@@ -1,8 +1,8 @@
 #include "editions/idle_merge/player/DataTimeBonus.h"
 
-#include "core/CurrentTime.h"
-#include "core/ExtensionMethodsText.h"
-#include "core/JsonConversion.h"
+#include "core/program/CurrentTime.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/files/JsonConversion.h"
 #include "data/prices/IPrice.h"
 #include "engine/Log.h"
 

@@ -1,9 +1,9 @@
 #include "editions/idle_merge/player/DataUnit.h"
 
-#include "core/CurrentTime.h"
-#include "core/ExtensionMethodsText.h"
-#include "core/ExtensionsBase.h"
-#include "core/JsonConversion.h"
+#include "core/program/CurrentTime.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/files/JsonConversion.h"
 #include "data/DataLookups.h"
 #include "data/player/DataResource.h"
 #include "data/prices/IPrice.h"

@@ -1,6 +1,6 @@
 #include "editions/idle_merge/popups/ItemCharacterTessarks.h"
 
-#include "core/ILocalization.h"
+#include "core/contracts/ILocalization.h"
 #include "engine/World.h"
 
 namespace Qorv {

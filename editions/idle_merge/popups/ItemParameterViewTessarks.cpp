@@ -1,8 +1,8 @@
 #include "editions/idle_merge/popups/ItemParameterViewTessarks.h"
 
-#include "core/ILocalization.h"
+#include "core/contracts/ILocalization.h"
 #include "content/SpriteAsset.h"
-#include "core/IResourcesLoader.h"
+#include "core/contracts/IResourcesLoader.h"
 #include "editions/idle_merge/popups/PopupParts.h"
 #include "engine/Log.h"
 #include "engine/World.h"

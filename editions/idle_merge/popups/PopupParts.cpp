@@ -1,6 +1,6 @@
 #include "editions/idle_merge/popups/PopupParts.h"
 
-#include "core/ILocalization.h"
+#include "core/contracts/ILocalization.h"
 #include "data/settings/Clamper.h"
 #include "data/settings/SettingName.h"
 #include "data/settings/Settings.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MessageParameters.h"
+#include "core/bus/MessageParameters.h"
 #include "engine/Object.h"
 #include "flow/parts/FlowWindowParts.h"
 #include "ui/items/IUIItem.h"

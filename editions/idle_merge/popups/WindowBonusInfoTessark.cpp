@@ -1,6 +1,6 @@
 #include "editions/idle_merge/popups/WindowBonusInfoTessark.h"
 
-#include "core/ILocalization.h"
+#include "core/contracts/ILocalization.h"
 #include "data/prices/IPrice.h"
 #include "ui/widgets/ShowPicture.h"
 

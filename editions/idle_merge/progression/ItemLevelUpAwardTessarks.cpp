@@ -1,8 +1,8 @@
 #include "editions/idle_merge/progression/ItemLevelUpAwardTessarks.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/ILocalization.h"
-#include "core/ReferenceType.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/contracts/ILocalization.h"
+#include "core/files/ReferenceType.h"
 #include "data/prices/ReferencePrice.h"
 #include "engine/World.h"
 #include "ui/widgets/ShowPicture.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/MessageParameters.h"
-#include "core/Page.h"
+#include "core/bus/MessageParameters.h"
+#include "core/types/Page.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"

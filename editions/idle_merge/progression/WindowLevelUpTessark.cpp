@@ -1,9 +1,9 @@
 #include "editions/idle_merge/progression/WindowLevelUpTessark.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/ILocalization.h"
-#include "core/ReferenceType.h"
-#include "core/UIItemType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/ILocalization.h"
+#include "core/files/ReferenceType.h"
+#include "core/types/UIItemType.h"
 #include "data/contracts/IRank.h"
 #include "data/prices/ReferencePrice.h"
 #include "data/prices/ReferencePrices.h"

@@ -1,7 +1,7 @@
 #include "editions/idle_merge/quests/WindowQuestsTessark.h"
 
-#include "core/ReferenceType.h"
-#include "core/UIItemType.h"
+#include "core/files/ReferenceType.h"
+#include "core/types/UIItemType.h"
 #include "data/DataLookups.h"
 #include "data/player/DataCollection.h"
 #include "data/player/DataQuest.h"

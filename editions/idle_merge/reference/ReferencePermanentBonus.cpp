@@ -1,6 +1,6 @@
 #include "editions/idle_merge/reference/ReferencePermanentBonus.h"
 
-#include "core/JsonConversion.h"
+#include "core/files/JsonConversion.h"
 #include "data/reference/DesignerPointer.h"
 
 namespace Qorv {

@@ -1,6 +1,6 @@
 #include "editions/idle_merge/reference/ReferenceRandomBonus.h"
 
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "data/player/Data.h"
 #include "data/reference/DesignerPointer.h"
 #include "editions/idle_merge/ICaseGenerator.h"

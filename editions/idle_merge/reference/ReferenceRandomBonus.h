@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ILocalization.h"
+#include "core/contracts/ILocalization.h"
 #include "data/reference/Reference.h"
 #include "data/prices/ReferencePriceAds.h"
 #include "data/prices/ReferencePriceResource.h"

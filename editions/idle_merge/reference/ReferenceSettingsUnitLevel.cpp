@@ -1,6 +1,6 @@
 #include "editions/idle_merge/reference/ReferenceSettingsUnitLevel.h"
 
-#include "core/JsonConversion.h"
+#include "core/files/JsonConversion.h"
 #include "data/reference/DesignerPointer.h"
 #include "engine/Time.h"
 

@@ -1,7 +1,7 @@
 #include "editions/idle_merge/reference/ReferenceUnit.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/JsonConversion.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/files/JsonConversion.h"
 #include "data/DataLookups.h"
 #include "data/reference/DesignerPointer.h"
 #include "editions/idle_merge/reference/ReferenceUnits.h"

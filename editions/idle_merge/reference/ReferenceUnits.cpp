@@ -1,6 +1,6 @@
 #include "editions/idle_merge/reference/ReferenceUnits.h"
 
-#include "core/JsonConversion.h"
+#include "core/files/JsonConversion.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "editions/idle_merge/roulette/ItemSpinTessarks.h"
 
-#include "core/ILocalization.h"
-#include "core/UIItemType.h"
+#include "core/contracts/ILocalization.h"
+#include "core/types/UIItemType.h"
 #include "data/prices/IPrice.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"

@@ -1,8 +1,8 @@
 #include "editions/idle_merge/shop/WindowShopTycoonTessark.h"
 
-#include "core/IPayer.h"
-#include "core/ReferenceType.h"
-#include "core/UIItemType.h"
+#include "core/contracts/IPayer.h"
+#include "core/files/ReferenceType.h"
+#include "core/types/UIItemType.h"
 #include "data/reference/ReferenceCollection.h"
 #include "data/reference/ReferenceResources.h"
 #include "editions/idle_merge/player/DataPermanentBonus.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MessageParameters.h"
+#include "core/bus/MessageParameters.h"
 #include "engine/Callbacks.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"

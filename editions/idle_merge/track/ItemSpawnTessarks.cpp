@@ -1,8 +1,8 @@
 #include "editions/idle_merge/track/ItemSpawnTessarks.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/ReferenceType.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/files/ReferenceType.h"
+#include "core/registry/StaticType.h"
 #include "editions/idle_merge/board/ItemUnitTessarks.h"
 #include "editions/idle_merge/player/DataSlot.h"
 #include "editions/idle_merge/player/DataSlots.h"

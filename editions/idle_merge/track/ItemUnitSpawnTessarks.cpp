@@ -2,9 +2,9 @@
 
 #include "action/units/Way.h"
 #include "action/units/Waypoint.h"
-#include "core/ExtensionsBase.h"
-#include "core/Message.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/bus/Message.h"
+#include "core/registry/StaticType.h"
 #include "editions/idle_merge/board/BoardEffects.h"
 #include "editions/idle_merge/player/DataSlot.h"
 #include "editions/idle_merge/player/DataUnit.h"

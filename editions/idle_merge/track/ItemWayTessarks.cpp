@@ -1,9 +1,9 @@
 #include "editions/idle_merge/track/ItemWayTessarks.h"
 
 #include "action/units/Way.h"
-#include "core/ExtensionsBase.h"
-#include "core/ReferenceType.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/files/ReferenceType.h"
+#include "core/registry/StaticType.h"
 #include "editions/idle_merge/player/DataSlots.h"
 #include "editions/idle_merge/track/ItemUnitSpawnTessarks.h"
 #include "editions/idle_merge/track/TrackLanes.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "action/units/Way.h"
-#include "core/MessageParameters.h"
-#include "core/UIItemType.h"
+#include "core/bus/MessageParameters.h"
+#include "core/types/UIItemType.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"

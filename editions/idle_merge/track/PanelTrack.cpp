@@ -1,9 +1,9 @@
 #include "editions/idle_merge/track/PanelTrack.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/ReferenceType.h"
-#include "core/StaticType.h"
-#include "core/UIItemType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/files/ReferenceType.h"
+#include "core/registry/StaticType.h"
+#include "core/types/UIItemType.h"
 #include "editions/idle_merge/player/DataSlot.h"
 #include "editions/idle_merge/player/DataSlots.h"
 #include "editions/idle_merge/player/UnitState.h"

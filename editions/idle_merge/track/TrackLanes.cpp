@@ -1,7 +1,7 @@
 #include "editions/idle_merge/track/TrackLanes.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/registry/StaticType.h"
 #include "editions/idle_merge/board/ItemUnitTessarks.h"
 #include "editions/idle_merge/player/DataSlot.h"
 #include "editions/idle_merge/player/DataSlots.h"

@@ -1,8 +1,8 @@
 #include "editions/idle_merge/track/TrackPanelBase.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/ReferenceType.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/files/ReferenceType.h"
+#include "core/registry/StaticType.h"
 #include "editions/idle_merge/player/DataSlots.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"

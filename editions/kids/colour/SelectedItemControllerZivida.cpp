@@ -1,6 +1,6 @@
 #include "editions/kids/colour/SelectedItemControllerZivida.h"
 
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "editions/kids/GameManagerWumpe.h"
 
 namespace Qorv::ZIVIDA {

@@ -1,8 +1,8 @@
 #include "editions/kids/containers/LevelItemContainer.h"
 
 #include "content/ObjectTemplate.h"
-#include "core/ExtensionsBase.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/registry/StaticType.h"
 #include "editions/kids/ItemLevelBase.h"
 #include "editions/kids/drag/ItemDraggable.h"
 #include "engine/Log.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "editions/kids/ItemLevelBase.h"
-#include "core/ISubscriber.h"
-#include "core/Message.h"
-#include "core/MessageParameters.h"
-#include "core/SceneBehaviourBase.h"
+#include "core/bus/ISubscriber.h"
+#include "core/bus/Message.h"
+#include "core/bus/MessageParameters.h"
+#include "core/components/SceneBehaviourBase.h"
 #include "editions/kids/ListRandomizer.h"
 #include "editions/kids/drag/DragContracts.h"
 #include "editions/kids/drag/TypedItem.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/UIItemType.h"
+#include "core/types/UIItemType.h"
 #include "editions/kids/drag/DragContracts.h"
 #include "editions/kids/drag/TypedItem.h"
 #include "engine/Fields.h"

@@ -1,7 +1,7 @@
 #include "editions/kids/drag/ItemDroppableSpace.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/registry/StaticType.h"
 #include "editions/kids/ItemLevelBase.h"
 #include "editions/kids/drag/DragAndDropControllerZivida.h"
 #include "editions/kids/drag/ItemDraggable.h"

@@ -29,7 +29,7 @@ glm::vec3 WorldEuler(Engine::SceneObject* object) {
 } // namespace Qorv::ZIVIDA
 
 #include "content/SpriteAsset.h"
-#include "core/IResourcesLoader.h"
+#include "core/contracts/IResourcesLoader.h"
 #include "engine/ui/Image.h"
 
 namespace Qorv::ZIVIDA {

@@ -1,7 +1,7 @@
 #include "editions/kids/hints/HintWindow.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/Message.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/bus/Message.h"
 #include "editions/kids/AlphaGroup.h"
 #include "editions/kids/GameManagerWumpe.h"
 #include "editions/kids/colour/ItemSelectable.h"

@@ -3,7 +3,7 @@
 #include "editions/kids/AlphaGroup.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "core/StaticBehaviour.h"
+#include "core/registry/StaticBehaviour.h"
 #include "editions/kids/LevelType.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"

@@ -1,7 +1,7 @@
 #include "editions/kids/levels/BonusLevels.h"
 
 #include "content/ObjectTemplate.h"
-#include "core/IResourcesLoader.h"
+#include "core/contracts/IResourcesLoader.h"
 #include "editions/kids/KidsAssets.h"
 #include "editions/kids/LevelObjectBase.h"
 #include "editions/kids/levels/LevelAssets.h"

@@ -1,8 +1,8 @@
 #include "editions/kids/levels/ItemLevelMaze.h"
 
-#include "core/IUI.h"
-#include "core/Message.h"
-#include "core/MessageParameters.h"
+#include "core/contracts/IUI.h"
+#include "core/bus/Message.h"
+#include "core/bus/MessageParameters.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"

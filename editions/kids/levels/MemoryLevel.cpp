@@ -1,8 +1,8 @@
 #include "editions/kids/levels/MemoryLevel.h"
 
 #include "content/ObjectTemplate.h"
-#include "core/IResourcesLoader.h"
-#include "core/IUI.h"
+#include "core/contracts/IResourcesLoader.h"
+#include "core/contracts/IUI.h"
 #include "editions/kids/GameManagerWumpe.h"
 #include "editions/kids/KidsAssets.h"
 #include "editions/kids/LevelObjectBase.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/UIItemType.h"
+#include "core/types/UIItemType.h"
 #include "editions/kids/ItemLevel.h"
 #include "editions/kids/ListRandomizer.h"
 #include "editions/kids/hints/HintTargets.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ISubscriber.h"
+#include "core/bus/ISubscriber.h"
 #include "editions/kids/ItemLevel.h"
 #include "editions/kids/ListRandomizer.h"
 #include "editions/kids/drag/DragContracts.h"

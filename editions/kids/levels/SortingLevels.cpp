@@ -1,8 +1,8 @@
 #include "editions/kids/levels/SortingLevels.h"
 
 #include "content/ObjectTemplate.h"
-#include "core/MessageParameters.h"
-#include "core/IResourcesLoader.h"
+#include "core/bus/MessageParameters.h"
+#include "core/contracts/IResourcesLoader.h"
 #include "editions/kids/KidsAssets.h"
 #include "editions/kids/LevelObjectBase.h"
 #include "engine/Log.h"

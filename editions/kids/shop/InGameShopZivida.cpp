@@ -1,9 +1,9 @@
 #include "editions/kids/shop/InGameShopZivida.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/IAnalitycs.h"
-#include "core/Message.h"
-#include "core/ReferenceType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IAnalitycs.h"
+#include "core/bus/Message.h"
+#include "core/files/ReferenceType.h"
 #include "data/DataLookups.h"
 #include "data/player/DataCollection.h"
 #include "engine/Log.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/SceneBehaviourBase.h"
-#include "core/StaticBehaviour.h"
-#include "core/StaticType.h"
-#include "core/IInGameShop.h"
+#include "core/components/SceneBehaviourBase.h"
+#include "core/registry/StaticBehaviour.h"
+#include "core/registry/StaticType.h"
+#include "core/contracts/IInGameShop.h"
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"

@@ -1,9 +1,9 @@
 #include "editions/kids/victory/PanelVictory.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/IResourcesLoader.h"
-#include "core/Message.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IResourcesLoader.h"
+#include "core/bus/Message.h"
+#include "core/registry/StaticType.h"
 #include "editions/kids/AlphaGroup.h"
 #include "editions/kids/KidsAssets.h"
 #include "editions/kids/victory/ItemBalloon.h"

@@ -3,7 +3,7 @@
 #include "editions/kids/AlphaGroup.h"
 #include "engine/SceneObject.h"
 #include "engine/animation/Animator.h"
-#include "core/ISubscriber.h"
+#include "core/bus/ISubscriber.h"
 #include "editions/kids/ListRandomizer.h"
 #include "editions/kids/LevelType.h"
 #include "engine/Fields.h"

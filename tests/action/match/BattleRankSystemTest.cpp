@@ -1,8 +1,8 @@
 #include "tests/core/CoreFixture.h"
 
 #include "action/match/BattleRankSystem.h"
-#include "core/ExtensionsBase.h"
-#include "core/StatisticParameter.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/types/StatisticParameter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The distance feed: what a moving unit reports to the statistics service, and what it never does.
 
 #include "action/match/DistanceCalculator.h"
-#include "core/StaticBehaviour.h"
-#include "core/StatisticParameter.h"
+#include "core/registry/StaticBehaviour.h"
+#include "core/types/StatisticParameter.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"

@@ -8,10 +8,10 @@
 #include "action/match/rules/Team.h"
 #include "action/units/SimpleNetPlayer.h"
 #include "action/weapons/contracts/NetSender.h"
-#include "core/BattleResult.h"
-#include "core/ExtensionsBase.h"
-#include "core/ResultContext.h"
-#include "core/Routines.h"
+#include "core/types/BattleResult.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/types/ResultContext.h"
+#include "core/routines/Routines.h"
 
 #include <gtest/gtest.h>
 

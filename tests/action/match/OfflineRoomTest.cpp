@@ -13,11 +13,11 @@
 #include "action/match/rules/GameRules.h"
 #include "action/match/spawns/RespawnController.h"
 #include "action/units/Spawn.h"
-#include "core/BattleResult.h"
+#include "core/types/BattleResult.h"
 #include "action/units/contracts/INetPlayer.h"
 #include "action/units/contracts/IUnitsLoader.h"
 #include "action/weapons/contracts/NetSender.h"
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "tests/core/CoreFixture.h"
 
 #include "action/match/Statistics.h"
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 
 #include "action/units/contracts/IAI.h"
 #include "action/units/contracts/IUnitController.h"
-#include "core/IMainCamera.h"
-#include "core/ISceneManager.h"
-#include "core/StaticBehaviour.h"
-#include "core/SubscriberSender.h"
+#include "core/contracts/IMainCamera.h"
+#include "core/contracts/ISceneManager.h"
+#include "core/registry/StaticBehaviour.h"
+#include "core/bus/SubscriberSender.h"
 
 #include <glm/glm.hpp>
 

@@ -2,7 +2,7 @@
 
 #include "action/units/bots/EmptyAI.h"
 #include "action/units/navigation/NavigationSystem.h"
-#include "core/StaticContainer.h"
+#include "core/registry/StaticContainer.h"
 #include "tests/engine/navigation/NavigationFixture.h"
 
 #include <gtest/gtest.h>

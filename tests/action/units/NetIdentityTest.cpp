@@ -11,8 +11,8 @@
 #include "action/units/SingleNetPlayer.h"
 #include "action/units/bots/EmptyAI.h"
 #include "action/units/Spawn.h"
-#include "core/ExtensionsBase.h"
-#include "core/IRespawnController.h"
+#include "core/registry/ExtensionsBase.h"
+#include "action/units/contracts/IRespawnController.h"
 
 #include "engine/physics/LayerMask.h"
 

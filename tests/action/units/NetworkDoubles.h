@@ -11,9 +11,9 @@
 #include "action/units/contracts/INetPlayer.h"
 #include "action/units/contracts/ISync.h"
 #include "action/units/contracts/ITeamManager.h"
-#include "core/Message.h"
-#include "core/StaticBehaviour.h"
-#include "core/SubscriberSender.h"
+#include "core/bus/Message.h"
+#include "core/registry/StaticBehaviour.h"
+#include "core/bus/SubscriberSender.h"
 #include "engine/Component.h"
 
 #include <map>

@@ -9,8 +9,8 @@
 #include "action/units/controllers/PController.h"
 #include "action/units/controllers/SettingsContainer.h"
 #include "content/scenes/ScenesLoader.h"
-#include "core/ExtensionsBase.h"
-#include "core/MessageParameters.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/bus/MessageParameters.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <gtest/gtest.h>

@@ -15,7 +15,7 @@
 #include "action/weapons/destruction/CrashableObject.h"
 #include "action/weapons/destruction/DestructionParts.h"
 #include "action/weapons/destruction/ExplosionSystem.h"
-#include "core/IMapEntity.h"
+#include "core/contracts/IMapEntity.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <gtest/gtest.h>

@@ -11,8 +11,8 @@
 #include "action/weapons/damage/HPSystemProcessors.h"
 #include "action/weapons/damage/HitPointsContainer.h"
 #include "action/weapons/damage/HitPointsSystem.h"
-#include "core/ObjectUtilities.h"
-#include "core/ResultContext.h"
+#include "core/utilities/ObjectUtilities.h"
+#include "core/types/ResultContext.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 
 #include "action/weapons/behaviour/WeaponBehavior.h"
 #include "action/weapons/behaviour/WeaponLogic.h"
-#include "core/ButtonKey.h"
-#include "core/MessageParameters.h"
+#include "core/types/ButtonKey.h"
+#include "core/bus/MessageParameters.h"
 
 #include <gtest/gtest.h>
 

@@ -15,8 +15,8 @@
 #include "action/weapons/shells/BallisticAiming.h"
 #include "action/weapons/shells/ShellBehavior.h"
 #include "action/weapons/shells/Shells.h"
-#include "core/HitType.h"
-#include "core/StaticBehaviour.h"
+#include "core/types/HitType.h"
+#include "core/registry/StaticBehaviour.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/Rigidbody.h"
 

@@ -13,7 +13,7 @@
 #include "action/weapons/marks/BuffInteractor.h"
 #include "action/weapons/contracts/IImpact.h"
 #include "action/weapons/shells/Shells.h"
-#include "core/ObjectUtilities.h"
+#include "core/utilities/ObjectUtilities.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "tests/content/audio/SoundsFixture.h"
 
 #include "content/audio/MusicController.h"
-#include "core/Page.h"
-#include "core/Routines.h"
+#include "core/types/Page.h"
+#include "core/routines/Routines.h"
 
 #include <gtest/gtest.h>
 

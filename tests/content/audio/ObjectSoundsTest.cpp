@@ -6,7 +6,7 @@
 #include "content/audio/SoundContinuous.h"
 #include "content/audio/SoundSettingsSimple.h"
 #include "content/audio/StepController.h"
-#include "core/EffectTarget.h"
+#include "core/types/EffectTarget.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include "tests/content/audio/SoundsFixture.h"
 
-#include "core/IOptions.h"
-#include "core/OptionType.h"
+#include "core/contracts/IOptions.h"
+#include "core/types/OptionType.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "tests/content/bundles/BundleServiceFixture.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/Message.h"
-#include "core/StaticContainer.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/bus/Message.h"
+#include "core/registry/StaticContainer.h"
 #include "engine/Files.h"
 #include "engine/SceneLoader.h"
 

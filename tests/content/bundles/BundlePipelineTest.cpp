@@ -7,10 +7,10 @@
 #include "content/scenes/MapEntity.h"
 #include "content/scenes/Scenes.h"
 #include "content/spawns/SceneObjectsLoader.h"
-#include "core/ExtensionsBase.h"
-#include "core/IMapEntity.h"
-#include "core/Message.h"
-#include "core/Page.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IMapEntity.h"
+#include "core/bus/Message.h"
+#include "core/types/Page.h"
 
 #include <gtest/gtest.h>
 

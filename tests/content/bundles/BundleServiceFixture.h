@@ -4,8 +4,8 @@
 // service it builds download addresses with, and helpers that make fixture bundles.
 
 #include "content/bundles/AssetBundlesLoader.h"
-#include "core/IDevelopmentInfo.h"
-#include "core/StaticBehaviour.h"
+#include "core/contracts/IDevelopmentInfo.h"
+#include "core/registry/StaticBehaviour.h"
 #include "engine/bundles/Bundle.h"
 #include "engine/bundles/Sha256.h"
 #include "engine/net/Downloads.h"

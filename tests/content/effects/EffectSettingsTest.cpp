@@ -2,9 +2,9 @@
 #include "tests/core/Doubles.h"
 
 #include "content/effects/EffectSettings.h"
-#include "core/EffectTarget.h"
-#include "core/IEffectSettings.h"
-#include "core/Message.h"
+#include "core/types/EffectTarget.h"
+#include "core/contracts/IEffectSettings.h"
+#include "core/bus/Message.h"
 
 #include <gtest/gtest.h>
 

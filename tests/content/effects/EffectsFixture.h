@@ -10,7 +10,7 @@
 #include "content/effects/Effects.h"
 #include "content/effects/FXEffect.h"
 #include "content/effects/MaterialBinder.h"
-#include "core/Routines.h"
+#include "core/routines/Routines.h"
 #include "engine/effects/EffectComponents.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/PhysicsMaterial.h"

@@ -1,10 +1,10 @@
 #include "tests/content/effects/EffectsFixture.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/IEffects.h"
-#include "core/Message.h"
-#include "core/MessageParameters.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IEffects.h"
+#include "core/bus/Message.h"
+#include "core/bus/MessageParameters.h"
+#include "core/registry/StaticType.h"
 #include "engine/physics/RaycastHit.h"
 
 #include <glm/gtc/quaternion.hpp>

@@ -3,8 +3,8 @@
 #include "content/lines/Lines.h"
 #include "content/lines/ObjectActivator.h"
 #include "content/lines/TransparencyShift.h"
-#include "core/ButtonKey.h"
-#include "core/StaticBehaviour.h"
+#include "core/types/ButtonKey.h"
+#include "core/registry/StaticBehaviour.h"
 #include "engine/ui/Image.h"
 
 #include <glm/gtc/quaternion.hpp>

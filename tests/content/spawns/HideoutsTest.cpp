@@ -1,9 +1,9 @@
 #include "tests/content/ContentFixture.h"
 
 #include "content/spawns/Hideouts.h"
-#include "core/IMapEntity.h"
-#include "core/ISceneManager.h"
-#include "core/StaticBehaviour.h"
+#include "core/contracts/IMapEntity.h"
+#include "core/contracts/ISceneManager.h"
+#include "core/registry/StaticBehaviour.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "content/spawns/IBundleTemplates.h"
 #include "content/spawns/SceneObjectsLoader.h"
-#include "core/ExtensionsBase.h"
-#include "core/Page.h"
-#include "core/StaticBehaviour.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/types/Page.h"
+#include "core/registry/StaticBehaviour.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "tests/editions/idle_merge/EditionFixture.h"
 #include "tests/data/PriceDoubles.h"
 
-#include "core/CurrentTime.h"
+#include "core/program/CurrentTime.h"
 #include "editions/idle_merge/player/DataBonusInfo.h"
 #include "editions/idle_merge/player/DataBonusSummary.h"
 #include "editions/idle_merge/player/DataPermanentBonus.h"

@@ -5,8 +5,8 @@
 #include "tests/editions/idle_merge/EditionFixture.h"
 #include "tests/data/PriceDoubles.h"
 
-#include "core/CurrentTime.h"
-#include "core/StaticBehaviour.h"
+#include "core/program/CurrentTime.h"
+#include "core/registry/StaticBehaviour.h"
 #include "data/prices/ReferencePriceResource.h"
 #include "data/rewards/ReferenceRewardUniversal.h"
 #include "editions/idle_merge/player/DataFeature.h"

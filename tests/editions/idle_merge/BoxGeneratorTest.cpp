@@ -4,7 +4,7 @@
 #include "tests/editions/idle_merge/EditionFixture.h"
 #include "tests/data/PriceDoubles.h"
 
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "data/settings/Clamper.h"
 #include "data/player/DataTutorial.h"
 #include "data/player/DataTutorials.h"

@@ -4,8 +4,8 @@
 
 #include "tests/editions/idle_merge/ShippedSceneFixture.h"
 
-#include "core/Page.h"
-#include "core/ReferenceType.h"
+#include "core/types/Page.h"
+#include "core/files/ReferenceType.h"
 #include "data/player/DataCollection.h"
 #include "data/player/DataLong.h"
 #include "data/player/DataMember.h"

@@ -5,7 +5,7 @@
 
 #include "tests/editions/idle_merge/popups/PopupsFixture.h"
 
-#include "core/Page.h"
+#include "core/types/Page.h"
 #include "data/player/DataMember.h"
 #include "data/player/DataRoulette.h"
 #include "data/player/DataRoulettes.h"

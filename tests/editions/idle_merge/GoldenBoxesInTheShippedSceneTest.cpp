@@ -5,8 +5,8 @@
 
 #include "tests/editions/idle_merge/ShippedSceneFixture.h"
 
-#include "core/ExtensionsBase.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/registry/StaticType.h"
 #include "editions/idle_merge/CaseGenerator.h"
 #include "editions/idle_merge/player/DataSlot.h"
 #include "editions/idle_merge/player/DataSlots.h"

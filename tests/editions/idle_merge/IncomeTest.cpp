@@ -1,7 +1,7 @@
 #include "tests/editions/idle_merge/EditionFixture.h"
 #include "tests/data/PriceDoubles.h"
 
-#include "core/StaticBehaviour.h"
+#include "core/registry/StaticBehaviour.h"
 #include "data/player/DataResource.h"
 #include "data/player/DataResources.h"
 #include "data/rewards/ReferenceRewardEarning.h"

@@ -3,8 +3,8 @@
 // The shipped-scene fixtures start a player whose daily bonus is not due: a new player's is, and
 // its window would stand over the screens the tests are about.
 
-#include "core/CurrentTime.h"
-#include "core/ReferenceType.h"
+#include "core/program/CurrentTime.h"
+#include "core/files/ReferenceType.h"
 #include "data/player/DataCollection.h"
 #include "data/player/DataResource.h"
 #include "editions/idle_merge/ProfileTessarks.h"

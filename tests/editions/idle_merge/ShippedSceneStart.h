@@ -5,10 +5,10 @@
 // components registered, as the program has them; and the start scene loaded into a world until
 // the profile has loaded.
 
-#include "core/ExtensionsBase.h"
-#include "core/StaticType.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/registry/StaticType.h"
 #include "editions/idle_merge/ProfileTessarks.h"
-#include "editions/idle_merge/ShippedComponents.h"
+#include "apps/shipped/ShippedComponents.h"
 #include "engine/Assets.h"
 #include "engine/SceneLoader.h"
 #include "engine/World.h"

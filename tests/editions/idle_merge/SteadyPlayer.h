@@ -8,13 +8,13 @@
 // autosave and the income all hold at them); time away is the wall clock moved by hand, after
 // which the game starts again from its saved files and the offline income is taken once.
 
-#include "editions/idle_merge/ShippedComponents.h"
-#include "core/ExtensionsBase.h"
-#include "core/Message.h"
-#include "core/MessageParameters.h"
-#include "core/ReferenceType.h"
-#include "core/StaticBehaviour.h"
-#include "core/StaticType.h"
+#include "apps/shipped/ShippedComponents.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/bus/Message.h"
+#include "core/bus/MessageParameters.h"
+#include "core/files/ReferenceType.h"
+#include "core/registry/StaticBehaviour.h"
+#include "core/registry/StaticType.h"
 #include "data/player/DataQuest.h"
 #include "data/player/DataResource.h"
 #include "data/player/DataResources.h"

@@ -5,9 +5,9 @@
 #include "tests/core/CoreFixture.h"
 
 #include "action/ActionComponents.h"
-#include "core/CoreComponents.h"
-#include "core/ExtensionsBase.h"
-#include "core/StaticType.h"
+#include "core/components/CoreComponents.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/registry/StaticType.h"
 #include "editions/idle_merge/ReferencesContainerTessarks.h"
 #include "editions/idle_merge/TessarksComponents.h"
 #include "editions/idle_merge/TessarksDataCheck.h"

@@ -4,8 +4,8 @@
 // level started as its icon starts it, its items found through its container, dragged onto the
 // drop spaces; a recorder stands in for the sound service and a watcher hears the UI bus.
 
-#include "core/ISounds.h"
-#include "core/ISubscriber.h"
+#include "core/contracts/ISounds.h"
+#include "core/bus/ISubscriber.h"
 #include "editions/kids/colour/ItemSelectable.h"
 #include "editions/kids/colour/SelectedItemControllerZivida.h"
 #include "editions/kids/containers/LevelItemContainer.h"

@@ -6,7 +6,7 @@
 #include "content/ObjectTemplate.h"
 #include "editions/kids/LevelObjectBase.h"
 #include "editions/kids/WindowLevelSelect.h"
-#include "core/IResourcesLoader.h"
+#include "core/contracts/IResourcesLoader.h"
 #include "engine/Json.h"
 #include "tests/editions/kids/DragLevelsHelpers.h"
 #include "ui/tweens/Angles.h"

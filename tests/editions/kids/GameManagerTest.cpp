@@ -1,7 +1,7 @@
 // The kids' game manager in its scene: the fixed level order and the steps between levels and
 // locations, the bonus lock, and the "level_start" / "level_finish" reports.
 
-#include "core/IGameManager.h"
+#include "core/contracts/IGameManager.h"
 #include "editions/kids/ItemLevelBase.h"
 #include "editions/kids/ItemLevelIcon.h"
 #include "editions/kids/NavigationMenu.h"

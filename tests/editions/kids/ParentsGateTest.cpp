@@ -3,7 +3,7 @@
 
 #include "tests/editions/kids/DragLevelsHelpers.h"
 
-#include "core/OptionType.h"
+#include "core/types/OptionType.h"
 #include "editions/kids/AlphaGroup.h"
 #include "editions/kids/settings/ParentsGate.h"
 #include "editions/kids/shop/InGameShopZivida.h"

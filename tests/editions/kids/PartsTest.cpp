@@ -1,8 +1,8 @@
 // The kids' edition's parts on their own: location records and their JSON, eraseData, the index
 // pool, the bent text and the label tilt, the designer paths, the test launcher.
 
-#include "core/DevelopmentBuild.h"
-#include "devtools/kids/DebugLevelLauncher.h"
+#include "core/program/DevelopmentBuild.h"
+#include "editions/kids/DebugLevelLauncher.h"
 #include "editions/kids/DataLevel.h"
 #include "editions/kids/KidsAssets.h"
 #include "editions/kids/ListRandomizer.h"

@@ -3,7 +3,7 @@
 #include "action/units/contracts/INetPlayer.h"
 #include "action/weapons/contracts/DestroyType.h"
 #include "action/weapons/contracts/IHitPointsSystem.h"
-#include "core/ColoredDebug.h"
+#include "core/text/ColoredDebug.h"
 #include "data/contracts/WeaponClass.h"
 #include "engine/SceneObject.h"
 

@@ -4,7 +4,7 @@
 // that only sends, and a watcher of what a sender broadcasts.
 
 #include "action/weapons/contracts/IHitPointsSystem.h"
-#include "core/SubscriberSender.h"
+#include "core/bus/SubscriberSender.h"
 #include "engine/Component.h"
 #include "engine/Json.h"
 #include "engine/animation/AnimatorController.h"

@@ -8,7 +8,7 @@
 #include "action/ActionComponents.h"
 #include "action/units/bots/AIDispacther.h"
 #include "action/weapons/contracts/NetSender.h"
-#include "core/StaticContainer.h"
+#include "core/registry/StaticContainer.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "action/units/bots/EmptyAI.h"
 #include "action/weapons/damage/ColliderInfo.h"
 #include "action/weapons/damage/ColliderInfoParts.h"
-#include "core/ButtonKey.h"
+#include "core/types/ButtonKey.h"
 #include "engine/physics/Collider.h"
 
 #include <gtest/gtest.h>

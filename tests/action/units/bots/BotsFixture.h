@@ -14,9 +14,9 @@
 #include "action/units/contracts/INavigation.h"
 #include "action/units/contracts/IUnitController.h"
 #include "action/units/controllers/SettingsContainer.h"
-#include "core/IAIDispacther.h"
-#include "core/StaticBehaviour.h"
-#include "core/SubscriberSender.h"
+#include "action/units/contracts/IAIDispacther.h"
+#include "core/registry/StaticBehaviour.h"
+#include "core/bus/SubscriberSender.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 

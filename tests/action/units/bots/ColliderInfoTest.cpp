@@ -10,7 +10,7 @@
 #include "action/weapons/damage/ColliderInfo.h"
 #include "action/weapons/damage/ColliderInfoParts.h"
 #include "action/weapons/damage/CollidersContainer.h"
-#include "core/StaticContainer.h"
+#include "core/registry/StaticContainer.h"
 #include "engine/physics/Collider.h"
 
 #include <gtest/gtest.h>

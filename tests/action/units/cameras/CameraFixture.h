@@ -10,8 +10,8 @@
 
 #include "action/units/contracts/ICamera.h"
 #include "action/units/contracts/ICameraEffecter.h"
-#include "core/IGameManager.h"
-#include "core/IOptions.h"
+#include "core/contracts/IGameManager.h"
+#include "core/contracts/IOptions.h"
 #include "data/settings/Clamper.h"
 #include "engine/SceneObject.h"
 #include "engine/cameras/Camera.h"

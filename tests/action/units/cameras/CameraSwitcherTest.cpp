@@ -8,10 +8,10 @@
 #include "action/units/cameras/CameraSwitcher.h"
 #include "action/units/cameras/FirstPersonCamera.h"
 #include "action/units/cameras/SimpleCamera.h"
-#include "core/ButtonKey.h"
-#include "core/ExtensionsBase.h"
-#include "core/IMainCamera.h"
-#include "core/Page.h"
+#include "core/types/ButtonKey.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IMainCamera.h"
+#include "core/types/Page.h"
 #include "ui/tweens/Angles.h"
 
 #include <gtest/gtest.h>

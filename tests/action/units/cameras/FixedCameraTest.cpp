@@ -5,7 +5,7 @@
 
 #include "action/units/cameras/CameraMath.h"
 #include "action/units/cameras/FixedCamera.h"
-#include "core/ButtonKey.h"
+#include "core/types/ButtonKey.h"
 #include "ui/tweens/Angles.h"
 
 #include <gtest/gtest.h>

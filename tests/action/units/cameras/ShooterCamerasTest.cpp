@@ -9,8 +9,8 @@
 #include "action/units/cameras/CameraMath.h"
 #include "action/units/cameras/FirstPersonCamera.h"
 #include "action/units/cameras/ThirdPersonCamera.h"
-#include "core/ButtonKey.h"
-#include "core/ExtensionsBase.h"
+#include "core/types/ButtonKey.h"
+#include "core/registry/ExtensionsBase.h"
 #include "ui/tweens/Angles.h"
 
 #include <gtest/gtest.h>

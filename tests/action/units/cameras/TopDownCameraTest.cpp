@@ -8,9 +8,9 @@
 #include "action/units/cameras/CameraMath.h"
 #include "action/units/cameras/FPCamera.h"
 #include "action/units/cameras/TopDownCamera.h"
-#include "core/ExtensionsBase.h"
-#include "core/IMainCamera.h"
-#include "core/Page.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IMainCamera.h"
+#include "core/types/Page.h"
 #include "ui/tweens/Angles.h"
 
 #include <gtest/gtest.h>

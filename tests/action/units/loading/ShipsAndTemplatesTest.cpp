@@ -14,7 +14,7 @@
 #include "action/units/loading/UnitRespawner.h"
 #include "action/weapons/damage/HitPointsSystem.h"
 #include "action/weapons/marks/BuffInteractor.h"
-#include "core/Page.h"
+#include "core/types/Page.h"
 #include "data/profile/SaveParameterExtensions.h"
 #include "data/settings/Clamper.h"
 #include "data/settings/Settings.h"

@@ -10,7 +10,7 @@
 #include "action/weapons/aiming/AimMath.h"
 #include "action/weapons/aiming/AimingTarget.h"
 #include "action/weapons/aiming/AimingTargetsContainer.h"
-#include "core/MessageParameters.h"
+#include "core/bus/MessageParameters.h"
 #include "ui/tweens/Angles.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "action/weapons/aiming/AimingTarget.h"
 #include "action/weapons/aiming/AimingTargetsContainer.h"
 #include "action/weapons/aiming/AutoAimer.h"
-#include "core/MessageParameters.h"
+#include "core/bus/MessageParameters.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 

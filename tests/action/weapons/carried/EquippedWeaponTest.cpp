@@ -24,10 +24,10 @@
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
-#include "core/AssetBundleType.h"
-#include "core/EffectTarget.h"
-#include "core/JsonParcer.h"
-#include "data/contracts/IEntitiesContainer.h"
+#include "core/types/AssetBundleType.h"
+#include "core/types/EffectTarget.h"
+#include "core/files/JsonParcer.h"
+#include "action/weapons/contracts/IEntitiesContainer.h"
 #include "data/contracts/IWeaponEntity.h"
 
 #include <gtest/gtest.h>

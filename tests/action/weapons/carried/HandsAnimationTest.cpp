@@ -2,7 +2,7 @@
 
 #include "action/units/contracts/AnimationType.h"
 #include "action/weapons/carrier/HandsAnimation.h"
-#include "core/MessageParameters.h"
+#include "core/bus/MessageParameters.h"
 #include "engine/animation/Animation.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 #include "tests/core/CoreFixture.h"
 
 #include "action/weapons/stack/StackController.h"
-#include "core/ExtensionsBase.h"
-#include "core/ItemShopType.h"
-#include "core/MessageParameters.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/types/ItemShopType.h"
+#include "core/bus/MessageParameters.h"
 #include "data/contracts/WeaponSlot.h"
 #include "data/profile/Saves.h"
 #include "engine/Settings.h"

@@ -6,9 +6,9 @@
 #include "action/weapons/carrier/WeaponSwitcher.h"
 #include "action/weapons/data/WeaponSettings.h"
 #include "action/weapons/data/WeaponStorage.h"
-#include "core/AssetBundleType.h"
-#include "core/JsonParcer.h"
-#include "core/MessageParameters.h"
+#include "core/types/AssetBundleType.h"
+#include "core/files/JsonParcer.h"
+#include "core/bus/MessageParameters.h"
 #include "data/settings/Clamper.h"
 #include "engine/Files.h"
 

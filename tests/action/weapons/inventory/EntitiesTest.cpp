@@ -10,7 +10,7 @@
 #include "action/weapons/entities/EntitiesContainer.h"
 #include "action/weapons/entities/ItemEntity.h"
 #include "action/weapons/entities/ItemShopController.h"
-#include "core/WarningMsg.h"
+#include "core/types/WarningMsg.h"
 #include "data/contracts/IStackController.h"
 #include "data/profile/IProfile.h"
 #include "data/settings/Settings.h"

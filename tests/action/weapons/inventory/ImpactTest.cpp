@@ -6,7 +6,7 @@
 #include "action/weapons/contracts/ImpactType.h"
 #include "action/weapons/pickups/Impact.h"
 #include "action/weapons/pickups/ImpactFactory.h"
-#include "core/Routines.h"
+#include "core/routines/Routines.h"
 #include "data/settings/Settings.h"
 
 #include <gtest/gtest.h>

@@ -12,8 +12,8 @@
 #include "action/weapons/inventory/Inventory.h"
 #include "action/weapons/inventory/InventoryItem.h"
 #include "action/weapons/pickups/PickUpWeapon.h"
-#include "core/ButtonKey.h"
-#include "core/Page.h"
+#include "core/types/ButtonKey.h"
+#include "core/types/Page.h"
 #include "engine/physics/Collider.h"
 
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 #include "action/weapons/inventory/Cost.h"
 #include "action/weapons/inventory/Inventory.h"
 #include "action/weapons/inventory/InventoryItem.h"
-#include "core/ButtonKey.h"
-#include "core/Page.h"
+#include "core/types/ButtonKey.h"
+#include "core/types/Page.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "tests/editions/idle_merge/board/BoardScreenFixture.h"
 
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "ui/dragdrop/DragAndDropController.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "tests/editions/idle_merge/board/BoardScreenFixture.h"
 
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "editions/idle_merge/board/ItemSlotsRowTessarks.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "tests/editions/idle_merge/board/BoardScreenFixture.h"
 
-#include "core/Page.h"
+#include "core/types/Page.h"
 #include "editions/idle_merge/reference/ReferenceUnit.h"
 #include "engine/ui/Input.h"
 

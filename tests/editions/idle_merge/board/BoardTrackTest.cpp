@@ -4,7 +4,7 @@
 
 #include "tests/editions/idle_merge/board/BoardScreenFixture.h"
 
-#include "core/ExtensionsBase.h"
+#include "core/registry/ExtensionsBase.h"
 #include "engine/ui/CanvasSystem.h"
 #include "ui/dragdrop/IDragAndDropController.h"
 #include "ui/dragdrop/IDroppableObject.h"

@@ -7,8 +7,8 @@
 
 #include "tests/editions/idle_merge/ShippedSceneFixture.h"
 
-#include "core/Message.h"
-#include "core/Page.h"
+#include "core/bus/Message.h"
+#include "core/types/Page.h"
 #include "data/player/DataCollection.h"
 
 namespace QorvCareerTest {

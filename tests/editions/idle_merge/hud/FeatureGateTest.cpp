@@ -3,8 +3,8 @@
 
 #include "tests/editions/idle_merge/hud/HudScreenFixture.h"
 
-#include "core/EventData.h"
-#include "core/Page.h"
+#include "core/bus/EventData.h"
+#include "core/types/Page.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "tests/editions/idle_merge/hud/HudScreenFixture.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/MessageParameters.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/bus/MessageParameters.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "tests/editions/idle_merge/hud/HudScreenFixture.h"
 
-#include "core/ExtensionMethodsText.h"
+#include "core/text/ExtensionMethodsText.h"
 #include "data/settings/Settings.h"
 #include "editions/idle_merge/reference/ReferenceTimeBonus.h"
 

@@ -4,9 +4,9 @@
 
 #include "tests/editions/idle_merge/ShippedSceneFixture.h"
 
-#include "core/ExtensionMethodsText.h"
-#include "core/IUI.h"
-#include "core/ObjectUtilities.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/contracts/IUI.h"
+#include "core/utilities/ObjectUtilities.h"
 #include "data/player/DataResource.h"
 #include "data/player/DataResources.h"
 #include "data/reference/ReferenceTutorialStep.h"

@@ -9,7 +9,7 @@
 #include "tests/editions/idle_merge/board/BoardScreenFixture.h"
 #include "tests/ui/WidgetsFixture.h"
 
-#include "core/EventsQueue.h"
+#include "core/bus/EventsQueue.h"
 #include "editions/idle_merge/SummaryInfoTessarks.h"
 #include "editions/idle_merge/hud/ButtonFastBuyUnitTessarks.h"
 #include "editions/idle_merge/hud/ButtonRemoveUnitTessarks.h"

@@ -6,7 +6,7 @@
 #include "tests/editions/idle_merge/career/ShippedScreenFixture.h"
 
 #include "action/units/Way.h"
-#include "core/UIItemType.h"
+#include "core/types/UIItemType.h"
 #include "editions/idle_merge/hud/ItemRandomBonus.h"
 #include "editions/idle_merge/hud/PanelRandomBonus.h"
 #include "editions/idle_merge/hud/WindowRandomBonusTessark.h"

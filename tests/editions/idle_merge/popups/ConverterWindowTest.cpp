@@ -4,7 +4,7 @@
 
 #include "tests/editions/idle_merge/popups/PopupsFixture.h"
 
-#include "core/ExtensionMethodsText.h"
+#include "core/text/ExtensionMethodsText.h"
 #include "data/prices/ReferencePriceResource.h"
 #include "data/rewards/ReferenceRewardUniversal.h"
 #include "editions/idle_merge/popups/WindowConverter.h"

@@ -3,8 +3,8 @@
 
 #include "tests/editions/idle_merge/popups/PopupsFixture.h"
 
-#include "core/EventData.h"
-#include "core/ExtensionMethodsText.h"
+#include "core/bus/EventData.h"
+#include "core/text/ExtensionMethodsText.h"
 #include "data/prices/ReferencePriceAds.h"
 #include "data/requirements/RequirementTimeResource.h"
 #include "data/rewards/ReferenceRewardUniversal.h"

@@ -4,7 +4,7 @@
 
 #include "tests/editions/idle_merge/shop/ShopsSceneFixture.h"
 
-#include "core/ILocalization.h"
+#include "core/contracts/ILocalization.h"
 #include "data/contracts/IRank.h"
 #include "data/contracts/IRankSystem.h"
 #include "data/prices/ReferencePriceResource.h"

@@ -1,6 +1,6 @@
 // The level-up window's bars: which ranks make a bar, which bar a level shows, and how full it is.
 
-#include "core/ReferenceType.h"
+#include "core/files/ReferenceType.h"
 #include "data/reference/ReferenceRank.h"
 #include "data/rewards/ReferenceRewardUniversal.h"
 #include "editions/idle_merge/progression/WindowLevelUpTessark.h"

@@ -8,7 +8,7 @@
 
 #include "tests/editions/idle_merge/ShippedSceneFixture.h"
 
-#include "core/StaticType.h"
+#include "core/registry/StaticType.h"
 #include "data/player/DataResource.h"
 #include "editions/idle_merge/player/DataSlot.h"
 #include "editions/idle_merge/player/DataSlots.h"

@@ -5,7 +5,7 @@
 
 #include "tests/editions/idle_merge/shop/ShopsSceneFixture.h"
 
-#include "core/ILocalization.h"
+#include "core/contracts/ILocalization.h"
 #include "editions/idle_merge/player/DataPermanentBonus.h"
 #include "editions/idle_merge/player/DataTimeWarp.h"
 #include "editions/idle_merge/player/DataTimeWarps.h"

@@ -1,9 +1,0 @@
-#include "core/DontDestroyScript.h"
-
-#include "engine/SceneObject.h"
-
-namespace Qorv {
-
-void DontDestroyScript::OnCreated() { Owner()->SetSurvivesSceneLoad(true); }
-
-} // namespace Qorv
