@@ -4,7 +4,7 @@
 // walls or grid corners.
 
 #include "action/match/spawns/SpawnGridFile.h"
-#include "editions/idle_merge/ShippedComponents.h"
+#include "apps/shipped/ShippedComponents.h"
 #include "engine/Log.h"
 
 #include <cstdio>
