@@ -10,7 +10,7 @@ namespace Qorv::ExtensionsBase {
 DataCollection* FindDatas(ReferenceType type) {
     if (!Exists(StaticType::ProfileCommon)) return nullptr;
     IPayer* payer = Instance<IPayer>(StaticType::ProfileCommon);
-    return payer ? payer->GetDatas(type) : nullptr;
+    return payer ? payer->GetDatas<DataCollection>(type) : nullptr;
 }
 
 ReferenceCollection* FindRefs(ReferenceType type) {

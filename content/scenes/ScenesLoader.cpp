@@ -3,7 +3,7 @@
 #include "content/bundles/IAssetBundlesLoader.h"
 #include "core/types/AssetBundleType.h"
 #include "core/registry/ExtensionsBase.h"
-#include "action/units/contracts/IUnitController.h"
+#include "core/contracts/IUnit.h"
 #include "engine/Assets.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -100,7 +100,7 @@ void Portal::OnStarted() {
 
 void Portal::OnTouchEnter(Engine::SceneObject* other) {
     if (!other) return;
-    IUnitController* unit = other->GetComponentInParent<IUnitController>();
+    IUnit* unit = other->GetComponentInParent<IUnit>();
     if (!unit) return;
     Engine::Log::Info("[Portal] " + (Owner() ? Owner()->Name() : std::string()) + " touched by " + other->Name(), this);
     if (!unit->IsMine()) return;

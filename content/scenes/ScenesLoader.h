@@ -42,7 +42,7 @@ private:
 };
 
 /// A trigger that takes the local player's unit into a bundle scene (component "Portal"): when a
-/// collider's object, or one of its parents, carries a unit controller (IUnitController) that is
+/// collider's object, or one of its parents, carries a unit (IUnit) that is
 /// the local player's, it asks the asset bundle service to LoadScene(Scenes, sceneName) and
 /// deactivates its own object. An empty `sceneName` takes the object's name when it starts.
 /// The physics layer calls OnTouchEnter when something enters the trigger.

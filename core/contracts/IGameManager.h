@@ -15,16 +15,17 @@ class SceneObject;
 namespace Qorv {
 
 class IPlayer;
-class IUnitController;
+class IUnit;
 
-/// An edition's round manager (StaticType::GameManager): the unit controllers of the scene, the one
-/// the player drives, and the queries and hooks the editions answer. Members in slot order.
+/// An edition's round manager (StaticType::GameManager): the units of the scene (IUnit; in the action
+/// core each is an IUnitController), the one the player drives, and the queries and hooks the
+/// editions answer. Members in slot order.
 class IGameManager : public virtual IStatic, public virtual ISender, public virtual ISubscriber {
 public:
     ~IGameManager() override = default;
 
     /// The controller the player drives, or nullptr.
-    virtual IUnitController* Current() const = 0;
+    virtual IUnit* Current() const = 0;
     /// The object of Current, or nullptr.
     virtual Engine::SceneObject* CurrentTransform() const = 0;
     /// A band's place in a round.
@@ -36,18 +37,18 @@ public:
     /// The colour of a team.
     virtual glm::vec4 GetColor(int team) = 0;
     /// Makes a unit of the object ready for a battle; gives its controller, or nullptr.
-    virtual IUnitController* PrepareToBattle(Engine::SceneObject* object, const std::string& dataUnitId, bool isMe,
-                                             int team) = 0;
+    virtual IUnit* PrepareToBattle(Engine::SceneObject* object, const std::string& dataUnitId, bool isMe,
+                                   int team) = 0;
     /// Makes controller the driven one and tells the subscribers (Message::Choose).
-    virtual void SetCurrent(IUnitController* controller) = 0;
+    virtual void SetCurrent(IUnit* controller) = 0;
     /// Appends a unit to the list.
-    virtual void AddController(IUnitController* unit) = 0;
+    virtual void AddController(IUnit* unit) = 0;
     virtual void AddPlayer(Engine::SceneObject* player) = 0;
     virtual void RemovePlayer(Engine::SceneObject* player) = 0;
     virtual void SetActionSphere(Engine::SceneObject* object, const std::string& dataUnitId, int team,
                                  float radius) = 0;
     /// The listed unit nearest to unit's line of sight within 60 units, or nullptr.
-    virtual IUnitController* GetAngleTech(IUnitController* unit) = 0;
+    virtual IUnit* GetAngleTech(IUnit* unit) = 0;
     virtual void RemoveBonus(Engine::SceneObject* bonus) = 0;
     /// The bonus nearest to a position, or nullptr.
     virtual Engine::SceneObject* GetNearBonus(glm::vec3 position) = 0;

@@ -9,8 +9,6 @@ class SceneObject;
 
 namespace Qorv {
 
-class ICameraEffecter;
-
 /// The main-camera service (StaticType::MainCamera). Several camera kinds may exist; the last one
 /// registered is the main camera, and a camera that goes removes the registration only while it is
 /// still its own (StaticService::UnregisterInstance), so a newer camera keeps its place. Members
@@ -18,8 +16,6 @@ class ICameraEffecter;
 class IMainCamera {
 public:
     virtual ~IMainCamera() = default;
-    /// The zoom effecter of the camera, or nullptr.
-    virtual ICameraEffecter* Effecter() const { return nullptr; }
     /// The camera through which world points are turned into viewport positions, or nullptr.
     virtual Engine::Camera* Camera() const = 0;
     /// The camera rig's object (its transform), or nullptr.

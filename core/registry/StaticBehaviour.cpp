@@ -2,7 +2,6 @@
 
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/IResourcesLoader.h"
-#include "action/units/contracts/IRespawnController.h"
 #include "core/registry/StaticContainer.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -45,10 +44,6 @@ void StaticBehaviour::Event(Qorv::Message message, const MessageParameters& para
 
 IResourcesLoader* StaticBehaviour::ResourcesLoader() {
     return Cached<IResourcesLoader>(resourcesLoader, Qorv::StaticType::ResourcesLoader);
-}
-
-IRespawnController* StaticBehaviour::RespawnController() {
-    return Cached<IRespawnController>(respawnController, Qorv::StaticType::RespawnController);
 }
 
 void StaticBehaviour::OnCreated() {

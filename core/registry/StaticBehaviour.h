@@ -11,7 +11,6 @@
 namespace Qorv {
 
 class IResourcesLoader;
-class IRespawnController;
 
 /// Base of every scene-resident service. When its object is created it marks the object to
 /// survive scene loads and registers under its StaticType; when destroyed it tells its own
@@ -48,8 +47,6 @@ public:
 
     /// The resources loader (StaticType::ResourcesLoader), cached, or nullptr.
     IResourcesLoader* ResourcesLoader();
-    /// The respawn-point service (StaticType::RespawnController), cached, or nullptr.
-    IRespawnController* RespawnController();
 
 protected:
     void OnCreated() override;
@@ -57,7 +54,6 @@ protected:
 
 private:
     Engine::Ref<IResourcesLoader> resourcesLoader;
-    Engine::Ref<IRespawnController> respawnController;
     SubscriberList subscribers{SubscriberList::Walk::Snapshot};
 };
 

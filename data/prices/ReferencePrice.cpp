@@ -94,7 +94,7 @@ IPermanentBonus* ReferencePrice::Discount() const {
 }
 
 Qorv::Data* ReferencePrice::PayingRecord(IPayer* payer) const {
-    if (Qorv::Data* record = FindRecord(payer ? payer->GetDatas(resourceType) : nullptr, resourceId)) return record;
+    if (Qorv::Data* record = FindRecord(payer ? payer->GetDatas<DataCollection>(resourceType) : nullptr, resourceId)) return record;
     Engine::Log::Error(ExtensionMethods::Format("Resource ID: {0} was not found!", resourceId), this);
     return nullptr;
 }

@@ -19,7 +19,7 @@ std::string ReferencePriceResource::GetAmountString(IPayer* payer) {
     const double needed = GetAmount(payer);
     if (!ReferenceResource()) return ExtensionMethods::Format("{0}", needed);
     int held = 0;
-    if (auto* unit = dynamic_cast<IUnitRecord*>(FindRecord(payer ? payer->GetDatas(ReferenceType::Units) : nullptr, resourceId)))
+    if (auto* unit = dynamic_cast<IUnitRecord*>(FindRecord(payer ? payer->GetDatas<DataCollection>(ReferenceType::Units) : nullptr, resourceId)))
         held = unit->Amount();
     return ExtensionMethods::Format("{0}/{1}", held, needed);
 }

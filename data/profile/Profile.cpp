@@ -5,7 +5,7 @@
 #include "core/text/ExtensionMethodsText.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/IDevelopmentInfo.h"
-#include "action/weapons/contracts/IEntitiesContainer.h"
+#include "data/contracts/IDefaultWeapons.h"
 #include "data/contracts/IStackController.h"
 #include "data/profile/SaveInt.h"
 #include "data/profile/SaveKey.h"
@@ -208,7 +208,7 @@ int32_t Profile::GetWeaponIdInSlot(WeaponSlot slot) {
     if (const auto known = weapons.find(slot); known != weapons.end()) return known->second;
     int32_t defaultId = 0;
     if (ExtensionsBase::Exists(Qorv::StaticType::Entities))
-        if (auto* entities = ExtensionsBase::Instance<IEntitiesContainer>(Qorv::StaticType::Entities))
+        if (auto* entities = ExtensionsBase::Instance<IDefaultWeapons>(Qorv::StaticType::Entities))
             defaultId = entities->GetDefaultWeaponInSlot(slot);
     const int32_t id = WeaponChain(slot, defaultId)->Load(defaultId);
     SetWeaponToSlot(slot, id);

@@ -1,7 +1,7 @@
 #include "flow/game/GameManager.h"
 
 #include "core/registry/ExtensionsBase.h"
-#include "action/units/contracts/IUnitController.h"
+#include "core/contracts/IUnit.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kAngleTechRange = 60.0f;
 
-glm::vec3 PositionOf(IUnitController* unit) {
+glm::vec3 PositionOf(IUnit* unit) {
     Engine::SceneObject* object = unit ? unit->Transform() : nullptr;
     return object ? object->Position() : glm::vec3(0.0f);
 }
@@ -30,10 +30,10 @@ void GameManager::OnStarted() {
 
 void GameManager::Reaction(Qorv::Message, const MessageParameters&) {}
 
-IUnitController* GameManager::Current() const { return current.Get(); }
+IUnit* GameManager::Current() const { return current.Get(); }
 
 Engine::SceneObject* GameManager::CurrentTransform() const {
-    IUnitController* unit = current.Get();
+    IUnit* unit = current.Get();
     return unit ? unit->Transform() : nullptr;
 }
 
@@ -42,11 +42,11 @@ int GameManager::GetEffect(int) { return -1; }
 Engine::Material* GameManager::GetMaterial(int) { return nullptr; }
 glm::vec4 GameManager::GetColor(int) { return glm::vec4(1.0f); }
 
-IUnitController* GameManager::PrepareToBattle(Engine::SceneObject*, const std::string&, bool, int) {
+IUnit* GameManager::PrepareToBattle(Engine::SceneObject*, const std::string&, bool, int) {
     return nullptr;
 }
 
-void GameManager::SetCurrent(IUnitController* controller) {
+void GameManager::SetCurrent(IUnit* controller) {
     current.Reset(controller);
     Engine::SceneObject* object = controller ? controller->Transform() : nullptr;
     const std::string name = controller ? controller->Name() : std::string();
@@ -54,7 +54,7 @@ void GameManager::SetCurrent(IUnitController* controller) {
     Event(Qorv::Message::Choose, MessageParameters(controller, object));
 }
 
-void GameManager::AddController(IUnitController* unit) {
+void GameManager::AddController(IUnit* unit) {
     if (unit) units.emplace_back(unit);
 }
 
@@ -64,25 +64,25 @@ void GameManager::SetActionSphere(Engine::SceneObject*, const std::string&, int,
 void GameManager::RemoveBonus(Engine::SceneObject*) {}
 Engine::SceneObject* GameManager::GetNearBonus(glm::vec3) { return nullptr; }
 
-std::vector<IUnitController*> GameManager::Units() const {
-    std::vector<IUnitController*> alive;
+std::vector<IUnit*> GameManager::Units() const {
+    std::vector<IUnit*> alive;
     for (const auto& unit : units)
-        if (IUnitController* u = unit.Get()) alive.push_back(u);
+        if (IUnit* u = unit.Get()) alive.push_back(u);
     return alive;
 }
 
-void GameManager::RemoveController(IUnitController* unit) {
-    std::erase_if(units, [&](const Engine::Ref<IUnitController>& u) { return u.Expired() || u.Get() == unit; });
+void GameManager::RemoveController(IUnit* unit) {
+    std::erase_if(units, [&](const Engine::Ref<IUnit>& u) { return u.Expired() || u.Get() == unit; });
 }
 
-IUnitController* GameManager::GetAngleTech(IUnitController* unit) {
+IUnit* GameManager::GetAngleTech(IUnit* unit) {
     Engine::SceneObject* self = unit ? unit->Transform() : nullptr;
     if (!self) return nullptr;
     const glm::vec3 origin = self->Position();
     const glm::vec3 forward = self->Rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
-    IUnitController* best = nullptr;
+    IUnit* best = nullptr;
     float bestAngle = 360.0f;
-    for (IUnitController* other : Units()) {
+    for (IUnit* other : Units()) {
         if (other == unit) continue;
         const glm::vec3 to = PositionOf(other) - origin;
         if (glm::length(to) > kAngleTechRange) continue;
@@ -100,11 +100,11 @@ IUnitController* GameManager::GetAngleTech(IUnitController* unit) {
     return best;
 }
 
-IUnitController* GameManager::GetNearTech(IUnitController* unit) {
+IUnit* GameManager::GetNearTech(IUnit* unit) {
     const glm::vec3 origin = PositionOf(unit);
-    IUnitController* best = nullptr;
+    IUnit* best = nullptr;
     float bestDistance = 0.0f;
-    for (IUnitController* other : Units()) {
+    for (IUnit* other : Units()) {
         if (other == unit) continue;
         const float distance = glm::length(PositionOf(other) - origin);
         if (!best || distance < bestDistance) {

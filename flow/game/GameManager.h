@@ -28,42 +28,42 @@ public:
     /// Does nothing: the base hears no message.
     void Reaction(Qorv::Message message, const MessageParameters& parameters) override;
 
-    IUnitController* Current() const override;
+    IUnit* Current() const override;
     Engine::SceneObject* CurrentTransform() const override;
     int GetPosition(IPlayer* player) override;
     int GetEffect(int team) override;
     Engine::Material* GetMaterial(int team) override;
     glm::vec4 GetColor(int team) override;
-    IUnitController* PrepareToBattle(Engine::SceneObject* object, const std::string& dataUnitId, bool isMe,
-                                     int team) override;
+    IUnit* PrepareToBattle(Engine::SceneObject* object, const std::string& dataUnitId, bool isMe,
+                   int team) override;
     /// Current := controller; logs "Set current: [name]" and sends Choose [controller, its object].
-    void SetCurrent(IUnitController* controller) override;
+    void SetCurrent(IUnit* controller) override;
     /// Appends the unit (no duplicate check); nullptr is ignored.
-    void AddController(IUnitController* unit) override;
+    void AddController(IUnit* unit) override;
     void AddPlayer(Engine::SceneObject* player) override;
     void RemovePlayer(Engine::SceneObject* player) override;
     void SetActionSphere(Engine::SceneObject* object, const std::string& dataUnitId, int team, float radius) override;
     /// Among the other listed units within 60 units of unit, the one at the smallest angle from
     /// unit's forward direction; the earliest listed wins a tie; nullptr when none is in range.
-    IUnitController* GetAngleTech(IUnitController* unit) override;
+    IUnit* GetAngleTech(IUnit* unit) override;
     void RemoveBonus(Engine::SceneObject* bonus) override;
     Engine::SceneObject* GetNearBonus(glm::vec3 position) override;
 
     /// Removes the unit from the list (every entry of it).
-    void RemoveController(IUnitController* unit);
+    void RemoveController(IUnit* unit);
     /// The nearest other listed unit; ties keep the earlier one; nullptr when there is none.
-    IUnitController* GetNearTech(IUnitController* unit);
+    IUnit* GetNearTech(IUnit* unit);
     /// Does nothing in the base.
     void InitGame() {}
     /// The listed units that still live, in list order.
-    std::vector<IUnitController*> Units() const;
+    std::vector<IUnit*> Units() const;
 
 protected:
     void OnStarted() override;
 
 private:
-    std::vector<Engine::Ref<IUnitController>> units;
-    Engine::Ref<IUnitController> current;
+    std::vector<Engine::Ref<IUnit>> units;
+    Engine::Ref<IUnit> current;
 };
 
 } // namespace Qorv

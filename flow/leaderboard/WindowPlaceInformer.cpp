@@ -1,7 +1,7 @@
 #include "flow/leaderboard/WindowPlaceInformer.h"
 
 #include "core/registry/ExtensionsBase.h"
-#include "action/units/contracts/IAIDispacther.h"
+#include "core/contracts/IBotNicks.h"
 #include "core/contracts/ILocalization.h"
 #include "core/registry/StaticType.h"
 #include "core/types/UIItemType.h"
@@ -48,7 +48,7 @@ std::unique_ptr<DataMember> WindowPlaceInformer::MadeUpRival(const DataMember& p
 
 std::vector<std::string> WindowPlaceInformer::Nicks() const {
     if (ExtensionsBase::Exists(Qorv::StaticType::AIDispatcher))
-        if (auto* dispatcher = ExtensionsBase::Instance<IAIDispacther>(Qorv::StaticType::AIDispatcher))
+        if (auto* dispatcher = ExtensionsBase::Instance<IBotNicks>(Qorv::StaticType::AIDispatcher))
             if (!dispatcher->Nicks().empty()) return dispatcher->Nicks();
     if (!fallbackNicks.empty()) return fallbackNicks;
     return {DefaultNick};

@@ -179,7 +179,6 @@ public:
     glm::vec3 point{0.0f};
     /// Every target received, in order.
     std::vector<Engine::SceneObject*> targets;
-    ICameraEffecter* Effecter() const override { return nullptr; }
     Engine::Camera* Camera() const override { return camera; }
     Engine::SceneObject* Transform() const override { return rig; }
     glm::vec3 PointFromCamera() const override { return point; }

@@ -4,7 +4,7 @@
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/IAnalitycs.h"
 #include "core/contracts/IProfileCommon.h"
-#include "action/units/contracts/IRespawnController.h"
+#include "core/contracts/IResourcesLoader.h"
 #include "core/contracts/IUI.h"
 #include "core/contracts/IVibrationSystem.h"
 #include "core/components/SceneBehaviourBase.h"
@@ -34,16 +34,17 @@ class TestProfile : public StaticBehaviour, public IProfileCommon {
 public:
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::ProfileCommon; }
     int64_t GetDependence(ReferenceType, const std::string&) override { return 7; }
-    DataCollection* GetDatas(ReferenceType) override { return nullptr; }
+    Engine::Object* GetDatas(ReferenceType) override { return nullptr; }
     void Deserealize(const Engine::ValueDict&) override {}
     Engine::ValueDict Serialize() override { return {}; }
     std::string GetJSON() override { return "{}"; }
     Engine::ValueDict GetJSONValues() override { return {}; }
 };
 
-class TestRespawn : public StaticBehaviour, public IRespawnController {
+class TestLoader : public StaticBehaviour, public IResourcesLoader {
 public:
-    Qorv::StaticType StaticType() const override { return Qorv::StaticType::RespawnController; }
+    Qorv::StaticType StaticType() const override { return Qorv::StaticType::ResourcesLoader; }
+    Engine::Object* LoadAsset(std::string_view, const std::type_info&) override { return nullptr; }
 };
 
 class TestVibration : public StaticBehaviour, public IVibrationSystem {
@@ -214,12 +215,11 @@ TEST_F(RegistryTest, PayerIsLookedUpAsTheProfileService) {
     EXPECT_TRUE(log.Contains("Static with type ProfileCommon not initialized! Fix IT!", Engine::LogLevel::Info));
 }
 
-TEST_F(RegistryTest, ServiceBaseCachesRespawnController) {
+TEST_F(RegistryTest, ServiceBaseCachesResourcesLoader) {
     auto* service = Create<ReaderService>("Reader");
-    EXPECT_EQ(service->RespawnController(), nullptr);
-    auto* respawn = Create<TestRespawn>("Respawn");
-    EXPECT_EQ(service->RespawnController(), respawn);
     EXPECT_EQ(service->ResourcesLoader(), nullptr);
+    auto* loader = Create<TestLoader>("Loader");
+    EXPECT_EQ(service->ResourcesLoader(), loader);
 }
 
 TEST_F(RegistryTest, StaticPatternRegistersAndLeavesTheUIByHand) {

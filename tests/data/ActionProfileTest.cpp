@@ -6,7 +6,7 @@
 #include "core/contracts/IDevelopmentInfo.h"
 #include "core/registry/StaticContainer.h"
 #include "data/contracts/CustomizeType.h"
-#include "action/weapons/contracts/IEntitiesContainer.h"
+#include "data/contracts/IDefaultWeapons.h"
 #include "data/contracts/IStackController.h"
 #include "data/profile/Profile.h"
 #include "data/profile/Saves.h"
@@ -36,7 +36,7 @@ public:
     std::string version;
 };
 
-class EntitiesService : public StaticBehaviour, public IEntitiesContainer {
+class EntitiesService : public StaticBehaviour, public IDefaultWeapons {
 public:
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::Entities; }
     int32_t GetDefaultWeaponInSlot(WeaponSlot slot) override {

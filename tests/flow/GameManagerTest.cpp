@@ -1,7 +1,7 @@
 // The round manager's base (driven unit, target queries, neutral hooks) and the awards of a match.
 
 #include "core/types/BattleResult.h"
-#include "action/units/contracts/IUnitController.h"
+#include "core/contracts/IUnit.h"
 #include "core/types/ResultContext.h"
 #include "core/registry/StaticContainer.h"
 #include "core/types/StatisticItem.h"
@@ -27,23 +27,19 @@ namespace EM = Qorv::ExtensionMethods;
 namespace {
 
 /// A unit standing where the test puts its object, facing +z unless turned.
-class Unit : public Engine::Behaviour, public Qorv::SubscriberSender, public Qorv::IUnitController {
+class Unit : public Engine::Behaviour, public Qorv::SubscriberSender, public Qorv::IUnit {
 public:
     std::string Description() const override { return "[Unit]"; }
     void SetDescription(const std::string&) override {}
     void Reaction(Message, const MessageParameters&) override {}
     float Speed() const override { return 0.0f; }
     void SetSpeed(float) override {}
-    Qorv::IAI* AI() const override { return nullptr; }
-    void SetAI(Qorv::IAI*) override {}
     bool Enabled() const override { return true; }
     void SetEnabled(bool) override {}
     bool IsMine() const override { return false; }
     Engine::SceneObject* Transform() const override { return Owner(); }
     std::string Name() const override { return Owner()->Name(); }
-    Qorv::IWeaponSwitcher* WeaponSwitcher() const override { return nullptr; }
     int Team() const override { return 0; }
-    Qorv::ISettingsContainer* SettingsContainer() override { return nullptr; }
     void SetAxis(float, float) override {}
     void AddSubscriberToWeapons(Qorv::ISubscriber*) override {}
 };
@@ -68,7 +64,7 @@ TEST_F(GameManagerTest, SetCurrentTellsTheSubscribersAndForgetsADestroyedUnit) {
     EXPECT_EQ(manager->Current(), tank);
     EXPECT_EQ(manager->CurrentTransform(), tank->Owner());
     ASSERT_EQ(watcher.Count(Message::Choose), 1u);
-    EXPECT_EQ(EM::Get<Qorv::IUnitController*>(watcher.received[0].parameters, 0), tank);
+    EXPECT_EQ(EM::Get<Qorv::IUnit*>(watcher.received[0].parameters, 0), tank);
     EXPECT_EQ(EM::Get<Engine::SceneObject*>(watcher.received[0].parameters, 0), tank->Owner());
     EXPECT_TRUE(log.Contains("Set current: [<color=cyan>Tank</color>]"));
 

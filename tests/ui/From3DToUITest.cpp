@@ -15,7 +15,6 @@ namespace {
 class MainCamera : public Engine::Object, public Qorv::IMainCamera {
 public:
     Engine::Camera* camera = nullptr;
-    Qorv::ICameraEffecter* Effecter() const override { return nullptr; }
     Engine::Camera* Camera() const override { return camera; }
     Engine::SceneObject* Transform() const override { return nullptr; }
     glm::vec3 PointFromCamera() const override { return glm::vec3(0.0f); }

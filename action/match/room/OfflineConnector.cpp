@@ -55,6 +55,10 @@ int OfflineConnector::BotTeam() const {
     return best;
 }
 
+IRespawnController* OfflineConnector::RespawnController() {
+    return Cached<IRespawnController>(respawnController, Qorv::StaticType::RespawnController);
+}
+
 Engine::SceneObject* OfflineConnector::SpawnWithTeam(bool ai, int) {
     const int team = ai ? BotTeam() : playerTeam;
     auto fail = [this, team](const std::string& why) -> Engine::SceneObject* {

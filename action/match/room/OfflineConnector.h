@@ -10,6 +10,7 @@
 namespace Qorv {
 
 class INetPlayer;
+class IRespawnController;
 
 /// The room connector of the offline room (StaticType::Connector): a room held on this device,
 /// which is its master, filled by this device's player and by bots. When it starts it creates its
@@ -59,6 +60,8 @@ private:
     int BotTeam() const;
     INetPlayer* Identify(Engine::SceneObject* unit, bool ai, int team);
     INetPlayer* Enter(Engine::SceneObject* unit, bool ai, int team);
+    /// The respawn-point service (StaticType::RespawnController), cached, or nullptr.
+    IRespawnController* RespawnController();
 
     bool inRoom = false;
     int playersCount = 0;
@@ -66,6 +69,7 @@ private:
     int nextViewId = 1;
     // Units spawned per team.
     std::map<int, int> perTeam;
+    Engine::Ref<IRespawnController> respawnController;
 };
 
 } // namespace Qorv

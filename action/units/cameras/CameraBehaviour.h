@@ -42,7 +42,8 @@ public:
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::MainCamera; }
     bool IsEmpty() const override { return false; }
 
-    ICameraEffecter* Effecter() const override { return effecter.Get(); }
+    /// The zoom effecter of the camera, or nullptr.
+    ICameraEffecter* Effecter() const { return effecter.Get(); }
     /// Sets the zoom effecter (nullptr: none, so the camera counts as not zoomed).
     void SetEffecter(ICameraEffecter* value) { effecter.Reset(value); }
     Engine::Camera* Camera() const override { return mainCamera.Get(); }

@@ -23,6 +23,8 @@ public:
     bool IsEmpty() const override { return false; }
 
     bool IsMain() const override { return true; }
+    /// The zoom effecter of the camera, or nullptr.
+    virtual ICameraEffecter* Effecter() const { return nullptr; }
     /// AddCamera / RemoveCamera of the switch service, skipped without one.
     void RegisterInSwitcher() override;
     void UnRegisterInSwitcher() override;

@@ -1,13 +1,6 @@
 #pragma once
 
-#include "core/bus/ISender.h"
-#include "core/bus/ISubscriber.h"
-
-#include <string>
-
-namespace Engine {
-class SceneObject;
-}
+#include "core/contracts/IUnit.h"
 
 namespace Qorv {
 
@@ -16,37 +9,20 @@ class ISettingsContainer;
 class IWeaponSwitcher;
 
 /// A unit's controller as the rest of the action core reaches it: the player's input, a bot's
-/// brain and the network all drive a unit through it. Members in slot order.
-class IUnitController : public virtual ISender, public virtual ISubscriber {
+/// brain and the network all drive a unit through it. What the layers below see of it (speed,
+/// team, transform, input) is IUnit's; the members here are the action core's own. Members in
+/// slot order.
+class IUnitController : public virtual IUnit {
 public:
     ~IUnitController() override = default;
 
-    /// The unit's current movement speed.
-    virtual float Speed() const = 0;
-    virtual void SetSpeed(float value) = 0;
     /// The unit's bot brain, or nullptr.
     virtual IAI* AI() const = 0;
     virtual void SetAI(IAI* value) = 0;
-    /// Whether the controller component is active.
-    virtual bool Enabled() const = 0;
-    virtual void SetEnabled(bool value) = 0;
-    /// True for the unit driven on this device.
-    virtual bool IsMine() const = 0;
-    /// The unit's object (its transform).
-    virtual Engine::SceneObject* Transform() const = 0;
-    /// Display name of the unit's player.
-    virtual std::string Name() const = 0;
     /// The unit's weapon carrier, or nullptr.
     virtual IWeaponSwitcher* WeaponSwitcher() const = 0;
-    /// Team number.
-    virtual int Team() const = 0;
     /// The holder of the unit's numbers.
     virtual ISettingsContainer* SettingsContainer() = 0;
-    /// Sets the movement input directly (bots and touch drag): a bot's brain steers in world axes,
-    /// x along world x and z along world z; each controller turns them into its own movement.
-    virtual void SetAxis(float x, float z) = 0;
-    /// Subscribes a listener to each of the unit's weapons.
-    virtual void AddSubscriberToWeapons(ISubscriber* subscriber) = 0;
 };
 
 } // namespace Qorv

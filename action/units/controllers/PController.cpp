@@ -292,7 +292,8 @@ void PController::FrameStep() {
     if (!findNear || !ExtensionsBase::Exists(StaticType::GameManager)) return;
     auto* manager = ExtensionsBase::Instance<IGameManager>(StaticType::GameManager);
     if (!manager) return;
-    IUnitController* found = manager->GetAngleTech(this);
+    // Every unit of the action core is a unit controller.
+    auto* found = dynamic_cast<IUnitController*>(manager->GetAngleTech(this));
     // A target destroyed since the last answer counts as a change to none.
     if (found == target.Get() && !(found == nullptr && target.Expired())) return;
     target.Reset(found);

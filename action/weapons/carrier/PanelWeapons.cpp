@@ -16,7 +16,7 @@ namespace Qorv {
 void PanelWeapons::OnStarted() {
     ExtensionsBase::AddSubscriber(Qorv::StaticType::UI, this);
     auto* manager = ExtensionsBase::Instance<IGameManager>(Qorv::StaticType::GameManager);
-    IUnitController* unit = manager ? manager->Current() : nullptr;
+    IUnit* unit = manager ? manager->Current() : nullptr;
     Engine::SceneObject* unitObject = unit ? unit->Transform() : nullptr;
     auto* carrier = unitObject ? unitObject->GetComponent<IWeaponSwitcher>() : nullptr;
     if (IWeaponBehaviour* current = carrier ? carrier->CurrentWeapon() : nullptr) WeaponChase(current);

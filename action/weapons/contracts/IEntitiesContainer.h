@@ -2,6 +2,7 @@
 
 #include "core/registry/IStatic.h"
 #include "core/types/ItemShopType.h"
+#include "data/contracts/IDefaultWeapons.h"
 #include "data/contracts/WeaponSlot.h"
 
 #include <cstdint>
@@ -14,7 +15,7 @@ class IWeaponEntity;
 
 /// The entity database service (StaticType::Entities): the designer assets of units, weapons and
 /// shop items of the action editions.
-class IEntitiesContainer : public virtual IStatic {
+class IEntitiesContainer : public virtual IStatic, public virtual IDefaultWeapons {
 public:
     ~IEntitiesContainer() override = default;
 
@@ -29,7 +30,7 @@ public:
     virtual IShopEntity* GetSelectedWeapon(ItemShopType /*type*/) { return nullptr; }
 
     /// Id of the first weapon entity of that slot whose shop entity is selected; -1 when none is.
-    virtual int32_t GetDefaultWeaponInSlot(WeaponSlot slot) = 0;
+    int32_t GetDefaultWeaponInSlot(WeaponSlot slot) override = 0;
 };
 
 } // namespace Qorv

@@ -36,7 +36,7 @@ void InteractiveContainer::OnStarted() {
     ExtensionsBase::AddSubscriber(Qorv::StaticType::GameManager, this);
     ExtensionsBase::AddSubscriber(Qorv::StaticType::Master, this);
     if (auto* manager = ExtensionsBase::Instance<IGameManager>(Qorv::StaticType::GameManager))
-        if (IUnitController* unit = manager->Current()) controller.Reset(unit->Transform());
+        if (IUnit* unit = manager->Current()) controller.Reset(unit->Transform());
     // Used reactors are announced to the match service.
     AddSubscriber(ExtensionsBase::Instance(Qorv::StaticType::Master));
 }

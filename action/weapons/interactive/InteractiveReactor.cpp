@@ -67,7 +67,7 @@ void InteractiveReactorWeapon::Apply(int playerId, IUnitController* unit, bool a
     if (IPickUpItem* item = pickUp.Get()) {
         if (!unit)
             if (auto* manager = ExtensionsBase::Instance<IGameManager>(Qorv::StaticType::GameManager))
-                unit = manager->Current();
+                unit = dynamic_cast<IUnitController*>(manager->Current());
         if (!item->Interact(unit)) return;
     }
     Withdraw();

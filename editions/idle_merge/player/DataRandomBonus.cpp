@@ -33,7 +33,7 @@ bool DataRandomBonus::Buy(IPayer* payer, bool ads, Callback onResult) {
     case RandomBonusType::GoldBox:
         return BuySelf(payer, ads, std::move(onResult));
     case RandomBonusType::Earning: {
-        DataCollection* boosts = payer ? payer->GetDatas(ReferenceType::TimeBonuses) : nullptr;
+        DataCollection* boosts = payer ? payer->GetDatas<DataCollection>(ReferenceType::TimeBonuses) : nullptr;
         if (!boosts) {
             Engine::Log::Error("No time boosts: the random bonus '" + referenceId + "' cannot be bought", this);
             return false;

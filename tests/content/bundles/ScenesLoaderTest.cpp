@@ -1,7 +1,7 @@
 #include "tests/content/bundles/BundleServiceFixture.h"
 
 #include "content/scenes/ScenesLoader.h"
-#include "action/units/contracts/IUnitController.h"
+#include "core/contracts/IUnit.h"
 #include "core/bus/SubscriberSender.h"
 #include "engine/Files.h"
 #include "engine/SceneLoader.h"
@@ -23,7 +23,7 @@ std::string SceneBundle(const std::string& scene, const std::string& object) {
 
 /// A unit as the portal sees it.
 /// A unit controller that is the local player's or not; the rest of the contract answers neutrally.
-class Unit : public Engine::Behaviour, public Qorv::SubscriberSender, public Qorv::IUnitController {
+class Unit : public Engine::Behaviour, public Qorv::SubscriberSender, public Qorv::IUnit {
 public:
     bool mine = false;
     bool IsMine() const override { return mine; }
@@ -33,15 +33,11 @@ public:
     void Reaction(Qorv::Message, const Qorv::MessageParameters&) override {}
     float Speed() const override { return 0.0f; }
     void SetSpeed(float) override {}
-    Qorv::IAI* AI() const override { return nullptr; }
-    void SetAI(Qorv::IAI*) override {}
     bool Enabled() const override { return true; }
     void SetEnabled(bool) override {}
     Engine::SceneObject* Transform() const override { return Owner(); }
     std::string Name() const override { return "Unit"; }
-    Qorv::IWeaponSwitcher* WeaponSwitcher() const override { return nullptr; }
     int Team() const override { return 0; }
-    Qorv::ISettingsContainer* SettingsContainer() override { return nullptr; }
     void SetAxis(float, float) override {}
     void AddSubscriberToWeapons(Qorv::ISubscriber*) override {}
 };
