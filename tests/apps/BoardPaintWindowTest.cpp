@@ -4,7 +4,7 @@
 
 #include "tests/apps/FullBoardScreen.h"
 
-#include "apps/tessarks/GameApp.h"
+#include "apps/tessarks/GameSession.h"
 
 #include "engine/Files.h"
 #include "engine/Log.h"

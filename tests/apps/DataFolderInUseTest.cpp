@@ -1,4 +1,5 @@
 #include "apps/tessarks/GameApp.h"
+#include "apps/tessarks/GameSession.h"
 
 #include "core/files/Files.h"
 #include "engine/FileSet.h"

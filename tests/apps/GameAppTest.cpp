@@ -1,4 +1,5 @@
 #include "apps/tessarks/GameApp.h"
+#include "apps/tessarks/GameSession.h"
 
 #include "core/registry/ExtensionsBase.h"
 #include "data/DataLookups.h"

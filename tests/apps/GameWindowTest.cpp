@@ -2,7 +2,7 @@
 // in a real window (skipped without a display; CI runs it under Xvfb): closing it saves, its place
 // is kept for the next run, F3 saves a screenshot beside the data folder.
 
-#include "apps/tessarks/GameApp.h"
+#include "apps/tessarks/GameSession.h"
 
 #include "engine/Files.h"
 #include "engine/Log.h"

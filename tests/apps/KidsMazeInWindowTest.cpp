@@ -6,7 +6,7 @@
 // With QORV_UPDATE_SCREENSHOTS=<folder> (relative to the source tree) the screenshots are also
 // copied there under stable names.
 
-#include "apps/tessarks/GameApp.h"
+#include "apps/tessarks/GameSession.h"
 
 #include "core/registry/ExtensionsBase.h"
 #include "core/bus/Message.h"

@@ -2,6 +2,7 @@
 // its own player files beside (never over) the shipped edition's.
 
 #include "apps/tessarks/GameApp.h"
+#include "apps/tessarks/GameSession.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 

@@ -10,7 +10,7 @@
 // With QORV_UPDATE_SCREENSHOTS=<folder> (relative to the source tree, e.g. docs/screenshots) the
 // screenshots are also copied there under stable names, for the README.
 
-#include "apps/tessarks/GameApp.h"
+#include "apps/tessarks/GameSession.h"
 
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/IUI.h"

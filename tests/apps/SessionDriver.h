@@ -8,7 +8,7 @@
 // every run (the floating bonuses' times, the boxes' contents, the roulette's stop).
 // Quitting saves as the program does at quit; a new Start over the same folder is a restart.
 
-#include "apps/tessarks/GameApp.h"
+#include "apps/tessarks/GameSession.h"
 
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/IUI.h"
