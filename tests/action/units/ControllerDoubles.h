@@ -8,6 +8,7 @@
 
 #include "action/units/contracts/IAI.h"
 #include "action/units/contracts/IAnimatorSystem.h"
+#include "action/units/contracts/IUnitController.h"
 #include "core/contracts/IGameManager.h"
 #include "action/units/controllers/SettingsContainer.h"
 #include "action/weapons/contracts/IColliderInfo.h"
@@ -71,9 +72,11 @@ public:
 /// The game manager: answers GetAngleTech with `target` and records SetCurrent.
 class ChoosingManager : public QorvTest::QuietGameManager {
 public:
-    void SetCurrent(Qorv::IUnitController* controller) override { current.push_back(controller); }
-    Qorv::IUnitController* GetAngleTech(Qorv::IUnitController*) override { return target; }
-    Qorv::IUnitController* Current() const override { return current.empty() ? nullptr : current.back(); }
+    void SetCurrent(Qorv::IUnit* controller) override {
+        current.push_back(dynamic_cast<Qorv::IUnitController*>(controller));
+    }
+    Qorv::IUnit* GetAngleTech(Qorv::IUnit*) override { return target; }
+    Qorv::IUnit* Current() const override { return current.empty() ? nullptr : current.back(); }
 
     Qorv::IUnitController* target = nullptr;
     std::vector<Qorv::IUnitController*> current;

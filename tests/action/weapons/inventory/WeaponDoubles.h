@@ -84,10 +84,10 @@ public:
 /// The game manager, as far as the local player's unit.
 class CurrentUnitManager : public QorvTest::QuietGameManager {
 public:
-    Qorv::IUnitController* current = nullptr;
-    Qorv::IUnitController* Current() const override { return current; }
+    Qorv::IUnit* current = nullptr;
+    Qorv::IUnit* Current() const override { return current; }
     Engine::SceneObject* CurrentTransform() const override { return current ? current->Transform() : nullptr; }
-    void SetCurrent(Qorv::IUnitController* controller) override { current = controller; }
+    void SetCurrent(Qorv::IUnit* controller) override { current = controller; }
 };
 
 /// The match master, vouching for the reactor uses it was told of; it records what it hears.
