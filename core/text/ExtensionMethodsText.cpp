@@ -21,7 +21,7 @@ constexpr size_t kMaxDivisions = kSuffixes.size() - 1;
 constexpr double kTwoPow63 = 9223372036854775808.0;
 
 std::string_view Separator() {
-    return DeviceLanguage::Get() == SystemLanguage::English ? std::string_view(",") : std::string_view(" ");
+    return TextLanguage::Get() == SystemLanguage::English ? std::string_view(",") : std::string_view(" ");
 }
 
 std::optional<std::string> NonFiniteText(double number) {
@@ -154,7 +154,7 @@ std::string ToFormatRate(double number) {
     if (number < 0.0 || number >= 100.0) return ToFormatNumber(number);
     const int64_t tenths = std::llround(number * 10.0);
     if (tenths % 10 == 0) return std::to_string(tenths / 10);
-    const char* point = DeviceLanguage::Get() == SystemLanguage::English ? "." : ",";
+    const char* point = TextLanguage::Get() == SystemLanguage::English ? "." : ",";
     return std::to_string(tenths / 10) + point + std::to_string(tenths % 10);
 }
 

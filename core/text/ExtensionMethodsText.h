@@ -23,7 +23,7 @@ namespace Qorv::ExtensionMethods {
 /// Short money text: the number (truncated toward zero) with thousands groups and a magnitude
 /// suffix k, m, b, t, aa, ab, bb, cc, dd, so at most six digits stand before the suffix. From
 /// 1e33 on the suffix stays dd and the digits keep growing. The group separator is "," when the
-/// device language is English, else a blank. Negative numbers give their plain text, without
+/// language texts are shown in (TextLanguage) is English, else a blank. Negative numbers give their plain text, without
 /// groups or suffix. Infinity and NaN give "Infinity", "-Infinity" and "NaN".
 std::string ToFormatNumber(double number);
 /// As ToFormatNumber(double), computed on the whole number itself, so it is exact also above 2^53.
@@ -32,7 +32,7 @@ std::string ToFormatNumber(int32_t number);
 std::string ToFormatNumber(float number);
 
 /// A rate shown per second ("20.9"): as ToFormatNumber, but a figure from 0 to below 100 is
-/// rounded to tenths (the decimal point is "." when the device language is English, else ","), and
+/// rounded to tenths (the decimal point is "." when the texts are shown in English, else ","), and
 /// whole tenths give the whole number: a small income is not shown a unit below what it pays.
 std::string ToFormatRate(double number);
 

@@ -69,6 +69,11 @@ std::optional<SystemLanguage>& Replacement() {
     return replacement;
 }
 
+std::optional<SystemLanguage>& Shown() {
+    static std::optional<SystemLanguage> shown;
+    return shown;
+}
+
 SystemLanguage FromEnvironment() {
     // The first of these that is set and not empty decides, as for the C library's messages.
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -88,6 +93,10 @@ SystemLanguage DeviceLanguage::Get() {
 }
 
 void DeviceLanguage::Set(std::optional<SystemLanguage> language) { Replacement() = language; }
+
+SystemLanguage TextLanguage::Get() { return Shown() ? *Shown() : DeviceLanguage::Get(); }
+
+void TextLanguage::Set(std::optional<SystemLanguage> language) { Shown() = language; }
 
 SystemLanguage DeviceLanguage::FromLocaleName(std::string_view locale) {
     // language[_REGION][.encoding][@modifier]

@@ -32,6 +32,15 @@ public:
     static SystemLanguage FromLocaleName(std::string_view locale);
 };
 
+/// The language texts and numbers are shown in: the one the localization shows its texts in, once
+/// it has chosen one, else the device's. Numbers are grouped and pointed for it.
+class TextLanguage {
+public:
+    static SystemLanguage Get();
+    /// Set by the localization when it chooses its language; nullopt goes back to the device's.
+    static void Set(std::optional<SystemLanguage> language);
+};
+
 namespace ExtensionsBase {
 
 /// The code of a language in the localization file ("EN", "PT-EU", "ZN", ...); a language without

@@ -2,6 +2,8 @@
 
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/ILocalization.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "tests/core/Doubles.h"
 #include "ui/localization/Localizator.h"
 #include "ui/localization/LocalizationLabelTextMeshPro.h"
 #include "ui/localization/LocalizatorRichText.h"
@@ -169,6 +171,22 @@ TEST_F(Labels, ALanguageChangeRetranslatesLiveLabelsAndRebuildsTheKeys) {
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Connection", "Only English", "iConnection", "Connection",
                                                  "Connection", "Only English"}));
     EXPECT_EQ(ExtensionMethods::Translate("iNoEnglish"), "iNoEnglish");
+}
+
+TEST_F(Translation, NumbersFollowTheLanguageTheTextsAreShownIn) {
+    Qorv::Testing::ScopedDeviceLanguage device(L::English);
+    Localization* service = MakeService(Table(), {L::English, L::Russian, L::German}, L::English);
+    EXPECT_EQ(ExtensionMethods::ToFormatNumber(1234.0), "1,234");
+    service->SetSystemLanguage(L::German);
+    EXPECT_EQ(ExtensionMethods::ToFormatNumber(1234.0), "1 234");
+    EXPECT_EQ(ExtensionMethods::ToFormatRate(20.9), "20,9");
+    // A language the game does not offer shows English texts, and English numbers.
+    service->SetSystemLanguage(L::French);
+    EXPECT_EQ(ExtensionMethods::ToFormatNumber(1234.0), "1,234");
+    service->SetSystemLanguage(L::German);
+    // Without the service, numbers follow the device again.
+    world.DestroyImmediate(service->Owner());
+    EXPECT_EQ(ExtensionMethods::ToFormatNumber(1234.0), "1,234");
 }
 
 TEST_F(Labels, TheRoutersTranslateAllMessageReachesTheService) {

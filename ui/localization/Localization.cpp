@@ -28,6 +28,11 @@ void Localization::OnCreated() {
     TranslateAll();
 }
 
+void Localization::OnDestroyed() {
+    TextLanguage::Set(std::nullopt);
+    StaticBehaviour::OnDestroyed();
+}
+
 void Localization::OnStarted() { ExtensionsBase::AddSubscriber(Qorv::StaticType::UI, this); }
 
 void Localization::Reaction(Qorv::Message message, const MessageParameters& parameters) {
@@ -45,6 +50,8 @@ void Localization::Init(SystemLanguage chosen) {
         // emplace keeps an existing key: of two items of one key the first counts.
         if (text) localizedKeys.emplace(item.Key(), *text);
     }
+    // Numbers follow the language the texts are shown in, not the device's.
+    TextLanguage::Set(offered ? chosen : SystemLanguage::English);
     Engine::Log::Debug(Owner()->Name() + " inited: " + ExtensionMethods::FormatString(ToString(chosen), "color:magenta"),
                       this);
 }

@@ -95,6 +95,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnDestroyed() override;
     void OnStarted() override;
 
 private:
