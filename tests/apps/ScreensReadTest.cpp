@@ -10,7 +10,10 @@
 
 #include "tests/apps/ScreenWalk.h"
 
+#include "core/contracts/ILocalization.h"
 #include "core/registry/ExtensionsBase.h"
+#include "core/registry/StaticType.h"
+#include "core/text/SystemLanguage.h"
 #include "engine/desktop/DesktopPlatform.h"
 #include "engine/platform/Platform.h"
 #include "engine/Files.h"
@@ -56,6 +59,23 @@ TEST(ScreensRead, EveryWindowOfTheShippedSceneReadsAndClosesByTheBackKey) {
         EXPECT_GE(report.windowsOpened.size(), 20u) << "the shipped scene's windows were opened";
         for (const std::string& finding : report.findings) ADD_FAILURE() << finding;
     });
+}
+
+// The same walk in the other languages the game offers: their texts are longer and must fit too.
+TEST(ScreensRead, EveryWindowOfTheShippedSceneReadsInGermanAndFrench) {
+    for (const Qorv::SystemLanguage language : {Qorv::SystemLanguage::German, Qorv::SystemLanguage::French}) {
+        SCOPED_TRACE(Qorv::ToString(language));
+        AtBothSizes([&](ScreenWalk& walk) {
+            ASSERT_TRUE(walk.StartAtTheBoard());
+            auto* localization = Qorv::ExtensionsBase::Instance<Qorv::UI::ILocalization>(Qorv::StaticType::Localization);
+            ASSERT_NE(localization, nullptr);
+            localization->SetSystemLanguage(language);
+            walk.Driver().Frame();
+            for (const std::string& finding : walk.TheBoard().findings) ADD_FAILURE() << finding;
+            const ScreenWalk::Report report = walk.EveryWindow();
+            for (const std::string& finding : report.findings) ADD_FAILURE() << finding;
+        });
+    }
 }
 
 TEST(ScreensRead, EveryWindowOfTheKidsSceneReadsAndClosesByTheBackKey) {
