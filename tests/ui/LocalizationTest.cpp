@@ -189,6 +189,21 @@ TEST_F(Translation, NumbersFollowTheLanguageTheTextsAreShownIn) {
     EXPECT_EQ(ExtensionMethods::ToFormatNumber(1234.0), "1,234");
 }
 
+TEST_F(Labels, ALabelCodeFillsWithATranslationIsTranslatedAgainAtALanguageChange) {
+    Localization* service = MakeService(Table(), {L::English, L::Russian, L::German}, L::English);
+    Text* filled = Label(canvas, "Filled", "", false);
+    ShowTranslated(filled, "iConnection");
+    EXPECT_EQ(filled->GetText(), "Connection");
+    service->SetSystemLanguage(L::German);
+    EXPECT_EQ(filled->GetText(), "Verbindung");
+    // Filled again with another key: that key is the one kept.
+    ShowTranslated(filled, "iOnlyEnglish");
+    service->SetSystemLanguage(L::Russian);
+    EXPECT_EQ(filled->GetText(), "Only English");
+    EXPECT_EQ(filled->Owner()->GetComponents<LocalizationKey>().size(), 1u);
+    ShowTranslated(nullptr, "iConnection");
+}
+
 TEST_F(Labels, TheRoutersTranslateAllMessageReachesTheService) {
     auto* router = Create<QorvTest::TestService>("UI", StaticType::UI);
     Localization* service = MakeService(Table(), {L::English, L::Russian}, L::English);

@@ -27,4 +27,16 @@ bool LocalizationKey::Localize() {
 
 void LocalizationKey::OnStarted() { Localize(); }
 
+void ShowTranslated(Engine::UI::Text* label, const std::string& key) {
+    if (!label) return;
+    LocalizationKey* marker = label->Owner()->GetComponent<LocalizationKey>();
+    if (!marker) marker = label->Owner()->AddComponent<LocalizationKey>();
+    marker->key = key;
+    if (key.empty()) {
+        label->SetText("");
+        return;
+    }
+    marker->Localize();
+}
+
 } // namespace Qorv::UI

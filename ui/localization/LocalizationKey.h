@@ -5,6 +5,10 @@
 
 #include <string>
 
+namespace Engine::UI {
+class Text;
+}
+
 namespace Qorv::UI {
 
 /// Marks the text label (Text) of its object as localizable. The localization service's
@@ -31,5 +35,10 @@ protected:
 private:
     bool reportedMissingLabel = false;
 };
+
+/// Shows the translation of key on the label and keeps the key with it (its object's marker, added
+/// when missing), so that a later language change translates the label again. For labels that code
+/// fills with a translated text. Nothing without a label.
+void ShowTranslated(Engine::UI::Text* label, const std::string& key);
 
 } // namespace Qorv::UI

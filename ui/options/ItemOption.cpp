@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "ui/localization/LocalizationKey.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/items/ItemsFactory.h"
 
@@ -62,7 +63,8 @@ MessageParameters ItemOption::ElementParameters(IOptionEntity& option) {
     case OptionElement::Textbox: {
         std::string text = option.Description();
         if (text.empty() && !option.Values().empty()) text = ChoiceText(option.Values().front());
-        return {ExtensionMethods::Translate(text), option.Type()};
+        // The key: the box translates it, and again at a language change.
+        return {text, option.Type()};
     }
     default:
         return {value.min, value.max, value.current, option.Type(), SliderScale(option.Type())};
@@ -81,7 +83,7 @@ void ItemOption::Initialize(const MessageParameters& parameters) {
     if (ExtensionsBase::Exists(Qorv::StaticType::UI)) AddSubscriber(ExtensionsBase::Instance(Qorv::StaticType::UI));
     Move(index);
     id = newId;
-    if (Engine::UI::Text* label = title.Get()) label->SetText(ExtensionMethods::Translate(titleKey));
+    ShowTranslated(title.Get(), titleKey);
     if (Engine::UI::Image* image = icon.Get()) {
         IResourcesLoader* loader = ResourcesLoader();
         SpriteAsset* picture =

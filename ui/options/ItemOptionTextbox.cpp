@@ -1,6 +1,7 @@
 #include "ui/options/ItemOptionTextbox.h"
 
 #include "engine/ui/Text.h"
+#include "ui/localization/LocalizationKey.h"
 
 #include <string>
 
@@ -12,7 +13,7 @@ void ItemOptionTextbox::Initialize(const MessageParameters& parameters) {
     type = Get<OptionType>(parameters, 0);
     if (!textBox) textBox.Reset(Owner());
     if (Engine::SceneObject* box = textBox.Get()) {
-        if (auto* label = box->GetComponentInChildren<Engine::UI::Text>(true)) label->SetText(text);
+        if (auto* label = box->GetComponentInChildren<Engine::UI::Text>(true)) ShowTranslated(label, text);
     }
     Init();
 }

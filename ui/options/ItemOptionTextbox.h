@@ -10,7 +10,8 @@ namespace Qorv::UI {
 /// The option control that only shows a text (the About option). Its value is always 0.
 ///
 /// Initialize [std::string text, OptionType]: the first text under the text box (its own object
-/// when the field is not set) shows the text as given.
+/// when the field is not set) shows the text translated (a text that is no key shows as given), and
+/// translated again at a language change.
 ///
 /// Designer fields after ItemOptionElement's: "textBox".
 class ItemOptionTextbox : public ItemOptionElement {

@@ -2,12 +2,13 @@
 
 #include "core/contracts/ILocalization.h"
 #include "engine/World.h"
+#include "ui/localization/LocalizationKey.h"
 
 namespace Qorv {
 
 void ItemCharacterTessarks::Initialize(const MessageParameters& parameters) {
-    if (Engine::UI::Text* caption = characterName.Get())
-        caption->SetText(ExtensionMethods::Translate(ExtensionMethods::Get<std::string>(parameters, 0)));
+    // Kept with its key: a language change translates the caption again.
+    UI::ShowTranslated(characterName.Get(), ExtensionMethods::Get<std::string>(parameters, 0));
     id = ExtensionMethods::Get<int>(parameters, 0);
     characterValue = ExtensionMethods::Get<float>(parameters, 0);
     if (Engine::UI::Slider* slider = characterSlider.Get()) slider->SetValueWithoutNotify(characterValue);

@@ -15,7 +15,8 @@ namespace Qorv {
 /// A characteristic bar of a ship kind (item kind ItemCharacterView): a caption and a value from
 /// 0 to 1 shown by a slider, with a mark over it while the value is not known to the player.
 ///
-/// Initialize [caption, float value, bool unavailable, int id]: the caption translated, the value
+/// Initialize [caption key, float value, bool unavailable, int id]: the caption translated (and
+/// translated again at a language change), the value
 /// on the slider, the mark shown only when unavailable is true, id the int (0 when none). Move
 /// does nothing (bars stand in their layout's order).
 ///

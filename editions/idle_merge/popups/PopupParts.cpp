@@ -35,10 +35,10 @@ void CreateCharacterRows(std::vector<Engine::Ref<UI::IUIItem>>& rows, Engine::Sc
                          ReferenceUnit& ship, const UI::Window& owner) {
     DestroyItems(rows);
     CreateItem(rows, UIItemType::ItemCharacterView, parent,
-               {ExtensionMethods::Translate(CharacterSpeedKey), SettingPercent(ship, SettingName::Speed)}, owner,
+               {std::string(CharacterSpeedKey), SettingPercent(ship, SettingName::Speed)}, owner,
                "cntCharacterPlacer");
     CreateItem(rows, UIItemType::ItemCharacterView, parent,
-               {ExtensionMethods::Translate(CharacterEarningKey), SettingPercent(ship, SettingName::Earning)}, owner,
+               {std::string(CharacterEarningKey), SettingPercent(ship, SettingName::Earning)}, owner,
                "cntCharacterPlacer");
 }
 

@@ -175,7 +175,7 @@ void ItemShopUnitTessarks::UpdateCharacters() {
     const auto make = [this](const char* key, float value, bool unavailable) {
         if (UI::IUIItem* bar =
                 Shop::CreateItem(UIItemType::ItemCharacterView, charactersPlacer.Get(),
-                                 {ExtensionMethods::Translate(key), value, unavailable}, *this,
+                                 {std::string(key), value, unavailable}, *this,
                                  "[ItemShopUnitTessarks]", "charactersPlacer"))
             charDescriptors.emplace_back(bar);
     };
