@@ -21,10 +21,12 @@
 #include "flow/RankSystem.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Screen.h"
 #include "ui/pages/Window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace QorvSessionTest {
@@ -269,6 +271,40 @@ ScreenWalk::Report ScreenWalk::KidsScreens(const std::function<void(const std::s
     return report;
 }
 
+namespace {
+
+// Canvas units a list must move for one wheel notch (or all it can move): a notch that moves it a
+// pixel or two makes a long list unusable with a mouse.
+constexpr float NotchUnits = 40.0f;
+
+} // namespace
+
+std::vector<std::string> ScreenWalk::WheelScrolls(SceneObject* window) {
+    std::vector<std::string> findings;
+    for (Engine::UI::ScrollRect* list : window->GetComponentsInChildren<Engine::UI::ScrollRect>()) {
+        Engine::UI::RectTransform* content = list->Content();
+        Engine::UI::RectTransform* viewport = list->Viewport();
+        if (!list->Vertical() || !content || !viewport) continue;
+        const Engine::UI::Rect view = viewport->ScreenRect();
+        const Engine::UI::Rect shown = content->ScreenRect();
+        const float before = shown.y;
+        const float range = shown.height - view.height;
+        if (range <= 1.0f) continue; // nothing to scroll
+        const float canvasUnits = content->GetRect().height > 0.0f ? shown.height / content->GetRect().height : 1.0f;
+        Engine::UI::Input::Headless().Scroll(view.Center(), {0.0f, -1.0f});
+        driver.Frame();
+        driver.Frame();
+        const float moved = std::fabs(content->ScreenRect().y - before);
+        if (moved + 0.5f < std::min(NotchUnits * canvasUnits, range))
+            findings.push_back(window->Name() + ": " + list->Owner()->Name() + ": one wheel notch moves the list " +
+                               std::to_string(static_cast<int>(moved)) + " px");
+        Engine::UI::Input::Headless().Scroll(view.Center(), {0.0f, 1.0f});
+        driver.Frame();
+        list->StopMovement();
+    }
+    return findings;
+}
+
 ScreenWalk::Report ScreenWalk::EveryWindow(const std::function<void(const std::string&)>& shown) {
     Report report;
     std::vector<SceneObject*> windows;
@@ -301,6 +337,7 @@ ScreenWalk::Report ScreenWalk::EveryWindow(const std::function<void(const std::s
         scope.screen = {static_cast<float>(Engine::UI::Screen::Width()), static_cast<float>(Engine::UI::Screen::Height())};
         for (std::string& finding : Check(scope)) report.findings.push_back(std::move(finding));
         if (shown) shown(name);
+        for (std::string& finding : WheelScrolls(object)) report.findings.push_back(std::move(finding));
 
         // The back key closes the top window; whatever opens after it (a queued pop-up) is closed too.
         driver.PressBack();

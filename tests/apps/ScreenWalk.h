@@ -48,6 +48,10 @@ public:
     SessionDriver& Driver() { return driver; }
 
 private:
+    // One wheel notch over each list of the window that has more than it shows moves it far
+    // enough to be read (and back); what does not, named.
+    std::vector<std::string> WheelScrolls(Engine::SceneObject* window);
+
     SessionDriver driver;
 };
 
