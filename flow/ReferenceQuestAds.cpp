@@ -1,5 +1,7 @@
 #include "flow/ReferenceQuestAds.h"
 
+#include "core/registry/ExtensionsBase.h"
+#include "core/registry/StaticType.h"
 #include "data/DataLookups.h"
 #include "data/player/DataResource.h"
 
@@ -32,5 +34,7 @@ void ReferenceQuestAds::DeclareFields(Engine::FieldVisitor& v) {
     ReferenceQuest::DeclareFields(v);
     v.Field("resourceId", resourceId, std::string("resources.ads"));
 }
+
+bool ReferenceQuestAds::Achievable() const { return ExtensionsBase::Exists(StaticType::AdsManager); }
 
 } // namespace Qorv

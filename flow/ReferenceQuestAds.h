@@ -16,6 +16,8 @@ class IPayer;
 class ReferenceQuestAds : public ReferenceQuest {
 public:
     std::string QuestType() const override { return "quest.ads"; }
+    /// Only with an ads service: without one no ad is ever watched.
+    bool Achievable() const override;
     /// Amount += the resource's value - LastAmount, LastAmount = the value, then the completion
     /// test. The first check of a fresh record counts the resource's whole value.
     void Check() override;

@@ -33,6 +33,10 @@ public:
     virtual bool GetReward(IPayer* payer);
     /// The kind's tag ("quest.unit", "quest.rating", ...).
     virtual std::string QuestType() const = 0;
+    /// Whether this game can complete the quest at all: false for a kind that needs a service the
+    /// game runs without (a quest on ads watched, in a game with no ads). The quest list leaves such
+    /// quests out rather than show a goal nobody can reach.
+    virtual bool Achievable() const { return true; }
     /// Run once for every quest when the quest records load: the kind binds itself to what it
     /// watches; the base runs the period test.
     virtual void Init(IPayer* payer);

@@ -249,7 +249,7 @@ TEST(ScriptedProgressSession, ShopsARankTheRouletteTheLeaderboardAndTheDailyBonu
 
     // The quests window (its menu button): a daily quest and an achievement whose goals are
     // reached (set here: the goals take more play than the session's) are each claimed and paid once.
-    for (const char* id : {"quests.dailyAds", "quests.merge001"}) {
+    for (const char* id : {"quests.dailyMerges", "quests.merge001"}) {
         DataQuest* quest = ExtensionsBase::GetData<DataQuest>(ReferenceType::Quests, id);
         ASSERT_NE(quest, nullptr) << id;
         ASSERT_NE(quest->CurrentGrade(), nullptr);
@@ -264,7 +264,7 @@ TEST(ScriptedProgressSession, ShopsARankTheRouletteTheLeaderboardAndTheDailyBonu
     const struct {
         const char* id;
         QuestState after;
-    } claims[] = {{"quests.dailyAds", QuestState::Collected}, {"quests.merge001", QuestState::Started}};
+    } claims[] = {{"quests.dailyMerges", QuestState::Collected}, {"quests.merge001", QuestState::Started}};
     for (const auto& claim : claims) {
         SCOPED_TRACE(claim.id);
         DataQuest* quest = ExtensionsBase::GetData<DataQuest>(ReferenceType::Quests, claim.id);
@@ -340,7 +340,7 @@ TEST(ScriptedProgressSession, ShopsARankTheRouletteTheLeaderboardAndTheDailyBonu
         EXPECT_DOUBLE_EQ(SavedNumber(driver, "players/resources.json", "resources.gems", "value"), dayOneGems);
         EXPECT_DOUBLE_EQ(SavedNumber(driver, "players/longs.json", "longs.daily", "value"), 1.0);
         EXPECT_DOUBLE_EQ(SavedNumber(driver, "players/permanentBonuses.json", lineId, "grade"), 1.0);
-        EXPECT_DOUBLE_EQ(SavedNumber(driver, "players/quests.json", "quests.dailyAds", "state"),
+        EXPECT_DOUBLE_EQ(SavedNumber(driver, "players/quests.json", "quests.dailyMerges", "state"),
                          static_cast<double>(QuestState::Collected));
         EXPECT_DOUBLE_EQ(SavedNumber(driver, "players/quests.json", "quests.merge001", "level"), 1.0);
         const std::optional<Engine::Value> slotsFile = driver.ReadSaved("players/slots.json");

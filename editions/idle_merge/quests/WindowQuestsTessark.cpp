@@ -68,7 +68,8 @@ void WindowQuestsTessark::Refresh() {
         const ReferenceCollection::ItemList sorted = designer ? designer->ItemsSorted() : ReferenceCollection::ItemList{};
         for (const auto& item : sorted) {
             auto* quest = dynamic_cast<ReferenceQuest*>(item.get());
-            if (!quest) continue;
+            // A quest this game cannot complete (ads watched, with no ads) is not offered.
+            if (!quest || !quest->Achievable()) continue;
             DataQuest* record = quest->Data();
             if (!record) {
                 Engine::Log::Error(quest->Id() + " data is null! ", this);

@@ -9,6 +9,7 @@
 #include "data/reference/ReferenceQuest.h"
 #include "data/reference/ReferenceQuestGrade.h"
 #include "data/prices/IPrice.h"
+#include "tests/data/PriceDoubles.h"
 #include "editions/idle_merge/quests/ItemQuestTessarks.h"
 #include "editions/idle_merge/quests/WindowAchievmentTessark.h"
 #include "editions/idle_merge/quests/WindowQuestsTessark.h"
@@ -49,8 +50,12 @@ protected:
 TEST_F(QuestsScreen, TheWindowListsEveryQuestInItsSection) {
     Open();
     WindowQuestsTessark& window = Quests();
-    EXPECT_EQ(window.ctrDailyQuestsPlacer->ChildCount(), 2u);
-    EXPECT_EQ(window.ctrAchievmentsPlacer->ChildCount(), 6u);
+    // The game has no ads service: the quests on ads watched, which nobody could complete, are
+    // left out.
+    EXPECT_EQ(window.ctrDailyQuestsPlacer->ChildCount(), 1u);
+    EXPECT_EQ(window.ctrAchievmentsPlacer->ChildCount(), 5u);
+    EXPECT_EQ(window.Row(Quest("quests.dailyAds")), nullptr);
+    EXPECT_EQ(window.Row(Quest("quests.ads001")), nullptr);
     EXPECT_TRUE(window.objDailyContainer->ActiveSelf());
     ItemQuestTessarks* merges = window.Row(Quest("quests.merge001"));
     ASSERT_NE(merges, nullptr);
@@ -77,7 +82,18 @@ TEST_F(QuestsScreen, TheWindowListsEveryQuestInItsSection) {
     }
 }
 
+TEST_F(QuestsScreen, WithAnAdsServiceTheQuestsOnAdsAreOffered) {
+    world->CreateObject("Ads")->AddComponent<QorvPriceTest::AdsService>();
+    Open();
+    WindowQuestsTessark& window = Quests();
+    EXPECT_EQ(window.ctrDailyQuestsPlacer->ChildCount(), 2u);
+    EXPECT_EQ(window.ctrAchievmentsPlacer->ChildCount(), 6u);
+    EXPECT_NE(window.Row(Quest("quests.dailyAds")), nullptr);
+}
+
 TEST_F(QuestsScreen, ADailyQuestIsPaidOnceAndItsRowGoes) {
+    // Both daily quests are offered: one is on ads watched.
+    world->CreateObject("Ads")->AddComponent<QorvPriceTest::AdsService>();
     DataQuest& ads = Quest("quests.dailyAds");
     Complete(ads);
     Open();
