@@ -4,6 +4,7 @@
 #include "content/ContentComponents.h"
 #include "core/CoreComponents.h"
 #include "data/DataComponents.h"
+#include "editions/followers/FollowersComponents.h"
 #include "editions/idle_merge/TessarksComponents.h"
 #include "editions/kids/KidsComponents.h"
 #include "engine/animation/AnimationComponents.h"
@@ -50,6 +51,7 @@ void RegisterShippedGameComponents() {
     RegisterActionComponents();
     RegisterTessarksComponents();
     ZIVIDA::RegisterKidsComponents();
+    MABBEX::RegisterFollowersComponents();
     // Link addresses that are configuration (the privacy policy) come from the services' file.
     UI::SetLinkConfiguration([](std::string_view name) { return ServiceConfig::Get(name, ""); });
 }
