@@ -1,7 +1,12 @@
 #include "editions/followers/FollowersComponents.h"
 
+#include "editions/followers/GameManagerMabbex.h"
 #include "editions/followers/ProfileMabbex.h"
 #include "editions/followers/ReferencesContainerMabbex.h"
+#include "editions/followers/band/PlayerMabbex.h"
+#include "editions/followers/units/Attacker.h"
+#include "editions/followers/units/CustomizerMabbex.h"
+#include "editions/followers/units/Recruiter.h"
 #include "engine/ComponentRegistry.h"
 
 namespace Qorv::MABBEX {
@@ -10,6 +15,12 @@ void RegisterFollowersComponents() {
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<ProfileMabbex>("ProfileMabbex");
     ComponentRegistry::Register<ReferencesContainerMabbex>("ReferencesContainerMabbex");
+    ComponentRegistry::Register<GameManagerMabbex>("GameManagerMabbex");
+    // A band unit: its dresser, its spheres and its band.
+    ComponentRegistry::Register<CustomizerMabbex>("CustomizerMabbex");
+    ComponentRegistry::Register<Attacker>("Attacker");
+    ComponentRegistry::Register<Recruiter>("Recruiter");
+    ComponentRegistry::Register<PlayerMabbex>("PlayerMabbex");
 }
 
 } // namespace Qorv::MABBEX

@@ -74,12 +74,17 @@ void FollowersWorld::Build(const std::string& text) {
         file.referenceType = type;
         files->settings.push_back(file);
     }
+    Qorv::FileSettings legacy;
+    legacy.path = "mabbex/profile.json";
+    legacy.type = Qorv::FileType::Profile;
+    files->settings.push_back(legacy);
     container = world->CreateObject("References")->AddComponent<Qorv::MABBEX::ReferencesContainerMabbex>();
     std::string error;
     std::optional<Engine::Value> parsed = Engine::Json::Parse(design, &error);
     ASSERT_TRUE(parsed && parsed->AsDict()) << error;
     Collections fields{container};
     Engine::ReadFields(fields, *parsed->AsDict());
+    BeforeProfile();
     profile = world->CreateObject("Profile")->AddComponent<Qorv::MABBEX::ProfileMabbex>();
     for (int i = 0; i < 120 && !profile->IsLoaded(); ++i) Step();
     ASSERT_TRUE(profile->IsLoaded());
@@ -91,6 +96,116 @@ void FollowersWorld::Step(int frames) {
     for (int i = 0; i < frames; ++i) world->Step(Frame);
 }
 
+void FollowersWorld::ExpectNoErrorLines() const {
+    for (const auto& entry : log.Entries()) EXPECT_NE(entry.level, Engine::LogLevel::Error) << entry.text;
+}
+
 void FollowersWorld::Seconds(double seconds) { Step(static_cast<int>(seconds / Frame + 0.5)); }
+
+} // namespace FollowersTest
+
+// ---- a round's world ----
+
+#include "action/ActionComponents.h"
+#include "action/units/InputController.h"
+#include "action/weapons/damage/ColliderInfo.h"
+#include "content/ContentComponents.h"
+#include "core/CoreComponents.h"
+#include "core/ExtensionsBase.h"
+#include "core/Routines.h"
+#include "data/DataComponents.h"
+#include "editions/followers/FollowersComponents.h"
+#include "engine/Assets.h"
+#include "engine/effects/EffectComponents.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderComponents.h"
+#include "tests/support/SourceDir.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace FollowersTest {
+
+void StandInUI::Reaction(Qorv::Message message, const Qorv::MessageParameters& parameters) {
+    received.push_back({message, parameters});
+    Event(message, parameters);
+    if (message == Qorv::Message::RequestPage) Show(Qorv::ExtensionMethods::Get<Qorv::Page>(parameters, 0));
+}
+
+void StandInUI::Show(Qorv::Page value) {
+    page = value;
+    Event(Qorv::Message::SetPage, Qorv::MessageParameters(value));
+}
+
+size_t StandInUI::Count(Qorv::Message message) const {
+    return static_cast<size_t>(std::count_if(received.begin(), received.end(), [message](const Received& r) { return r.message == message; }));
+}
+
+const Qorv::MessageParameters* StandInUI::Last(Qorv::Message message) const {
+    for (auto it = received.rbegin(); it != received.rend(); ++it)
+        if (it->message == message) return &it->parameters;
+    return nullptr;
+}
+
+Engine::SceneObject* StandInEffects::Play(int id, glm::vec3 position, glm::quat rotation) {
+    if (id < 0) return nullptr;
+    played.push_back(id);
+    Engine::SceneObject* made = Owner()->GetWorld()->CreateObject("Effect " + std::to_string(id));
+    made->SetPosition(position);
+    made->SetRotation(rotation);
+    return made;
+}
+
+namespace {
+
+std::string AssetText(const std::string& path) {
+    std::ifstream in(std::filesystem::path(Qorv::Testing::SourceDir()) / "assets" / path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+RoundWorld::RoundWorld() : previousAssets(Engine::Assets::Root().string()) {
+    Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "assets");
+    Engine::RegisterPhysicsComponents();
+    Engine::RegisterRenderComponents();
+    Engine::RegisterEffectComponents();
+    Qorv::RegisterCoreComponents();
+    Qorv::RegisterDataComponents();
+    Qorv::RegisterContentComponents();
+    Qorv::RegisterActionComponents();
+    Qorv::MABBEX::RegisterFollowersComponents();
+}
+
+RoundWorld::~RoundWorld() {
+    if (profile) profile->OnApplicationQuit();
+    profile = nullptr;
+    world.reset();
+    Engine::Assets::SetRoot(previousAssets);
+}
+
+void RoundWorld::BeforeProfile() {
+    ui = world->CreateObject("UI")->AddComponent<StandInUI>();
+}
+
+void RoundWorld::SetUp() {
+    Build(AssetText("mabbex/designer.json"));
+    world->CreateObject("Routines")->AddComponent<Qorv::Routines>();
+    world->CreateObject("Infos")->AddComponent<Qorv::ColliderInfoContainer>();
+    auto* input = world->CreateObject("Input")->AddComponent<Qorv::InputController>();
+    input->debug = false;
+    effects = world->CreateObject("Effects")->AddComponent<StandInEffects>();
+    camera = world->CreateObject("Camera")->AddComponent<StandInCamera>();
+    respawns = world->CreateObject("Respawns")->AddComponent<StandInRespawns>();
+    manager = world->CreateObject("GameManager")->AddComponent<Qorv::MABBEX::GameManagerMabbex>();
+    std::optional<Engine::Value> round = Engine::Json::Parse(AssetText("mabbex/round.json"));
+    ASSERT_TRUE(round && round->AsDict());
+    Engine::ReadFields(*manager, *round->AsDict());
+    ASSERT_TRUE(manager->layers.Apply());
+    Step();
+}
 
 } // namespace FollowersTest

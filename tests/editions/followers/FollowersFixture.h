@@ -53,6 +53,8 @@ protected:
     void Restart();
     void Step(int frames = 1);
     void Seconds(double seconds);
+    /// Fails the test for every error line logged so far.
+    void ExpectNoErrorLines() const;
 
     Engine::LogCapture log;
     Engine::TempDataFolder folder;
@@ -60,8 +62,100 @@ protected:
     Qorv::MABBEX::ProfileMabbex* profile = nullptr;
     Qorv::MABBEX::ReferencesContainerMabbex* container = nullptr;
 
+    /// Runs in Build after the file store and the container exist, before the profile is made.
+    virtual void BeforeProfile() {}
+
 private:
     std::string design;
+};
+
+} // namespace FollowersTest
+
+#include "core/IEffects.h"
+#include "core/IMainCamera.h"
+#include "core/IRespawnController.h"
+#include "core/IUI.h"
+#include "core/StaticBehaviour.h"
+#include "core/Page.h"
+#include "editions/followers/GameManagerMabbex.h"
+
+namespace FollowersTest {
+
+/// The UI service as a round sees it: the current page, and every message it is sent, passed on
+/// to its subscribers as the page router does (a page request also becomes the current page).
+class StandInUI : public Qorv::StaticBehaviour, public Qorv::IUI {
+public:
+    struct Received {
+        Qorv::Message message;
+        Qorv::MessageParameters parameters;
+    };
+    Qorv::StaticType StaticType() const override { return Qorv::StaticType::UI; }
+    Qorv::Page CurrentPage() const override { return page; }
+    float K() const override { return 1.0f; }
+    void Reaction(Qorv::Message message, const Qorv::MessageParameters& parameters) override;
+    /// The page changes as the router would change it, and Message::SetPage goes to the subscribers.
+    void Show(Qorv::Page value);
+    size_t Count(Qorv::Message message) const;
+    /// The parameters of the last message of that kind, or nullptr.
+    const Qorv::MessageParameters* Last(Qorv::Message message) const;
+
+    Qorv::Page page = Qorv::Page::Base;
+    std::vector<Received> received;
+};
+
+/// The effects service: every effect played is a new object named "Effect <id>"; pooled effects
+/// are recorded by id.
+class StandInEffects : public Qorv::StaticBehaviour, public Qorv::IEffects {
+public:
+    Qorv::StaticType StaticType() const override { return Qorv::StaticType::Effects; }
+    Engine::SceneObject* Container() override { return Owner(); }
+    void Play(int, Engine::SceneObject*, bool) override {}
+    Engine::SceneObject* Play(int id, glm::vec3 position, glm::quat rotation) override;
+    void Play(Qorv::HitType, const Engine::PhysicsMaterial*, glm::vec3, glm::vec3) override {}
+    void Play(Qorv::HitType, const Engine::RaycastHit&) override {}
+    void PutIntoPool(int id, Engine::ParticleSystem*) override { pooled.push_back(id); }
+
+    std::vector<int> played;
+    std::vector<int> pooled;
+};
+
+/// The main camera: the last target it was given.
+class StandInCamera : public Qorv::StaticBehaviour, public Qorv::IMainCamera {
+public:
+    Qorv::StaticType StaticType() const override { return Qorv::StaticType::MainCamera; }
+    Engine::Camera* Camera() const override { return nullptr; }
+    void SetTarget(Engine::SceneObject* value) override { target.Reset(value); }
+    Engine::Ref<Engine::SceneObject> target;
+};
+
+/// The spawn points: one point for team 0 at a place, or none.
+class StandInRespawns : public Qorv::StaticBehaviour, public Qorv::IRespawnController {
+public:
+    Qorv::StaticType StaticType() const override { return Qorv::StaticType::RespawnController; }
+    Engine::SceneObject* GetPoint(int team, float) override { return team == 0 ? point.Get() : nullptr; }
+    Engine::Ref<Engine::SceneObject> point;
+};
+
+/// A follower round's world: every component kind registered as the program registers them, the
+/// edition's designer data ("mabbex/designer.json") and round settings ("mabbex/round.json") from
+/// the assets, the routine host, and stand-ins for the UI, the effects, the main camera and the
+/// spawn points.
+class RoundWorld : public FollowersWorld {
+protected:
+    RoundWorld();
+    ~RoundWorld() override;
+    void SetUp() override;
+    void BeforeProfile() override;
+
+    /// The game manager's designer data read from round.json, and its layers applied.
+    Qorv::MABBEX::GameManagerMabbex* manager = nullptr;
+    StandInUI* ui = nullptr;
+    StandInEffects* effects = nullptr;
+    StandInCamera* camera = nullptr;
+    StandInRespawns* respawns = nullptr;
+
+private:
+    std::string previousAssets;
 };
 
 } // namespace FollowersTest

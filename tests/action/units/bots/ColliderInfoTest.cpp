@@ -10,9 +10,12 @@
 #include "action/weapons/damage/ColliderInfo.h"
 #include "action/weapons/damage/CollidersContainer.h"
 #include "core/StaticContainer.h"
+#include "engine/Assets.h"
 #include "engine/physics/Collider.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -88,6 +91,11 @@ TEST_F(ColliderInfoTest, GiftsBonusesAndCrashablesTakeTheObjectsColliderAndTheAc
 }
 
 TEST_F(ColliderInfoTest, AModelWithoutItsTemplateIsReportedOnce) {
+    // An asset folder without the model template.
+    const std::filesystem::path previous = Engine::Assets::Root();
+    const std::filesystem::path empty = std::filesystem::temp_directory_path() / "qorv-no-unit-model";
+    std::filesystem::create_directories(empty);
+    Engine::Assets::SetRoot(empty);
     auto* info = world.CreateObject("Unit")->AddComponent<ColliderInfo>();
     EXPECT_EQ(info->Model(), nullptr);
     EXPECT_TRUE(log.Contains("Unit: the unit model \"Prefabs/Units/unit_model\" cannot be made", Engine::LogLevel::Error));
@@ -95,6 +103,7 @@ TEST_F(ColliderInfoTest, AModelWithoutItsTemplateIsReportedOnce) {
     EXPECT_EQ(info->Model(), nullptr);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), errors);
     EXPECT_EQ(info->Customizer(), nullptr);
+    Engine::Assets::SetRoot(previous);
 }
 
 } // namespace
