@@ -4,6 +4,8 @@
 #include "editions/followers/ProfileMabbex.h"
 #include "editions/followers/ReferencesContainerMabbex.h"
 #include "editions/followers/band/PlayerMabbex.h"
+#include "editions/followers/bonuses/BonusMabbex.h"
+#include "editions/followers/bonuses/UnitGift.h"
 #include "editions/followers/units/Attacker.h"
 #include "editions/followers/units/CustomizerMabbex.h"
 #include "editions/followers/units/Recruiter.h"
@@ -21,6 +23,15 @@ void RegisterFollowersComponents() {
     ComponentRegistry::Register<Attacker>("Attacker");
     ComponentRegistry::Register<Recruiter>("Recruiter");
     ComponentRegistry::Register<PlayerMabbex>("PlayerMabbex");
+    // Pick-ups on the ground.
+    ComponentRegistry::Register<BonusMabbex>("BonusMabbex");
+    ComponentRegistry::Register<BonusMagnet>("BonusMagnet");
+    ComponentRegistry::Register<BonusRadius>("BonusRadius");
+    ComponentRegistry::Register<BonusSpeed>("BonusSpeed");
+    ComponentRegistry::Register<BonusUniversal>("BonusUniversal");
+    ComponentRegistry::Register<BonusPlus10>("BonusPlus10");
+    ComponentRegistry::Register<BonusReward>("BonusReward");
+    ComponentRegistry::Register<UnitGift>("UnitGift");
 }
 
 } // namespace Qorv::MABBEX

@@ -76,17 +76,8 @@ protected:
         ranks = world->CreateObject("Ranks")->AddComponent<DesignerRanks>();
         brainHolder = world->CreateObject("Brains");
     }
-    Qorv::MABBEX::DataUnitMabbex* Skin(const std::string& id) { return profile->Units().GetItem<Qorv::MABBEX::DataUnitMabbex>(id); }
     Qorv::DataLong* Long(const std::string& id) { return Qorv::ExtensionsBase::GetData<Qorv::DataLong>(Qorv::ReferenceType::Longs, id); }
 
-    /// A band leader of the team, equipped and started.
-    PlayerMabbex* Leader(int team, glm::vec3 at = glm::vec3(0.0f)) {
-        Qorv::ColliderInfo* unit = manager->InstantiateUnit(Skin(team == 0 ? "unit.default" : "unit.red"));
-        unit->Owner()->SetPosition(at);
-        manager->PrepareToBattle(unit->Owner(), team == 0 ? "unit.default" : "unit.red", team == 0, team);
-        Step();
-        return unit->Owner()->GetComponent<PlayerMabbex>();
-    }
     /// A neutral walker with its brain.
     AI* Walker(glm::vec3 at = glm::vec3(0.0f)) {
         Qorv::ColliderInfo* unit = manager->InstantiateUnit(Skin("unit.neutral"));

@@ -208,4 +208,18 @@ void RoundWorld::SetUp() {
     Step();
 }
 
+Qorv::MABBEX::DataUnitMabbex* RoundWorld::Skin(const std::string& id) {
+    return profile->Units().GetItem<Qorv::MABBEX::DataUnitMabbex>(id);
+}
+
+Qorv::MABBEX::PlayerMabbex* RoundWorld::Leader(int team, glm::vec3 at) {
+    const std::string skin = team == 0 ? "unit.default" : "unit.red";
+    Qorv::ColliderInfo* unit = manager->InstantiateUnit(Skin(skin));
+    if (!unit) return nullptr;
+    unit->Owner()->SetPosition(at);
+    manager->PrepareToBattle(unit->Owner(), skin, team == 0, team);
+    Step();
+    return unit->Owner()->GetComponent<Qorv::MABBEX::PlayerMabbex>();
+}
+
 } // namespace FollowersTest

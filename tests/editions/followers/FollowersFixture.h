@@ -78,6 +78,8 @@ private:
 #include "core/StaticBehaviour.h"
 #include "core/Page.h"
 #include "editions/followers/GameManagerMabbex.h"
+#include "editions/followers/band/PlayerMabbex.h"
+#include "editions/followers/data/DataObjectsMabbex.h"
 
 namespace FollowersTest {
 
@@ -146,6 +148,10 @@ protected:
     ~RoundWorld() override;
     void SetUp() override;
     void BeforeProfile() override;
+
+    Qorv::MABBEX::DataUnitMabbex* Skin(const std::string& id);
+    /// A band leader of the team at a place, equipped for the round and started.
+    Qorv::MABBEX::PlayerMabbex* Leader(int team, glm::vec3 at = glm::vec3(0.0f));
 
     /// The game manager's designer data read from round.json, and its layers applied.
     Qorv::MABBEX::GameManagerMabbex* manager = nullptr;
