@@ -25,7 +25,8 @@ T* Service(StaticType type) {
 
 void BonusMabbex::DeclareFields(Engine::FieldVisitor& v) {
     QORV_FIELD(v, duration);
-    QORV_FIELD(v, type);
+    // "type" names a component's class in a template.
+    v.Field("bonusType", type);
     QORV_FIELD(v, sprite);
     QORV_FIELD(v, root);
     QORV_FIELD(v, getSound);

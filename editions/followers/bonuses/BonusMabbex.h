@@ -21,7 +21,7 @@ namespace Qorv::MABBEX {
 /// the leader's collider info): the round manager forgets it and it is destroyed, its sound plays
 /// when the player's band took it, its effect plays where it lay; then the kind does its own step.
 /// A plain bonus does only that.
-/// Designer fields: "duration" (10 s), "type" ("x2": the timed bonus it starts), "sprite", "root"
+/// Designer fields: "duration" (10 s), "bonusType" (the member type, "x2": the timed bonus it starts), "sprite", "root"
 /// (the point the bonus pointer aims at), "getSound", "getEffect", "permanentEffect" (-1: none).
 class BonusMabbex : public SceneBehaviourBase, public IBonusPickUp {
 public:
