@@ -190,11 +190,19 @@ void GameManagerMabbex::ShowForPage(Page page) {
 void GameManagerMabbex::Reaction(Qorv::Message message, const MessageParameters& parameters) {
     GameManager::Reaction(message, parameters);
     if (message == Message::SetPage) ShowForPage(ExtensionMethods::Get<Page>(parameters, 0));
+    if (message == Message::ProfileLoaded)
+        if (auto* skins = ExtensionsBase::GetDatas<DataUnitsMabbex>(ReferenceType::Units)) SetCurrent(skins->Current());
 }
 
 void GameManagerMabbex::OnStarted() {
     GameManager::OnStarted();
-    ExtensionsBase::AddSubscriber(StaticType::UI, this);
+    ExtensionsBase::AddSubscriber(StaticType::ProfileCommon, this);
+}
+
+void GameManagerMabbex::OnDestroyed() {
+    ExtensionsBase::RemoveSubscriber(StaticType::UI, this);
+    ExtensionsBase::RemoveSubscriber(StaticType::ProfileCommon, this);
+    GameManager::OnDestroyed();
 }
 
 void GameManagerMabbex::DrawEffect(DataEffectMabbex* effect) {

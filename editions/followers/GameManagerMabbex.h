@@ -94,7 +94,8 @@ public:
     DataUnitMabbex* CurrentSkin() const { return current.Get(); }
     Engine::SceneObject* CurrentEffect() const { return currentEffect.Get(); }
 
-    /// Message::SetPage [page] from the UI: the display group shown for the page.
+    /// Message::SetPage [page] from the UI: the display group shown for the page. Message::ProfileLoaded
+    /// from the profile: the display group of the player's current skin.
     void Reaction(Qorv::Message message, const MessageParameters& parameters) override;
     /// On the shop page the followers are hidden and the leader wears its high quality mesh;
     /// elsewhere the followers show and the leader wears its normal mesh.
@@ -102,7 +103,10 @@ public:
 
 protected:
     void OnCreated() override;
+    /// Joins the profile's subscribers (the base joins the UI's).
     void OnStarted() override;
+    /// Leaves both.
+    void OnDestroyed() override;
 
 private:
     void ClearGroup();

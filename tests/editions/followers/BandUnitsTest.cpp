@@ -61,6 +61,14 @@ TEST_F(BandUnits, TheDisplayGroupStandsInRowsOfSixBehindTheLeaderAtTheSpawnPoint
     ExpectNoErrorLines();
 }
 
+TEST_F(BandUnits, TheLoadedProfilesCurrentSkinStandsOnTheBasePage) {
+    profile->Units().SetCurrent(Skin("unit.blue"));
+    manager->Reaction(Qorv::Message::ProfileLoaded, {});
+    ASSERT_EQ(manager->Group().size(), 9u);
+    EXPECT_EQ(manager->CurrentSkin(), Skin("unit.blue"));
+    EXPECT_EQ(manager->Group().front()->Owner()->Name(), "unit.blue");
+}
+
 TEST_F(BandUnits, TheSameSkinAndCountRebuildNothingAndAMoreFollowersRebuildWhereTheLeaderStood) {
     manager->SetCurrent(Skin("unit.default"));
     const std::vector<ColliderInfo*> first = manager->Group();
