@@ -11,6 +11,7 @@
 #include "core/IGameManager.h"
 #include "core/Page.h"
 #include "data/DataLookups.h"
+#include "data/contracts/IRank.h"
 #include "data/contracts/IRankSystem.h"
 #include "data/player/DataLong.h"
 #include "data/player/DataResource.h"
@@ -292,18 +293,18 @@ int PlayerMabbex::Position() {
 }
 
 IRank* PlayerMabbex::Rank() {
-    if (rankComputed) return rank;
+    if (rankComputed) return rank.Get();
     rankComputed = true;
     auto* ranks = Service<IRankSystem>(StaticType::RankSystem);
-    if (!ranks) return rank;
+    if (!ranks) return nullptr;
     if (isMine) {
-        rank = ranks->Current();
+        rank.Reset(ranks->Current());
     } else {
         auto* experience = ExtensionsBase::GetData<DataResource>(ReferenceType::Resources, "resources.experience");
         const double value = experience ? experience->Value() : 0.0;
-        rank = ranks->GetRank(value * static_cast<double>(Engine::Random::Range(0.75f, 1.75f)));
+        rank.Reset(ranks->GetRank(value * static_cast<double>(Engine::Random::Range(0.75f, 1.75f))));
     }
-    return rank;
+    return rank.Get();
 }
 
 ReferenceRewardPlace* PlayerMabbex::RewardPlace() {

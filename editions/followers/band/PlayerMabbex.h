@@ -158,7 +158,7 @@ private:
     std::map<std::string, Engine::Ref<Engine::SceneObject>> bonusEffects;
     bool bigStart = false;
     bool isMine = false;
-    IRank* rank = nullptr;
+    Engine::Ref<IRank> rank;
     bool rankComputed = false;
     int position = -1;
     bool shield = false;
