@@ -1,7 +1,8 @@
 // A physics step of 500 dynamic bodies rolling on a floor with 2,000 static colliders, beside
 // Bullet's own step of the same bodies; a crowd of units with trigger spheres and contact handlers
 // (1, 10 and 50 of them on one arena); ray casts against 2,000 colliders (meeting one early, and
-// meeting none over 500 units).
+// meeting none over 500 units); a sphere overlap among them, into a new list and into a fixed
+// buffer.
 
 #include "engine/Component.h"
 #include "engine/Log.h"
@@ -208,5 +209,31 @@ void BM_RaycastAlongAnEmptyCorridor(benchmark::State& state) {
     RayBench(state, [](int) { return glm::vec3(-95.0f, 1.0f, -88.0f); });
 }
 BENCHMARK(BM_RaycastAlongAnEmptyCorridor)->Unit(benchmark::kMicrosecond);
+
+// A band's sphere of 8 m over the field (a dozen posts and the floor in reach), the result as a
+// new list of colliders or written into a buffer of 32.
+template <bool Buffered>
+void OverlapBench(benchmark::State& state) {
+    LogCapture quiet;
+    World world;
+    StaticField(world, 2000);
+    PhysicsWorld& physics = PhysicsWorld::Of(world);
+    physics.SyncTransforms();
+    Collider* buffer[32] = {};
+    int i = 0;
+    for (auto _ : state) {
+        const glm::vec3 centre(-60.0f + static_cast<float>(i++ % 30) * 4.0f, 1.0f, -40.0f);
+        if constexpr (Buffered)
+            benchmark::DoNotOptimize(physics.OverlapSphere(centre, 8.0f, buffer, -1, QueryTriggerInteraction::Ignore));
+        else
+            benchmark::DoNotOptimize(physics.OverlapSphere(centre, 8.0f, -1, QueryTriggerInteraction::Ignore));
+    }
+}
+
+void BM_OverlapSphereIntoAList(benchmark::State& state) { OverlapBench<false>(state); }
+BENCHMARK(BM_OverlapSphereIntoAList)->Unit(benchmark::kMicrosecond);
+
+void BM_OverlapSphereIntoABuffer(benchmark::State& state) { OverlapBench<true>(state); }
+BENCHMARK(BM_OverlapSphereIntoABuffer)->Unit(benchmark::kMicrosecond);
 
 } // namespace

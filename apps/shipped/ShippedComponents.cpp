@@ -4,6 +4,7 @@
 #include "content/ContentComponents.h"
 #include "core/components/CoreComponents.h"
 #include "data/DataComponents.h"
+#include "editions/followers/FollowersComponents.h"
 #include "editions/idle_merge/TessarksComponents.h"
 #include "editions/kids/DebugLevelLauncher.h"
 #include "editions/kids/KidsComponents.h"
@@ -52,6 +53,7 @@ void RegisterShippedGameComponents() {
     RegisterActionComponents();
     RegisterTessarksComponents();
     ZIVIDA::RegisterKidsComponents();
+    MABBEX::RegisterFollowersComponents();
     // The testers' launcher of the kids' levels: a tool of the program, as the developer tools are,
     // registered here so that the developer tools need no edition.
     Engine::ComponentRegistry::Register<ZIVIDA::DebugLevelLauncher>("DebugLevelLauncher");

@@ -208,4 +208,16 @@ void MeshCollider::DeclareFields(FieldVisitor& v) {
     v.Field("convex", convex, false);
 }
 
+SphereCollider* SphereCollider::AddTrigger(SceneObject& object, glm::vec3 center, float radius) {
+    if (!std::isfinite(radius) || radius < 0.0f) {
+        Log::Error("SphereCollider.AddTrigger: the radius is not usable; no trigger is added", &object);
+        return nullptr;
+    }
+    auto* sphere = object.AddComponent<SphereCollider>();
+    sphere->SetIsTrigger(true);
+    sphere->SetCenter(center);
+    sphere->SetRadius(radius);
+    return sphere;
+}
+
 } // namespace Engine

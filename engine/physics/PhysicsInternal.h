@@ -96,6 +96,9 @@ struct ColliderState {
     btTransform childLocal = btTransform::getIdentity();
     // Handlers of its own object and of its rigid body's object.
     ContactHandlers ownHandlers, bodyHandlers;
+
+    /// The state of a collider in the world, or nullptr.
+    static const ColliderState* Of(const Collider* collider) { return collider ? collider->state.get() : nullptr; }
 };
 
 /// A rigid body in the world.

@@ -834,8 +834,36 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
 };
 
 // Colliders a query object overlaps.
+// A fixed buffer of colliders kept in the order they entered the world, each once: when it is
+// full, a collider that entered later than every one kept is left out, an earlier one pushes the
+// last one out. Nothing is allocated.
+struct OverlapBuffer {
+    std::span<Collider*> out;
+    size_t count = 0;
+
+    void Add(const ColliderState* c) {
+        if (out.empty()) return;
+        size_t at = count;
+        for (size_t i = 0; i < count; ++i) {
+            const ColliderState* kept = ColliderState::Of(out[i]);
+            const uint64_t serial = kept ? kept->serial : UINT64_MAX;
+            if (serial == c->serial) return;
+            if (serial > c->serial) {
+                at = i;
+                break;
+            }
+        }
+        if (at >= out.size()) return;
+        const size_t last = std::min(count, out.size() - 1);
+        for (size_t i = last; i > at; --i) out[i] = out[i - 1];
+        out[at] = c->collider;
+        if (count < out.size()) ++count;
+    }
+};
+
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
-    OverlapCallback(const btCollisionObject* query, int mask, bool triggers) : query(query), mask(mask), triggers(triggers) {}
+    OverlapCallback(const btCollisionObject* query, int mask, bool triggers, OverlapBuffer* buffer = nullptr)
+        : query(query), mask(mask), triggers(triggers), buffer(buffer) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const Link* link = LinkOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         if (!link) return false;
@@ -848,12 +876,15 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
         const bool queryFirst = w0->getCollisionObject() == query;
         const btCollisionObjectWrapper* other = queryFirst ? w1 : w0;
         ColliderState* c = ColliderOf(other->getCollisionObject(), queryFirst ? index1 : index0);
-        if (Accepts(c, mask, triggers)) found.push_back(c);
+        if (!Accepts(c, mask, triggers)) return 0;
+        if (buffer) buffer->Add(c);
+        else found.push_back(c);
         return 0;
     }
     const btCollisionObject* query;
     int mask;
     bool triggers;
+    OverlapBuffer* buffer;
     std::vector<ColliderState*> found;
 };
 
@@ -1307,6 +1338,23 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radiu
     return Sorted(std::move(cb.found));
 }
 
+int PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, std::span<Collider*> results, int layerMask,
+                                QueryTriggerInteraction triggers) {
+    if (!Finite(center) || !std::isfinite(radius) || radius < 0.0f) {
+        Log::Error("Physics.OverlapSphereNonAlloc: the centre or radius is not usable; nothing is met");
+        return 0;
+    }
+    SyncIfStale();
+    btSphereShape sphere(std::max(radius, 1e-5f));
+    btCollisionObject query;
+    query.setCollisionShape(&sphere);
+    query.setWorldTransform(btTransform(btQuaternion(0, 0, 0, 1), Bt(center)));
+    OverlapBuffer buffer{results};
+    OverlapCallback cb(&query, layerMask, HitsTriggers(triggers), &buffer);
+    impl->dynamics.contactTest(&query, cb);
+    return static_cast<int>(buffer.count);
+}
+
 std::vector<Collider*> PhysicsWorld::OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat orientation,
                                                 int layerMask, QueryTriggerInteraction triggers) {
     if (!Finite(center) || !Finite(halfExtents) || !std::isfinite(orientation.w) || glm::dot(orientation, orientation) < 1e-12f) {
@@ -1376,10 +1424,8 @@ std::vector<Collider*> Physics::OverlapSphere(glm::vec3 center, float radius, in
 
 int Physics::OverlapSphereNonAlloc(glm::vec3 center, float radius, std::span<Collider*> results, int layerMask,
                                    QueryTriggerInteraction triggers) {
-    const std::vector<Collider*> found = OverlapSphere(center, radius, layerMask, triggers);
-    const size_t n = std::min(found.size(), results.size());
-    std::copy_n(found.begin(), n, results.begin());
-    return static_cast<int>(n);
+    PhysicsWorld* w = Here();
+    return w ? w->OverlapSphere(center, radius, results, layerMask, triggers) : 0;
 }
 
 bool Physics::CheckSphere(glm::vec3 center, float radius, int layerMask, QueryTriggerInteraction triggers) {

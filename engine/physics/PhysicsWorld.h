@@ -81,6 +81,10 @@ public:
                     int layerMask, QueryTriggerInteraction triggers);
     std::vector<Collider*> OverlapSphere(glm::vec3 center, float radius, int layerMask,
                                          QueryTriggerInteraction triggers);
+    /// The colliders OverlapSphere would give, the first results.size() of them, written into the
+    /// buffer without allocating; the number written.
+    int OverlapSphere(glm::vec3 center, float radius, std::span<Collider*> results, int layerMask,
+                      QueryTriggerInteraction triggers);
     std::vector<Collider*> OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat orientation, int layerMask,
                                       QueryTriggerInteraction triggers);
 
@@ -135,7 +139,8 @@ public:
     /// Colliders that overlap or touch the sphere, in the order they entered the world.
     static std::vector<Collider*> OverlapSphere(glm::vec3 center, float radius, int layerMask = -1,
                                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    /// As OverlapSphere, into a buffer: the number written (at most its size; the rest are left out).
+    /// As OverlapSphere, into a buffer, without allocating: the number written (at most its size;
+    /// colliders that entered the world later than those written are left out).
     static int OverlapSphereNonAlloc(glm::vec3 center, float radius, std::span<Collider*> results, int layerMask = -1,
                                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     /// True when a collider overlaps the sphere.

@@ -54,13 +54,7 @@ protected:
         if (!Engine::Platform::HasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
         Engine::Random::Seed(20261228);
         docs = QorvWindowTest::ScreenshotsCopyFolder();
-        Qorv::GameOptions options;
-        options.dataDir = (folder.Path() / "data").string();
-        options.assetDir = std::string(Qorv::Testing::SourceDir()) + "/assets";
-        options.scene = "Wumpe";
-        options.window = true;
-        options.stepGiven = true;
-        options.step = Step;
+        const Qorv::GameOptions options = QorvWindowTest::SceneInWindow(folder.Path() / "data", "Wumpe", Step);
         session = std::make_unique<Qorv::GameSession>(options);
     }
 

@@ -1,5 +1,7 @@
 #include "tests/apps/WindowEvents.h"
 
+#include "apps/tessarks/GameSession.h"
+
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 
@@ -58,6 +60,17 @@ bool PushKey(uint32_t windowId, Uint32 type, SDL_Keycode key) {
     const bool pushed = SDL_PushEvent(&e) == 1;
     EXPECT_TRUE(pushed) << SDL_GetError();
     return pushed;
+}
+
+Qorv::GameOptions SceneInWindow(const std::filesystem::path& dataDir, std::string scene, double step) {
+    Qorv::GameOptions options;
+    options.dataDir = dataDir.string();
+    options.assetDir = std::string(Qorv::Testing::SourceDir()) + "/assets";
+    options.scene = std::move(scene);
+    options.window = true;
+    options.stepGiven = true;
+    options.step = step;
+    return options;
 }
 
 } // namespace QorvWindowTest

@@ -7,6 +7,11 @@
 #include <glm/glm.hpp>
 
 #include <filesystem>
+#include <string>
+
+namespace Qorv {
+struct GameOptions;
+}
 
 namespace Engine {
 class SceneObject;
@@ -26,5 +31,8 @@ bool PushMouse(uint32_t windowId, Uint32 type, glm::ivec2 at, bool held);
 std::filesystem::path ScreenshotsCopyFolder();
 /// A key down or up.
 bool PushKey(uint32_t windowId, Uint32 type, SDL_Keycode key);
+/// The options of a run of a shipped scene in a window over a data folder, on the source tree's
+/// assets, with a fixed frame step.
+Qorv::GameOptions SceneInWindow(const std::filesystem::path& dataDir, std::string scene, double step);
 
 } // namespace QorvWindowTest

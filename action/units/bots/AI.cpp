@@ -6,7 +6,7 @@
 #include "action/units/contracts/IUnitController.h"
 #include "action/units/controllers/PController.h"
 #include "action/weapons/damage/ColliderInfo.h"
-#include "action/weapons/damage/ColliderInfoParts.h"
+#include "action/weapons/contracts/IBand.h"
 #include "core/types/ButtonKey.h"
 #include "core/registry/ExtensionsBase.h"
 #include "action/units/contracts/IAIDispacther.h"
@@ -150,7 +150,7 @@ void AI::EndAction(AIActionBase* action) {
     bool enemy = false;
     if (!neutral) {
         // Only a band has a size to compare; a bot of no band goes by its own flag.
-        MABBEX::PlayerMabbex* band = Player();
+        IBand* band = Player();
         enemy = band && band->Count() < agressionCount ? false : findEnemy;
     }
     AddAction(AIStatus::Calmness, ActionsFactory::CreateSearch(enemy, SearchAfterFollow, this));
@@ -280,11 +280,11 @@ Engine::NavMeshAgent* AI::Agent() {
     return found;
 }
 
-MABBEX::PlayerMabbex* AI::Player() {
+IBand* AI::Player() {
     if (!playerLooked) {
         playerLooked = true;
         Engine::SceneObject* unit = unitObject.Get();
-        player.Reset(unit ? unit->GetComponentInParent<MABBEX::PlayerMabbex>() : nullptr);
+        player.Reset(unit ? unit->GetComponentInParent<IBand>() : nullptr);
     }
     return player.Get();
 }

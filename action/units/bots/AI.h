@@ -139,7 +139,7 @@ public:
     /// owner changed.
     Engine::NavMeshAgent* Agent();
     /// The band the unit belongs to (on the unit or its parents), looked up once; nullptr.
-    MABBEX::PlayerMabbex* Player();
+    IBand* Player();
 
     template <class T>
     T* GetComponent() const {
@@ -206,7 +206,7 @@ protected:
     int agressionCount = 0;
     std::vector<Engine::Ref<Engine::SceneObject>> spawns;
     std::vector<glm::vec3> path;
-    Engine::Ref<MABBEX::PlayerMabbex> player;
+    Engine::Ref<IBand> player;
     bool playerLooked = false;
     bool idleReported = false;
 };

@@ -4,7 +4,6 @@
 #include "action/units/contracts/ISettingsContainer.h"
 #include "action/units/contracts/IUnitController.h"
 #include "action/weapons/contracts/ICrashable.h"
-#include "action/weapons/damage/ColliderInfoParts.h"
 #include "content/ObjectTemplate.h"
 #include "core/registry/ExtensionsBase.h"
 #include "engine/Log.h"
@@ -37,20 +36,20 @@ void ColliderInfo::Init() {
     Engine::SceneObject* object = Owner();
     if (!object) return;
     if (isGift) {
-        gift.Reset(object->GetComponent<MABBEX::UnitGift>());
+        gift.Reset(object->GetComponent<IUnitGift>());
         collider.Reset(object->GetComponent<Engine::Collider>());
     }
     if (isBonus) {
-        bonus.Reset(object->GetComponent<MABBEX::BonusMabbex>());
+        bonus.Reset(object->GetComponent<IBonusPickUp>());
         collider.Reset(object->GetComponent<Engine::Collider>());
     }
     if (isCrash) {
         crashable.Reset(object->GetComponent<ICrashable>());
         collider.Reset(object->GetComponent<Engine::Collider>());
     }
-    if (!player.Get()) player.Reset(object->GetComponent<MABBEX::PlayerMabbex>());
-    attacker.Reset(object->GetComponentInChildren<MABBEX::Attacker>());
-    if (MABBEX::Attacker* found = attacker.Get()) collider.Reset(found->Collider());
+    if (!player.Get()) player.Reset(object->GetComponent<IBand>());
+    attacker.Reset(object->GetComponentInChildren<IAttackSphere>());
+    if (IAttackSphere* found = attacker.Get()) collider.Reset(found->Collider());
     settingsContainer.Reset(object->GetComponent<ISettingsContainer>());
     pController.Reset(object->GetComponent<IUnitController>());
     IUnitController* controller = pController.Get();
@@ -83,11 +82,11 @@ Engine::SceneObject* ColliderInfo::Model() {
     return copy;
 }
 
-MABBEX::CustomizerMabbex* ColliderInfo::Customizer() {
-    if (MABBEX::CustomizerMabbex* cached = customizer.Get()) return cached;
-    MABBEX::CustomizerMabbex* found = Owner() ? Owner()->GetComponent<MABBEX::CustomizerMabbex>() : nullptr;
+IUnitCustomizer* ColliderInfo::Customizer() {
+    if (IUnitCustomizer* cached = customizer.Get()) return cached;
+    IUnitCustomizer* found = Owner() ? Owner()->GetComponent<IUnitCustomizer>() : nullptr;
     if (!found)
-        if (Engine::SceneObject* made = Model()) found = made->GetComponent<MABBEX::CustomizerMabbex>();
+        if (Engine::SceneObject* made = Model()) found = made->GetComponent<IUnitCustomizer>();
     customizer.Reset(found);
     return found;
 }

@@ -6,7 +6,9 @@
 #include "action/weapons/contracts/IColliderInfo.h"
 #include "action/weapons/contracts/IColliderInfoContainer.h"
 #include "action/weapons/contracts/ICrashable.h"
-#include "action/weapons/damage/ColliderInfoParts.h"
+#include "action/weapons/contracts/IAttackSphere.h"
+#include "action/weapons/contracts/IBand.h"
+#include "action/weapons/contracts/IFollowerParts.h"
 #include "engine/physics/Collider.h"
 #include "core/components/SceneBehaviourBase.h"
 #include "core/registry/StaticService.h"
@@ -43,8 +45,8 @@ public:
 
     bool Spawned() const { return spawned; }
     void SetSpawned(bool value) { spawned = value; }
-    MABBEX::Attacker* Attacker() const { return attacker.Get(); }
-    void SetAttacker(MABBEX::Attacker* value) { attacker.Reset(value); }
+    IAttackSphere* Attacker() const { return attacker.Get(); }
+    void SetAttacker(IAttackSphere* value) { attacker.Reset(value); }
     Engine::Collider* Collider() const { return collider.Get(); }
     void SetCollider(Engine::Collider* value) { collider.Reset(value); }
     IAI* AI() const { return ai.Get(); }
@@ -54,38 +56,38 @@ public:
     /// The unit's controller (any kind of unit controller).
     IUnitController* PController() const { return pController.Get(); }
     void SetPController(IUnitController* value) { pController.Reset(value); }
-    MABBEX::PlayerMabbex* Player() const { return player.Get(); }
-    void SetPlayer(MABBEX::PlayerMabbex* value) { player.Reset(value); }
+    IBand* Player() const { return player.Get(); }
+    void SetPlayer(IBand* value) { player.Reset(value); }
 
     bool IsCrash() const { return isCrash; }
     ICrashable* Crashable() const { return crashable.Get(); }
     bool IsGift() const { return isGift; }
-    MABBEX::UnitGift* Gift() const { return gift.Get(); }
+    IUnitGift* Gift() const { return gift.Get(); }
     bool IsBonus() const { return isBonus; }
-    MABBEX::BonusMabbex* Bonus() const { return bonus.Get(); }
+    IBonusPickUp* Bonus() const { return bonus.Get(); }
     /// The designer's colliders (destroyed ones left out).
     std::vector<Engine::Collider*> Colliders() const;
     /// The unit's visible model: made once from ModelTemplate at the object's position; nullptr
     /// (with an error line) when the template cannot be made.
     Engine::SceneObject* Model() override;
     /// The object's dresser, else the model's; cached.
-    MABBEX::CustomizerMabbex* Customizer();
+    IUnitCustomizer* Customizer();
 
 protected:
     void OnStarted() override { Init(); }
     void OnDestroyed() override;
 
 private:
-    Engine::Ref<MABBEX::BonusMabbex> bonus;
-    Engine::Ref<MABBEX::UnitGift> gift;
+    Engine::Ref<IBonusPickUp> bonus;
+    Engine::Ref<IUnitGift> gift;
     Engine::Ref<ICrashable> crashable;
     Engine::Ref<Engine::Collider> collider;
     Engine::Ref<IAI> ai;
     Engine::Ref<ISettingsContainer> settingsContainer;
     Engine::Ref<IUnitController> pController;
-    Engine::Ref<MABBEX::PlayerMabbex> player;
-    Engine::Ref<MABBEX::CustomizerMabbex> customizer;
-    Engine::Ref<MABBEX::Attacker> attacker;
+    Engine::Ref<IBand> player;
+    Engine::Ref<IUnitCustomizer> customizer;
+    Engine::Ref<IAttackSphere> attacker;
     std::vector<Engine::Ref<Engine::Collider>> colliders;
     Engine::Ref<Engine::SceneObject> model;
     bool modelFailed = false;

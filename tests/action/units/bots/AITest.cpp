@@ -7,7 +7,6 @@
 #include "action/units/bots/AISettings.h"
 #include "action/units/bots/EmptyAI.h"
 #include "action/weapons/damage/ColliderInfo.h"
-#include "action/weapons/damage/ColliderInfoParts.h"
 #include "core/types/ButtonKey.h"
 #include "engine/physics/Collider.h"
 
@@ -22,6 +21,13 @@ using namespace Qorv;
 using namespace Qorv::BOTS;
 using QorvBotsTest::BotController;
 using QorvBotsTest::BotsFixture;
+
+// A band of a size, as the follower edition's band answers the brain.
+class SizedBand : public Engine::Behaviour, public IBand {
+public:
+    int Count() const override { return members + 1; }
+    int members = 0;
+};
 
 // Waypoint i of the test ways lies at x = 10 i.
 std::vector<glm::vec3> Lane(int count) {
@@ -298,8 +304,7 @@ TEST_F(AITest, TheSearchAfterAFollowLooksForAnEnemyOnlyWhenTheBandIsBigEnough) {
         BotController* unit = Unit();
         unit->Owner()->SetParent(group);
         if (c.bandMembers >= 0) {
-            auto* band = group->AddComponent<MABBEX::PlayerMabbex>();
-            for (int i = 0; i < c.bandMembers; ++i) band->AddMember(Unit({}, std::string("Member").append(std::to_string(i))));
+            group->AddComponent<SizedBand>()->members = c.bandMembers;
         }
         auto* brain = MakeBrain<SeekingAI>(unit);
         brain->SetNeutral(c.neutral);

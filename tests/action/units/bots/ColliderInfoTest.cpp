@@ -8,16 +8,29 @@
 #include "action/ActionComponents.h"
 #include "action/units/controllers/SettingsContainer.h"
 #include "action/weapons/damage/ColliderInfo.h"
-#include "action/weapons/damage/ColliderInfoParts.h"
 #include "action/weapons/damage/CollidersContainer.h"
 #include "core/registry/StaticContainer.h"
+#include "engine/Assets.h"
 #include "engine/physics/Collider.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using namespace Qorv;
+
+// The follower edition's parts, as a record finds them.
+class Band : public Engine::Behaviour, public IBand {
+public:
+    int Count() const override { return 1; }
+};
+class AttackSphere : public Engine::Behaviour, public IAttackSphere {
+public:
+    Engine::Collider* Collider() const override { return Owner()->GetComponent<Engine::Collider>(); }
+};
+class Gift : public Engine::Behaviour, public IUnitGift {};
 class ColliderInfoTest : public QorvTest::CoreFixture {
 protected:
     void SetUp() override { RegisterActionComponents(); }
@@ -29,10 +42,10 @@ TEST_F(ColliderInfoTest, ABandUnitsRecordFindsItsPartsAndIsFiledUnderItsAttacker
     object->AddComponent<SettingsContainer>();
     auto* unit = object->AddComponent<QorvActionTest::RecordingController>();
     auto* body = object->AddComponent<Engine::CapsuleCollider>();
-    auto* band = object->AddComponent<MABBEX::PlayerMabbex>();
+    auto* band = object->AddComponent<Band>();
     Engine::SceneObject* sphere = world.CreateObject("Attack", object);
     auto* attack = sphere->AddComponent<Engine::SphereCollider>();
-    sphere->AddComponent<MABBEX::Attacker>();
+    sphere->AddComponent<AttackSphere>();
     QorvControllerTest::CountingBrain brain;
     unit->SetAI(&brain);
     auto* info = object->AddComponent<ColliderInfo>();
@@ -63,7 +76,7 @@ TEST_F(ColliderInfoTest, GiftsBonusesAndCrashablesTakeTheObjectsColliderAndTheAc
     Create<CollidersContainer>("Colliders");
     Engine::SceneObject* object = world.CreateObject("Gift");
     auto* collider = object->AddComponent<Engine::BoxCollider>();
-    auto* gift = object->AddComponent<MABBEX::UnitGift>();
+    auto* gift = object->AddComponent<Gift>();
     auto* info = object->AddComponent<ColliderInfo>();
     info->isGift = true;
     info->Init();
@@ -78,6 +91,11 @@ TEST_F(ColliderInfoTest, GiftsBonusesAndCrashablesTakeTheObjectsColliderAndTheAc
 }
 
 TEST_F(ColliderInfoTest, AModelWithoutItsTemplateIsReportedOnce) {
+    // An asset folder without the model template.
+    const std::filesystem::path previous = Engine::Assets::Root();
+    const std::filesystem::path empty = std::filesystem::temp_directory_path() / "qorv-no-unit-model";
+    std::filesystem::create_directories(empty);
+    Engine::Assets::SetRoot(empty);
     auto* info = world.CreateObject("Unit")->AddComponent<ColliderInfo>();
     EXPECT_EQ(info->Model(), nullptr);
     EXPECT_TRUE(log.Contains("Unit: the unit model \"Prefabs/Units/unit_model\" cannot be made", Engine::LogLevel::Error));
@@ -85,6 +103,7 @@ TEST_F(ColliderInfoTest, AModelWithoutItsTemplateIsReportedOnce) {
     EXPECT_EQ(info->Model(), nullptr);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), errors);
     EXPECT_EQ(info->Customizer(), nullptr);
+    Engine::Assets::SetRoot(previous);
 }
 
 } // namespace

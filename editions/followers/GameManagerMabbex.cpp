@@ -1,0 +1,321 @@
+#include "editions/followers/GameManagerMabbex.h"
+
+#include "action/units/SingleNetPlayer.h"
+#include "action/units/controllers/SettingsContainer.h"
+#include "action/units/controllers/TopDownPController.h"
+#include "action/weapons/damage/ColliderInfo.h"
+#include "content/ObjectTemplate.h"
+#include "core/text/ExtensionMethodsText.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/contracts/IEffects.h"
+#include "core/contracts/IMainCamera.h"
+#include "core/contracts/IResourcesLoader.h"
+#include "action/units/contracts/IRespawnController.h"
+#include "core/contracts/IUI.h"
+#include "core/bus/MessageParameters.h"
+#include "core/types/Page.h"
+#include "data/DataLookups.h"
+#include "data/player/DataLong.h"
+#include "editions/followers/band/PlayerMabbex.h"
+#include "editions/followers/data/DataObjectsMabbex.h"
+#include "editions/followers/units/Attacker.h"
+#include "editions/followers/units/CustomizerMabbex.h"
+#include "editions/followers/units/Recruiter.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <algorithm>
+
+namespace Qorv::MABBEX {
+
+namespace {
+
+template <class T>
+T* Service(StaticType type) {
+    return ExtensionsBase::Exists(type) ? ExtensionsBase::Instance<T>(type) : nullptr;
+}
+
+int64_t LongValue(const char* id) {
+    DataLong* record = ExtensionsBase::GetData<DataLong>(ReferenceType::Longs, id);
+    return record ? record->Value() : 0;
+}
+
+Page CurrentPage() {
+    IUI* ui = Service<IUI>(StaticType::UI);
+    return ui ? ui->CurrentPage() : Page::None;
+}
+
+// Puts an object on a named layer; a layer no table names is reported.
+void PutOnLayer(Engine::SceneObject* object, const std::string& name) {
+    const int layer = Engine::LayerMask::NameToLayer(name);
+    if (layer < 0) {
+        Engine::Log::Error("No physics layer is named \"" + name + "\"", object);
+        return;
+    }
+    object->SetLayer(layer);
+}
+
+// A child of the unit at its origin.
+Engine::SceneObject* Child(Engine::SceneObject* unit, const char* name) {
+    Engine::SceneObject* made = unit->GetWorld()->CreateObject(name, unit);
+    made->SetLocalPosition(glm::vec3(0.0f));
+    return made;
+}
+
+template <class T>
+const T& Entry(const std::vector<T>& list, int team) {
+    return team < 0 || team >= static_cast<int>(list.size()) ? list.front() : list[static_cast<size_t>(team)];
+}
+
+} // namespace
+
+void GameManagerMabbex::DeclareFields(Engine::FieldVisitor& v) {
+    GameManager::DeclareFields(v);
+    QORV_FIELD(v, colors);
+    QORV_FIELD(v, materials);
+    QORV_FIELD(v, effects);
+    QORV_FIELD(v, canStop);
+    QORV_FIELD(v, actionRadius);
+    QORV_FIELD(v, layers);
+}
+
+GameManagerMabbex* GameManagerMabbex::Find() {
+    return dynamic_cast<GameManagerMabbex*>(Service<IGameManager>(StaticType::GameManager));
+}
+
+void GameManagerMabbex::OnCreated() {
+    GameManager::OnCreated();
+    layers.Apply();
+}
+
+// ---- units ----
+
+ColliderInfo* GameManagerMabbex::InstantiateUnit(DataUnitMabbex* skin) {
+    ReferenceUnitMabbex* reference = skin ? skin->Reference() : nullptr;
+    if (!reference || !Owner()) return nullptr;
+    const std::string& path = reference->Template();
+    Engine::SceneObject* made = nullptr;
+    if (auto* loader = Service<IResourcesLoader>(StaticType::ResourcesLoader)) {
+        if (ObjectTemplate* found = loader->Load<ObjectTemplate>(path)) made = found->Instantiate(*Owner()->GetWorld());
+    } else if (auto found = ObjectTemplate::Load(path)) {
+        made = found->Instantiate(*Owner()->GetWorld());
+    }
+    ColliderInfo* info = made ? made->GetComponent<ColliderInfo>() : nullptr;
+    if (!info) {
+        if (made) Owner()->GetWorld()->Destroy(made);
+        return nullptr;
+    }
+    made->SetName(reference->Id());
+    if (auto* customizer = dynamic_cast<CustomizerMabbex*>(info->Customizer()))
+        customizer->SetData(skin, reference->IsNeutral() ? TeamMaterial(0) : reference->Material());
+    return info;
+}
+
+int GameManagerMabbex::GroupSize() const {
+    return static_cast<int>(std::max<int64_t>(0, LongValue("longs.peoples") + LongValue("longs.peoples.bonus"))) + 1;
+}
+
+std::vector<ColliderInfo*> GameManagerMabbex::Group() const {
+    std::vector<ColliderInfo*> out;
+    for (const auto& unit : group)
+        if (ColliderInfo* live = unit.Get()) out.push_back(live);
+    return out;
+}
+
+void GameManagerMabbex::ClearGroup() {
+    for (const auto& unit : group)
+        if (ColliderInfo* live = unit.Get()) live->Owner()->GetWorld()->Destroy(live->Owner());
+    group.clear();
+}
+
+void GameManagerMabbex::SetCurrent(DataUnitMabbex* skin) {
+    const std::vector<ColliderInfo*> shown = Group();
+    if (!shown.empty() && static_cast<int>(shown.size()) == GroupSize() && skin && current.Get() == skin) return;
+    glm::vec3 anchor(0.0f);
+    if (!shown.empty() && current.Get()) anchor = shown.front()->Owner()->Position();
+    ClearGroup();
+    if (anchor == glm::vec3(0.0f))
+        if (auto* respawns = Service<IRespawnController>(StaticType::RespawnController))
+            if (Engine::SceneObject* point = respawns->GetPoint(0, 2.0f)) anchor = point->Position();
+    current.Reset(skin);
+    if (!skin) return;
+
+    ColliderInfo* leader = InstantiateUnit(skin);
+    if (!leader) {
+        ReferenceUnitMabbex* reference = skin->Reference();
+        Engine::Log::Error(ExtensionMethods::Format("Prefab '{0}' was not found!", reference ? reference->Template() : std::string()),
+                           this);
+        return;
+    }
+    Engine::SceneObject* leaderObject = leader->Owner();
+    leaderObject->SetPosition(anchor);
+    if (Engine::SceneObject* model = leader->Model()) {
+        model->SetPosition(anchor);
+        if (auto* camera = Service<IMainCamera>(StaticType::MainCamera)) camera->SetTarget(model);
+    }
+    group.emplace_back(leader);
+    const glm::quat turn = leaderObject->Rotation();
+    const glm::vec3 right = turn * glm::vec3(1, 0, 0);
+    const glm::vec3 forward = turn * glm::vec3(0, 0, 1);
+    for (int i = 0; i + 1 < GroupSize(); ++i) {
+        ColliderInfo* follower = InstantiateUnit(skin);
+        if (!follower) continue;
+        const glm::vec3 offset = Recruiter::FormationOffset(i);
+        glm::vec3 place = anchor + right * offset.x + forward * offset.z;
+        place.y = anchor.y;
+        follower->Owner()->SetPosition(place);
+        if (Engine::SceneObject* model = follower->Model()) model->SetPosition(place);
+        group.emplace_back(follower);
+    }
+    ShowForPage(CurrentPage());
+}
+
+void GameManagerMabbex::ShowForPage(Page page) {
+    const bool shop = page == Page::Shop;
+    const std::vector<ColliderInfo*> shown = Group();
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (i == 0) {
+            if (auto* customizer = dynamic_cast<CustomizerMabbex*>(shown[i]->Customizer())) customizer->SetQuality(shop);
+            continue;
+        }
+        if (Engine::SceneObject* model = shown[i]->Model()) model->SetActive(!shop);
+    }
+}
+
+void GameManagerMabbex::Reaction(Qorv::Message message, const MessageParameters& parameters) {
+    GameManager::Reaction(message, parameters);
+    if (message == Message::SetPage) ShowForPage(ExtensionMethods::Get<Page>(parameters, 0));
+    if (message == Message::ProfileLoaded)
+        if (auto* skins = ExtensionsBase::GetDatas<DataUnitsMabbex>(ReferenceType::Units)) SetCurrent(skins->Current());
+}
+
+void GameManagerMabbex::OnStarted() {
+    GameManager::OnStarted();
+    ExtensionsBase::AddSubscriber(StaticType::ProfileCommon, this);
+}
+
+void GameManagerMabbex::OnDestroyed() {
+    ExtensionsBase::RemoveSubscriber(StaticType::UI, this);
+    ExtensionsBase::RemoveSubscriber(StaticType::ProfileCommon, this);
+    GameManager::OnDestroyed();
+}
+
+void GameManagerMabbex::DrawEffect(DataEffectMabbex* effect) {
+    const std::vector<ColliderInfo*> shown = Group();
+    ReferenceEffectMabbex* reference = effect ? effect->Reference() : nullptr;
+    if (shown.empty() || !reference) return;
+    auto* service = Service<IEffects>(StaticType::Effects);
+    Engine::SceneObject* leader = shown.front()->Owner();
+    Engine::SceneObject* made = service ? service->Play(reference->EffectId(), leader->Position(), leader->Rotation()) : nullptr;
+    if (!made) return;
+    Engine::Log::Debug(ExtensionMethods::Format("Draw effect: {0}, Type: {1}", made->Name(), reference->ObjectGroup()), this);
+    if (reference->ObjectGroup() != ObjectGroup::Permanent) return;
+    if (Engine::SceneObject* previous = currentEffect.Get())
+        service->PutIntoPool(currentEffectId, previous->GetComponent<Engine::ParticleSystem>());
+    currentEffect.Reset(made);
+    currentEffectId = reference->EffectId();
+    made->SetParent(leader);
+    made->SetLocalPosition(glm::vec3(0.0f));
+}
+
+// ---- equipment ----
+
+IUnitController* GameManagerMabbex::PrepareToBattle(Engine::SceneObject* object, const std::string& dataUnitId, bool isMe,
+                                                    int team) {
+    if (!object) return nullptr;
+    auto* info = object->GetComponent<ColliderInfo>();
+    if (!info) info = object->AddComponent<ColliderInfo>();
+    object->AddComponent<SingleNetPlayer>()->SetTeamID(team);
+    auto* controller = object->AddComponent<TopDownPController>();
+    controller->SetIsMine(isMe);
+    controller->SetControlled(isMe);
+    if (isMe) GameManager::SetCurrent(controller);
+    if (team != -1) {
+        controller->SetCanStop(canStop);
+        SetActionSphere(object, dataUnitId, team, actionRadius);
+        if (Engine::Rigidbody* body = controller->Rigidbody()) body->SetInterpolation(Engine::RigidbodyInterpolation::Interpolate);
+        auto* band = object->GetComponent<PlayerMabbex>();
+        info->SetPlayer(band ? band : object->AddComponent<PlayerMabbex>());
+    }
+    Attacker* attacker = SetAttackSphere(object, team, AttackRadius);
+    info->SetAttacker(attacker);
+    info->SetCollider(attacker ? attacker->Collider() : nullptr);
+    info->SetPController(controller);
+    info->SetSettingsContainer(SettingsContainer::Of(object));
+    PutOnLayer(object, team == -1 ? "Neutral" : "Player");
+    if (attacker) PutOnLayer(attacker->Owner(), team == -1 ? "Neutral" : "Player_" + std::to_string(team));
+    info->Init();
+    return controller;
+}
+
+void GameManagerMabbex::SetActionSphere(Engine::SceneObject* object, const std::string& dataUnitId, int team, float radius) {
+    if (!object) return;
+    Engine::SceneObject* sphereObject = Child(object, "ActionSphere");
+    if (!Engine::SphereCollider::AddTrigger(*sphereObject, glm::vec3(0.0f), radius)) return;
+    PutOnLayer(sphereObject, "ActionSphere");
+    auto* recruiter = sphereObject->GetComponent<Recruiter>();
+    if (!recruiter) recruiter = sphereObject->AddComponent<Recruiter>();
+    recruiter->SetData(ExtensionsBase::GetData<DataUnitMabbex>(ReferenceType::Units, dataUnitId), TeamMaterial(team));
+    recruiter->Init();
+}
+
+Attacker* GameManagerMabbex::SetAttackSphere(Engine::SceneObject* object, int, float radius) {
+    if (!object) return nullptr;
+    Engine::SceneObject* sphereObject = Child(object, "AttackSphere");
+    if (!Engine::SphereCollider::AddTrigger(*sphereObject, glm::vec3(0.0f, radius / 2.0f, 0.0f), radius)) return nullptr;
+    return sphereObject->AddComponent<Attacker>();
+}
+
+// ---- teams ----
+
+glm::vec4 GameManagerMabbex::GetColor(int team) { return colors.empty() ? glm::vec4(1.0f) : Entry(colors, team); }
+
+std::shared_ptr<Engine::Material> GameManagerMabbex::TeamMaterial(int team) {
+    return materials.empty() ? nullptr : Entry(materials, team).Get();
+}
+
+Engine::Material* GameManagerMabbex::GetMaterial(int team) { return TeamMaterial(team).get(); }
+
+int GameManagerMabbex::GetEffect(int team) {
+    if (team == 0) {
+        auto* owned = ExtensionsBase::GetDatas<DataEffectsMabbex>(ReferenceType::Effects);
+        DataEffectMabbex* recruit = owned ? owned->GetCurrent(ObjectGroup::Recruit) : nullptr;
+        ReferenceEffectMabbex* reference = recruit ? recruit->Reference() : nullptr;
+        return reference ? reference->EffectId() : -1;
+    }
+    return effects.empty() ? -1 : Entry(effects, team);
+}
+
+// ---- bands ----
+
+void GameManagerMabbex::AddPlayer(Engine::SceneObject* player) {
+    if (!player) return;
+    for (const auto& p : players)
+        if (p.Get() == player) return;
+    players.emplace_back(player);
+}
+
+void GameManagerMabbex::RemovePlayer(Engine::SceneObject* player) {
+    std::erase_if(players, [player](const auto& p) { return !p.Get() || p.Get() == player; });
+}
+
+int GameManagerMabbex::GetPosition(IPlayer* player) {
+    std::vector<PlayerMabbex*> bands;
+    for (const auto& p : players)
+        if (Engine::SceneObject* live = p.Get())
+            if (auto* band = live->GetComponent<PlayerMabbex>()) bands.push_back(band);
+    std::stable_sort(bands.begin(), bands.end(), [](PlayerMabbex* a, PlayerMabbex* b) {
+        if (a->IsDead() != b->IsDead()) return !a->IsDead();
+        return a->Count() > b->Count();
+    });
+    for (size_t i = 0; i < bands.size(); ++i)
+        if (static_cast<IPlayer*>(bands[i]) == player) return static_cast<int>(i);
+    return -1;
+}
+
+} // namespace Qorv::MABBEX

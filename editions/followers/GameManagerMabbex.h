@@ -1,0 +1,123 @@
+#pragma once
+
+#include "action/units/contracts/IUnitController.h"
+#include "core/types/Page.h"
+#include "engine/Fields.h"
+#include "engine/Object.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/render/AssetReference.h"
+#include "flow/game/GameManager.h"
+
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Material;
+class SceneObject;
+} // namespace Engine
+
+namespace Qorv {
+class ColliderInfo;
+}
+
+namespace Qorv::MABBEX {
+
+class Attacker;
+class DataEffectMabbex;
+class DataUnitMabbex;
+
+/// The follower-gathering edition's round manager (StaticType::GameManager, on the game manager
+/// base). Here: the units made from skins, the display group of the player's band on the base page
+/// (the leader and rows of followers), the leader effects shown on it, the equipment of a unit for
+/// a round (identity, controller, action and attack spheres, layers), the team colours, materials
+/// and recruit effects, and the bands of the round with their live places.
+///
+/// Teams: -1 is a neutral walker, 0 the player's band, 1 to 9 the rival bands. A team outside an
+/// array takes entry 0. The physics layers and their matrix are designer data ("layers"), applied
+/// when the manager is created.
+///
+/// Designer fields after the base's: "colors", "materials", "effects", "canStop", "actionRadius",
+/// "layers".
+class GameManagerMabbex : public GameManager {
+public:
+    using GameManager::SetCurrent;
+
+    /// Radius of a unit's attack sphere, whose centre stands half of it above the unit.
+    static constexpr float AttackRadius = 2.0f;
+
+    std::vector<glm::vec4> colors;
+    std::vector<Engine::MaterialReference> materials;
+    std::vector<int> effects;
+    bool canStop = true;
+    float actionRadius = 8.0f;
+    Engine::PhysicsLayers layers;
+
+    void DeclareFields(Engine::FieldVisitor& v);
+
+    /// The registered manager as this class, or nullptr.
+    static GameManagerMabbex* Find();
+
+    /// A unit object made from the skin's template, named after the skin's designer id and dressed
+    /// in it (a neutral skin in team 0's material); nullptr when the template cannot be made.
+    ColliderInfo* InstantiateUnit(DataUnitMabbex* skin);
+    /// Builds the display group of the skin (see the class); nullptr clears it.
+    void SetCurrent(DataUnitMabbex* skin);
+    /// Plays a leader effect on the display leader; a permanent effect stays on it, replacing the
+    /// one shown before (which goes back to its pool).
+    void DrawEffect(DataEffectMabbex* effect);
+
+    IUnitController* PrepareToBattle(Engine::SceneObject* object, const std::string& dataUnitId, bool isMe,
+                                     int team) override;
+    void SetActionSphere(Engine::SceneObject* object, const std::string& dataUnitId, int team, float radius) override;
+    /// A child "AttackSphere" with a trigger sphere of the radius centred radius / 2 above the
+    /// unit, and its attacker.
+    Attacker* SetAttackSphere(Engine::SceneObject* object, int team, float radius);
+
+    glm::vec4 GetColor(int team) override;
+    Engine::Material* GetMaterial(int team) override;
+    /// The material of a team, shared.
+    std::shared_ptr<Engine::Material> TeamMaterial(int team);
+    /// Team 0: the player's current recruit effect (-1 without one); others: effects[team].
+    int GetEffect(int team) override;
+
+    /// The bands of the round: a band's object (its leader) joins once.
+    void AddPlayer(Engine::SceneObject* player) override;
+    void RemovePlayer(Engine::SceneObject* player) override;
+    /// A band's live place from 0: bands alive before dead ones, larger bands first, ties in the
+    /// order they joined; -1 for a band not in the round.
+    int GetPosition(IPlayer* player) override;
+
+    /// The display group: the leader first, then the followers.
+    std::vector<ColliderInfo*> Group() const;
+    DataUnitMabbex* CurrentSkin() const { return current.Get(); }
+    Engine::SceneObject* CurrentEffect() const { return currentEffect.Get(); }
+
+    /// Message::SetPage [page] from the UI: the display group shown for the page. Message::ProfileLoaded
+    /// from the profile: the display group of the player's current skin.
+    void Reaction(Qorv::Message message, const MessageParameters& parameters) override;
+    /// On the shop page the followers are hidden and the leader wears its high quality mesh;
+    /// elsewhere the followers show and the leader wears its normal mesh.
+    void ShowForPage(Page page);
+
+protected:
+    void OnCreated() override;
+    /// Joins the profile's subscribers (the base joins the UI's).
+    void OnStarted() override;
+    /// Leaves both.
+    void OnDestroyed() override;
+
+private:
+    void ClearGroup();
+    int GroupSize() const;
+
+    std::vector<Engine::Ref<ColliderInfo>> group;
+    Engine::Ref<DataUnitMabbex> current;
+    Engine::Ref<Engine::SceneObject> currentEffect;
+    int currentEffectId = -1;
+    std::vector<Engine::Ref<Engine::SceneObject>> players;
+};
+
+} // namespace Qorv::MABBEX

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "core/bus/MessageParameters.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/ui/Sprite.h"
+
+#include <string>
+
+namespace Qorv {
+class ColliderInfo;
+}
+
+namespace Qorv::MABBEX {
+
+class PlayerMabbex;
+
+/// A timed bonus running on a band: one object per type and band, kept in the band's bonus table.
+/// Start reads the duration (the first float parameter) and runs on the shared routine host, keyed
+/// by this object: one frame later the begin step, then the timer counts the frames' scaled time
+/// down, and at 0 the end step. Stop stops the routine without the end step, so a bonus started
+/// again begins again with its full duration. The collider info is the band leader's.
+class TimeBonusLogic : public Engine::Object {
+public:
+    ~TimeBonusLogic() override;
+
+    virtual std::string Type() const = 0;
+    virtual void Start(ColliderInfo* info, const MessageParameters& parameters);
+    /// Sets Active; the kinds add their effect on the band.
+    virtual void Begin(ColliderInfo* info);
+    /// Clears Active and tells the band (EndBonus); the kinds then undo their effect.
+    virtual void End(ColliderInfo* info);
+    /// Stops the routine through the host when there is one; no end step runs.
+    virtual void Stop(ColliderInfo* info);
+
+    bool Active() const { return active; }
+    float Timer() const { return timer; }
+    float Duration() const { return duration; }
+    const Engine::UI::Sprite& Sprite() const { return sprite; }
+    void SetSprite(Engine::UI::Sprite value) { sprite = std::move(value); }
+
+protected:
+    /// The band of the leader's collider info, or nullptr.
+    static PlayerMabbex* Band(ColliderInfo* info);
+
+private:
+    static Engine::Routine Run(Engine::Ref<TimeBonusLogic> self, Engine::Ref<ColliderInfo> info);
+
+    float duration = 0.0f;
+    bool active = false;
+    float timer = 0.0f;
+    Engine::UI::Sprite sprite;
+};
+
+/// "speed": the leader runs at speed (float 1, default 20), back to defaultSpeed (float 2,
+/// default 10) at the end.
+class TimeBonusSpeed : public TimeBonusLogic {
+public:
+    std::string Type() const override { return "speed"; }
+    void Start(ColliderInfo* info, const MessageParameters& parameters) override;
+    void Begin(ColliderInfo* info) override;
+    void End(ColliderInfo* info) override;
+
+    float speed = 20.0f;
+    float defaultSpeed = 10.0f;
+};
+
+/// "radius" and "magnet": the action sphere widens to radius (float 1, default 20), back to
+/// defaultRadius (float 2, default 8) at the end.
+class TimeBonusRadius : public TimeBonusLogic {
+public:
+    std::string Type() const override { return "radius"; }
+    void Start(ColliderInfo* info, const MessageParameters& parameters) override;
+    void Begin(ColliderInfo* info) override;
+    void End(ColliderInfo* info) override;
+
+    float radius = 20.0f;
+    float defaultRadius = 8.0f;
+};
+
+class TimeBonusMagnet : public TimeBonusRadius {
+public:
+    std::string Type() const override { return "magnet"; }
+};
+
+/// "shield": the band cannot lose members or its leader while it runs.
+class TimeBonusShield : public TimeBonusLogic {
+public:
+    std::string Type() const override { return "shield"; }
+    void Begin(ColliderInfo* info) override;
+    void End(ColliderInfo* info) override;
+};
+
+/// "x2": every recruit brings two.
+class TimeBonusX2 : public TimeBonusLogic {
+public:
+    std::string Type() const override { return "x2"; }
+    void Begin(ColliderInfo* info) override;
+    void End(ColliderInfo* info) override;
+};
+
+} // namespace Qorv::MABBEX
