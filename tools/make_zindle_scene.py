@@ -243,9 +243,10 @@ def death():
               "winPrizeCaptionPlace": R(win_caption), "rouleteButtonPlace": R(wheel_holder),
               "amountContainerPlace": R(amount_place),
               "requirementChest": {"id": "requirements.chest", "timeResource": "resources.time.chest", "seconds": 600},
-              "priceADS": {"id": "prices.ads.endbattle", "placementId": "end_of_round",
+              "priceADS": {"id": "prices.ads.endbattle", "placementId": "end_of_round", "resourceId": "resources.ads",
+                           "amount": -1.0,
                            "requirement": {"id": "prices.ads.endbattle.cooldown", "timeResource": "resources.time.ads",
-                                           "seconds": 60}}}
+                                           "seconds": 30}}}
     return window("Result", "WindowDeathZindle", [RESULT], fields, [content], extra={"pageOnClose": BASE})
 
 
@@ -361,9 +362,10 @@ def skins():
     fields = {"dragger": R(carousel), "skinInformerPlacer": R(informer), "root": R(items), "skinsToggleGroup": R(group),
               "skinNameText": R(name), "scrollLeftButton": R(left), "scrollRightButton": R(right),
               "closeAdDayId": "longs.skins.closead",
-              "priceShopCloseAds": {"id": "prices.ads.skins", "placementId": "skins_close",
+              "priceShopCloseAds": {"id": "prices.ads.skins", "placementId": "skins_close", "resourceId": "resources.ads",
+                                    "amount": -1.0,
                                     "requirement": {"id": "prices.ads.skins.cooldown", "timeResource": "resources.time.ads",
-                                                    "seconds": 60}}}
+                                                    "seconds": 30}}}
     return window("Skins", "ZINDLE.WindowSkins", [CLOAKROOM], fields, [content], extra={"pageOnClose": BASE})
 
 

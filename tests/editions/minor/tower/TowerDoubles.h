@@ -1,0 +1,26 @@
+#pragma once
+
+// Doubles of the neighbouring services the tower-building edition's screens call.
+
+#include "core/IADS.h"
+#include "core/StaticBehaviour.h"
+#include "core/StaticType.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace QorvTowerTest {
+
+/// The ads service: every ad is ready and counts as watched at once.
+class AdsRecorder : public Qorv::StaticBehaviour, public Qorv::IADS {
+public:
+    Qorv::StaticType StaticType() const override { return Qorv::StaticType::AdsManager; }
+    bool AdAvailable(std::string_view placementId) override;
+    void ShowAds(std::string_view placementId, std::function<void(bool)> callback) override;
+
+    std::vector<std::string> shown;
+};
+
+} // namespace QorvTowerTest
