@@ -9,4 +9,12 @@ void AdsRecorder::ShowAds(std::string_view placementId, std::function<void(bool)
     if (callback) callback(true);
 }
 
+FixedRandom::FixedRandom(float fraction) : fraction(fraction) { previous = Engine::Random::SetSource(this); }
+
+FixedRandom::~FixedRandom() { Engine::Random::SetSource(previous); }
+
+int FixedRandom::Range(int min, int) { return min; }
+
+float FixedRandom::Range(float min, float max) { return min + (max - min) * fraction; }
+
 } // namespace QorvTowerTest

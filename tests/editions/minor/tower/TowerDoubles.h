@@ -5,6 +5,7 @@
 #include "core/IADS.h"
 #include "core/StaticBehaviour.h"
 #include "core/StaticType.h"
+#include "engine/Time.h"
 
 #include <functional>
 #include <string>
@@ -21,6 +22,23 @@ public:
     void ShowAds(std::string_view placementId, std::function<void(bool)> callback) override;
 
     std::vector<std::string> shown;
+};
+
+/// A random source that gives the lowest integer asked for and a set fraction of every float range;
+/// the previous source comes back with it.
+class FixedRandom : public Engine::IRandomSource {
+public:
+    explicit FixedRandom(float fraction);
+    ~FixedRandom() override;
+    FixedRandom(const FixedRandom&) = delete;
+    FixedRandom& operator=(const FixedRandom&) = delete;
+    int Range(int min, int max) override;
+    float Range(float min, float max) override;
+
+    float fraction;
+
+private:
+    Engine::IRandomSource* previous = nullptr;
 };
 
 } // namespace QorvTowerTest
