@@ -178,10 +178,10 @@ def main_menu():
     states = {"type": "ZINDLE.PanelStates", "goldAmount": R(gold), "bestPoints": R(best)}
     hud = O("Top", full(), states, children=[gold_holder, best])
     menu_row = O("Menu", rect((0, 0), (1, 0), (0, 130), (-60, 170), (0.5, 0)), children=[
-        page_button("Skins", (-400, 0), (240, 150), "Skins", "zindle_skins", CLOAKROOM, BASE),
-        page_button("Seasons", (-135, 0), (240, 150), "Seasons", "zindle_seasons", SEASONS, BASE),
-        page_button("Rent", (135, 0), (240, 150), "Try", "zindle_rent", SKIN_OFFER, BASE),
-        page_button("Settings", (400, 0), (240, 150), "Settings", "zindle_settings", SETTINGS, BASE),
+        page_button("SkinsButton", (-400, 0), (240, 150), "Skins", "zindle_skins", CLOAKROOM, BASE),
+        page_button("SeasonsButton", (-135, 0), (240, 150), "Seasons", "zindle_seasons", SEASONS, BASE),
+        page_button("RentButton", (135, 0), (240, 150), "Try", "zindle_rent", SKIN_OFFER, BASE),
+        page_button("SettingsButton", (400, 0), (240, 150), "Settings", "zindle_settings", SETTINGS, BASE),
     ])
     title = label("Title", "Zindle", (0, -230), (-80, 160), 120, WHITE, key="zindle_title", amin=(0, 1), amax=(1, 1),
                   bold=True)
@@ -321,12 +321,12 @@ def daily():
 
 
 def seasons():
-    name = label("Name", "Season", (0, -330), (700, 100), 60, bold=True)
-    left = button("Left", (-360, 60), (150, 150), None, sprite="UI/Common/arrow")
-    right = button("Right", (360, 60), (150, 150), None, sprite="UI/Common/arrow_right")
-    play = button("Play", (0, -480), (520, 170), "Play", "zindle_play", "UI/Common/button")
-    back = page_button("Back", (0, 110), (400, 140), "Back", "zindle_back", BASE, amin=(0.5, 0))
-    content = panel("Content", (960, 1300), "Seasons", "zindle_seasons", [name, left, right, play, back])
+    name = label("Name", "Season", (0, 80), (520, 110), 64, bold=True)
+    left = button("Left", (-360, 80), (150, 150), None, sprite="UI/Common/arrow")
+    right = button("Right", (360, 80), (150, 150), None, sprite="UI/Common/arrow_right")
+    play = button("Play", (0, -160), (520, 170), "Play", "zindle_play", "UI/Common/button")
+    back = page_button("Back", (0, 90), (400, 140), "Back", "zindle_back", BASE, amin=(0.5, 0))
+    content = panel("Content", (960, 900), "Seasons", "zindle_seasons", [name, left, right, play, back])
     return window("Seasons", "MABBEX.WindowSeasons", [SEASONS],
                   {"leftArrow": R(left), "rightArrow": R(right), "playButton": R(play), "seasonNameText": R(name)},
                   [content], extra={"pageOnClose": BASE})
