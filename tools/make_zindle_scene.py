@@ -423,7 +423,7 @@ def exit_window():
     apply_ = button("Apply", (-180, -200), (320, 150), "Quit", "zindle_quit", "UI/Common/button_red", 46)
     cancel = page_button("Cancel", (180, -200), (320, 150), "Stay", "zindle_stay", BASE)
     content = panel("Content", (860, 700), "Quit the game?", "zindle_quit_title", [apply_, cancel])
-    return window("Exit", "MABBEX.WindowExitFribboZindle", [APPLY_EXIT], {"applyExit": R(apply_), "cancelButton": R(cancel)},
+    return window("ExitConfirm", "MABBEX.WindowExitFribboZindle", [APPLY_EXIT], {"applyExit": R(apply_), "cancelButton": R(cancel)},
                   [content])
 
 
