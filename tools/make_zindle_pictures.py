@@ -49,9 +49,8 @@ def outline_ring(cx, cy, r):
 
 
 def draw_tower(v, built):
-    """The tower with `built` of its grades standing, the rest dashed in outline."""
-    v.fill(rect(0, 0, 128, 256), Linear(0, 0, rgba(150, 210, 250), 0, 256, rgba(214, 238, 252)))
-    v.fill(ellipse(64, 252, 70, 18), STYLE.green)
+    """The tower with `built` of its grades standing, the rest in outline, on a patch of grass."""
+    part(v, intersect(ellipse(64, 248, 62, 14), rect(0, 0, 128, 256)), STYLE.green, 3)
     block = 44
     for g in range(TOWER_GRADES):
         top = 232 - (g + 1) * block

@@ -146,7 +146,8 @@ def window(name, kind, pages, fields, children, background=DIM, sprite=None, ext
 
 def panel(name, size, title, key, children, pos=(0, 0)):
     p = O(name, rect((0.5, 0.5), None, pos, size), image("UI/Common/window_plain", sliced=True))
-    p.add(label("Title", title, (0, -90), (-80, 110), 64, key=key, amin=(0, 1), amax=(1, 1), bold=True))
+    # The title stands inside the frame, on the window's light face.
+    p.add(O("Title", rect((0, 1), (1, 1), (0, -135), (-160, 100), (0.5, 1)), *text(title, 60, NAVY, key=key, bold=True)))
     p.add(*children)
     return p
 
@@ -164,28 +165,35 @@ def coin_amount(name, pos, size=(320, 100), font=56, amin=(0.5, 0.5), color=NAVY
 # The windows.
 
 def main_menu():
-    gold_holder, gold = coin_amount("Gold", (-40, -80), (360, 110), 60, amin=(1, 1))
-    best = label("Best", "0", (40, -80), (420, 90), 44, amin=(0, 1), bold=True)
+    gold_amount = O("Amount", rect((0, 0), (1, 1), (40, 0), (-80, 0)), *text("0", 60, NAVY, bold=True))
+    gold_holder = O("Gold", rect((1, 1), None, (-30, -30), (360, 110), (1, 1)), image("UI/Common/panel", sliced=True),
+                    children=[O("Coin", rect((0, 0.5), None, (50, 0), (80, 80)), image("UI/Zindle/Icons/coin", raycast=False)),
+                              gold_amount])
+    gold = gold_amount
+    best = O("Value", rect((0, 0), (1, 0), (0, 10), (0, 70), (0.5, 0)), *text("0", 52, NAVY, bold=True))
+    best_holder = O("Best", rect((0, 1), None, (30, -30), (300, 150), (0, 1)), image("UI/Common/panel", sliced=True),
+                    children=[O("Caption", rect((0, 1), (1, 1), (0, -10), (0, 60), (0.5, 1)),
+                                *text("Best", 40, NAVY, key="zindle_best")), best])
     cost_holder, cost = coin_amount("Cost", (0, -60), (300, 80), 48, color=WHITE)
-    build = button("Build", (0, -420), (640, 200), None, extra=(), children=[
+    build = button("Build", (0, -260), (640, 200), None, extra=(), children=[
         label("Label", "Build next floor", (0, 40), (-40, 70), 48, WHITE, key="zindle_build", amin=(0, 0.5), amax=(1, 0.5),
               bold=True), cost_holder])
     missing_holder, missing = coin_amount("Missing", (0, -50), (320, 80), 48)
-    caption = O("NeedGold", rect((0.5, 0.5), None, (0, -420), (700, 200)), image("UI/Common/panel", sliced=True),
+    caption = O("NeedGold", rect((0.5, 0.5), None, (0, -260), (700, 200)), image("UI/Common/panel", sliced=True),
                 children=[label("Label", "Gold still needed", (0, 40), (-40, 70), 44, key="zindle_need_gold",
                                 amin=(0, 0.5), amax=(1, 0.5)), missing_holder], active=False)
-    start = button("Play", (0, -680), (640, 220), "Play", "zindle_play", "UI/Common/button")
+    start = button("Play", (0, -520), (640, 200), "Play", "zindle_play", "UI/Common/button")
     states = {"type": "ZINDLE.PanelStates", "goldAmount": R(gold), "bestPoints": R(best)}
-    hud = O("Top", full(), states, children=[gold_holder, best])
+    hud = O("Top", full(), states, children=[gold_holder, best_holder])
     menu_row = O("Menu", rect((0, 0), (1, 0), (0, 130), (-60, 170), (0.5, 0)), children=[
         page_button("SkinsButton", (-400, 0), (240, 150), "Skins", "zindle_skins", CLOAKROOM, BASE),
         page_button("SeasonsButton", (-135, 0), (240, 150), "Seasons", "zindle_seasons", SEASONS, BASE),
         page_button("RentButton", (135, 0), (240, 150), "Try", "zindle_rent", SKIN_OFFER, BASE),
         page_button("SettingsButton", (400, 0), (240, 150), "Settings", "zindle_settings", SETTINGS, BASE),
     ])
-    title = label("Title", "Zindle", (0, -230), (-80, 160), 120, WHITE, key="zindle_title", amin=(0, 1), amax=(1, 1),
+    title = label("Title", "Zindle", (0, -290), (-80, 160), 120, WHITE, key="zindle_title", amin=(0, 1), amax=(1, 1),
                   bold=True)
-    tower = O("Tower", rect((0.5, 0.5), None, (0, 300), (380, 760)), image("UI/Zindle/Tower/tower_5", raycast=False, aspect=True))
+    tower = O("Tower", rect((0.5, 0.5), None, (0, 250), (320, 640)), image("UI/Zindle/Tower/tower_5", raycast=False, aspect=True))
     w = window("MainMenu", "ZINDLE.WindowMainMenuFribboZindle", [BASE], {
         "gameStart": R(start), "buildButton": R(build), "buildInCaptionPlacer": R(caption),
         "buildInAmountText": R(missing), "buildCostAmountText": R(cost)},
@@ -211,7 +219,7 @@ def loading():
 
 
 def privacy():
-    agree = button("Agree", (0, 120), (560, 170), "I agree", "privacy_agree", amin=(0.5, 0))
+    agree = button("Agree", (0, 190), (560, 170), "I agree", "privacy_agree", amin=(0.5, 0))
     content = panel("Content", (900, 900), "Privacy policy", "privacy_title", [
         label("Text", "Please read our privacy policy and agree to it to play.", (0, 60), (-120, 400), 48,
               key="privacy_text", amin=(0, 0.5), amax=(1, 0.5)), agree])
@@ -233,8 +241,8 @@ def death():
     gift_caption = O("GiftCaption", rect((0.5, 0.5), None, (0, -60), (700, 200)), image("UI/Common/panel", sliced=True),
                      children=[label("Label", "Next chest in", (0, 40), (-40, 70), 44, key="zindle_chest_in",
                                      amin=(0, 0.5), amax=(1, 0.5)), time_text], active=False)
-    share = button("Leaderboard", (-170, 100), (300, 150), "Top", "zindle_top", "UI/Common/button_blue", 44, amin=(0.5, 0))
-    play = button("Play", (170, 100), (300, 150), "Back", "zindle_back", "UI/Common/button", 44, amin=(0.5, 0))
+    share = button("Leaderboard", (-170, 190), (300, 150), "Top", "zindle_top", "UI/Common/button_blue", 44, amin=(0.5, 0))
+    play = button("Play", (170, 190), (300, 150), "Back", "zindle_back", "UI/Common/button", 44, amin=(0.5, 0))
     content = panel("Content", (960, 1200), "Round over", "zindle_round_over", [
         win_caption, prize_in, wheel_holder, amount_place, gift_place, gift_caption, share, play])
     fields = {"shareButton": R(share), "playButton": R(play), "getGiftButton": R(gift), "rollFortuneButton": R(wheel),
@@ -305,13 +313,13 @@ def daily():
         return view, placers, seventh, caption, icon, mark, collect
 
     vertical = [(-260 + 260 * (b % 3), 330 - 300 * (b // 3)) for b in range(6)]
-    v_view, v_placers, _, v_caption, v_icon, v_mark, v_collect = layout("Vertical", vertical, (0, -280), (0, -560), None)
+    v_view, v_placers, _, v_caption, v_icon, v_mark, v_collect = layout("Vertical", vertical, (0, -250), (0, -500), None)
     horizontal = [(-690 + 230 * b, 80) for b in range(6)]
     h_view, h_placers, _, h_caption, h_icon, h_mark, h_collect = layout("Horizontal", horizontal, (690, 80), (0, -260), None)
     h_view.active = False
     content = O("Content", rect((0.5, 0.5), None, (0, 0), (1000, 1500)), image("UI/Common/window_plain", sliced=True),
-                children=[label("Title", "Daily bonus", (0, -90), (-80, 110), 64, key="zindle_daily", amin=(0, 1),
-                                amax=(1, 1), bold=True), v_view, h_view])
+                children=[O("Title", rect((0, 1), (1, 1), (0, -135), (-160, 100), (0.5, 1)),
+                            *text("Daily bonus", 60, NAVY, key="zindle_daily", bold=True)), v_view, h_view])
     fields = {"collectButtonV": R(v_collect), "collectButtonH": R(h_collect),
               "verticalItemsPlacer": [R(p) for p in v_placers], "verticalViewPort": R(v_view),
               "horizontalItemPlacer": [R(p) for p in h_placers], "horizontalViewPort": R(h_view),
@@ -321,12 +329,12 @@ def daily():
 
 
 def seasons():
-    name = label("Name", "Season", (0, 80), (520, 110), 64, bold=True)
-    left = button("Left", (-360, 80), (150, 150), None, sprite="UI/Common/arrow")
-    right = button("Right", (360, 80), (150, 150), None, sprite="UI/Common/arrow_right")
-    play = button("Play", (0, -160), (520, 170), "Play", "zindle_play", "UI/Common/button")
-    back = page_button("Back", (0, 90), (400, 140), "Back", "zindle_back", BASE, amin=(0.5, 0))
-    content = panel("Content", (960, 900), "Seasons", "zindle_seasons", [name, left, right, play, back])
+    name = label("Name", "Season", (0, 100), (520, 110), 64, bold=True)
+    left = button("Left", (-360, 100), (150, 150), None, sprite="UI/Wumpe/Icons/arrow_left")
+    right = button("Right", (360, 100), (150, 150), None, sprite="UI/Wumpe/Icons/arrow_right")
+    play = button("Play", (0, -110), (520, 170), "Play", "zindle_play", "UI/Common/button")
+    back = page_button("Back", (0, 190), (400, 140), "Back", "zindle_back", BASE, amin=(0.5, 0))
+    content = panel("Content", (960, 1000), "Seasons", "zindle_seasons", [name, left, right, play, back])
     return window("Seasons", "MABBEX.WindowSeasons", [SEASONS],
                   {"leftArrow": R(left), "rightArrow": R(right), "playButton": R(play), "seasonNameText": R(name)},
                   [content], extra={"pageOnClose": BASE})
@@ -345,19 +353,19 @@ def skins():
     items = O("Content", rect((0, 0.5), None, (0, 0), (0, 300), (0, 0.5)),
               {"type": "HorizontalLayoutGroup", "spacing": 40.0, "childForceExpandWidth": False,
                "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False,
-               "childAlignment": 3, "padding": {"left": 300, "right": 300, "top": 0, "bottom": 0}},
+               "childAlignment": 3},
               {"type": "ContentSizeFitter", "horizontalFit": 2})
     viewport = O("Viewport", full(), {"type": "RectMask"}, children=[items])
-    carousel = O("Carousel", rect((0, 0.5), (1, 0.5), (0, 260), (-40, 360)),
+    carousel = O("Carousel", rect((0.5, 0.5), None, (0, 180), (720, 300)),
                  {"type": "ScrollRect", "content": R(items), "viewport": R(viewport), "vertical": False,
                   "movementType": 2}, children=[viewport])
     carousel.components.append({"type": "DragSnapper", "scrollRect": R(carousel), "elementSize": 3.0})
-    name = label("Name", "Skin", (0, 520), (800, 100), 60, bold=True)
-    left = button("Left", (-420, -20), (130, 130), None, sprite="UI/Common/arrow")
-    right = button("Right", (420, -20), (130, 130), None, sprite="UI/Common/arrow_right")
+    name = label("Name", "Skin", (0, 420), (800, 100), 60, bold=True)
+    left = button("Left", (-420, 180), (110, 110), None, sprite="UI/Wumpe/Icons/arrow_left")
+    right = button("Right", (420, 180), (110, 110), None, sprite="UI/Wumpe/Icons/arrow_right")
     informer = O("Informer", rect((0.5, 0.5), None, (0, -230), (800, 330)))
-    list_ = page_button("All", (-200, 110), (340, 140), "All skins", "zindle_all_skins", EQUIPMENT, CLOAKROOM, amin=(0.5, 0))
-    back = page_button("Back", (200, 110), (340, 140), "Back", "zindle_back", BASE, amin=(0.5, 0))
+    list_ = page_button("All", (-200, 190), (340, 140), "All skins", "zindle_all_skins", EQUIPMENT, CLOAKROOM, amin=(0.5, 0))
+    back = page_button("Back", (200, 190), (340, 140), "Back", "zindle_back", BASE, amin=(0.5, 0))
     content = panel("Content", (1020, 1500), "Skins", "zindle_skins", [name, carousel, left, right, informer, list_, back, group])
     fields = {"dragger": R(carousel), "skinInformerPlacer": R(informer), "root": R(items), "skinsToggleGroup": R(group),
               "skinNameText": R(name), "scrollLeftButton": R(left), "scrollRightButton": R(right),
@@ -375,7 +383,7 @@ def level_skins():
              {"type": "GridLayoutGroup", "cellSize": [200.0, 200.0], "spacing": [30.0, 30.0], "childAlignment": 1})
     informer = O("Informer", rect((0.5, 0.5), None, (0, -300), (800, 200)))
     w = None
-    back = page_button("Back", (0, 110), (400, 140), "Back", "zindle_back", CLOAKROOM, amin=(0.5, 0))
+    back = page_button("Back", (0, 190), (400, 140), "Back", "zindle_back", CLOAKROOM, amin=(0.5, 0))
     content = panel("Content", (1000, 1500), "All skins", "zindle_all_skins", [grid, informer, back, group])
     w = window("LevelSkins", "ZINDLE.WindowLevelSkins", [EQUIPMENT],
                {"skinsPlacer": R(grid), "skinInformerPlacer": R(informer), "skinsToggleGroup": R(group)}, [content],
@@ -388,7 +396,7 @@ def rent():
                {"type": "HorizontalLayoutGroup", "spacing": 30.0, "childForceExpandWidth": False,
                 "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False,
                 "childAlignment": 4})
-    back = page_button("Back", (0, 110), (400, 140), "Back", "zindle_back", BASE, amin=(0.5, 0))
+    back = page_button("Back", (0, 190), (400, 140), "Back", "zindle_back", BASE, amin=(0.5, 0))
     content = panel("Content", (980, 1000), "Try a skin", "zindle_rent", [
         label("Text", "Play one round with a skin you do not own yet.", (0, 300), (-120, 140), 42, key="zindle_rent_text",
               amin=(0, 0.5), amax=(1, 0.5)), placer, back])
@@ -406,13 +414,13 @@ def congratulation():
 
 
 def settings():
-    sign_in = button("SignIn", (0, 200), (620, 160), "Sign in", "zindle_sign_in", "UI/Common/button_blue", 46)
-    board = button("Leaderboard", (0, 10), (620, 160), "Leaderboard", "zindle_leaderboard", "UI/Common/button_blue", 46)
-    achievements = button("Achievements", (0, -180), (620, 160), "Achievements", "zindle_achievements",
+    sign_in = button("SignIn", (0, 240), (620, 160), "Sign in", "zindle_sign_in", "UI/Common/button_blue", 46)
+    board = button("Leaderboard", (0, 65), (620, 160), "Leaderboard", "zindle_leaderboard", "UI/Common/button_blue", 46)
+    achievements = button("Achievements", (0, -110), (620, 160), "Achievements", "zindle_achievements",
                           "UI/Common/button_blue", 46)
-    exit_ = page_button("Exit", (-170, 110), (300, 140), "Exit", "zindle_exit", APPLY_EXIT, sprite="UI/Common/button_red",
+    exit_ = page_button("Exit", (-170, 190), (300, 140), "Exit", "zindle_exit", APPLY_EXIT, sprite="UI/Common/button_red",
                         amin=(0.5, 0))
-    back = page_button("Back", (170, 110), (300, 140), "Back", "zindle_back", BASE, amin=(0.5, 0))
+    back = page_button("Back", (170, 190), (300, 140), "Back", "zindle_back", BASE, amin=(0.5, 0))
     content = panel("Content", (900, 1000), "Settings", "zindle_settings", [sign_in, board, achievements, exit_, back])
     return window("Settings", "ZINDLE.WindowSettingsFribboZindle", [SETTINGS],
                   {"signInButton": R(sign_in), "leaderBoardButton": R(board), "achievmentButton": R(achievements)},
@@ -507,9 +515,9 @@ def item_level_skin():
 
 
 def item_skin_informer():
-    selected = label("Selected", "Worn", (0, -60), (400, 70), 44, key="zindle_worn", bold=True)
-    select = label("Select", "Wear", (0, -60), (400, 70), 44, WHITE, key="zindle_wear", bold=True)
-    check = O("Check", rect((0.5, 0.5), None, (0, 0), (60, 60)), image("UI/Common/check", raycast=False))
+    selected = label("Selected", "Worn", (30, 0), (300, 80), 46, WHITE, key="zindle_worn", bold=True)
+    select = label("Select", "Wear", (0, 0), (300, 80), 46, WHITE, key="zindle_wear", bold=True)
+    check = O("Check", rect((0, 0.5), None, (70, 0), (64, 64)), image("UI/Common/check", raycast=False))
     toggle = O("Toggle", rect((0.5, 0.5), None, (0, -40), (420, 130)), image("UI/Common/button_green", sliced=True),
                children=[check, select, selected])
     toggle.components.append({"type": "Toggle", "graphic": R(check)})

@@ -109,7 +109,10 @@ void ZindleScene::Quit() {
 }
 
 void ZindleScene::Step(int frames) {
-    for (int i = 0; i < frames; ++i) world->Step(Frame);
+    for (int i = 0; i < frames; ++i) {
+        world->Step(Frame);
+        if (afterFrame) afterFrame();
+    }
 }
 
 void ZindleScene::Seconds(double seconds) { Step(static_cast<int>(seconds / Frame + 0.5)); }

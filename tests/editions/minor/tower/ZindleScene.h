@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,6 +99,8 @@ protected:
     std::unique_ptr<Engine::World> world;
     Qorv::ProfileZindle* profile = nullptr;
     std::vector<Heard> heard;
+    /// Runs after every frame (a window test paints the frame there).
+    std::function<void()> afterFrame;
 
 private:
     std::filesystem::path previousAssets;
