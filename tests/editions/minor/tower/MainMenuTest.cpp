@@ -7,6 +7,9 @@
 #include "data/player/DataResource.h"
 #include "editions/minor/tower/DataTowerZindle.h"
 #include "editions/minor/tower/TowerParts.h"
+#include "content/SpriteAsset.h"
+#include "editions/minor/tower/DataSeason.h"
+#include "editions/minor/tower/DataUnitZindle.h"
 
 using namespace Qorv;
 using QorvTowerTest::ZindleScene;
@@ -91,6 +94,25 @@ TEST_F(MainMenu, TheDailyBonusIsOfferedByTheDayRule) {
         EXPECT_EQ(CurrentPage(), c.offered ? Page::DailyBonus : Page::Base);
         Request({Page::Base});
     }
+}
+
+} // namespace
+
+namespace {
+
+// Every picture the edition's designer data names loads.
+TEST_F(MainMenu, TheDesignerDataNamesOnlyPicturesThatLoad) {
+    std::vector<std::string> missing;
+    std::vector<std::string> named;
+    for (DataUnitZindle* skin : profile->Units().Records()) {
+        named.push_back(skin->Reference()->Icon());
+        named.push_back(skin->Reference()->unitSprite);
+    }
+    for (DataSeason* season : profile->Seasons().Records()) named.push_back(season->Reference()->Icon());
+    named.push_back(Tower().Reference()->Icon());
+    for (const std::string& path : named)
+        if (path.empty() || !SpriteAsset::Load(path)) missing.push_back(path.empty() ? "<none named>" : path);
+    EXPECT_EQ(missing, std::vector<std::string>{});
 }
 
 } // namespace
