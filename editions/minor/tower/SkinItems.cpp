@@ -15,6 +15,12 @@
 
 namespace Qorv::UI {
 
+namespace {
+int lastItemNumber = 0;
+} // namespace
+
+SkinItemBase::SkinItemBase() : number(++lastItemNumber) {}
+
 void SkinItemBase::Initialize(const MessageParameters& parameters) {
     TakeSkin(ExtensionMethods::Get<DataUnitZindle*>(parameters, 0));
     UpdateData();

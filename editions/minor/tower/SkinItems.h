@@ -26,9 +26,13 @@ class DataUnitZindle;
 namespace Qorv::UI {
 
 /// What the skin items share: the skin record of their first parameter, refreshed on its change
-/// notice (the connection goes with the item).
+/// notice (the connection goes with the item). An item's ID is a number of its own, unique in the
+/// run; setting it does nothing.
 class SkinItemBase : public UIItem {
 public:
+    SkinItemBase();
+    int ID() const override { return number; }
+    void SetID(int) override {}
     void Move(int) override {}
     void Initialize(const MessageParameters& parameters) override;
     /// Shows the skin; nothing without one.
@@ -43,6 +47,9 @@ protected:
 
     Engine::Ref<DataUnitZindle> dataUnit;
     Engine::Connection skinWatch;
+
+private:
+    int number = 0;
 };
 
 /// A skin of the list (and of the carousel): its icon, dark while not chosen, the locked
