@@ -19,7 +19,7 @@ using QorvTowerTest::ZindleScene;
 
 namespace {
 
-class DailyBonus : public ZindleScene {
+class ZindleDailyBonus : public ZindleScene {
 protected:
     void SetUp() override { Start(); }
     WindowsDailyBonus* Window() { return Find<WindowsDailyBonus>(); }
@@ -39,7 +39,7 @@ protected:
     int64_t Index() { return Long("longs.daily").Value(); }
 };
 
-TEST_F(DailyBonus, SixCoinDaysThenTheDaySevenPrizeAcrossRestarts) {
+TEST_F(ZindleDailyBonus, SixCoinDaysThenTheDaySevenPrizeAcrossRestarts) {
     const double coins[] = {25, 50, 75, 100, 150, 200};
     double gold = 0.0;
     for (int day = 0; day < 6; ++day) {
@@ -77,7 +77,7 @@ TEST_F(DailyBonus, SixCoinDaysThenTheDaySevenPrizeAcrossRestarts) {
     EXPECT_EQ(Index(), 0);
 }
 
-TEST_F(DailyBonus, AGapStartsTheWeekAgain) {
+TEST_F(ZindleDailyBonus, AGapStartsTheWeekAgain) {
     const struct {
         const char* name;
         int daysLater;
@@ -97,7 +97,7 @@ TEST_F(DailyBonus, AGapStartsTheWeekAgain) {
     }
 }
 
-TEST_F(DailyBonus, TheTurnOfTheYearCountsOneDay) {
+TEST_F(ZindleDailyBonus, TheTurnOfTheYearCountsOneDay) {
     // The last day of a common year and the first of the next, at noon in the local calendar.
     std::tm last{};
     last.tm_year = 2025 - 1900;
@@ -112,7 +112,7 @@ TEST_F(DailyBonus, TheTurnOfTheYearCountsOneDay) {
     EXPECT_EQ(TowerParts::LocalDate(lastDay + 2 * Day) - TowerParts::LocalDate(lastDay), 2);
 }
 
-TEST_F(DailyBonus, TheCoinsArePaidBeforeTheDayCounts) {
+TEST_F(ZindleDailyBonus, TheCoinsArePaidBeforeTheDayCounts) {
     Press(Collect());
     // Collecting twice is not possible: the buttons are off at once.
     EXPECT_FALSE(CollectUsable());
@@ -128,7 +128,7 @@ TEST_F(DailyBonus, TheCoinsArePaidBeforeTheDayCounts) {
     EXPECT_EQ(Index(), 0);
 }
 
-TEST_F(DailyBonus, SixDayBoxesInEachLayoutMadeOnce) {
+TEST_F(ZindleDailyBonus, SixDayBoxesInEachLayoutMadeOnce) {
     EXPECT_EQ(Window()->ItemsV().size(), 6u);
     EXPECT_EQ(Window()->ItemsH().size(), 6u);
     Request({Page::Base});
@@ -139,7 +139,7 @@ TEST_F(DailyBonus, SixDayBoxesInEachLayoutMadeOnce) {
     EXPECT_EQ(TextOf(first->bonusAmountText->Owner()), "25");
 }
 
-TEST_F(DailyBonus, TheLayoutFollowsTheScreen) {
+TEST_F(ZindleDailyBonus, TheLayoutFollowsTheScreen) {
     EXPECT_TRUE(Shown("Vertical"));
     EXPECT_FALSE(Shown("Horizontal"));
     Engine::UI::Screen::Headless().SetSize(1920, 1080);

@@ -15,7 +15,7 @@ using QorvTowerTest::ZindleScene;
 
 namespace {
 
-class EndOfRound : public ZindleScene {
+class ZindleEndOfRound : public ZindleScene {
 protected:
     void SetUp() override {
         Start();
@@ -35,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(EndOfRound, TheWheelIsOfferedOnlyWhenTheGoldCoversASpin) {
+TEST_F(ZindleEndOfRound, TheWheelIsOfferedOnlyWhenTheGoldCoversASpin) {
     // A spin costs 150 gold.
     Gold().Set(100.0);
     RoundEnds();
@@ -55,7 +55,7 @@ TEST_F(EndOfRound, TheWheelIsOfferedOnlyWhenTheGoldCoversASpin) {
     EXPECT_TRUE(Shown("Result"));
 }
 
-TEST_F(EndOfRound, TheChestCountsDownThenPaysItsCoinsIntoGold) {
+TEST_F(ZindleEndOfRound, TheChestCountsDownThenPaysItsCoinsIntoGold) {
     ChestStamp().Set(Noon - 600.0 + 75.0);
     RoundEnds();
     EXPECT_TRUE(Shown("GiftCaption"));
@@ -87,7 +87,7 @@ TEST_F(EndOfRound, TheChestCountsDownThenPaysItsCoinsIntoGold) {
     EXPECT_EQ(TextOf(At("GiftCaption", "Time")), "10:00");
 }
 
-TEST_F(EndOfRound, AQuitWhileTheChestOpensLosesNothing) {
+TEST_F(ZindleEndOfRound, AQuitWhileTheChestOpensLosesNothing) {
     RoundEnds();
     Press(Named("Gift"));
     Press(At("OpenChest", "Content/Open"));
@@ -104,7 +104,7 @@ TEST_F(EndOfRound, AQuitWhileTheChestOpensLosesNothing) {
     EXPECT_TRUE(Shown("GiftPlace"));
 }
 
-TEST_F(EndOfRound, AWindowWithoutAChestLeavesItsChestPartAlone) {
+TEST_F(ZindleEndOfRound, AWindowWithoutAChestLeavesItsChestPartAlone) {
     auto* window = Find<WindowDeathZindle>();
     window->requirementChest.SetTimeResource("");
     RoundEnds();
@@ -113,7 +113,7 @@ TEST_F(EndOfRound, AWindowWithoutAChestLeavesItsChestPartAlone) {
     EXPECT_EQ(CurrentPage(), Page::Result);
 }
 
-TEST_F(EndOfRound, AnInterstitialShowsOnEveryIntervalthHide) {
+TEST_F(ZindleEndOfRound, AnInterstitialShowsOnEveryIntervalthHide) {
     auto* ads = world->CreateObject("Ads")->AddComponent<QorvTowerTest::AdsRecorder>();
     const struct {
         int64_t interval;

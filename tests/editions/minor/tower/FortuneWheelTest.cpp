@@ -21,7 +21,7 @@ using QorvTowerTest::ZindleScene;
 
 namespace {
 
-class FortuneWheel : public ZindleScene {
+class ZindleWheel : public ZindleScene {
 protected:
     void SetUp() override {
         Start();
@@ -47,7 +47,7 @@ protected:
     MABBEX::WindowFortuneZindle* wheel = nullptr;
 };
 
-TEST_F(FortuneWheel, TheRewardsAreAimedAtSkinsNotOwned) {
+TEST_F(ZindleWheel, TheRewardsAreAimedAtSkinsNotOwned) {
     Open();
     const std::vector<std::string> targets = Targets();
     // Seven skins are not owned (the first is the default): seven sectors show one each, the
@@ -62,7 +62,7 @@ TEST_F(FortuneWheel, TheRewardsAreAimedAtSkinsNotOwned) {
     EXPECT_EQ(Targets(), targets);
 }
 
-TEST_F(FortuneWheel, ASpinThatCannotBePaidDoesNotStart) {
+TEST_F(ZindleWheel, ASpinThatCannotBePaidDoesNotStart) {
     Gold().Set(149.0);
     Open();
     EXPECT_FALSE(At("Fortune", "Content/Spin")->ActiveInHierarchy());
@@ -73,7 +73,7 @@ TEST_F(FortuneWheel, ASpinThatCannotBePaidDoesNotStart) {
     EXPECT_DOUBLE_EQ(Gold().Value(), 149.0);
 }
 
-TEST_F(FortuneWheel, TheSpinIsPaidAtItsStartAndLandsOnTheDrawnReward) {
+TEST_F(ZindleWheel, TheSpinIsPaidAtItsStartAndLandsOnTheDrawnReward) {
     // Weights 30, 20, 15, 10, 10, 8, 5, 2 out of 100: a draw of 55 falls in the third sector.
     QorvTowerTest::FixedRandom random(0.55f);
     Gold().Set(150.0);
@@ -113,7 +113,7 @@ TEST_F(FortuneWheel, TheSpinIsPaidAtItsStartAndLandsOnTheDrawnReward) {
     EXPECT_TRUE(Named("Close")->GetComponent<Engine::UI::Button>()->Interactable());
 }
 
-TEST_F(FortuneWheel, ARewardInTheFirstSectorSlowsDownFromTheLast) {
+TEST_F(ZindleWheel, ARewardInTheFirstSectorSlowsDownFromTheLast) {
     QorvTowerTest::FixedRandom random(0.0f);
     Gold().Set(150.0);
     Open();
@@ -124,7 +124,7 @@ TEST_F(FortuneWheel, ARewardInTheFirstSectorSlowsDownFromTheLast) {
     EXPECT_EQ(wheel->CurentSector(), 0);
 }
 
-TEST_F(FortuneWheel, WhileIdleTheSectorsBlinkInAlternation) {
+TEST_F(ZindleWheel, WhileIdleTheSectorsBlinkInAlternation) {
     Open();
     auto lit = [this] {
         std::vector<bool> out;

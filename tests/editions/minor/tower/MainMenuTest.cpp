@@ -16,7 +16,7 @@ using QorvTowerTest::ZindleScene;
 
 namespace {
 
-class MainMenu : public ZindleScene {
+class ZindleMainMenu : public ZindleScene {
 protected:
     void SetUp() override {
         Start();
@@ -25,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(MainMenu, ANewPlayerStartsOnTheDailyBonusOverTheMenuWithoutErrors) {
+TEST_F(ZindleMainMenu, ANewPlayerStartsOnTheDailyBonusOverTheMenuWithoutErrors) {
     Restart();
     EXPECT_EQ(CurrentPage(), Page::DailyBonus);
     EXPECT_TRUE(Shown("DailyBonus"));
@@ -35,7 +35,7 @@ TEST_F(MainMenu, ANewPlayerStartsOnTheDailyBonusOverTheMenuWithoutErrors) {
     EXPECT_FALSE(Shown("DailyBonus"));
 }
 
-TEST_F(MainMenu, TheBuildButtonShowsTheCostOrTheMissingGold) {
+TEST_F(ZindleMainMenu, TheBuildButtonShowsTheCostOrTheMissingGold) {
     // The grades cost 60, 120, 240, 480 and 900 gold.
     const struct {
         const char* name;
@@ -59,7 +59,7 @@ TEST_F(MainMenu, TheBuildButtonShowsTheCostOrTheMissingGold) {
     }
 }
 
-TEST_F(MainMenu, BuildingEveryGradeHidesTheButton) {
+TEST_F(ZindleMainMenu, BuildingEveryGradeHidesTheButton) {
     Gold().Set(60.0 + 120.0 + 240.0 + 480.0 + 900.0 + 7.0);
     for (int grade = 0; grade < 5; ++grade) {
         SCOPED_TRACE(grade);
@@ -72,13 +72,13 @@ TEST_F(MainMenu, BuildingEveryGradeHidesTheButton) {
     EXPECT_TRUE(Tower().Max());
 }
 
-TEST_F(MainMenu, PlayStartsTheRound) {
+TEST_F(ZindleMainMenu, PlayStartsTheRound) {
     Tap(Named("Play"));
     // The round hears it through the router; the menu stays until the round asks for its page.
     EXPECT_EQ(HeardCount(Message::ToBattle), 1u);
 }
 
-TEST_F(MainMenu, TheDailyBonusIsOfferedByTheDayRule) {
+TEST_F(ZindleMainMenu, TheDailyBonusIsOfferedByTheDayRule) {
     const int64_t today = TowerParts::LocalDate(Noon);
     const struct {
         const char* name;
@@ -101,7 +101,7 @@ TEST_F(MainMenu, TheDailyBonusIsOfferedByTheDayRule) {
 namespace {
 
 // Every picture the edition's designer data names loads.
-TEST_F(MainMenu, TheDesignerDataNamesOnlyPicturesThatLoad) {
+TEST_F(ZindleMainMenu, TheDesignerDataNamesOnlyPicturesThatLoad) {
     std::vector<std::string> missing;
     std::vector<std::string> named;
     for (DataUnitZindle* skin : profile->Units().Records()) {

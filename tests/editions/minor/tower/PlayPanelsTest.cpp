@@ -17,7 +17,7 @@ using QorvTowerTest::ZindleScene;
 
 namespace {
 
-class PlayPanels : public ZindleScene {
+class ZindlePlayPanels : public ZindleScene {
 protected:
     void SetUp() override {
         Start();
@@ -26,7 +26,7 @@ protected:
     static float ScaleOf(Engine::SceneObject* object) { return object->LocalScale().x; }
 };
 
-TEST_F(PlayPanels, TheScorePanelPulsesOnlyTheNumberThatChanged) {
+TEST_F(ZindlePlayPanels, TheScorePanelPulsesOnlyTheNumberThatChanged) {
     Engine::SceneObject* score = At("Battle", "States/Score");
     Engine::SceneObject* gold = At("Battle", "States/Gold/Amount");
     Seconds(0.5);
@@ -44,7 +44,7 @@ TEST_F(PlayPanels, TheScorePanelPulsesOnlyTheNumberThatChanged) {
     EXPECT_FLOAT_EQ(ScaleOf(score), 1.0f);
 }
 
-TEST_F(PlayPanels, TheComboClosesAfterItsTimeAndIgnoresAFurtherComboWhileShown) {
+TEST_F(ZindlePlayPanels, TheComboClosesAfterItsTimeAndIgnoresAFurtherComboWhileShown) {
     auto* combo = Find<ZINDLE::PanelCombo>();
     Request({Page::ComboInfo, int32_t{5}});
     EXPECT_TRUE(Shown("Combo"));
@@ -60,7 +60,7 @@ TEST_F(PlayPanels, TheComboClosesAfterItsTimeAndIgnoresAFurtherComboWhileShown) 
     EXPECT_EQ(CurrentPage(), Page::Battle);
 }
 
-TEST_F(PlayPanels, ASecondBonusReplacesTheFirstAndRestartsItsTime) {
+TEST_F(ZindlePlayPanels, ASecondBonusReplacesTheFirstAndRestartsItsTime) {
     auto first = std::make_shared<ReferenceRewardUniversal>();
     first->SetTextRight("zindle_combo");
     auto second = std::make_shared<ReferenceRewardUniversal>();
@@ -78,7 +78,7 @@ TEST_F(PlayPanels, ASecondBonusReplacesTheFirstAndRestartsItsTime) {
     EXPECT_FALSE(Shown("Bonus"));
 }
 
-TEST_F(PlayPanels, TheNewBestBlinksThenCloses) {
+TEST_F(ZindlePlayPanels, TheNewBestBlinksThenCloses) {
     Request({Page::NewTop});
     auto* caption = At("NewTop", "Box/Caption")->GetComponent<Engine::UI::Text>();
     const Engine::UI::Color before = caption->GetColor();
@@ -88,7 +88,7 @@ TEST_F(PlayPanels, TheNewBestBlinksThenCloses) {
     EXPECT_FALSE(Shown("NewTop"));
 }
 
-TEST_F(PlayPanels, SettingsAskTheGameServicesAndTheExitQuitsOnOnePress) {
+TEST_F(ZindlePlayPanels, SettingsAskTheGameServicesAndTheExitQuitsOnOnePress) {
     Request({Page::Settings, Page::Base});
     heard.clear();
     Press(At("Settings", "Content/SignIn"));

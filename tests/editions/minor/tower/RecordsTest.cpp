@@ -36,7 +36,7 @@ constexpr const char* Designer = R"({
       {"id": "season.c", "galleryId": 3, "sold": true}]}
 })";
 
-class Records : public QorvTowerTest::TowerRecords {
+class ZindleRecords : public QorvTowerTest::TowerRecords {
 protected:
     void SetUp() override { Start(Designer); }
 
@@ -46,14 +46,14 @@ protected:
     DataSeason* Season(const std::string& id) { return profile->Seasons().GetItem<DataSeason>(id); }
 };
 
-TEST_F(Records, ANewTowerStartsAtTheFirstGrade) {
+TEST_F(ZindleRecords, ANewTowerStartsAtTheFirstGrade) {
     EXPECT_EQ(Tower().Level(), 0);
     ASSERT_NE(Tower().CurrentGrade(), nullptr);
     EXPECT_EQ(Tower().CurrentGrade()->Id(), "g0");
     EXPECT_FALSE(Tower().Max());
 }
 
-TEST_F(Records, UpgradeBuildsEachGradeOnceAndOffersTheLastOne) {
+TEST_F(ZindleRecords, UpgradeBuildsEachGradeOnceAndOffersTheLastOne) {
     const struct {
         const char* name;
         int64_t level;
@@ -85,7 +85,7 @@ TEST_F(Records, UpgradeBuildsEachGradeOnceAndOffersTheLastOne) {
     }
 }
 
-TEST_F(Records, ARewardOfGradesIsTruncated) {
+TEST_F(ZindleRecords, ARewardOfGradesIsTruncated) {
     auto reward = std::make_shared<ReferenceRewardUniversal>();
     reward->SetResourceType(ReferenceType::Towers);
     reward->SetResourceId("towers.main");
@@ -94,7 +94,7 @@ TEST_F(Records, ARewardOfGradesIsTruncated) {
     EXPECT_EQ(Tower().Level(), 2);
 }
 
-TEST_F(Records, TheProfileAnswersItsKindsOnlyAsTheirOwnClass) {
+TEST_F(ZindleRecords, TheProfileAnswersItsKindsOnlyAsTheirOwnClass) {
     EXPECT_EQ(profile->GetDatas<DataTowersZindle>(ReferenceType::Towers), &profile->Towers());
     EXPECT_EQ(profile->GetDatas<DataUnitsZindle>(ReferenceType::Towers), nullptr);
     EXPECT_EQ(profile->GetDatas<DataSeasons>(ReferenceType::Seasons), &profile->Seasons());
@@ -127,7 +127,7 @@ public:
     bool skinBought = false;
 };
 
-TEST_F(Records, AnOlderWholeProfileLoadsTheEditionsCollectionsThenAnnouncesOnce) {
+TEST_F(ZindleRecords, AnOlderWholeProfileLoadsTheEditionsCollectionsThenAnnouncesOnce) {
     LoadWatcher watcher(*profile);
     profile->AddSubscriber(&watcher);
     profile->Deserealize(Json(R"({
@@ -142,7 +142,7 @@ TEST_F(Records, AnOlderWholeProfileLoadsTheEditionsCollectionsThenAnnouncesOnce)
     for (const char* key : {"units", "roulettes", "seasons", "towers", "counterRewards"}) EXPECT_TRUE(written.Find(key)) << key;
 }
 
-TEST_F(Records, ANewProfileOwnsAndWearsTheDefaultSkins) {
+TEST_F(ZindleRecords, ANewProfileOwnsAndWearsTheDefaultSkins) {
     EXPECT_FALSE(Skin("skin.a")->Bought());
     EXPECT_TRUE(Skin("skin.b")->Bought() && Skin("skin.b")->Current());
     EXPECT_TRUE(Skin("skin.c")->Bought() && Skin("skin.c")->Current());
@@ -161,7 +161,7 @@ TEST_F(Records, ANewProfileOwnsAndWearsTheDefaultSkins) {
     EXPECT_TRUE(*bought->AsBool());
 }
 
-TEST_F(Records, SettingTheCurrentRecordNotifiesOnlyTheRecordsThatChange) {
+TEST_F(ZindleRecords, SettingTheCurrentRecordNotifiesOnlyTheRecordsThatChange) {
     profile->Units().SetCurrent(Skin("skin.c"));
     std::set<std::string> noticed;
     std::vector<Engine::Connection> watches;
@@ -174,7 +174,7 @@ TEST_F(Records, SettingTheCurrentRecordNotifiesOnlyTheRecordsThatChange) {
     EXPECT_EQ(profile->Units().Current(), nullptr);
 }
 
-TEST_F(Records, RandomDrawsLeaveOutTheRecordsInUse) {
+TEST_F(ZindleRecords, RandomDrawsLeaveOutTheRecordsInUse) {
     DataUnitsZindle& skins = profile->Units();
     const std::vector<DataUnitZindle*> all = skins.Records();
     EXPECT_EQ(skins.GetRandom(all), nullptr);
@@ -187,7 +187,7 @@ TEST_F(Records, RandomDrawsLeaveOutTheRecordsInUse) {
     EXPECT_EQ(any.size(), 4u);
 }
 
-TEST_F(Records, GalleryLookupsAndTrySetCurrent) {
+TEST_F(ZindleRecords, GalleryLookupsAndTrySetCurrent) {
     EXPECT_EQ(profile->Units().GetById(12), Skin("skin.c"));
     EXPECT_EQ(profile->Seasons().GetById(99), nullptr);
     EXPECT_TRUE(log.Contains("In Items with length 3 get elem by id = 99"));
@@ -207,7 +207,7 @@ TEST_F(Records, GalleryLookupsAndTrySetCurrent) {
     EXPECT_EQ(profile->Seasons().Current(), Season("season.c"));
 }
 
-TEST_F(Records, ASkinRewardBuysTheSkin) {
+TEST_F(ZindleRecords, ASkinRewardBuysTheSkin) {
     auto reward = std::make_shared<ReferenceRewardUniversal>();
     reward->SetResourceType(ReferenceType::Units);
     reward->SetResourceId("skin.a");

@@ -21,7 +21,7 @@ using QorvTowerTest::ZindleScene;
 
 namespace {
 
-class SeasonsAndSkins : public ZindleScene {
+class ZindleSeasonsAndSkins : public ZindleScene {
 protected:
     void SetUp() override {
         Start();
@@ -37,7 +37,7 @@ protected:
     }
 };
 
-TEST_F(SeasonsAndSkins, TheChooserPreviewsRoundTheListAndNeverChangesTheCurrentSeason) {
+TEST_F(ZindleSeasonsAndSkins, TheChooserPreviewsRoundTheListAndNeverChangesTheCurrentSeason) {
     // Summer (default, current), winter (sold), desert (neither).
     auto* window = Find<MABBEX::WindowSeasons>();
     profile->Seasons().SetCurrent(profile->Seasons().GetItem<DataSeason>("seasons.winter"));
@@ -55,7 +55,7 @@ TEST_F(SeasonsAndSkins, TheChooserPreviewsRoundTheListAndNeverChangesTheCurrentS
     EXPECT_EQ(profile->Seasons().Current()->ReferenceId(), "seasons.winter");
 }
 
-TEST_F(SeasonsAndSkins, ThePlayButtonFollowsTheShownSeasonsAvailability) {
+TEST_F(ZindleSeasonsAndSkins, ThePlayButtonFollowsTheShownSeasonsAvailability) {
     // The desert waits for a task the player has not done.
     profile->Seasons().GetItem<DataSeason>("seasons.desert")->Reference()->requirement.SetQuestId("quests.desert");
     Request({Page::Seasons, Page::Base});
@@ -83,7 +83,7 @@ TEST_F(SeasonsAndSkins, ThePlayButtonFollowsTheShownSeasonsAvailability) {
     }
 }
 
-TEST_F(SeasonsAndSkins, SkinsShowOwnedFirstThenByDesignerOrder) {
+TEST_F(ZindleSeasonsAndSkins, SkinsShowOwnedFirstThenByDesignerOrder) {
     Skin(5)->SetBought(true);
     Skin(2)->SetBought(true);
     Request({Page::CloakRoom, Page::Base});
@@ -100,7 +100,7 @@ TEST_F(SeasonsAndSkins, SkinsShowOwnedFirstThenByDesignerOrder) {
     EXPECT_EQ(TextOf(At("Skins", "Content/Name")), "Builder");
 }
 
-TEST_F(SeasonsAndSkins, AClickSelectsTheSkinAndTheToggleMakesOnlyAnAvailableOneCurrent) {
+TEST_F(ZindleSeasonsAndSkins, AClickSelectsTheSkinAndTheToggleMakesOnlyAnAvailableOneCurrent) {
     Skin(3)->SetBought(true);
     Request({Page::CloakRoom, Page::Base});
     auto* window = Find<ZINDLE::WindowSkins>();
@@ -127,7 +127,7 @@ TEST_F(SeasonsAndSkins, AClickSelectsTheSkinAndTheToggleMakesOnlyAnAvailableOneC
     EXPECT_TRUE(window->ItemOf(Skin(3))->usedSkinCheckIcon->ActiveInHierarchy());
 }
 
-TEST_F(SeasonsAndSkins, TheListWindowSelectsWithItsButton) {
+TEST_F(ZindleSeasonsAndSkins, TheListWindowSelectsWithItsButton) {
     Skin(4)->SetBought(true);
     Request({Page::Equipment, Page::CloakRoom});
     auto* window = Find<ZINDLE::WindowLevelSkins>();
@@ -141,7 +141,7 @@ TEST_F(SeasonsAndSkins, TheListWindowSelectsWithItsButton) {
     EXPECT_TRUE(info->selectedTextPlacer->ActiveInHierarchy());
 }
 
-TEST_F(SeasonsAndSkins, TheCloseAdShowsOnTheFirstHideOfADay) {
+TEST_F(ZindleSeasonsAndSkins, TheCloseAdShowsOnTheFirstHideOfADay) {
     auto* ads = world->CreateObject("Ads")->AddComponent<QorvTowerTest::AdsRecorder>();
     for (int visit = 0; visit < 3; ++visit) {
         Request({Page::CloakRoom, Page::Base});
@@ -154,7 +154,7 @@ TEST_F(SeasonsAndSkins, TheCloseAdShowsOnTheFirstHideOfADay) {
     EXPECT_EQ(ads->shown.size(), 2u);
 }
 
-TEST_F(SeasonsAndSkins, ThreeRentalOffersOfSkinsNotOwned) {
+TEST_F(ZindleSeasonsAndSkins, ThreeRentalOffersOfSkinsNotOwned) {
     auto* window = Find<MABBEX::WindowRentSkins>();
     std::set<DataUnitZindle*> seen;
     for (int show = 0; show < 5; ++show) {

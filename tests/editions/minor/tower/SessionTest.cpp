@@ -20,7 +20,7 @@ using QorvTowerTest::ZindleScene;
 
 namespace {
 
-class Session : public ZindleScene {
+class ZindleSession : public ZindleScene {
 protected:
     // One round from the main menu: Play, the round's coins and points, the result page.
     void PlayARound(int coins, int64_t points) {
@@ -67,7 +67,7 @@ protected:
     }
 };
 
-TEST_F(Session, BuildSpinCollectOpenAndChooseOverSeveralDays) {
+TEST_F(ZindleSession, BuildSpinCollectOpenAndChooseOverSeveralDays) {
     // Day 1: a new player collects the first day's bonus and plays rounds until the tower stands.
     Start();
     CollectDaily();
