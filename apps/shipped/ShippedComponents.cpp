@@ -8,6 +8,7 @@
 #include "editions/idle_merge/TessarksComponents.h"
 #include "editions/kids/DebugLevelLauncher.h"
 #include "editions/kids/KidsComponents.h"
+#include "editions/minor/tower/TowerComponents.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/animation/AnimationComponents.h"
 #include "engine/cameras/CameraComponents.h"
@@ -57,6 +58,7 @@ void RegisterShippedGameComponents() {
     // The testers' launcher of the kids' levels: a tool of the program, as the developer tools are,
     // registered here so that the developer tools need no edition.
     Engine::ComponentRegistry::Register<ZIVIDA::DebugLevelLauncher>("DebugLevelLauncher");
+    RegisterTowerComponents();
     // Link addresses that are configuration (the privacy policy) come from the services' file.
     UI::SetLinkConfiguration([](std::string_view name) { return ServiceConfig::Get(name, ""); });
 }

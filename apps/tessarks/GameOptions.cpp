@@ -89,6 +89,7 @@ std::string GameUsage() {
     text += "  Tessarks         the idle merge game (the default)\n";
     text += "  Wumpe            the kids' edition: a map of locations and their mini-levels\n";
     text += "  Mabbex           the follower-gathering edition: the player's band on its base page\n";
+    text += "  Zindle           the tower-building edition's screens (its round is not part of the game)\n";
     text += "  ShapesTestLevel  a test level of the 3D view (flat-shaded shapes, no game)\n";
     text += "\n";
     text += "SIGINT and SIGTERM end the run early, and so does closing the window; it still saves. Exit\n";
