@@ -5,6 +5,8 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 
+#include "tests/editions/minor/MinorTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,11 +19,7 @@ using Engine::ValueDict;
 
 namespace {
 
-ValueDict Dict(std::string_view json) {
-    std::optional<Engine::Value> parsed = Engine::Json::Parse(json);
-    EXPECT_TRUE(parsed && parsed->AsDict()) << json;
-    return parsed && parsed->AsDict() ? *parsed->AsDict() : ValueDict{};
-}
+using QorvMinorTest::Dict;
 
 std::shared_ptr<ReferenceCard> Card(int32_t suit) {
     ValueDict fields = Dict(R"({"type": 601, "value": 1})");

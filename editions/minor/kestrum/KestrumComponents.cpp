@@ -1,0 +1,21 @@
+#include "editions/minor/kestrum/KestrumComponents.h"
+
+#include "editions/minor/kestrum/ItemWeaponKestrum.h"
+#include "editions/minor/kestrum/ProfileKestrum.h"
+#include "editions/minor/kestrum/ReferencesContainerKestrum.h"
+#include "editions/minor/kestrum/WindowLoadingScreen.h"
+#include "editions/minor/kestrum/WindowWeaponsKestrum.h"
+#include "engine/ComponentRegistry.h"
+
+namespace Qorv::KESTRUM {
+
+void RegisterKestrumComponents() {
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<ProfileKestrum>("ProfileKestrum");
+    ComponentRegistry::Register<ReferencesContainerKestrum>("ReferencesContainerKestrum");
+    ComponentRegistry::Register<WindowLoadingScreen>("KESTRUM.WindowLoadingScreen");
+    ComponentRegistry::Register<WindowWeaponsKestrum>("WindowWeaponsKestrum");
+    ComponentRegistry::Register<ItemWeaponKestrum>("ItemWeaponKestrum");
+}
+
+} // namespace Qorv::KESTRUM
