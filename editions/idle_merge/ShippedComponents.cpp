@@ -7,6 +7,7 @@
 #include "editions/idle_merge/TessarksComponents.h"
 #include "editions/kids/KidsComponents.h"
 #include "editions/minor/cards/CardsComponents.h"
+#include "editions/minor/grottle/GrottleComponents.h"
 #include "editions/minor/kestrum/KestrumComponents.h"
 #include "engine/animation/AnimationComponents.h"
 #include "engine/cameras/CameraComponents.h"
@@ -54,6 +55,7 @@ void RegisterShippedGameComponents() {
     ZIVIDA::RegisterKidsComponents();
     RegisterCardsComponents();
     KESTRUM::RegisterKestrumComponents();
+    GROTTLES::RegisterGrottleComponents();
     // Link addresses that are configuration (the privacy policy) come from the services' file.
     UI::SetLinkConfiguration([](std::string_view name) { return ServiceConfig::Get(name, ""); });
 }

@@ -1,5 +1,7 @@
 #include "editions/minor/kestrum/KestrumComponents.h"
 
+#include "editions/minor/kestrum/AIDispatcherKestrum.h"
+#include "editions/minor/kestrum/Curtain.h"
 #include "editions/minor/kestrum/ItemWeaponKestrum.h"
 #include "editions/minor/kestrum/ProfileKestrum.h"
 #include "editions/minor/kestrum/ReferencesContainerKestrum.h"
@@ -16,6 +18,8 @@ void RegisterKestrumComponents() {
     ComponentRegistry::Register<WindowLoadingScreen>("KESTRUM.WindowLoadingScreen");
     ComponentRegistry::Register<WindowWeaponsKestrum>("WindowWeaponsKestrum");
     ComponentRegistry::Register<ItemWeaponKestrum>("ItemWeaponKestrum");
+    ComponentRegistry::Register<AIDispatcherKestrum>("AIDispatcherKestrum");
+    ComponentRegistry::Register<Duel::Curtain>("Curtain");
 }
 
 } // namespace Qorv::KESTRUM
