@@ -6,6 +6,7 @@
 #include "data/DataComponents.h"
 #include "editions/idle_merge/TessarksComponents.h"
 #include "editions/kids/KidsComponents.h"
+#include "editions/minor/brindo/BrindoComponents.h"
 #include "editions/minor/cards/CardsComponents.h"
 #include "editions/minor/grottle/GrottleComponents.h"
 #include "editions/minor/kestrum/KestrumComponents.h"
@@ -56,6 +57,7 @@ void RegisterShippedGameComponents() {
     RegisterCardsComponents();
     KESTRUM::RegisterKestrumComponents();
     GROTTLES::RegisterGrottleComponents();
+    BRINDO::RegisterBrindoComponents();
     // Link addresses that are configuration (the privacy policy) come from the services' file.
     UI::SetLinkConfiguration([](std::string_view name) { return ServiceConfig::Get(name, ""); });
 }
