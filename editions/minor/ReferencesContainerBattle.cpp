@@ -16,4 +16,9 @@ void ReferencesContainerBattle::DeclareCollections(Engine::FieldVisitor& v) {
     DeclarePointerField(v, "scenes", scenes);
 }
 
+void ReferencesContainerBattle::OnCreated() {
+    ReferencesContainerBase::OnCreated();
+    for (const std::string& path : designerFiles) ReadDesignerFile(path, "ReferencesContainerBattle");
+}
+
 } // namespace Qorv

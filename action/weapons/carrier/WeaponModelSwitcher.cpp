@@ -81,11 +81,22 @@ void WeaponModelSwitcher::OnStarted() {
     if (auto* animators = Owner()->GetComponentInChildren<AnimatorSwitcher>(true)) AddSubscriber(animators);
     if (auto* ik = Owner()->GetComponentInChildren<IIKController>(true)) AddSubscriber(ik);
     Init();
+    FollowDataWeapons();
+}
+
+void WeaponModelSwitcher::FollowDataWeapons() {
     DataCollection* collection = ExtensionsBase::GetDatas<DataCollection>(ReferenceType::Weapons);
     if (!dynamic_cast<IDataWeapons*>(collection)) return;
-    dataWeapons.Reset(collection);
+    if (dataWeapons.Get() != collection) {
+        dataWeapons.Reset(collection);
+        dataWeaponsChanged = collection->OnChangedCollection.Connect([this] { OnChangeDataWeapons(); });
+    }
     OnChangeDataWeapons();
-    dataWeaponsChanged = collection->OnChangedCollection.Connect([this] { OnChangeDataWeapons(); });
+}
+
+void WeaponModelSwitcher::Reaction(Qorv::Message received, const MessageParameters& parameters) {
+    ModelSwitcher::Reaction(received, parameters);
+    if (received == Qorv::Message::ProfileLoaded && message == Qorv::Message::None && Owner()) FollowDataWeapons();
 }
 
 void WeaponModelSwitcher::OnDestroyed() {

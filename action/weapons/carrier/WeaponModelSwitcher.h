@@ -23,10 +23,15 @@ class WeaponPoint;
 /// collection (ReferenceType::Weapons): when it starts it shows the weapon in use and then again at
 /// every change of the collection, telling its subscribers Message::ModelInstantiated [the model]
 /// each time; its unit's animation processor, animator switcher and IK controller are among those
-/// subscribers. Designer fields: those of ModelSwitcher.
+/// subscribers. A switcher that starts while the profile still loads shows the rifle in use once
+/// Message::ProfileLoaded comes through the UI service. Designer fields: those of ModelSwitcher.
 class WeaponModelSwitcher : public ModelSwitcher {
 public:
     using ModelSwitcher::InstantiateModel;
+
+    /// The base's reaction; then, following the collection, Message::ProfileLoaded shows the rifle
+    /// in use.
+    void Reaction(Qorv::Message received, const MessageParameters& parameters) override;
 
     /// The model of the first weapon entity of the parameters for its slot, or nullptr: without an
     /// entity the error "Weapon entity is null!", and an entity of class None shows nothing.
@@ -49,6 +54,9 @@ protected:
     void OnDestroyed() override;
 
 private:
+    // Takes the player's weapons collection and follows it, once it is there.
+    void FollowDataWeapons();
+
     bool initialized = false;
     std::map<Qorv::WeaponClass, Engine::Ref<WeaponPoint>> points;
     std::map<WeaponSlot, Engine::Ref<Model>> modelsBySlot;

@@ -9,7 +9,8 @@
 namespace Qorv::KESTRUM {
 
 /// The rifle-duel edition's designer-data container: ranks and scenes as a battle edition's, then
-/// the rifles (ReferenceType::Weapons). Designer fields after those: "weapons".
+/// the rifles (ReferenceType::Weapons). Designer fields: the battle container's, with "weapons"
+/// among the collections.
 class ReferencesContainerKestrum : public ReferencesContainerBattle {
 public:
     using IReferencesContainer::GetRefs;
@@ -17,7 +18,6 @@ public:
     std::shared_ptr<ReferenceWeapons> weapons;
 
     ReferenceCollection* GetRefs(ReferenceType type) override;
-    void DeclareFields(Engine::FieldVisitor& v) { DeclareCollections(v); }
     void DeclareCollections(Engine::FieldVisitor& v) override;
 };
 
