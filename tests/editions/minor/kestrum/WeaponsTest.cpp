@@ -149,7 +149,7 @@ TEST_F(KestrumWeapons, AnOlderWholeProfileLoadsTheRiflesAndAnnouncesTheProfile) 
 }
 
 // The choice window on a canvas, its items made by the items factory from the shipped template.
-class ChoiceWindow : public QorvKestrumTest::KestrumFixture {
+class RifleChoice : public QorvKestrumTest::KestrumFixture {
 protected:
     void SetUp() override {
         Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "assets");
@@ -185,7 +185,7 @@ protected:
     int changes = 0;
 };
 
-TEST_F(ChoiceWindow, ShowingTheRiflesWritesNothingAndAChoiceMovesTheUse) {
+TEST_F(RifleChoice, ShowingTheRiflesWritesNothingAndAChoiceMovesTheUse) {
     window->AfterShow({});
     Step();
     std::vector<Engine::UI::Toggle*> toggles = Toggles();
