@@ -9,6 +9,7 @@
 #include "action/weapons/carrier/WeaponPoint.h"
 #include "core/ExtensionsBase.h"
 #include "data/DataLookups.h"
+#include "data/player/DataResource.h"
 #include "data/reference/ReferenceWeapon.h"
 #include "editions/minor/kestrum/ItemWeaponKestrum.h"
 #include "editions/minor/kestrum/WindowWeaponsKestrum.h"
@@ -99,6 +100,26 @@ TEST_F(KestrumWeapons, RandomDrawsEveryRifleAndNoneFromAnEmptyCollection) {
     std::set<std::string> drawn;
     for (int i = 0; i < 200; ++i) drawn.insert(IdOf(Weapons().Random()));
     EXPECT_EQ(drawn, (std::set<std::string>{"weapons.long", "weapons.short", "weapons.marksman"}));
+}
+
+TEST_F(KestrumWeapons, BuyingPaysTheRiflesPriceOrChangesNothing) {
+    // The long rifle costs 30 gold; the player holds 40, then 10 after the first purchase.
+    SetRifles(R"({"items": [{"id": "weapons.long", "type": 201, "template": "Long",
+        "price": {"resourceType": 1, "resourceId": "resources.gold", "amount": 30.0}}]})");
+    profile->Deserealize(Dict(R"({"resources": {"items": [{"id": "0", "refId": "resources.gold", "type": 1, "value": 40.0}]}})"));
+    DataWeapon* record = profile->Weapons().GetItem<DataWeapon>("weapons.long");
+    ASSERT_NE(record, nullptr);
+    record->SetBought(false);
+    EXPECT_TRUE(record->Buy(profile));
+    EXPECT_TRUE(record->Bought());
+    auto* gold = profile->GetDatas(ReferenceType::Resources)->GetItem<DataResource>("resources.gold");
+    ASSERT_NE(gold, nullptr);
+    EXPECT_DOUBLE_EQ(gold->Value(), 10.0);
+    record->SetBought(false);
+    profile->Weapons().SetChanged(false);
+    EXPECT_FALSE(record->Buy(profile)) << "10 gold left";
+    EXPECT_FALSE(record->Bought());
+    EXPECT_FALSE(profile->Weapons().Changed());
 }
 
 TEST_F(KestrumWeapons, OnlyAPaymentThatWentThroughMakesARifleOwned) {
