@@ -16,7 +16,10 @@ void ItemChoiceToggle::BindToggle(bool used, const MessageParameters& parameters
     target->SetIsOnWithoutNotify(false);
     target->SetGroup(ExtensionMethods::Get<Engine::UI::ToggleGroup*>(parameters, 0));
     target->SetIsOnWithoutNotify(used);
-    listener = target->OnValueChanged().AddListener([this](bool value) { OnToogle(value); });
+    // The toggle may sit on another object and outlive the item.
+    listener = target->OnValueChanged().AddListener([self = Engine::Ref<ItemChoiceToggle>(this)](bool value) {
+        if (ItemChoiceToggle* item = self.Get()) item->OnToogle(value);
+    });
 }
 
 void ItemChoiceToggle::ShowRecord(const std::string& name, const std::string& iconPath) {

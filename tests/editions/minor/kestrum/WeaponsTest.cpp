@@ -232,6 +232,20 @@ TEST_F(RifleChoice, ShowingTheRiflesWritesNothingAndAChoiceMovesTheUse) {
     EXPECT_TRUE(Toggles()[2]->IsOn());
 }
 
+TEST_F(RifleChoice, AToggleThatOutlivesItsItemWritesNoRecord) {
+    Engine::SceneObject* holder = world.CreateObject("Toggle");
+    auto* toggle = holder->AddComponent<Engine::UI::Toggle>();
+    Engine::SceneObject* object = world.CreateObject("Item");
+    auto* item = object->AddComponent<ItemWeaponKestrum>();
+    item->toggle.Reset(toggle);
+    item->Initialize({Record("weapons.long")});
+    world.Destroy(object);
+    Step();
+    toggle->SetIsOn(true);
+    EXPECT_FALSE(Record("weapons.long")->Used());
+    EXPECT_EQ(changes, 0);
+}
+
 // A hangar: a switcher with an assault-rifle point and a rifle point among its descendants.
 class RifleModels : public QorvKestrumTest::KestrumFixture {
 protected:
