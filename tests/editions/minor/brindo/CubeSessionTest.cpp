@@ -11,12 +11,14 @@
 #include "editions/minor/brindo/FieldController.h"
 #include "editions/minor/brindo/ItemCube.h"
 #include "editions/minor/brindo/PanelCubes.h"
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/cameras/Camera.h"
 #include "engine/ui/Toggle.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,7 @@ namespace {
 class CubeSession : public QorvMinorTest::EditionScene {
 protected:
     void SetUp() override {
+        log = std::make_unique<Engine::LogCapture>();
         Start("Brindo");
         field = dynamic_cast<BRINDO::FieldController*>(Find("Field")->GetComponent<BRINDO::FieldController>());
         camera = Find("CameraRig")->GetComponent<FixedCamera>();
@@ -57,6 +60,7 @@ protected:
         return out;
     }
 
+    std::unique_ptr<Engine::LogCapture> log;
     BRINDO::FieldController* field = nullptr;
     FixedCamera* camera = nullptr;
 };
@@ -90,6 +94,8 @@ TEST_F(CubeSession, TapsThroughTheFixedCameraBuildAndTakeAwayBlocksOverTwoStages
     TapBlock(field->CubesOf(1)[0]);
     EXPECT_EQ(Cells(1), (std::vector<glm::vec3>{{3.0f, 1.0f, 2.0f}}));
     EXPECT_EQ(Cells(0).size(), 2u);
+    for (const Engine::LogEntry& entry : log->Entries())
+        EXPECT_NE(entry.level, Engine::LogLevel::Error) << entry.text;
 }
 
 } // namespace
