@@ -47,8 +47,8 @@ protected:
         QorvMinorTest::RegisterSceneComponents();
         Engine::Desktop::WindowOptions options;
         options.title = "Qorv minor editions";
-        options.settings.width = 1280;
-        options.settings.height = 720;
+        options.settings.width = 540;
+        options.settings.height = 960;
         std::string why;
         platform = Engine::Desktop::DesktopPlatform::Open(options, why);
         ASSERT_NE(platform, nullptr) << why;
