@@ -65,6 +65,7 @@
 #include "action/weapons/aiming/AimingSystemManual.h"
 #include "action/weapons/aiming/AimingTarget.h"
 #include "action/weapons/aiming/AimingTargetsContainer.h"
+#include "action/weapons/carrier/WeaponModelSwitcher.h"
 #include "action/weapons/carrier/HandsAnimation.h"
 #include "action/weapons/carrier/PanelWeapons.h"
 #include "action/weapons/carrier/WeaponPoint.h"
@@ -177,6 +178,7 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<ItemPoint>("ItemPoint");
     ComponentRegistry::Register<MaterialsContainer>("MaterialsContainer");
     ComponentRegistry::Register<ModelSwitcher>("ModelSwitcher");
+    ComponentRegistry::Register<WeaponModelSwitcher>("WeaponModelSwitcher");
     ComponentRegistry::Register<ModelPoint>("ModelPoint");
     ComponentRegistry::Register<IKController>("IKController");
     ComponentRegistry::Register<AnimatorSystemBase>("AnimatorSystemBase");

@@ -8,6 +8,10 @@
 #include "editions/idle_merge/TessarksComponents.h"
 #include "editions/kids/DebugLevelLauncher.h"
 #include "editions/kids/KidsComponents.h"
+#include "editions/minor/brindo/BrindoComponents.h"
+#include "editions/minor/cards/CardsComponents.h"
+#include "editions/minor/grottle/GrottleComponents.h"
+#include "editions/minor/kestrum/KestrumComponents.h"
 #include "editions/minor/tower/TowerComponents.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/animation/AnimationComponents.h"
@@ -59,6 +63,10 @@ void RegisterShippedGameComponents() {
     // registered here so that the developer tools need no edition.
     Engine::ComponentRegistry::Register<ZIVIDA::DebugLevelLauncher>("DebugLevelLauncher");
     RegisterTowerComponents();
+    RegisterCardsComponents();
+    KESTRUM::RegisterKestrumComponents();
+    GROTTLES::RegisterGrottleComponents();
+    BRINDO::RegisterBrindoComponents();
     // Link addresses that are configuration (the privacy policy) come from the services' file.
     UI::SetLinkConfiguration([](std::string_view name) { return ServiceConfig::Get(name, ""); });
 }

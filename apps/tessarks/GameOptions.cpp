@@ -90,6 +90,9 @@ std::string GameUsage() {
     text += "  Wumpe            the kids' edition: a map of locations and their mini-levels\n";
     text += "  Mabbex           the follower-gathering edition: the player's band on its base page\n";
     text += "  Zindle           the tower-building edition's screens (its round is not part of the game)\n";
+    text += "  Kestrum          the rifle duel: the rifle choice and the hangar over the duel map\n";
+    text += "  Grottle          the tank edition's shell: loading, then its login page\n";
+    text += "  Brindo           cube building: blocks on a grid by stages, with a palette\n";
     text += "  ShapesTestLevel  a test level of the 3D view (flat-shaded shapes, no game)\n";
     text += "\n";
     text += "SIGINT and SIGTERM end the run early, and so does closing the window; it still saves. Exit\n";

@@ -59,8 +59,21 @@ IRespawnController* OfflineConnector::RespawnController() {
     return Cached<IRespawnController>(respawnController, Qorv::StaticType::RespawnController);
 }
 
-Engine::SceneObject* OfflineConnector::SpawnWithTeam(bool ai, int) {
-    const int team = ai ? BotTeam() : playerTeam;
+Engine::SceneObject* OfflineConnector::SpawnWithTeam(bool ai, int) { return Spawn(ai, ai ? BotTeam() : playerTeam); }
+
+Engine::SceneObject* OfflineConnector::SpawnWithTeam(int team, const std::string& unitName) {
+    if (team < 0 || team >= teams) {
+        Engine::Log::Error(Description() + ": no unit spawned for team " + std::to_string(team) + ": the room has teams 0 to " +
+                               std::to_string(teams - 1),
+                           this);
+        return nullptr;
+    }
+    Engine::SceneObject* unit = Spawn(true, team);
+    if (unit && !unitName.empty()) unit->SetName(unitName);
+    return unit;
+}
+
+Engine::SceneObject* OfflineConnector::Spawn(bool ai, int team) {
     auto fail = [this, team](const std::string& why) -> Engine::SceneObject* {
         Engine::Log::Error(Description() + ": no unit spawned for team " + std::to_string(team) + ": " + why, this);
         return nullptr;

@@ -44,6 +44,9 @@ public:
     /// The room is this device's own: there is nothing to check.
     void CheckOnStart() override {}
     Engine::SceneObject* SpawnWithTeam(bool ai, int weaponId) override;
+    /// A bot of the team (0 to teams - 1; another number spawns nothing, with an error line) as
+    /// SpawnWithTeam(true, ...) builds one, its object named unitName (kept when empty).
+    Engine::SceneObject* SpawnWithTeam(int team, const std::string& unitName) override;
 
     /// A unit built elsewhere (the unit loader's player unit) joins the room as a spawned one
     /// would, where it stands; its identity, or nullptr (one error line) out of a room or in a full
@@ -58,6 +61,7 @@ protected:
 
 private:
     int BotTeam() const;
+    Engine::SceneObject* Spawn(bool ai, int team);
     INetPlayer* Identify(Engine::SceneObject* unit, bool ai, int team);
     INetPlayer* Enter(Engine::SceneObject* unit, bool ai, int team);
     /// The respawn-point service (StaticType::RespawnController), cached, or nullptr.

@@ -2,6 +2,8 @@
 
 #include "core/registry/IStatic.h"
 
+#include <string>
+
 namespace Engine {
 class SceneObject;
 }
@@ -26,6 +28,12 @@ public:
     /// Spawns the local player's unit (or a bot's) with its team and weapon; the new object or
     /// nullptr.
     virtual Engine::SceneObject* SpawnWithTeam(bool ai, int weaponId) = 0;
+    /// Spawns a bot's unit of that name for that team; the new object or nullptr (none here).
+    virtual Engine::SceneObject* SpawnWithTeam(int team, const std::string& unitName) {
+        (void)team;
+        (void)unitName;
+        return nullptr;
+    }
 };
 
 } // namespace Qorv
