@@ -2,6 +2,7 @@
 
 #include "core/ExtensionsBase.h"
 #include "core/Message.h"
+#include "core/MessageLayouts.h"
 #include "core/MessageParameters.h"
 #include "core/StaticType.h"
 #include "engine/SceneObject.h"
@@ -47,7 +48,8 @@ void UIButtonInput::OnDisabled() {
 }
 
 void UIButtonInput::Send(Qorv::ButtonMode mode) {
-    ExtensionsBase::Event(Qorv::StaticType::Input, Qorv::Message::Button, MessageParameters(buttonKey, mode));
+    ExtensionsBase::Event(Qorv::StaticType::Input, Qorv::Message::Button,
+                          ButtonMessage{buttonKey, mode}.Parameters());
 }
 
 } // namespace Qorv::UI

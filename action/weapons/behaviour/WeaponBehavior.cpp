@@ -12,6 +12,7 @@
 #include "core/ExtensionsBase.h"
 #include "core/IEffectSettings.h"
 #include "core/IMainCamera.h"
+#include "core/MessageLayouts.h"
 #include "core/ObjectUtilities.h"
 #include "data/contracts/IEntitiesContainer.h"
 #include "data/contracts/IWeaponEntity.h"
@@ -204,9 +205,11 @@ void WeaponBehavior::HandleButton(ButtonMode buttonMode, ButtonKey key) {
 
 void WeaponBehavior::Reaction(Qorv::Message message, const MessageParameters& parameters) {
     switch (message) {
-    case Qorv::Message::Button:
-        HandleButton(Get<ButtonMode>(parameters, 0), Get<ButtonKey>(parameters, 0));
+    case Qorv::Message::Button: {
+        const ButtonMessage button = ButtonMessage::Read(parameters);
+        HandleButton(button.mode, button.key);
         break;
+    }
     case Qorv::Message::Targetting:
         if (WeaponLogic* logic = Logic()) logic->SetTarget(Get<Engine::SceneObject*>(parameters, 0));
         break;

@@ -3,6 +3,7 @@
 #include "core/ExtensionsBase.h"
 #include "core/IPayer.h"
 #include "core/Message.h"
+#include "core/MessageLayouts.h"
 #include "core/MessageParameters.h"
 #include "core/ReferenceType.h"
 #include "core/StaticType.h"
@@ -103,7 +104,7 @@ void ButtonFastBuyUnitTessarks::FastBuy() {
     // The missing offer was reported when it was looked up.
     if (!offered) return;
     ExtensionsBase::Reaction(StaticType::UI, Message::ItemShopBuy,
-                             MessageParameters(ReferenceType::Units, offered->ReferenceId(), true));
+                             ItemShopBuyMessage{ReferenceType::Units, offered->ReferenceId(), true}.Parameters());
 }
 
 void ButtonFastBuyUnitTessarks::ShowNoSlotCaption() {

@@ -3,6 +3,7 @@
 #include "core/ExtensionsBase.h"
 #include "core/ILocalization.h"
 #include "core/Message.h"
+#include "core/MessageLayouts.h"
 #include "core/ReferenceType.h"
 #include "core/StaticType.h"
 #include "data/prices/IPrice.h"
@@ -73,7 +74,7 @@ std::string ItemBoostShopTessarks::LineId() const {
 void ItemBoostShopTessarks::Buy() {
     if (!bonusData.Get()) return;
     ExtensionsBase::Reaction(Qorv::StaticType::UI, Qorv::Message::ItemShopBuy,
-                             {ReferenceType::PermatentBonuses, LineId()});
+                             ItemShopBuyMessage{ReferenceType::PermatentBonuses, LineId()}.Parameters());
     if (bonusData.Get()) UpdateItem();
 }
 

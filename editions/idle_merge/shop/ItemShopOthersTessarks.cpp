@@ -3,6 +3,7 @@
 #include "core/ExtensionsBase.h"
 #include "core/ILocalization.h"
 #include "core/Message.h"
+#include "core/MessageLayouts.h"
 #include "core/ReferenceType.h"
 #include "core/StaticType.h"
 #include "data/player/DataCollection.h"
@@ -90,7 +91,7 @@ void ItemShopOthersTessarks::Buy() {
         return;
     }
     ExtensionsBase::Reaction(Qorv::StaticType::UI, Qorv::Message::ItemShopBuy,
-                             {ReferenceType::PermatentBonuses, line->ReferenceId()});
+                             ItemShopBuyMessage{ReferenceType::PermatentBonuses, line->ReferenceId()}.Parameters());
 }
 
 void ItemShopOthersTessarks::SetVisibleInRect(const Engine::UI::Rect& rect) { Shop::SetVisibleInRect(*this, rect); }

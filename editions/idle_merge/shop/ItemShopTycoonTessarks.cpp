@@ -3,6 +3,7 @@
 #include "core/ExtensionsBase.h"
 #include "core/ILocalization.h"
 #include "core/Message.h"
+#include "core/MessageLayouts.h"
 #include "core/ReferenceType.h"
 #include "core/StaticType.h"
 #include "data/prices/IPrice.h"
@@ -89,7 +90,7 @@ void ItemShopTycoonTessarks::Buy() {
     DataPermanentBonus* line = bonuses.Get();
     if (!line) return;
     ExtensionsBase::Reaction(Qorv::StaticType::UI, Qorv::Message::ItemShopBuy,
-                             {ReferenceType::PermatentBonuses, line->ReferenceId()});
+                             ItemShopBuyMessage{ReferenceType::PermatentBonuses, line->ReferenceId()}.Parameters());
     UpdateItem();
 }
 

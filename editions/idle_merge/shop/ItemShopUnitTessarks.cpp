@@ -4,6 +4,7 @@
 #include "core/ILocalization.h"
 #include "core/Message.h"
 #include "core/IPayer.h"
+#include "core/MessageLayouts.h"
 #include "core/ReferenceType.h"
 #include "core/StaticType.h"
 #include "data/player/DataCollection.h"
@@ -200,7 +201,7 @@ void ItemShopUnitTessarks::Buy() {
         return;
     }
     ExtensionsBase::Reaction(Qorv::StaticType::UI, Qorv::Message::ItemShopBuy,
-                             {ReferenceType::Units, unit->ReferenceId()});
+                             ItemShopBuyMessage{ReferenceType::Units, unit->ReferenceId()}.Parameters());
     UpdateItem();
 }
 
