@@ -4,6 +4,7 @@
 #include "core/types/ButtonKey.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/ILocalization.h"
+#include "core/bus/MessageLayouts.h"
 #include "core/types/ResultContext.h"
 #include "engine/Log.h"
 #include "engine/ui/Input.h"
@@ -33,7 +34,8 @@ void GameStateHandler::OnStarted() {
 void GameStateHandler::OnFrame() {
     // An input service sends the back key as Button [Cancel, Down] itself.
     if (ExtensionsBase::Exists(Qorv::StaticType::Input)) return;
-    if (Engine::UI::Input::GetButtonDown(BackButton)) Reaction(M::Button, {ButtonKey::Cancel, ButtonMode::Down});
+    if (Engine::UI::Input::GetButtonDown(BackButton))
+        Reaction(M::Button, ButtonMessage{ButtonKey::Cancel, ButtonMode::Down}.Parameters());
 }
 
 void GameStateHandler::OnDestroyed() {
@@ -73,9 +75,7 @@ void GameStateHandler::Reaction(Qorv::Message message, const MessageParameters& 
 }
 
 void GameStateHandler::OnButton(const MessageParameters& parameters) {
-    using ExtensionMethods::Get;
-    const ButtonKey key = Get<ButtonKey>(parameters, 0);
-    const ButtonMode mode = Get<ButtonMode>(parameters, 0);
+    const auto [key, mode] = ButtonMessage::Read(parameters);
     switch (key) {
     case ButtonKey::Cancel: {
         if (mode != ButtonMode::Down) break;

@@ -17,7 +17,7 @@ namespace Qorv {
 /// The game-state service (StaticType::GameStateHandler): the page shown, the page before it and
 /// whether a battle runs, and the buttons that navigate.
 ///
-/// It hears the UI service and the input service (Message::Button [ButtonKey, ButtonMode]):
+/// It hears the UI service and the input service (Message::Button):
 /// - Cancel pressed (the back key): CancelPage [current page], then the back walk of
 ///   pageRelations; on a page of exitQuestionPages (outside battles), when no row leads anywhere,
 ///   it asks the exit question (MainMenuToExit, answered by the main menu window).

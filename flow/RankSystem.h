@@ -22,9 +22,9 @@ class ReferenceRanks;
 /// three, extends them to a ladder of 100. From Message::ProfileLoaded on (heard through the UI
 /// service) every change of the experience record re-evaluates the rank: a higher rank pays the
 /// rewards of every rank passed, in rising order, and any new rank is broadcast as
-/// Message::RankUp [rank], queued as the Page::LevelUp page and reported as "level_unlock". The
-/// first evaluation after the profile loads, and the first after Message::ServerClick, only takes
-/// the rank.
+/// Message::RankUp (its layout in core/bus/Message.h), queued as the Page::LevelUp page and reported
+/// as "level_unlock". The first evaluation after the profile loads, and the first after
+/// Message::ServerClick, only takes the rank.
 ///
 /// Designer field: "expResourceId" (the experience record's id, "resources.experience").
 class RankSystem : public StaticBehaviour, public IRankSystem {

@@ -1,6 +1,7 @@
 #include "action/match/BattleRankSystem.h"
 
 #include "core/registry/ExtensionsBase.h"
+#include "core/bus/MessageLayouts.h"
 #include "core/types/StatisticParameter.h"
 
 #include <numeric>
@@ -28,7 +29,7 @@ void BattleRankSystem::Reaction(Qorv::Message message, const MessageParameters& 
         currentLevel = 0;
         currentFrags = 0;
     } else if (message == Qorv::Message::StatisticUpdate &&
-               ExtensionMethods::Get<StatisticParameter>(parameters, 0) == StatisticParameter::Frags) {
+               StatisticUpdateMessage::Read(parameters).parameter == StatisticParameter::Frags) {
         CountFrag();
     }
 }

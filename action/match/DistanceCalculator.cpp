@@ -1,6 +1,7 @@
 #include "action/match/DistanceCalculator.h"
 
 #include "core/registry/ExtensionsBase.h"
+#include "core/bus/MessageLayouts.h"
 #include "core/types/StatisticParameter.h"
 #include "engine/SceneObject.h"
 
@@ -40,7 +41,7 @@ Engine::Routine DistanceCalculator::Sending(Engine::Ref<DistanceCalculator> self
         const float growth = now - noted;
         if (growth > 0.1f)
             calculator->Event(Qorv::Message::StatisticUpdate,
-                              MessageParameters(StatisticParameter::Distance, growth, true));
+                              StatisticUpdateMessage{StatisticParameter::Distance, growth, true}.Parameters());
         noted = now;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/text/ExtensionMethodsText.h"
 #include "core/registry/ExtensionsBase.h"
+#include "core/bus/MessageLayouts.h"
 #include "core/bus/MessageParameters.h"
 #include "engine/Log.h"
 
@@ -24,9 +25,7 @@ void Statistics::Reaction(Qorv::Message message, const MessageParameters& parame
         return;
     }
     if (message != Qorv::Message::StatisticUpdate) return;
-    const auto parameter = ExtensionMethods::Get<StatisticParameter>(parameters, 0);
-    const float value = ExtensionMethods::Get<float>(parameters, 0);
-    const bool add = ExtensionMethods::Get<bool>(parameters, 0);
+    const auto [parameter, value, add] = StatisticUpdateMessage::Read(parameters);
     if (parameter == StatisticParameter::None || !std::isfinite(value)) {
         Engine::Log::Warning(ExtensionMethods::Format("{0}: statistic update {1} = {2} refused", Description(),
                                                       ToString(parameter), value),

@@ -12,8 +12,8 @@
 namespace Qorv {
 
 /// The match statistics service (StaticType::Statistics), as far as a match needs it to be paid:
-/// Message::StatisticUpdate [StatisticParameter, float value, bool add] adds the value to that
-/// statistic (add) or sets it; End posts Message::Result [true, result, the table, context] to
+/// Message::StatisticUpdate (layout: StatisticUpdateMessage, core/bus/MessageLayouts.h) adds the value to that
+/// statistic (add) or sets it; End posts Message::Result with the table (layout: core/bus/Message.h) to
 /// its subscribers (the awards) and starts the next match's table. An update of None or a value
 /// that is not finite is refused with a warning, so one bad report cannot spoil the table. It
 /// listens to the match master (StaticType::Master) from its start: a calculated Message::Result

@@ -4,6 +4,7 @@
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/ISceneManager.h"
 #include "core/bus/Message.h"
+#include "core/bus/MessageLayouts.h"
 #include "core/bus/MessageParameters.h"
 #include "engine/Log.h"
 #include "engine/input/InputSystem.h"
@@ -22,10 +23,10 @@ void CursorController::EnableCursor(bool enable) {
 
 void CursorController::Reaction(Qorv::Message message, const MessageParameters& parameters) {
     if (message != Message::Button) return;
-    if (ExtensionMethods::Get<ButtonKey>(parameters, 0) != ButtonKey::Cursor) return;
+    const auto [key, mode] = ButtonMessage::Read(parameters);
+    if (key != ButtonKey::Cursor) return;
     ISceneManager* sceneManager = Scenes();
     if (!sceneManager || !sceneManager->InBattle()) return;
-    const ButtonMode mode = ExtensionMethods::Get<ButtonMode>(parameters, 0);
     if (mode == ButtonMode::Down) EnableCursor(true);
     else if (mode == ButtonMode::Up) EnableCursor(false);
 }

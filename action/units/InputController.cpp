@@ -4,6 +4,7 @@
 #include "core/contracts/IMainCamera.h"
 #include "core/contracts/ISceneManager.h"
 #include "core/bus/Message.h"
+#include "core/bus/MessageLayouts.h"
 #include "core/bus/MessageParameters.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -114,7 +115,7 @@ void InputController::OnFrame() {
 
 void InputController::SendButton(ButtonKey key, ButtonMode mode) {
     if (debug) Engine::Log::Info(Name() + " ButtonsUpdate: " + ToString(key) + "; " + ToString(mode));
-    Event(Message::Button, {key, mode});
+    Event(Message::Button, ButtonMessage{key, mode}.Parameters());
 }
 
 void InputController::UpdateButtons(bool mobile) {

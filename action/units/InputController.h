@@ -25,7 +25,7 @@ class ISceneManager;
 /// The input service (StaticType::Input): once a frame it turns the engine's named buttons and
 /// axes, the mouse and the touch screen into messages to its subscribers (the controlled unit and
 /// its weapons, the cameras, the animation handlers, the game state and the cursor services):
-/// - Message::Button [ButtonKey, ButtonMode] for each polled button that went down (Down), is held
+/// - Message::Button (ButtonMessage) for each polled button that went down (Down), is held
 ///   (Press) or went up (Up) this frame, in list order; Fire1 and Fire2 are not polled on phones
 ///   (they come from on-screen buttons through ButtonDown and ButtonUp);
 /// - Message::Axis, per polled axis [Axis, value], or with axisAsDictionary once a frame

@@ -80,7 +80,7 @@ struct PageMusicSettings {
     }
 };
 
-/// The music service that follows the pages: Message::SetPage [Page] plays the placement of the
+/// The music service that follows the pages: Message::SetPage plays the placement of the
 /// page's row (a later row of one page replaces an earlier one); a page without a row changes
 /// nothing. Designer fields: those of MusicController, then "settingsPages".
 class MusicControllerSetPage : public MusicController {

@@ -18,7 +18,7 @@ namespace Qorv {
 ///
 /// Play(target) takes the object's position at once and plays the choices without a delay at once,
 /// the others after their delay; Play(target, position) plays every choice through a wait, so one
-/// without a delay plays on the next frame. Message::SoundRequest [EffectTarget] is Play(target).
+/// without a delay plays on the next frame. Message::SoundRequest is Play(target) (layout: core/bus/Message.h).
 ///
 /// A choice whose no-repeat draw cannot be satisfied (fewer distinct ids than its memory needs) is
 /// refused when the component is created, with an error line, and plays nothing.

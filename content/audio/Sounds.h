@@ -37,8 +37,8 @@ namespace Qorv {
 /// template plays through the template of kind None.
 ///
 /// It subscribes, when it starts, to the UI service, the options service and the profile service:
-/// Message::OptionChanged [OptionType, float] writes the option into the mixer through every
-/// MixerSetting of that option; Message::SoundRequest [int id, bool stop] plays (or stops) the
+/// Message::OptionChanged writes the option into the mixer through every
+/// MixerSetting of that option; Message::SoundRequest (an id and stop) plays (or stops) the
 /// sound on its kind's template source itself; Message::ProfileLoaded binds the player's sound
 /// switch ("bools.settings.sound"; an empty id binds none): while it is off the template volumes are
 /// 0, so sounds started then are silent. When it starts it also writes the options service's stored volumes into the

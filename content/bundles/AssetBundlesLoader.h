@@ -21,7 +21,7 @@ namespace Qorv {
 /// When it starts it loads every entry of `bundles` once, one after the other in table order
 /// (AssetBundlesLoading: the local bundle folder "assetbundles" of the data folder first, else the
 /// bundle server through the versioned download cache; every bundle checked against its entry's
-/// SHA-256 before it is opened), and broadcasts Message::BundleLoaded [AssetBundleType] to its
+/// SHA-256 before it is opened), and broadcasts Message::BundleLoaded with the bundle's type to its
 /// subscribers each time an entry's bundle has arrived. It puts the UI service into its own
 /// subscriber list when it starts.
 ///

@@ -17,7 +17,7 @@ namespace Qorv {
 /// The effects of one object by what happens to it: one row per target (of two rows with one
 /// target the later counts), each playing at its points or, without points, at this object. The
 /// table is made from `settings` at its first use. Weapons, pick-ups and breakable objects ask it to
-/// play with Message::EffectRequest [target, optional object to play at] or through Play.
+/// play with Message::EffectRequest (layout: core/bus/Message.h) or through Play.
 ///
 /// Designer fields: "settings".
 class EffectSettings : public SceneBehaviourBase, public IEffectSettings {

@@ -39,7 +39,7 @@ namespace Qorv {
 /// object, or this object once Container was asked; else it is a root and ends with its scene).
 /// An id without a row is an error line and plays nothing.
 ///
-/// It reacts to Message::Destroy [int id, object] (a new effect at the object) and Message::Hit
+/// It reacts to Message::Destroy (a new effect at the object; layouts: core/bus/Message.h) and Message::Hit
 /// [HitType, material, point, normal] (an impact) from senders it subscribes to.
 ///
 /// Designer fields: "container", "path", "syncronize", "effects", "defaultMaterial",

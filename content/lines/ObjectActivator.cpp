@@ -2,6 +2,7 @@
 
 #include "core/types/ButtonKey.h"
 #include "core/bus/ISender.h"
+#include "core/bus/MessageLayouts.h"
 
 namespace Qorv::EFFECTS {
 
@@ -23,11 +24,10 @@ void ObjectActivator::OnDestroyed() {
 void ObjectActivator::Reaction(Qorv::Message message, const MessageParameters& parameters) {
     if (message != Qorv::Message::Button) return;
     // A message without a key is not Fire1 (whose number is the default of a missing key).
-    const bool hasKey = parameters.FindValue(&ParameterDetail::TypeOf<ParameterDetail::Stored<ButtonKey>>, 0);
-    if (!hasKey || ExtensionMethods::Get<ButtonKey>(parameters, 0) != ButtonKey::Fire1) return;
-    const ButtonMode mode = ExtensionMethods::Get<ButtonMode>(parameters, 0);
-    if (mode == ButtonMode::Down || mode == ButtonMode::Press) Enable(true);
-    else if (mode == ButtonMode::Up) Enable(false);
+    const ButtonMessage button = ButtonMessage::Read(parameters);
+    if (!ButtonMessage::HasKey(parameters) || button.key != ButtonKey::Fire1) return;
+    if (button.mode == ButtonMode::Down || button.mode == ButtonMode::Press) Enable(true);
+    else if (button.mode == ButtonMode::Up) Enable(false);
 }
 
 void ObjectActivator::Enable(bool value) {

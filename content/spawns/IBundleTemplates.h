@@ -11,7 +11,7 @@ namespace Qorv {
 /// What the scene-object loaders need of the asset bundle service (StaticType::AssetBundlesLoader):
 /// every object template of one bundle kind. The bundle service implements it; a loader finds it by
 /// a cross-cast of the registered service. When a bundle has finished loading the service
-/// broadcasts Message::BundleLoaded [AssetBundleType] to its subscribers.
+/// broadcasts Message::BundleLoaded with the bundle's type to its subscribers.
 class IBundleTemplates {
 public:
     virtual ~IBundleTemplates() = default;

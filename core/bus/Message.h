@@ -7,53 +7,551 @@
 namespace Qorv {
 
 /// Messages of the bus; the numbers are part of the contract between senders and receivers.
+///
+/// The catalogue. Each message below carries its layout in brackets, its senders (From) and what
+/// its receivers do with it (To). A layout lists the values in the order they are sent; a receiver
+/// reads each value by its type and its place among the values of that type
+/// (ExtensionMethods::Get<T>(parameters, n), core/bus/MessageParameters.h), so [ButtonKey, ButtonMode]
+/// is read as Get<ButtonKey>(p, 0) and Get<ButtonMode>(p, 0), and [int id, int player] as
+/// Get<int>(p, 0) and Get<int>(p, 1). A value a receiver asks for and does not find reads as its
+/// type's zero (an enum's value 0, false, 0, empty, null), which is how a message of another layout
+/// is refused. [] is a message without parameters; "…" leaves the rest to the receiver named.
+/// "To the UI service" is ExtensionsBase::Reaction(StaticType::UI, …): the UI router hands it to
+/// every UI subscriber. A message marked "not sent" has no sender in this tree; it keeps its number
+/// for designer data and later editions. The typed layouts of the busiest messages are in
+/// core/bus/MessageLayouts.h (Button, ItemShopBuy, StatisticUpdate).
 QORV_ENUM(Message, int32_t,
-    None = -1, Button = 0, Axis = 1, WeaponUsed = 2, Hit = 3, Destroy = 4, Movement = 5, Aiming = 6,
-    Choose = 7, Use = 8, Targetting = 9, Respawn = 10, Debug = 11, Cheat = 12, ShellRequest = 13,
-    UpdateAmmo = 14, WeaponPrepared = 15, Timer = 16, GamePhase = 17, ParameterChanged = 18,
-    ZindleChase = 19, WeaponChase = 20, Spawn = 21, Result = 22, Exit = 23, StatisticUpdate = 24,
-    UsedReactor = 25, SetCurrentInteract = 26, Connected = 27, Disconnected = 28, Say = 29,
-    SignIn = 30, ToBattle = 31, Annoncement = 32, LevelLoaded = 33, LevelLoading = 34,
-    ToHangar = 35, Highlighted = 36, TranslateAll = 37, Warning = 38, ItemShopBuy = 39,
-    ItemShopSelect = 40, EntitiesInited = 41, ItemChange = 42, EntityUpdated = 43,
-    ItemShopClick = 44, TabShopSelect = 45, ToShop = 46, FromShop = 47, AddToStackNew = 48,
-    LoadLevelRequest = 49, SetPage = 50, ShopInited = 51, ToGameMode = 52, ToSettings = 53,
-    UpdateProfileInfo = 54, SettingsGroupClick = 55, OptionSet = 56, OptionGet = 57,
-    OptionSave = 59, SettingsInit = 60, InitOptions = 61, OptionCancel = 62, OptionApply = 63,
-    SettingsSave = 64, BattleMenuToExit = 65, Shot = 66, Zoom = 67, OptionChanged = 68,
-    OptionRefresh = 69, StartLogIn = 70, GetTip = 71, SendTip = 72, ShowTab = 73, SetWeapon = 74,
-    ExitMenu = 75, ExitMenuReturn = 76, BattleMenuToBase = 77, ScrollClick = 78,
-    BuyDetailedEntity = 79, SwitchWeapon = 80, Explosion = 81, OptionOk = 82, ApplyExitWindow = 83,
-    ApplyWindowApply = 84, ApplyWindowCancel = 85, LockCursor = 86, EndPause = 87,
-    ApplyExitWindowData = 88, MainMenuToExit = 89, SetStackElements = 90, CancelPage = 91,
-    Disconnect = 92, GetAudioSource = 93, SetAudioSource = 94, SetTeamScore = 95,
-    RespawnRequest = 96, BattleTime = 97, RespawnMessage = 98, SetTeam = 99, GrenadesUse = 100,
-    TurretUse = 101, ToEquipment = 102, ShowDropedItem = 103, ViewInteractiveUse = 104,
-    WeaponDropped = 105, StackChecked = 106, StackChange = 107, StackWeaponTaken = 108,
-    ProfileWeaponChase = 109, InitSlots = 110, DeselectSlot = 111, RefreshDebug = 112,
-    ItemShopOperation = 113, ItemShopOperationAply = 114, ItemShopOperationCancel = 115,
-    AnimationRequest = 116, SelectItem = 117, EntitySell = 118, ItemDoubleClick = 119,
-    RefreshShopItemStats = 120, BattleAchieveRequest = 121, Recoil = 122, HighlighlerCreated = 123,
-    EffectRequest = 124, ShowWindowRequest = 125, RankUp = 126, FragUp = 127, SoundRequest = 128,
-    AxisVector = 129, Crouch = 130, Jump = 131, Reload = 132, SpeedChanged = 133,
-    WindowOpened = 134, WindowClosed = 135, ModelInstantiated = 136, BattleMessage = 138,
-    BattleMessageRequest = 139, ItemShopChase = 140, DestroyObjectRequest = 141,
-    DestroyObjectReceive = 142, HighlightItem = 143, RequestPage = 144, NextItem = 145,
-    ItemsInited = 146, NextSkin = 147, SkinSet = 148, AnimationResponse = 149, PickedUp = 150,
-    FracturedRequest = 151, FracturedReceive = 152, BattleInformation = 153,
-    NetMessageReceive = 154, DestroyPlayerRequest = 155, ImpactApplied = 156,
-    UnitInstantiated = 157, ItemDropped = 158, NextUnit = 159, FoundObject = 160,
-    ToMatchMaker = 161, JoinRoom = 162, ProfileLoaded = 163, DestroyStatic = 164, DragEvent = 165,
-    PrivatePolicyAgreed = 166, Rate = 167, SetSound = 168, SetMusic = 169, LoginChange = 170,
-    MergeUnit = 171, PutUnitToWay = 172, ReturnUnit = 173, OpenBox = 174, Exchange = 175,
-    OthersClick = 176, ZoomPercent = 177, Earnings = 178, ServerClick = 179, LocalClick = 180,
-    LandingBox = 181, ShowWarning = 182, AutoShotTimer = 183, LoadingProgress = 184,
-    ItemClick = 185, Kills = 186, HidePanels = 187, InformerShow = 188, OwnKilled = 189,
-    SwitchCamera = 190, SetVibration = 191, CreateRoom = 193, SetBlood = 194,
-    RequestAchievment = 195, RequestLogin = 196, RequestLeaderboard = 197, RentSkin = 198,
-    AddMoney = 199, TowerBuild = 200, AchieveIncrement = 201, UpdateDaily = 202,
-    BundleLoaded = 203, Victory = 901,
-    PreviousItem = 902, ReplayLevel = 903, NextLocation = 904, PreviousLocation = 905,
+    /// No message: the designer fields of buttons, toggles and switchers that send or hear nothing.
+    None = -1,
+    /// [ButtonKey, ButtonMode]. From: the input service (InputController, per polled button), the
+    /// UI's input buttons (UIButtonInput), the bot brain ([Tab, Down], [Walk, Down]), the game state's
+    /// back key ([Cancel, Down]). To: unit controllers, cameras and the camera switcher, weapons, the
+    /// inventory (Inventory key), interactives (Use), animator handlers, beams (Fire1), object
+    /// activators, the cursor controller, the development overlay, the game state (Cancel goes back,
+    /// Tab shows the result table, LightItems). Typed: ButtonMessage (core/bus/MessageLayouts.h).
+    Button = 0,
+    /// [Axis, float value] per polled axis, or [AxisDictionary*] once a frame (axisAsDictionary).
+    /// From: the input service. To: unit controllers (the dictionary form), cameras (FPCamera and
+    /// ThirdPersonCamera the per-axis form, FirstPersonCamera and TopDownCamera the dictionary),
+    /// manual aiming, the weapon switcher (Mouse_Scroll), animator handlers.
+    Axis = 1,
+    /// [] from a weapon's behaviour on each shot. To: animators (hands play the use), the network
+    /// animator handler, Lines (with a [SceneObject* transform], which no sender gives: a 10 s ray).
+    WeaponUsed = 2,
+    /// Three layouts. [HitType, PhysicsMaterial*, vec3 point, vec3 normal] from weapon kinds to the
+    /// effects service (an impact effect); [HitType::None, float damage] and [Clamper hit points, attacker
+    /// SceneObject*] from the hit points processors to the unit's subscribers (animators play the
+    /// hit); [float damage, vec3 position, SceneObject*, HitType] and [vec3 point, SceneObject*]
+    /// (FixedCamera's click) to the UI service.
+    Hit = 3,
+    /// [int team, int view id, int performer id, bool head shot, DestroyType::HPSystem] from hit
+    /// points, [DestroyType::CrashableObject] from a crashable; the network animator passes on
+    /// [DestroyType::Animator]. To: animators (death), cameras, controllers (input taken away),
+    /// auto aiming, destruction parts (Blow), the effects service ([int id, SceneObject*]: an effect
+    /// at the object).
+    Destroy = 4,
+    /// [vec3 direction, float speed]. From: animator handlers (axes and clamp01(|axes|) x speed),
+    /// the network animator; [vec3 direction] from FixedCamera to the UI service. To: animator systems.
+    Movement = 5,
+    /// [vec3 point] (input service, network animator, direct input handler), [Ray, vec3 point] (bots),
+    /// [vec3 point, Ray] (first- and third-person cameras). To: animator systems and PController read
+    /// the first vec3, SimpleController the Ray.
+    Aiming = 6,
+    /// [IUnitController* controller, SceneObject* its object] from the game manager (flow/game). To: the
+    /// top-down camera (follows the object), interactive containers (the object becomes the unit).
+    Choose = 7,
+    /// [int player id] from an interactive behaviour to its reactors (the reactor is used). The
+    /// unit's PController reads [PController*]: a controller in the message takes control, a
+    /// message without one gives it up.
+    Use = 8,
+    /// [SceneObject* target] (empty for none) from PController and auto aiming. To: auto aiming,
+    /// weapon behaviours.
+    Targetting = 9,
+    /// [] from hit points (revived); [bool true] from the unit respawner. To: animators, cameras,
+    /// controllers (the local unit's input comes back), auto aiming, destruction parts (Reset), the
+    /// respawner (Respawn), the game state ([true]: lock the cursor, announce "iSpawn").
+    Respawn = 10,
+    /// [LogType, string text, string context, vector<string> stack] from the realtime debug log.
+    /// To: the realtime console (shows it when showLogsInConsole).
+    Debug = 11,
+    /// [Cheat, float value, string text] from the realtime console. To: the profile and scenes.
+    Cheat = 12,
+    /// [int shell id, int performer id, vec3 position, quat rotation, SceneObject* target, vec3 aim
+    /// point, Settings*, int team] and, for thrown shells, a last [vector<vec3> trajectory]. From:
+    /// weapon kinds. To: the shells service (made, or refused with a log line).
+    ShellRequest = 13,
+    /// [Settings*] or [] from weapon logic. To: weapon behaviours (the magazine shown again).
+    UpdateAmmo = 14,
+    /// [] from a weapon behaviour, [vector<vec3> trajectory] from thrown weapons. To: the hands
+    /// animator (Prepare), Lines (the trajectory drawn).
+    WeaponPrepared = 15,
+    /// [int seconds left, GamePhase] from the offline master and the game rules. To: the UI.
+    Timer = 16,
+    /// [int phase] from the offline master (the stack controller refreshes at WaitingForStart);
+    /// [LevelType] from the kids' level icons and the level launcher to the UI service (the kids'
+    /// game manager starts the level, the hint window arms, navigation and level select follow).
+    GamePhase = 17,
+    /// [SettingName, current, max]: [Cage, float cage, float ammunition] from weapon behaviours, [HP,
+    /// float current, float max] from hit points. To the UI service.
+    ParameterChanged = 18,
+    /// [SceneObject* unit] from the units container; [int unit id] from the profile. To: the
+    /// third-person camera and model switchers (the unit), the entities container (announces
+    /// EntityUpdated), the profile ([int]: the chosen unit), scene-object loaders (a spawn trigger).
+    ZindleChase = 19,
+    /// Three layouts. [WeaponSlot, int id] from the profile (id -1: the slot's weapon); the entities
+    /// container answers [IWeaponBehaviour* entity, int id, int class, int slot, int requested slot];
+    /// [IWeaponBehaviour*] from the weapon switcher to the UI service (the battle weapons panel). To:
+    /// the stack controller ([Primary slot, id, class]), the profile, the entities container.
+    WeaponChase = 20,
+    /// [] to a hideout: it asks for a prop with its probability.
+    Spawn = 21,
+    /// The end of a match. [bool calculated, BattleResult, vector<StatisticItem> table, ResultContext]
+    /// from statistics and the awards; [true, BattleResult, ResultContext] from the offline master;
+    /// [ResultContext, true] or [false] from the rules and hit points to the UI service; [bool shown,
+    /// ResultContext::TabPressed] from the game state (Tab). To: statistics (the table added), awards
+    /// (rewards paid), the result windows.
+    Result = 22,
+    /// [bool true] from the game state once quitting is confirmed. To: the game state (Disconnect,
+    /// then the program quits).
+    Exit = 23,
+    /// [StatisticParameter, float value, bool add]. From: hit points processors (Damage, Hits), the
+    /// distance calculator, the offline master ([Frags, 1, true] to statistics and the frag ladder).
+    /// To: statistics, the battle rank system (Frags). Typed: StatisticUpdateMessage
+    /// (core/bus/MessageLayouts.h).
+    StatisticUpdate = 24,
+    /// [int reactor id, int player id] from an interactive container; heard back from the network it
+    /// is replayed.
+    UsedReactor = 25,
+    /// [SceneObject* interactive] or [] (none near) from an interactive container.
+    SetCurrentInteract = 26,
+    /// [string nick name, int players count] from the offline connector; [string nick, int id] from
+    /// the bot dispatcher to the UI service.
+    Connected = 27,
+    /// [string nick name] from the offline connector when it leaves the room.
+    Disconnected = 28,
+    /// Not sent.
+    Say = 29,
+    /// [] (not sent in this tree). To: the profile and the entities container (EntitiesInited), the
+    /// UI router (Base), model switchers, the page switcher.
+    SignIn = 30,
+    /// [string scene name, IMapEntity* map] from the scene service for a battle map; game mode
+    /// containers take a lobby's [bool true, GameMode] (no sender here). To: unit loaders (Select),
+    /// the profile, the game order (no scene: LoadLevelRequest), the loading window, the UI router
+    /// (Loading), the page switcher, the kids' game manager (a log line).
+    ToBattle = 31,
+    /// [string label key] from the game rules ("label_" + phase), [string text] from the game state.
+    /// To the UI.
+    Annoncement = 32,
+    /// [int id, string path, bool battle, IMapEntity* map] from the scene service once a level
+    /// is loaded. To: the UI router (the battle or base part, Battle or Base page), ways, bots,
+    /// cameras, unit loaders (start point), crashables (forgotten), the stack controller, the
+    /// battle rank system, scene-object loaders.
+    LevelLoaded = 33,
+    /// [float progress] from the scene service (0.85, 0.95, the load's progress, 1). To: the
+    /// loading window's bar.
+    LevelLoading = 34,
+    /// [] (not sent in this tree). To: crashables (whole again), the UI router (Base), the kids'
+    /// game manager (a log line).
+    ToHangar = 35,
+    /// [SceneObject* highlighted] or [] (the last one left) from the raycast highlighter.
+    Highlighted = 36,
+    /// [] from the instantiator for each UI part loaded. To: localization (every text again).
+    TranslateAll = 37,
+    /// [WarningMsg] (by value) from the item shop controller. To: the warning window.
+    Warning = 38,
+    /// [ReferenceType, string record id, bool fast buy] to the UI service from the shop items and the
+    /// fast-buy button of the idle merge edition. To: the in-game shop (InGameShopTessarks, the kids'
+    /// InGameShopZivida), which buys it; a tutorial step may wait for it. Typed: ItemShopBuyMessage
+    /// (core/bus/MessageLayouts.h).
+    ItemShopBuy = 39,
+    /// Not sent.
+    ItemShopSelect = 40,
+    /// [vector<IUnitEntity*> units, vector<IShopEntity*> shop entities] from the entities container
+    /// after SignIn. To: the item shop controller (keeps the first list).
+    EntitiesInited = 41,
+    /// Not sent.
+    ItemChange = 42,
+    /// [IUnitEntity* unit] from the entities container after ZindleChase. To: the unit info window.
+    EntityUpdated = 43,
+    /// Not sent.
+    ItemShopClick = 44,
+    /// [IShopTabs* tabs, ItemShopType] from the shop tabs window to its subscribers.
+    TabShopSelect = 45,
+    /// [] heard by the UI router (shows Shop); not sent in this tree.
+    ToShop = 46,
+    /// Not sent.
+    FromShop = 47,
+    /// A request (no leading true; not sent in this tree) to the item shop controller, answered
+    /// [int detailed id, ItemShopType, bool true]. To: the stack controller (a primary weapon joins
+    /// the stack).
+    AddToStackNew = 48,
+    /// [] from the game order logic. To: the scene service (loads the selected level).
+    LoadLevelRequest = 49,
+    /// [Page, …] from the UI router to every UI subscriber when a page shows: RequestPage's whole
+    /// array, or [Page, the LevelLoaded array], or [Page] alone. Windows show on a page of their
+    /// list and hide on any other; cameras, music, panels, the ways and the daily bonus follow the
+    /// first Page. Windows of the idle merge edition also send it ([Page, int tab], [Page, Page
+    /// return page, reward IPrice*]) to ask for a page directly.
+    SetPage = 50,
+    /// Not sent.
+    ShopInited = 51,
+    /// [] heard by the UI router (shows GameMode) and the page switcher; not sent in this tree.
+    ToGameMode = 52,
+    /// [] from the settings button (designer data). To: the UI router (Settings), the options
+    /// service (values reserved, then OptionSet).
+    ToSettings = 53,
+    /// [] from the profile when its shown values change.
+    UpdateProfileInfo = 54,
+    /// [ISettingGroup* group] from a settings tab's click. To: the settings window (that tab shows).
+    SettingsGroupClick = 55,
+    /// [OptionsGroupType group (Empty: every group), OptionMap values] from the options service. To:
+    /// setting groups of that group (their items take the values), the language option.
+    OptionSet = 56,
+    /// Not sent.
+    OptionGet = 57,
+    /// [IItemOption* item] from an option item's click. To: the options service (value set, applied).
+    OptionSave = 59,
+    /// [vector of the option entities] from the options service after InitOptions. To: setting
+    /// groups (each takes its group's options once).
+    SettingsInit = 60,
+    /// [bool true] from a setting group when it starts. To: the options service (SettingsInit).
+    InitOptions = 61,
+    /// [] from the settings window's cancel button (designer data). To: the options service (values
+    /// reverted and applied), the UI router (back to ExitMenu or Base).
+    OptionCancel = 62,
+    /// [OptionsGroupType, OptionMap] from the options service per group applied, with [OptionType,
+    /// float value] after the map for a sound option; [OptionType, float] for one option. To: the
+    /// options service (Video applies the display), the language option.
+    OptionApply = 63,
+    /// [] from the options service after applying everything. To: the options service (saves).
+    SettingsSave = 64,
+    /// Not sent.
+    BattleMenuToExit = 65,
+    /// Not sent.
+    Shot = 66,
+    /// [bool zoomed] from the first-person camera to the UI service. To: weapon behaviours, alpha
+    /// tweeners ([true]: the see-through material). The top-down camera reads [float] (mouse wheel).
+    Zoom = 67,
+    /// [OptionType, float value] from the options service, [float, OptionType] (alike, read by type)
+    /// from option items and the kids' parents' gate. To: the sounds service (mixer), the options.
+    OptionChanged = 68,
+    /// [] to setting groups: their options count as unchanged; not sent in this tree.
+    OptionRefresh = 69,
+    /// [] heard by the options service (applies); not sent in this tree.
+    StartLogIn = 70,
+    /// [bool true] from the loading window. To: the tips (a random tip is answered with SendTip).
+    GetTip = 71,
+    /// [ITipEntity* tip] from the tips. To: the loading window, the kids' game manager.
+    SendTip = 72,
+    /// Not sent.
+    ShowTab = 73,
+    /// [int index] to the stack controller (the weapon of that slot); not sent in this tree.
+    SetWeapon = 74,
+    /// [] heard by the UI router (shows ExitMenu); not sent in this tree.
+    ExitMenu = 75,
+    /// [] heard by the UI router (shows Battle); not sent in this tree.
+    ExitMenuReturn = 76,
+    /// Not sent.
+    BattleMenuToBase = 77,
+    /// Not sent.
+    ScrollClick = 78,
+    /// Not sent.
+    BuyDetailedEntity = 79,
+    /// Not sent.
+    SwitchWeapon = 80,
+    /// The explosion's request as given to IExplosionSystem::Explosion (performer id first int, team
+    /// second int, centre first vec3, Settings*), passed on to the explosion service's subscribers.
+    Explosion = 81,
+    /// [] from the settings window's OK button (designer data). To: the options service (applies),
+    /// the UI router (back to ExitMenu or Base).
+    OptionOk = 82,
+    /// [string caption, Page after] from the main menu window. To: the UI router, which sends
+    /// ApplyExitWindowData with the same two and shows ApplyExit.
+    ApplyExitWindow = 83,
+    /// [] from the confirm button (designer data); [Page after, bool true] from the apply window.
+    /// To: the game state (after Base: Disconnect; after None: Exit [true]).
+    ApplyWindowApply = 84,
+    /// [] from the cancel button (designer data). To: the apply window, the UI router (last page).
+    ApplyWindowCancel = 85,
+    /// [bool locked] from the game state (respawn, Tab released, pages).
+    LockCursor = 86,
+    /// Not sent.
+    EndPause = 87,
+    /// [string caption, Page after] from the UI router. To: the apply window.
+    ApplyExitWindowData = 88,
+    /// [] from the game state (back on a page that asks before quitting). To: the main menu window,
+    /// which sends ApplyExitWindow.
+    MainMenuToExit = 89,
+    /// A request [false] to the stack controller, answered [true, vector<int> weapon ids].
+    SetStackElements = 90,
+    /// [Page] from the game state's back key (the page left); [] from the kids' buttons, game
+    /// manager and victory panel to the UI service. To: the options service (Settings: reverted),
+    /// the kids' game manager (the level cancelled), navigation, level select, drag controller,
+    /// hint window and victory panel.
+    CancelPage = 91,
+    /// [] from the game rules to the connector and from the game state (Exit, or Base after the
+    /// apply window). To: the offline connector (leaves the room).
+    Disconnect = 92,
+    /// Not sent.
+    GetAudioSource = 93,
+    /// [AudioSource*, AudioSourceType, ItemAudioSource*] from an item audio source to its subscribers.
+    SetAudioSource = 94,
+    /// [int team, int score] from the rules' processors to the UI service.
+    SetTeamScore = 95,
+    /// Not sent.
+    RespawnRequest = 96,
+    /// Not sent.
+    BattleTime = 97,
+    /// Not sent.
+    RespawnMessage = 98,
+    /// [int team]. To: diffuse changers (each renderer takes the team's colour); not sent in this tree.
+    SetTeam = 99,
+    /// Not sent.
+    GrenadesUse = 100,
+    /// Not sent.
+    TurretUse = 101,
+    /// [] heard by the UI router (shows Equipment); not sent in this tree.
+    ToEquipment = 102,
+    /// [] from the game state (LightItems key down).
+    ShowDropedItem = 103,
+    /// Not sent.
+    ViewInteractiveUse = 104,
+    /// [] to the stack controller; not sent in this tree.
+    WeaponDropped = 105,
+    /// Not sent.
+    StackChecked = 106,
+    /// [WeaponSlot::Primary, int slot, int new weapon id] from the stack controller.
+    StackChange = 107,
+    /// [WeaponSlot::Primary, int weapon id, bool battle stack] from the stack controller. To: the
+    /// profile (the slot's weapon).
+    StackWeaponTaken = 108,
+    /// [WeaponSlot, int id] from the profile.
+    ProfileWeaponChase = 109,
+    /// [RectTransform* root, …, ReferenceType] from the kids' level select ([root, bonus root,
+    /// mini-games root, ToggleGroup*, Image* location, Image* background, int columns, template,
+    /// Levels, Image* blur]) and main menu ([root, ToggleGroup*, Locations]) to the UI service. To:
+    /// the kids' game manager (levels or locations laid out).
+    InitSlots = 110,
+    /// [int slot] to the stack controller; not sent in this tree.
+    DeselectSlot = 111,
+    /// [] to the stack controller; not sent in this tree.
+    RefreshDebug = 112,
+    /// [bool, bool, IShopEntity*, ItemOperationType]: with two leading trues (a confirmed answer) the
+    /// item shop controller performs the operation; not sent in this tree.
+    ItemShopOperation = 113,
+    /// Not sent.
+    ItemShopOperationAply = 114,
+    /// Not sent.
+    ItemShopOperationCancel = 115,
+    /// [AnimationType, …] from animator handlers and weapon logic: [Crouch, bool], [Reload, bool],
+    /// [Grenade, int], [Jump, int JumpState], [State, int], [Shoot, int], [Climb, bool, float],
+    /// [Aiming, vec3], [Hit], [Death]. To: animator systems (by the AnimationType), the capsule
+    /// controller ([Crouch, bool]); hands animators and IK read [HandsAnimationType]. Animator
+    /// handlers and weapon behaviours pass it on unchanged.
+    AnimationRequest = 116,
+    /// [MessageType::Answer, kept entity, bool true] from the item shop controller.
+    SelectItem = 117,
+    /// [int id] from the item shop controller. To: the stack controller (the weapon leaves its slot).
+    EntitySell = 118,
+    /// Not sent.
+    ItemDoubleClick = 119,
+    /// [MessageType::Request] to the item shop controller, answered [MessageType::Answer].
+    RefreshShopItemStats = 120,
+    /// [string key "iHit", int damage] from the hit points processors to the UI service.
+    BattleAchieveRequest = 121,
+    /// [float power] from a weapon behaviour to the main camera. To: the first-person camera.
+    Recoil = 122,
+    /// Not sent.
+    HighlighlerCreated = 123,
+    /// [EffectTarget, optional SceneObject* where] from weapons, weapon sync and pick-ups. To:
+    /// effect settings (plays the target's row).
+    EffectRequest = 124,
+    /// Not sent.
+    ShowWindowRequest = 125,
+    /// [IRank* rank] from the rank system (flow/RankSystem), queued as the LevelUp page; [int level,
+    /// int frags of the level] from the battle rank system. To: the career's experience item (the
+    /// rank, when the message has one).
+    RankUp = 126,
+    /// [int frags into the current level] from the battle rank system.
+    FragUp = 127,
+    /// [EffectTarget] from weapon logic and weapon sync. To: weapon behaviours, simple sound
+    /// settings (Play); the sounds service reads [int id, bool stop].
+    SoundRequest = 128,
+    /// Not sent.
+    AxisVector = 129,
+    /// [bool crouched] to the first-person camera; not sent in this tree.
+    Crouch = 130,
+    /// Not sent.
+    Jump = 131,
+    /// Not sent.
+    Reload = 132,
+    /// [SpeedState, float speed before] from the simple controller. To: animator handlers.
+    SpeedChanged = 133,
+    /// [WindowType] from a window that shows (not None) to the UI service's subscribers.
+    WindowOpened = 134,
+    /// [WindowType] from a window that hides (not None) to the UI service's subscribers.
+    WindowClosed = 135,
+    /// [IModel* model] (empty when none) from model switchers and weapon sync. To: FPController,
+    /// hands animators ([IWeaponModel*]), IK controllers ([IModel*]).
+    ModelInstantiated = 136,
+    /// Not sent.
+    BattleMessage = 138,
+    /// [string first, string second, string label, string icon, int team] from the game rules to
+    /// the UI (the feed).
+    BattleMessageRequest = 139,
+    /// Not sent.
+    ItemShopChase = 140,
+    /// [int crashable id] from the crashable container to the match master.
+    DestroyObjectRequest = 141,
+    /// [int crashable id] from the match master. To: the crashable container (taken only from it).
+    DestroyObjectReceive = 142,
+    /// Not sent.
+    HighlightItem = 143,
+    /// [Page, …] to the UI service (directly or through the message queue) asks for a page; what
+    /// follows the Page is read by that page's window: [Page, Page return page], [Page, IPrice*
+    /// reward], [Page::GameMode, DataLocation*], [Page::Inventory, IInventory*], [Page::LevelUp,
+    /// IRank*], [Page::CongratulationFeature, string icon, string name]. To: the UI router, which
+    /// shows the page and sends SetPage with the same array; the kids' game manager (GameMode: the
+    /// location), level select, the snap scroller, the level launcher (Base).
+    RequestPage = 144,
+    /// [] from the kids' buttons to the UI service. To: the kids' game manager (next level), the
+    /// victory panel (stops and resets).
+    NextItem = 145,
+    /// [vector<ICustomizationSlot*> slots] from the toon customization to the UI service.
+    ItemsInited = 146,
+    /// [int step]. To: the toon customization (the skin steps); not sent in this tree.
+    NextSkin = 147,
+    /// [Texture*] from the toon customization to the UI service.
+    SkinSet = 148,
+    /// [AnimationType::Reload] from the hands animator when a reload has played.
+    AnimationResponse = 149,
+    /// [] from a pick-up when taken. To: object rotations (stop).
+    PickedUp = 150,
+    /// [int id, vec3 point, float force, float radius] from the crashable container to the master.
+    FracturedRequest = 151,
+    /// [vec3 point, float force, float radius, int id] from the match master. To: the crashable
+    /// container (taken only from the master, force held in range).
+    FracturedReceive = 152,
+    /// Not sent.
+    BattleInformation = 153,
+    /// [NetEvent, the payload's values…, NetSender] from the offline events dispatcher. To: the
+    /// offline master, the game rules, the bot dispatcher, the hit points container (each by NetEvent).
+    NetMessageReceive = 154,
+    /// Not sent.
+    DestroyPlayerRequest = 155,
+    /// [] from a buff interactor. To: weapon behaviours (the magazine sent again).
+    ImpactApplied = 156,
+    /// [SceneObject* unit] from a unit loader. To: the units container (ZindleChase, RequestPage Battle).
+    UnitInstantiated = 157,
+    /// [] from an inventory item when dropped. To: its pick-up (switched on again).
+    ItemDropped = 158,
+    /// [int direction]. To: the ships loader (the next ship on the base screen); not sent in this tree.
+    NextUnit = 159,
+    /// Not sent.
+    FoundObject = 160,
+    /// Not sent.
+    ToMatchMaker = 161,
+    /// [] from the offline connector once the local player joined. To: the bot dispatcher.
+    JoinRoom = 162,
+    /// [] from the profile (ProfileBase) once every collection is read; [Resources*, Departments*]
+    /// from the common profile. To the UI service's subscribers: music, sounds, ads, remote
+    /// settings, the rank system, the shops, the loading screens, the tutorial, track panels, the
+    /// case generator, departments, the kids' game manager; each starts what needs the profile.
+    ProfileLoaded = 163,
+    /// [StaticType] from a service that goes. To: the profile (the file store going marks it changed).
+    DestroyStatic = 164,
+    /// [IDraggableObject* item] or [empty] from drag and drop controllers to the UI service. To: the
+    /// drag panels (the item comes to the front, or the panel goes back).
+    DragEvent = 165,
+    /// [] from the privacy policy window to the UI service. To: the loading screens (go on).
+    PrivatePolicyAgreed = 166,
+    /// [int rating] from the rate-us window to the UI service.
+    Rate = 167,
+    /// Not sent.
+    SetSound = 168,
+    /// Not sent.
+    SetMusic = 169,
+    /// Not sent.
+    LoginChange = 170,
+    /// [RectTransform* tile] from a board ship when two merge, to the UI service; a tutorial step
+    /// may wait for it.
+    MergeUnit = 171,
+    /// [] from a board ship sent sailing, to the UI service; a tutorial step may wait for it.
+    PutUnitToWay = 172,
+    /// [] from a board ship back from the track, to the UI service.
+    ReturnUnit = 173,
+    /// [] from a board box that opens, to the UI service; tutorial steps wait for it.
+    OpenBox = 174,
+    /// [] from the converter window to the UI service.
+    Exchange = 175,
+    /// [] from the shop window (the others tab) to its tabs.
+    OthersClick = 176,
+    /// [bool] from the top-down camera (zoom in or out); [float value] from a UI slider (its
+    /// default message) to the UI service.
+    ZoomPercent = 177,
+    /// [] from a track's ship that earned, to the UI service.
+    Earnings = 178,
+    /// [] from the server data window. To: the rank system (the current rank forgotten).
+    ServerClick = 179,
+    /// [] from the server data window.
+    LocalClick = 180,
+    /// [] from a board box that lands, to the UI service.
+    LandingBox = 181,
+    /// [string caption, int seconds] from the flow's window parts. To: the warning panel.
+    ShowWarning = 182,
+    /// [Clamper* auto-shot time] from a weapon behaviour to the UI service.
+    AutoShotTimer = 183,
+    /// [int 0], then [float (i + 1) / n] and [float 1] from the profile while it loads, to the UI
+    /// service. To: the loading screens' bars (the float).
+    LoadingProgress = 184,
+    /// [] from the kids' draggable items to the UI service.
+    ItemClick = 185,
+    /// Not sent.
+    Kills = 186,
+    /// Not sent.
+    HidePanels = 187,
+    /// Not sent.
+    InformerShow = 188,
+    /// Not sent.
+    OwnKilled = 189,
+    /// []. To: the top-down camera; not sent in this tree.
+    SwitchCamera = 190,
+    /// Not sent.
+    SetVibration = 191,
+    /// [] from the offline connector when it makes the room.
+    CreateRoom = 193,
+    /// Not sent.
+    SetBlood = 194,
+    /// Not sent.
+    RequestAchievment = 195,
+    /// Not sent.
+    RequestLogin = 196,
+    /// Not sent.
+    RequestLeaderboard = 197,
+    /// Not sent.
+    RentSkin = 198,
+    /// Not sent.
+    AddMoney = 199,
+    /// Not sent.
+    TowerBuild = 200,
+    /// Not sent.
+    AchieveIncrement = 201,
+    /// Not sent.
+    UpdateDaily = 202,
+    /// [AssetBundleType] from the asset bundles loader. To: scene-object loaders (a late bundle counts).
+    BundleLoaded = 203,
+    /// [LevelType] from a kids' level when won (and the level launcher) to the UI service. To: the
+    /// kids' game manager, navigation, the victory panel, puzzle levels, the hint window (off).
+    Victory = 901,
+    /// [] from the kids' buttons. To: the kids' game manager (previous level).
+    PreviousItem = 902,
+    /// [] from the kids' buttons. To: the kids' game manager (the level again).
+    ReplayLevel = 903,
+    /// [] from the kids' buttons. To: the kids' game manager (next location).
+    NextLocation = 904,
+    /// [] from the kids' buttons. To: the kids' game manager (previous location).
+    PreviousLocation = 905,
+    /// [] from the kids' buttons. To: the kids' game manager (the next location's first level).
     NextLocationFirstLevel = 906)
 
 } // namespace Qorv

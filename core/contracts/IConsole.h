@@ -5,7 +5,7 @@
 namespace Qorv {
 
 /// The developer console (StaticType::Console), present in development builds only. As a sender
-/// it broadcasts Message::Cheat [Cheat, float value, text value] for every command it recognises.
+/// it broadcasts Message::Cheat (layout: core/bus/Message.h) for every command it recognises.
 class IConsole : public virtual IStatic {
 public:
     ~IConsole() override = default;

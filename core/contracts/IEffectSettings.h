@@ -13,7 +13,7 @@ class SceneObject;
 namespace Qorv {
 
 /// A per-object table of effects by what happens to the object (destroyed, hit, shot, ...); it
-/// also plays on Message::EffectRequest [EffectTarget, optional object to play at].
+/// also plays on Message::EffectRequest (layout: core/bus/Message.h).
 class IEffectSettings : public virtual ISubscriber {
 public:
     ~IEffectSettings() override = default;

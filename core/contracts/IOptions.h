@@ -17,7 +17,7 @@ QORV_ENUM(OptionsGroupType, int32_t, Empty = -1, Game = 0, Sound = 1, Video = 2,
 class IOptions : public virtual IStatic {
 public:
     ~IOptions() override = default;
-    /// Sends Message::OptionApply [OptionType, value as a float] to the service's subscribers for
+    /// Sends Message::OptionApply (core/bus/Message.h) to the service's subscribers for
     /// every option of the group, in load order.
     virtual void RequestOptions(OptionsGroupType group) = 0;
     /// The option's value; 0 for an option that does not exist.

@@ -7,7 +7,7 @@
 
 namespace Qorv {
 
-/// One warning for the modal warning window, carried by Message::Warning [WarningMsg]: a header, a
+/// One warning for the modal warning window, carried by Message::Warning (by value): a header, a
 /// message and the name of its icon (a picture under "Textures/MessageIcons/"). A plain value: it
 /// travels in a parameter array by copy.
 ///

@@ -39,7 +39,7 @@ struct ConsoleRun {
 /// The developer console (StaticType::Console), drawn over the game in development builds. The
 /// open key (back quote) opens and closes it; it shows the last log lines and commands, takes a
 /// command line "<command> [value]" with completion hints (Tab) and recall of earlier commands
-/// (Up, Down), and sends each recognised command as Message::Cheat [Cheat, value, text] to its
+/// (Up, Down), and sends each recognised command as Message::Cheat (layout: core/bus/Message.h) to its
 /// subscribers (the profile, the scene service). With `debug` on it captures the log into its
 /// history. History is a bounded ring of the last kHistoryLimit entries, each line at most
 /// History::LineLimit bytes; the lines shown are laid out (split into coloured runs) only when the

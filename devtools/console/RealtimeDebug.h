@@ -11,7 +11,7 @@
 namespace Qorv {
 
 /// The console's log capture: it stands in front of the log's sink while it lives, tells its
-/// subscribers every line as Message::Debug [log type, text, context name, stack lines] and then
+/// subscribers every line as Message::Debug (layout: core/bus/Message.h) and then
 /// hands the line on to the sink that was there. It leaves the log as it found it, unless
 /// something else took the sink after it (that one is left in place).
 class RealtimeDebug final : public Engine::ILogSink, public ISender {

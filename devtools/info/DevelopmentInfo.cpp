@@ -2,6 +2,7 @@
 
 #include "core/types/ButtonKey.h"
 #include "core/registry/ExtensionsBase.h"
+#include "core/bus/MessageLayouts.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/desktop/DesktopPlatform.h"
@@ -176,8 +177,9 @@ void DevelopmentInfo::Toggle(DevelopmentInfoType type) {
 
 void DevelopmentInfo::Reaction(Qorv::Message message, const MessageParameters& parameters) {
     if (message != Qorv::Message::Button) return;
-    if (ExtensionMethods::Get<ButtonMode>(parameters, 0) != ButtonMode::Down) return;
-    switch (ExtensionMethods::Get<ButtonKey>(parameters, 0)) {
+    const auto [key, mode] = ButtonMessage::Read(parameters);
+    if (mode != ButtonMode::Down) return;
+    switch (key) {
     case ButtonKey::F8: Toggle(DevelopmentInfoType::Version); break;
     case ButtonKey::F9: Toggle(DevelopmentInfoType::FPS); break;
     case ButtonKey::F10: Toggle(DevelopmentInfoType::Ping); break;

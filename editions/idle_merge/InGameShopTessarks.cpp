@@ -5,6 +5,7 @@
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/IPayer.h"
 #include "core/contracts/ISounds.h"
+#include "core/bus/MessageLayouts.h"
 #include "core/types/Page.h"
 #include "data/DataLookups.h"
 #include "editions/idle_merge/reference/ReferenceBonusGrade.h"
@@ -49,10 +50,9 @@ void InGameShopTessarks::OnDestroyed() {
 void InGameShopTessarks::Reaction(Qorv::Message message, const MessageParameters& parameters) {
     StaticBehaviour::Reaction(message, parameters);
     if (message == Qorv::Message::ItemShopBuy) {
-        const auto type = ExtensionMethods::Get<ReferenceType>(parameters, 0);
-        const auto id = ExtensionMethods::Get<std::string>(parameters, 0);
+        const auto [type, id, fastBuy] = ItemShopBuyMessage::Read(parameters);
         if (type == ReferenceType::None || type == ReferenceType::Units)
-            BuyUnit(id, ExtensionMethods::Get<bool>(parameters, 0));
+            BuyUnit(id, fastBuy);
         else if (type == ReferenceType::PermatentBonuses)
             BuyPermanentBonus(id);
         else if (type == ReferenceType::TimeWarps)

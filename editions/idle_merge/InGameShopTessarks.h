@@ -21,9 +21,9 @@
 namespace Qorv {
 
 /// The idle merge edition's in-game shop (StaticType::InGameShop). The views never buy: they send
-/// Message::ItemShopBuy [ReferenceType, record id, fast buy] to the UI service, and this service
-/// pays with the profile and applies the purchase (a ship into a free slot, the next grade of an
-/// upgrade line, a time warp), then asks for the follow-up page and plays the buy sound.
+/// Message::ItemShopBuy (ItemShopBuyMessage, core/bus/MessageLayouts.h) to the UI service, and this
+/// service pays with the profile and applies the purchase (a ship into a free slot, the next grade
+/// of an upgrade line, a time warp), then asks for the follow-up page and plays the buy sound.
 /// Designer field: "soundUnitFastBuy".
 class InGameShopTessarks : public StaticBehaviour, public IInGameShop {
 public:

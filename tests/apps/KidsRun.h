@@ -96,6 +96,14 @@ public:
         }
         Engine::UI::Input::Headless().Down(at);
         Step();
+        // A balloon that flies in between the press and the release takes the release: again.
+        for (int attempt = 0; attempt < 5 && !SessionDriver::Below(SessionDriver::TopAt(at), object); ++attempt) {
+            Engine::UI::Input::Headless().Up(at);
+            Step();
+            Until([&] { return SessionDriver::Below(SessionDriver::TopAt(at), object); }, 3.0);
+            Engine::UI::Input::Headless().Down(at);
+            Step();
+        }
         Engine::UI::Input::Headless().Up(at);
         Wait(settle);
         return true;

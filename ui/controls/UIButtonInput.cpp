@@ -2,6 +2,7 @@
 
 #include "core/registry/ExtensionsBase.h"
 #include "core/bus/Message.h"
+#include "core/bus/MessageLayouts.h"
 #include "core/bus/MessageParameters.h"
 #include "core/registry/StaticType.h"
 #include "engine/SceneObject.h"
@@ -47,7 +48,8 @@ void UIButtonInput::OnDisabled() {
 }
 
 void UIButtonInput::Send(Qorv::ButtonMode mode) {
-    ExtensionsBase::Event(Qorv::StaticType::Input, Qorv::Message::Button, MessageParameters(buttonKey, mode));
+    ExtensionsBase::Event(Qorv::StaticType::Input, Qorv::Message::Button,
+                          ButtonMessage{buttonKey, mode}.Parameters());
 }
 
 } // namespace Qorv::UI

@@ -10,7 +10,7 @@
 namespace Qorv::UI {
 
 /// An on-screen button that acts like a hardware input button: while the pointer holds it, the
-/// input service (StaticType::Input) broadcasts Message::Button [buttonKey, ButtonMode]: Down when
+/// input service (StaticType::Input) broadcasts Message::Button (ButtonMessage): Down when
 /// pressed, Press every frame while held, Up when released. The pointer is heard through the
 /// object's PointerTrigger, added when missing. A button that stops being enabled (hidden with its
 /// page) while held is released, so no key stays held for good.

@@ -10,7 +10,7 @@ namespace Qorv {
 
 /// The network events service of the offline room (StaticType::NetEventsDispatcher). The room has
 /// one peer, this device, which is its master: RaiseEventAll hands the event straight back to the
-/// subscribers as Message::NetMessageReceive [NetEvent, the payload, the NetSender]; RaiseEvent
+/// subscribers as Message::NetMessageReceive (layout: core/bus/Message.h); RaiseEvent
 /// (to the other peers) reaches nobody. Receive is where a peer's event comes in, stamped with its
 /// sender. Events raised while one is being handed on wait their turn, so every subscriber hears
 /// them in the order they were raised.

@@ -8,6 +8,7 @@
 #include "action/weapons/NetChecks.h"
 #include "core/types/BattleResult.h"
 #include "core/registry/ExtensionsBase.h"
+#include "core/bus/MessageLayouts.h"
 #include "core/types/ResultContext.h"
 #include "core/types/StatisticParameter.h"
 
@@ -69,7 +70,7 @@ void OfflineMaster::OnNetEvent(const MessageParameters& parameters) {
         const ISync* sync = performer->Sync();
         if (!sync || !sync->IsMine()) return;
         // A frag of this device's player: the statistics and the frag ladder count it.
-        const MessageParameters frag{StatisticParameter::Frags, 1.0f, true};
+        const MessageParameters frag = StatisticUpdateMessage{StatisticParameter::Frags, 1.0f, true}.Parameters();
         ExtensionsBase::Reaction(Qorv::StaticType::Statistics, Qorv::Message::StatisticUpdate, frag);
         ExtensionsBase::Reaction(Qorv::StaticType::BattleRankSystem, Qorv::Message::StatisticUpdate, frag);
     } else if (event == NetEvent::Timer) {

@@ -11,7 +11,7 @@ class DeathmatchProcessor : public GameRulesBase {};
 
 /// Team against team: a joined player enters the team of its TeamID, and each death adds 1 to the
 /// score of the performer's team (a team mate's or one's own death too) and posts
-/// Message::SetTeamScore [int team, int score] to the UI hub.
+/// Message::SetTeamScore (layout: core/bus/Message.h) to the UI hub.
 class TeamDeathmatchProcessor : public GameRulesBase {
 public:
     void OnPlayerLoaded(INetPlayer* player) override;

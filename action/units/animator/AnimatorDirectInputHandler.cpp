@@ -5,6 +5,7 @@
 #include "action/units/contracts/AnimationType.h"
 #include "core/types/ButtonKey.h"
 #include "core/registry/ExtensionsBase.h"
+#include "core/bus/MessageLayouts.h"
 #include "engine/SceneObject.h"
 
 namespace Qorv {
@@ -28,8 +29,7 @@ void AnimatorDirectInputHandler::OnStarted() { ExtensionsBase::AddSubscriber(Qor
 void AnimatorDirectInputHandler::Reaction(Qorv::Message message, const MessageParameters& parameters) {
     const auto request = [this](auto... values) { Event(Qorv::Message::AnimationRequest, {values...}); };
     if (message == Qorv::Message::Button) {
-        const ButtonKey key = Get<ButtonKey>(parameters, 0);
-        const ButtonMode mode = Get<ButtonMode>(parameters, 0);
+        const auto [key, mode] = ButtonMessage::Read(parameters);
         const bool down = mode == ButtonMode::Down;
         const bool up = mode == ButtonMode::Up;
         if (!down && !up) return;

@@ -5,6 +5,7 @@
 #include "action/units/contracts/JumpState.h"
 #include "action/units/contracts/SpeedState.h"
 #include "core/types/ButtonKey.h"
+#include "core/bus/MessageLayouts.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -56,8 +57,7 @@ void AnimatorHandler::OnDisabled() {
 void AnimatorHandler::Reaction(Qorv::Message message, const MessageParameters& parameters) {
     switch (message) {
     case Qorv::Message::Button: {
-        const ButtonKey key = Get<ButtonKey>(parameters, 0);
-        const ButtonMode mode = Get<ButtonMode>(parameters, 0);
+        const auto [key, mode] = ButtonMessage::Read(parameters);
         if (key == ButtonKey::Jump && mode == ButtonMode::Down) {
             if (!jumpRoutine.IsRunning() && rigidbody.Get()) jumpRoutine = StartRoutine(JumpRoutine());
         } else if (key == ButtonKey::Sit && mode == ButtonMode::Down) {

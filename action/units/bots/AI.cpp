@@ -10,6 +10,7 @@
 #include "core/types/ButtonKey.h"
 #include "core/registry/ExtensionsBase.h"
 #include "action/units/contracts/IAIDispacther.h"
+#include "core/bus/MessageLayouts.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/cameras/Ray.h"
@@ -87,8 +88,8 @@ void AI::OnStarted() {
     if (pController.Get() && speed) idleReported = false;
     ApplySpeed();
     ResetPathTimer();
-    Event(Message::Button, {ButtonKey::Tab, ButtonMode::Down});
-    Event(Message::Button, {ButtonKey::Walk, ButtonMode::Down});
+    Event(Message::Button, ButtonMessage{ButtonKey::Tab, ButtonMode::Down}.Parameters());
+    Event(Message::Button, ButtonMessage{ButtonKey::Walk, ButtonMode::Down}.Parameters());
 }
 
 void AI::ApplySpeed() {

@@ -4,6 +4,7 @@
 #include "core/types/ButtonKey.h"
 #include "core/text/ColoredDebug.h"
 #include "core/registry/ExtensionsBase.h"
+#include "core/bus/MessageLayouts.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -62,9 +63,7 @@ void CameraSwitcher::OnDestroyed() {
 void CameraSwitcher::Reaction(Qorv::Message message, const MessageParameters& parameters) {
     switch (message) {
     case Qorv::Message::Button:
-        if (ExtensionMethods::Get<ButtonKey>(parameters, 0) == ButtonKey::SwitchCamera &&
-            ExtensionMethods::Get<ButtonMode>(parameters, 0) == ButtonMode::Down)
-            NextCamera(1);
+        if (ButtonMessage::Read(parameters).Is(ButtonKey::SwitchCamera, ButtonMode::Down)) NextCamera(1);
         break;
     case Qorv::Message::Destroy:
         if (Owner()) Owner()->SetActive(true);

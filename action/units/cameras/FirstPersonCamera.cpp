@@ -6,6 +6,7 @@
 #include "core/types/ButtonKey.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/IOptions.h"
+#include "core/bus/MessageLayouts.h"
 #include "data/settings/Clamper.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -77,9 +78,7 @@ void FirstPersonCamera::Reaction(Qorv::Message message, const MessageParameters&
     switch (message) {
     case Qorv::Message::Button: {
         Engine::Camera* hands = handsCamera.Get();
-        if (!hands || ExtensionMethods::Get<ButtonKey>(parameters, 0) != ButtonKey::Fire2 ||
-            ExtensionMethods::Get<ButtonMode>(parameters, 0) != ButtonMode::Down)
-            break;
+        if (!hands || !ButtonMessage::Read(parameters).Is(ButtonKey::Fire2, ButtonMode::Down)) break;
         ICameraEffecter* effecter = Effecter();
         const bool zoomed = effecter && effecter->InZoom();
         // Zooming in hides the hands; zooming out shows them again.

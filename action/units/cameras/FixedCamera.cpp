@@ -3,6 +3,7 @@
 #include "action/units/cameras/CameraMath.h"
 #include "core/types/ButtonKey.h"
 #include "core/registry/ExtensionsBase.h"
+#include "core/bus/MessageLayouts.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -38,8 +39,9 @@ void FixedCamera::OnStarted() {
 void FixedCamera::OnDestroyed() { ExtensionsBase::RemoveSubscriber(Qorv::StaticType::Input, this); }
 
 void FixedCamera::Reaction(Qorv::Message message, const MessageParameters& parameters) {
-    if (message != Qorv::Message::Button || ExtensionMethods::Get<ButtonMode>(parameters, 0) != ButtonMode::Down) return;
-    const ButtonKey key = ExtensionMethods::Get<ButtonKey>(parameters, 0);
+    if (message != Qorv::Message::Button) return;
+    const auto [key, mode] = ButtonMessage::Read(parameters);
+    if (mode != ButtonMode::Down) return;
     if (key == ButtonKey::LeftArrow) Move(-1);
     else if (key == ButtonKey::RightArrow) Move(1);
 }

@@ -8,7 +8,7 @@ namespace Qorv {
 
 /// The network events service of the network match service (StaticType::NetEventsDispatcher);
 /// not part of this program. Events received from peers reach its subscribers as
-/// Message::NetMessageReceive [NetEvent, then the payload]. Members in slot order.
+/// Message::NetMessageReceive (layout: core/bus/Message.h). Members in slot order.
 class INetEventsDispatcher : public virtual IStatic {
 public:
     ~INetEventsDispatcher() override = default;

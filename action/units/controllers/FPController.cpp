@@ -9,6 +9,7 @@
 #include "action/weapons/contracts/IWeaponBehaviour.h"
 #include "core/types/ButtonKey.h"
 #include "core/registry/ExtensionsBase.h"
+#include "core/bus/MessageLayouts.h"
 #include "data/settings/Clamper.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -87,8 +88,8 @@ void FPController::Jump(float deltaTime) {
 void FPController::Reaction(Qorv::Message message, const MessageParameters& parameters) {
     switch (message) {
     case Message::Button: {
-        if (ExtensionMethods::Get<ButtonMode>(parameters, 0) != ButtonMode::Down) break;
-        const ButtonKey key = ExtensionMethods::Get<ButtonKey>(parameters, 0);
+        const auto [key, mode] = ButtonMessage::Read(parameters);
+        if (mode != ButtonMode::Down) break;
         if (key == ButtonKey::Sit) {
             if (Engine::CharacterController* mover = character.Get())
                 mover->SetHeight(mover->Height() != 1.0f ? 1.0f : 2.0f);

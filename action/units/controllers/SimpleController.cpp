@@ -7,6 +7,7 @@
 #include "core/types/ButtonKey.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/IMainCamera.h"
+#include "core/bus/MessageLayouts.h"
 #include "data/settings/Clamper.h"
 #include "engine/SceneObject.h"
 #include "engine/cameras/Ray.h"
@@ -64,8 +65,7 @@ void SimpleController::Reaction(Qorv::Message message, const MessageParameters& 
     switch (message) {
     case Message::Button: {
         Event(message, parameters);
-        const ButtonKey key = ExtensionMethods::Get<ButtonKey>(parameters, 0);
-        const ButtonMode mode = ExtensionMethods::Get<ButtonMode>(parameters, 0);
+        const auto [key, mode] = ButtonMessage::Read(parameters);
         if (key == ButtonKey::Walk && mode == ButtonMode::Down) {
             if (!sprinted) SetCurrentState(currentState == SpeedState::Walk ? SpeedState::Run : SpeedState::Walk);
         } else if (key == ButtonKey::Sprint && mode == ButtonMode::Up) {

@@ -12,6 +12,7 @@
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/IEffectSettings.h"
 #include "core/contracts/IMainCamera.h"
+#include "core/bus/MessageLayouts.h"
 #include "core/utilities/ObjectUtilities.h"
 #include "action/weapons/contracts/IEntitiesContainer.h"
 #include "data/contracts/IWeaponEntity.h"
@@ -204,9 +205,11 @@ void WeaponBehavior::HandleButton(ButtonMode buttonMode, ButtonKey key) {
 
 void WeaponBehavior::Reaction(Qorv::Message message, const MessageParameters& parameters) {
     switch (message) {
-    case Qorv::Message::Button:
-        HandleButton(Get<ButtonMode>(parameters, 0), Get<ButtonKey>(parameters, 0));
+    case Qorv::Message::Button: {
+        const ButtonMessage button = ButtonMessage::Read(parameters);
+        HandleButton(button.mode, button.key);
         break;
+    }
     case Qorv::Message::Targetting:
         if (WeaponLogic* logic = Logic()) logic->SetTarget(Get<Engine::SceneObject*>(parameters, 0));
         break;

@@ -6,6 +6,7 @@
 #include "action/weapons/damage/HitPointsSystem.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/types/HitType.h"
+#include "core/bus/MessageLayouts.h"
 #include "data/settings/Clamper.h"
 #include "data/settings/Settings.h"
 #include "engine/Log.h"
@@ -110,9 +111,9 @@ void RemoteHPSystemProcessor::Process(int performerId, Engine::Collider* collide
     }
     if (attacker->IsMine() && damage > 0.0f) {
         ExtensionsBase::Reaction(StaticType::Statistics, Qorv::Message::StatisticUpdate,
-                                 {StatisticParameter::Damage, damage, true});
+                                 StatisticUpdateMessage{StatisticParameter::Damage, damage, true}.Parameters());
         ExtensionsBase::Reaction(StaticType::Statistics, Qorv::Message::StatisticUpdate,
-                                 {StatisticParameter::Hits, 1.0f, true});
+                                 StatisticUpdateMessage{StatisticParameter::Hits, 1.0f, true}.Parameters());
         ExtensionsBase::Reaction(StaticType::UI, Qorv::Message::BattleAchieveRequest,
                                  {std::string("iHit"), static_cast<int>(damage)});
     }

@@ -13,7 +13,7 @@ namespace Qorv::INTERACTIVES {
 
 /// Something in the world the controlled unit can use. While interactable it is listed with the
 /// interactives service (StaticType::InteractiveContainer), once however often it is made
-/// interactable; Use sends Message::Use [player id] to its subscribers (its reactors, and the unit
+/// interactable; Use sends Message::Use with the player id to its subscribers (its reactors, and the unit
 /// controller of a unit it sits on). Designer field: "interactable" (true). The highlight is the
 /// object's IHighlightableObject when none was set.
 class InteractiveBehavior : public SceneBehaviourBase, public SubscriberSender, public IInteractiveBehaviour {

@@ -10,6 +10,7 @@
 #include "core/types/ButtonKey.h"
 #include "core/text/ExtensionMethodsText.h"
 #include "core/registry/ExtensionsBase.h"
+#include "core/bus/MessageLayouts.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 
@@ -53,8 +54,7 @@ void InteractiveContainer::Reaction(Qorv::Message message, const MessageParamete
         if (auto* transform = Get<Engine::SceneObject*>(parameters, 0)) controller.Reset(transform);
         break;
     case Message::Button:
-        if (Get<ButtonKey>(parameters, 0) == ButtonKey::Use && Get<ButtonMode>(parameters, 0) == ButtonMode::Down)
-            UseCurrent();
+        if (ButtonMessage::Read(parameters).Is(ButtonKey::Use, ButtonMode::Down)) UseCurrent();
         break;
     default: break;
     }

@@ -22,7 +22,7 @@ namespace Qorv::INTERACTIVES {
 /// highlights each frame the one nearest to the controlled unit within "interactiveDistance" (4;
 /// the first listed of equal distances) and tells its subscribers Message::SetCurrentInteract
 /// [its transform] (no parameters for none) whenever that changes. It numbers reactors in order of
-/// registration and announces their uses with Message::UsedReactor [reactor id, player id].
+/// registration and announces their uses with Message::UsedReactor (layout: core/bus/Message.h).
 ///
 /// It hears Message::Choose (the first transform becomes the controlled unit), Button [Use, Down]
 /// (the local player uses the highlighted interactive, with the player id of the unit's network
@@ -47,7 +47,7 @@ public:
     bool IsEmpty() const override { return false; }
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::InteractiveContainer; }
 
-    /// Message::UsedReactor [id, player id] to the subscribers.
+    /// Message::UsedReactor to the subscribers.
     void UsedReactor(int id, int playerId) override;
     /// Gives the reactor the next id (0 first) and keeps it under it.
     void AddReactor(IInteractiveReactor* reactor) override;

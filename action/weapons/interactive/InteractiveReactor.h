@@ -20,7 +20,7 @@ namespace Qorv::INTERACTIVES {
 
 /// What using an interactive sets off. It registers with the interactives service when it starts
 /// (which gives it its id) and listens to its interactive (its object's when none was set): a
-/// Message::Use [player id] uses it. A use sets the animator's integer "parameter" to 1, withdraws
+/// Message::Use uses it. A use sets the animator's integer "parameter" to 1, withdraws
 /// a one-time reactor and its interactive, and is announced by the service (Message::UsedReactor).
 /// Designer fields: "animator", "parameter" ("State"), "oneTime" (false).
 class InteractiveReactor : public SceneBehaviourBase, public IInteractiveReactor {

@@ -6,6 +6,7 @@
 #include "core/types/ButtonKey.h"
 #include "core/text/ExtensionMethodsText.h"
 #include "core/registry/ExtensionsBase.h"
+#include "core/bus/MessageLayouts.h"
 #include "core/types/Page.h"
 #include "engine/Log.h"
 
@@ -21,8 +22,7 @@ std::string Inventory::Description() const { return "[Inventory] " + Name(); }
 
 void Inventory::Reaction(Qorv::Message message, const MessageParameters& parameters) {
     if (message != Message::Button) return;
-    if (Get<ButtonKey>(parameters, 0) != ButtonKey::Inventory || Get<ButtonMode>(parameters, 0) != ButtonMode::Down)
-        return;
+    if (!ButtonMessage::Read(parameters).Is(ButtonKey::Inventory, ButtonMode::Down)) return;
     ExtensionsBase::Reaction(Qorv::StaticType::UI, Message::RequestPage, {Page::Inventory, static_cast<IInventory*>(this)});
 }
 

@@ -3,6 +3,7 @@
 #include "action/weapons/behaviour/WeaponBehavior.h"
 #include "core/types/ButtonKey.h"
 #include "core/registry/ExtensionsBase.h"
+#include "core/bus/MessageLayouts.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -31,10 +32,10 @@ void Beam::OnDestroyed() {
 }
 
 void Beam::Reaction(Qorv::Message message, const MessageParameters& parameters) {
-    using ExtensionMethods::Get;
-    if (message != Qorv::Message::Button || Get<ButtonKey>(parameters, 0) != ButtonKey::Fire1) return;
-    const ButtonMode mode = Get<ButtonMode>(parameters, 0);
-    Owner()->SetActive(mode != ButtonMode::Up);
+    if (message != Qorv::Message::Button) return;
+    const ButtonMessage button = ButtonMessage::Read(parameters);
+    if (button.key != ButtonKey::Fire1) return;
+    Owner()->SetActive(button.mode != ButtonMode::Up);
 }
 
 void Beam::OnFrame() {

@@ -72,7 +72,7 @@ public:
     /// "[ItemExpierence]"; writing it does nothing.
     std::string Description() const override { return "[ItemExpierence]"; }
     void SetDescription(const std::string&) override {}
-    /// Message::RankUp [IRank]: the rank of the message (when it has one), then UpdateInfo.
+    /// Message::RankUp (layout: core/bus/Message.h): the rank of the message (when it has one), then UpdateInfo.
     void Reaction(Qorv::Message message, const MessageParameters& parameters) override;
 
     /// Draws the rank (nothing without one; the rank system's current rank is taken while none is

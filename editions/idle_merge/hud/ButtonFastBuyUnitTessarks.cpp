@@ -3,6 +3,7 @@
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/IPayer.h"
 #include "core/bus/Message.h"
+#include "core/bus/MessageLayouts.h"
 #include "core/bus/MessageParameters.h"
 #include "core/files/ReferenceType.h"
 #include "core/registry/StaticType.h"
@@ -103,7 +104,7 @@ void ButtonFastBuyUnitTessarks::FastBuy() {
     // The missing offer was reported when it was looked up.
     if (!offered) return;
     ExtensionsBase::Reaction(StaticType::UI, Message::ItemShopBuy,
-                             MessageParameters(ReferenceType::Units, offered->ReferenceId(), true));
+                             ItemShopBuyMessage{ReferenceType::Units, offered->ReferenceId(), true}.Parameters());
 }
 
 void ButtonFastBuyUnitTessarks::ShowNoSlotCaption() {

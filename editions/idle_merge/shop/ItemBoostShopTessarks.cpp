@@ -3,6 +3,7 @@
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/ILocalization.h"
 #include "core/bus/Message.h"
+#include "core/bus/MessageLayouts.h"
 #include "core/files/ReferenceType.h"
 #include "core/registry/StaticType.h"
 #include "data/prices/IPrice.h"
@@ -73,7 +74,7 @@ std::string ItemBoostShopTessarks::LineId() const {
 void ItemBoostShopTessarks::Buy() {
     if (!bonusData.Get()) return;
     ExtensionsBase::Reaction(Qorv::StaticType::UI, Qorv::Message::ItemShopBuy,
-                             {ReferenceType::PermatentBonuses, LineId()});
+                             ItemShopBuyMessage{ReferenceType::PermatentBonuses, LineId()}.Parameters());
     if (bonusData.Get()) UpdateItem();
 }
 

@@ -4,6 +4,7 @@
 #include "core/contracts/ILocalization.h"
 #include "core/contracts/ISounds.h"
 #include "core/bus/Message.h"
+#include "core/bus/MessageLayouts.h"
 #include "core/types/Page.h"
 #include "core/files/ReferenceType.h"
 #include "core/registry/StaticType.h"
@@ -77,7 +78,7 @@ void ItemShopBoostTessarks::Buy() {
     if (!designer || !designer->Price()->Check(Payer())) return;
     const int64_t before = record->Count();
     ExtensionsBase::Reaction(Qorv::StaticType::UI, Qorv::Message::ItemShopBuy,
-                             {ReferenceType::TimeWarps, record->ReferenceId()});
+                             ItemShopBuyMessage{ReferenceType::TimeWarps, record->ReferenceId()}.Parameters());
     // The congratulation only for a warp that was bought.
     if (warp.Get() && record->Count() > before)
         ExtensionsBase::Reaction(Qorv::StaticType::UI, Qorv::Message::SetPage,

@@ -3,6 +3,7 @@
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/ILocalization.h"
 #include "core/bus/Message.h"
+#include "core/bus/MessageLayouts.h"
 #include "core/files/ReferenceType.h"
 #include "core/registry/StaticType.h"
 #include "data/player/DataCollection.h"
@@ -90,7 +91,7 @@ void ItemShopOthersTessarks::Buy() {
         return;
     }
     ExtensionsBase::Reaction(Qorv::StaticType::UI, Qorv::Message::ItemShopBuy,
-                             {ReferenceType::PermatentBonuses, line->ReferenceId()});
+                             ItemShopBuyMessage{ReferenceType::PermatentBonuses, line->ReferenceId()}.Parameters());
 }
 
 void ItemShopOthersTessarks::SetVisibleInRect(const Engine::UI::Rect& rect) { Shop::SetVisibleInRect(*this, rect); }

@@ -3,6 +3,7 @@
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/ILocalization.h"
 #include "core/bus/Message.h"
+#include "core/bus/MessageLayouts.h"
 #include "core/files/ReferenceType.h"
 #include "core/registry/StaticType.h"
 #include "data/prices/IPrice.h"
@@ -89,7 +90,7 @@ void ItemShopTycoonTessarks::Buy() {
     DataPermanentBonus* line = bonuses.Get();
     if (!line) return;
     ExtensionsBase::Reaction(Qorv::StaticType::UI, Qorv::Message::ItemShopBuy,
-                             {ReferenceType::PermatentBonuses, line->ReferenceId()});
+                             ItemShopBuyMessage{ReferenceType::PermatentBonuses, line->ReferenceId()}.Parameters());
     UpdateItem();
 }
 

@@ -6,6 +6,7 @@
 #include "core/contracts/IPayer.h"
 #include "core/files/ReferenceType.h"
 #include "core/registry/StaticType.h"
+#include "core/bus/MessageLayouts.h"
 #include "data/player/DataCollection.h"
 #include "data/prices/IPrice.h"
 #include "data/requirements/RequirementUnitLevel.h"
@@ -200,7 +201,7 @@ void ItemShopUnitTessarks::Buy() {
         return;
     }
     ExtensionsBase::Reaction(Qorv::StaticType::UI, Qorv::Message::ItemShopBuy,
-                             {ReferenceType::Units, unit->ReferenceId()});
+                             ItemShopBuyMessage{ReferenceType::Units, unit->ReferenceId()}.Parameters());
     UpdateItem();
 }
 

@@ -3,6 +3,7 @@
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/IAnalitycs.h"
 #include "core/bus/Message.h"
+#include "core/bus/MessageLayouts.h"
 #include "core/files/ReferenceType.h"
 #include "data/DataLookups.h"
 #include "data/player/DataCollection.h"
@@ -27,9 +28,8 @@ void InGameShopZivida::Reaction(Qorv::Message message, const MessageParameters& 
     if (message == Qorv::Message::ProfileLoaded) {
         CacheCollections();
     } else if (message == Qorv::Message::ItemShopBuy) {
-        const auto type = ExtensionMethods::Get<ReferenceType>(parameters, 0);
-        const auto id = ExtensionMethods::Get<std::string>(parameters, 0);
-        if (type == ReferenceType::None || type == ReferenceType::Units) BuyUnit(id, ExtensionMethods::Get<bool>(parameters, 0));
+        const auto [type, id, fastBuy] = ItemShopBuyMessage::Read(parameters);
+        if (type == ReferenceType::None || type == ReferenceType::Units) BuyUnit(id, fastBuy);
         else if (type == ReferenceType::PermatentBonuses) BuyPermanentBonus(id);
         else if (type == ReferenceType::TimeWarps) BuyTimeWarp(id);
     }

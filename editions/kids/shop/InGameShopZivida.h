@@ -17,9 +17,9 @@ class DataCollection;
 namespace Qorv::ZIVIDA {
 
 /// The kids' edition's in-game shop service (StaticType::InGameShop). It takes
-/// Message::ItemShopBuy [ReferenceType, id, fast buy] like the idle merge edition's shop: None or
-/// Units buy a ship, PermatentBonuses an upgrade grade, TimeWarps a time warp, other types
-/// nothing. The kids' profile holds none of those collections (cached when the profile has
+/// Message::ItemShopBuy (ItemShopBuyMessage, core/bus/MessageLayouts.h) like the idle merge edition's
+/// shop: None or Units buy a ship, PermatentBonuses an upgrade grade, TimeWarps a time warp,
+/// other types nothing. The kids' profile holds none of those collections (cached when the profile has
 /// loaded), so every request is dropped and nothing is paid. The ships, board and upgrade lines
 /// belong to the idle merge edition, whose library builds on this one: a request whose collection
 /// does exist is refused with an error line rather than half carried out.

@@ -152,11 +152,17 @@ protected:
     /// whatever lies on top.
     void Tap(Engine::SceneObject* object) {
         const glm::vec2 at = Centre(object);
-        for (int frame = 0; frame < static_cast<int>(3.0 / Frame) && !OnTop(object, at); ++frame) Step();
-        Engine::UI::Input::Headless().Down(at);
-        Step();
-        Engine::UI::Input::Headless().Up(at);
-        Step();
+        // A balloon that flies in between the press and the release takes the release: the tap
+        // is tried again, as a child would.
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            for (int frame = 0; frame < static_cast<int>(3.0 / Frame) && !OnTop(object, at); ++frame) Step();
+            Engine::UI::Input::Headless().Down(at);
+            Step();
+            const bool held = OnTop(object, at);
+            Engine::UI::Input::Headless().Up(at);
+            Step();
+            if (held) return;
+        }
     }
 
     static bool OnTop(const Engine::SceneObject* object, glm::vec2 at) {
