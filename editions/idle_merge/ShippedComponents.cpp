@@ -6,6 +6,7 @@
 #include "data/DataComponents.h"
 #include "editions/idle_merge/TessarksComponents.h"
 #include "editions/kids/KidsComponents.h"
+#include "editions/shooter/ShooterComponents.h"
 #include "engine/animation/AnimationComponents.h"
 #include "engine/cameras/CameraComponents.h"
 #include "engine/audio/AudioComponents.h"
@@ -50,6 +51,7 @@ void RegisterShippedGameComponents() {
     RegisterActionComponents();
     RegisterTessarksComponents();
     ZIVIDA::RegisterKidsComponents();
+    RegisterShooterComponents();
     // Link addresses that are configuration (the privacy policy) come from the services' file.
     UI::SetLinkConfiguration([](std::string_view name) { return ServiceConfig::Get(name, ""); });
 }

@@ -1,0 +1,105 @@
+#pragma once
+
+// The shooter screens' tests: a world with the real page router (UIMain on a canvas), the shooter's
+// components registered, a bus watcher on the router, in-memory stored settings, a temporary data
+// folder and, when asked, the player data (file store, designer container, profile) of a fresh
+// player whose designer login default is empty. Frames are 1/60 s.
+
+#include "core/ISubscriber.h"
+#include "core/Message.h"
+#include "core/MessageParameters.h"
+#include "core/StaticBehaviour.h"
+#include "core/StaticType.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Settings.h"
+#include "engine/World.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Qorv {
+class ProfileBase;
+namespace UI {
+class UIMain;
+}
+} // namespace Qorv
+
+namespace QorvShooterTest {
+
+/// Records every message it hears.
+class Watcher : public Qorv::ISubscriber {
+public:
+    struct Received {
+        Qorv::Message message;
+        Qorv::MessageParameters parameters;
+    };
+    std::vector<Received> received;
+
+    std::string Description() const override { return "[Watcher]"; }
+    void SetDescription(const std::string&) override {}
+    void Reaction(Qorv::Message message, const Qorv::MessageParameters& parameters) override;
+    /// The parameters of every message of that kind, in order.
+    std::vector<Qorv::MessageParameters> All(Qorv::Message message) const;
+    size_t Count(Qorv::Message message) const { return All(message).size(); }
+    void Clear() { received.clear(); }
+};
+
+/// A service of any type that only records what reaches its Reaction.
+class RecordingService : public Qorv::StaticBehaviour {
+public:
+    Qorv::StaticType type = Qorv::StaticType::StaticPattern;
+    Watcher heard;
+    Qorv::StaticType StaticType() const override { return type; }
+    void Reaction(Qorv::Message message, const Qorv::MessageParameters& parameters) override {
+        heard.Reaction(message, parameters);
+    }
+};
+
+class ShooterFixture : public ::testing::Test {
+protected:
+    static constexpr double FrameTime = 1.0 / 60.0;
+
+    ShooterFixture();
+    ~ShooterFixture() override;
+
+    void Step(int frames = 1);
+    void Seconds(double seconds);
+
+    /// The router on a canvas named "UI" (started at the next frame), watched by watcher.
+    Qorv::UI::UIMain& MakeRouter();
+    /// The file store, a designer container with an empty login default and credits of
+    /// 1000 and the data profile, stepped until it has loaded.
+    Qorv::ProfileBase& MakePlayerData();
+    /// Stores the player data at once (the program does at quit).
+    void SavePlayerData();
+    /// The next run on this device: the world goes (the player data is written first), the stored
+    /// settings stay, the save registry forgets its parameters; a new world is made.
+    void Restart();
+
+    /// Sends a message to the router's Reaction, as components do.
+    static void Send(Qorv::Message message, const Qorv::MessageParameters& parameters = {});
+
+    /// An object with a rectangle under parent (or a root), active.
+    Engine::SceneObject* UIObject(const std::string& name, Engine::SceneObject* parent = nullptr);
+    /// A component of T on a new UI object under the canvas (or parent).
+    template <class T>
+    T* Make(const std::string& name, Engine::SceneObject* parent = nullptr) {
+        return UIObject(name, parent ? parent : canvas)->AddComponent<T>();
+    }
+
+    Engine::LogCapture log;
+    Engine::TempDataFolder folder;
+    std::unique_ptr<Engine::World> world;
+    Watcher watcher;
+    Engine::SceneObject* canvas = nullptr;
+    Qorv::ProfileBase* data = nullptr;
+
+private:
+    std::unique_ptr<Engine::ISettingsStore> previousStore;
+};
+
+} // namespace QorvShooterTest
