@@ -10,6 +10,7 @@
 #include "data/profile/Saves.h"
 #include "data/reference/ReferencesContainerBase.h"
 #include "editions/shooter/ShooterComponents.h"
+#include "engine/Assets.h"
 #include "engine/Json.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -18,7 +19,10 @@
 #include "engine/ui/SelectableComponents.h"
 #include "flow/FlowComponents.h"
 #include "ui/UIComponents.h"
+#include "ui/items/ItemsFactory.h"
 #include "ui/pages/UIMain.h"
+
+#include "tests/support/SourceDir.h"
 
 namespace QorvShooterTest {
 
@@ -44,7 +48,8 @@ Engine::ValueDict Dict(std::string_view json) {
 
 } // namespace
 
-ShooterFixture::ShooterFixture() : world(std::make_unique<Engine::World>()) {
+ShooterFixture::ShooterFixture() : world(std::make_unique<Engine::World>()), previousAssets(Engine::Assets::Root()) {
+    Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "assets");
     previousStore = Engine::Settings::SetCurrent(nullptr);
     Qorv::Saves::ResetInstance();
     Engine::UI::RegisterCanvasComponents();
@@ -62,6 +67,12 @@ ShooterFixture::~ShooterFixture() {
     world.reset();
     Qorv::Saves::ResetInstance();
     Engine::Settings::SetCurrent(std::move(previousStore));
+    Engine::Assets::SetRoot(previousAssets);
+}
+
+void ShooterFixture::MakeItemsFactory() {
+    auto* factory = world->CreateObject("ItemsFactory")->AddComponent<Qorv::UI::ItemsFactory>();
+    factory->pathToItems = "UI/Arena/Items";
 }
 
 void ShooterFixture::Step(int frames) {

@@ -2,7 +2,7 @@
 
 // The shooter screens' tests: a world with the real page router (UIMain on a canvas), the shooter's
 // components registered, a bus watcher on the router, in-memory stored settings, a temporary data
-// folder and, when asked, the player data (file store, designer container, profile) of a fresh
+// folder, the assets of the source tree and, when asked, the player data (file store, designer container, profile) of a fresh
 // player whose designer login default is empty. Frames are 1/60 s.
 
 #include "core/ISubscriber.h"
@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,8 @@ protected:
     /// The file store, a designer container with an empty login default and credits of
     /// 1000 and the data profile, stepped until it has loaded.
     Qorv::ProfileBase& MakePlayerData();
+    /// The items factory over the shooter's templates (UI/Arena/Items).
+    void MakeItemsFactory();
     /// Stores the player data at once (the program does at quit).
     void SavePlayerData();
     /// The next run on this device: the world goes (the player data is written first), the stored
@@ -100,6 +103,7 @@ protected:
 
 private:
     std::unique_ptr<Engine::ISettingsStore> previousStore;
+    std::filesystem::path previousAssets;
 };
 
 } // namespace QorvShooterTest

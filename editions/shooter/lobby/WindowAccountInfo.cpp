@@ -1,0 +1,65 @@
+#include "editions/shooter/lobby/WindowAccountInfo.h"
+
+#include "core/ExtensionMethodsText.h"
+#include "core/ExtensionsBase.h"
+#include "core/ILocalization.h"
+#include "core/ReferenceType.h"
+#include "data/contracts/IRank.h"
+#include "data/contracts/IRankSystem.h"
+#include "data/player/DataResource.h"
+#include "data/player/DataString.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/RichText.h"
+
+namespace Qorv::UI {
+
+std::string WindowAccountInfo::Description() const { return "[WindowAccountInfo] " + Owner()->Name(); }
+
+void WindowAccountInfo::OnCreated() {
+    Window::OnCreated();
+    Bind();
+}
+
+void WindowAccountInfo::Bind() {
+    if (!dataLogin.Get()) dataLogin.Reset(ExtensionsBase::GetData<DataString>(ReferenceType::Strings, dataLoginId));
+    if (!dataCredits.Get()) {
+        DataResource* record = ExtensionsBase::GetData<DataResource>(ReferenceType::Resources, "resources.credits");
+        dataCredits.Reset(record);
+        if (record) creditsChanged = record->OnChangedItem.Connect([this] { UpdateInfo(); });
+    }
+    UpdateInfo();
+}
+
+void WindowAccountInfo::Reaction(Qorv::Message message, const MessageParameters& parameters) {
+    Window::Reaction(message, parameters);
+    switch (message) {
+    case Qorv::Message::ProfileLoaded: Bind(); break;
+    case Qorv::Message::RankUp:
+    case Qorv::Message::UpdateProfileInfo: UpdateInfo(); break;
+    default: break;
+    }
+}
+
+void WindowAccountInfo::AfterShow(const MessageParameters& parameters) {
+    Window::AfterShow(parameters);
+    Bind();
+}
+
+void WindowAccountInfo::UpdateInfo() {
+    if (Engine::UI::Text* text = login.Get()) {
+        DataString* record = dataLogin.Get();
+        text->SetText(record ? Engine::UI::EscapeRichText(record->Value()) : std::string("UNKNOWN"));
+    }
+    auto* ranks = ExtensionsBase::Exists(Qorv::StaticType::RankSystem)
+                      ? ExtensionsBase::Instance<IRankSystem>(Qorv::StaticType::RankSystem)
+                      : nullptr;
+    if (IRank* current = ranks ? ranks->Current() : nullptr) {
+        if (Engine::UI::Image* bar = expa.Get()) bar->SetFillAmount(current->Expa().Percent());
+        if (Engine::UI::Text* text = level.Get()) text->SetText(ExtensionMethods::Translate(current->Name()));
+        if (Engine::UI::Image* icon = rank.Get()) icon->SetSprite(current->IconSprite());
+    }
+    if (DataResource* record = dataCredits.Get())
+        if (Engine::UI::Text* text = credits.Get()) text->SetText(ExtensionMethods::ToFormatNumberSimple(record->Value()));
+}
+
+} // namespace Qorv::UI

@@ -1,0 +1,26 @@
+#include "editions/shooter/lobby/WindowMode.h"
+
+#include "core/ExtensionMethodsText.h"
+#include "core/ExtensionsBase.h"
+#include "core/IMapEntity.h"
+#include "core/ISceneManager.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+
+namespace Qorv::UI {
+
+std::string WindowMode::Description() const { return "[WindowMode] " + Owner()->Name(); }
+
+void WindowMode::AfterShow(const MessageParameters& parameters) {
+    Window::AfterShow(parameters);
+    auto* scenes = ExtensionsBase::Exists(Qorv::StaticType::SceneManager)
+                       ? ExtensionsBase::Instance<ISceneManager>(Qorv::StaticType::SceneManager)
+                       : nullptr;
+    const std::vector<IMapEntity*> maps = scenes ? scenes->GetMapsByType(MapType::Battle) : std::vector<IMapEntity*>();
+    Engine::Log::Warning(ExtensionMethods::Format("'{0}' show: maps: '{1}'", Owner()->Name(), maps.size()), this);
+    items.Clear();
+    Engine::SceneObject* parent = mapsRoot.Get() ? mapsRoot.Get() : Owner();
+    for (IMapEntity* map : maps) items.Create(UIItemType::ItemMap, parent, MessageParameters(dynamic_cast<Engine::Object*>(map)));
+}
+
+} // namespace Qorv::UI

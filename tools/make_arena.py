@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+"""Writes the shooter's scene (assets/scenes/Arena.json) and its item templates
+(assets/UI/Arena/Items/ItemType/*.json) from the layout below. Run it from the repository root after
+changing the layout: python3 tools/make_arena.py. The pictures the layout names come from
+tools/make_pictures.py (UI/Common and UI/Arena)."""
+
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+# Palette of the screens: the shipped game's dark panels with light text.
+INK = [0.12, 0.14, 0.2, 1.0]
+LIGHT = [0.96, 0.97, 1.0, 1.0]
+GOLD = [1.0, 0.82, 0.3, 1.0]
+GREY = [0.75, 0.78, 0.85, 1.0]
+
+
+class Tree:
+    """Objects with ids; a reference to an object is {"ref": id} by its key."""
+
+    def __init__(self, first=1):
+        self.next = first
+        self.ids = {}
+
+    def id(self, key):
+        if key not in self.ids:
+            self.ids[key] = self.next
+            self.next += 1
+        return self.ids[key]
+
+    def node(self, key, name, components, children=(), active=True):
+        oid = self.id(key)
+        obj = {"id": oid, "name": name, "components": components}
+        if not active:
+            obj["active"] = False
+        if children:
+            obj["children"] = list(children)
+        return obj
+
+    def ref(self, key):
+        return {"ref": self.id(key)}
+
+
+def rect(anchor_min=(0.5, 0.5), anchor_max=None, pos=(0.0, 0.0), size=(100.0, 100.0), pivot=None):
+    out = {"type": "RectTransform", "anchorMin": [float(v) for v in anchor_min],
+           "anchorMax": [float(v) for v in (anchor_max or anchor_min)],
+           "anchoredPosition": [float(v) for v in pos], "sizeDelta": [float(v) for v in size]}
+    if pivot:
+        out["pivot"] = [float(v) for v in pivot]
+    return out
+
+
+def stretch(inset=0.0):
+    return rect((0, 0), (1, 1), (0, 0), (-2 * inset, -2 * inset))
+
+
+def image(path=None, raycast=False, color=None, sliced=False, fill=False):
+    out = {"type": "Image", "raycastTarget": raycast}
+    if path:
+        out["sprite"] = {"path": path}
+    if color:
+        out["color"] = color
+    if sliced:
+        out["imageType"] = 1
+    if fill:
+        out["imageType"] = 3
+        out["fillMethod"] = 0
+        out["fillAmount"] = 1.0
+    return out
+
+
+def text(value, size=40, color=None, align=4, rich=False):
+    out = {"type": "Text", "text": value, "fontSize": size, "alignment": align, "raycastTarget": False,
+           "color": color or LIGHT}
+    if rich:
+        out["richText"] = True
+    return out
+
+
+def write(path, data):
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w", encoding="utf-8") as out:
+        json.dump(data, out, indent=1)
+        out.write("\n")
+
+
+def template(name, build):
+    tree = Tree()
+    write("assets/UI/Arena/Items/ItemType/%s.json" % name, {"name": name, "object": build(tree)})
+
+
+# ---- item templates ----
+
+def item_map(t):
+    t.id("root")
+    return t.node("root", "ItemMap", [
+        rect(size=(940, 220)),
+        image("UI/Common/panel_dark", sliced=True),
+        {"type": "ItemMap", "image": t.ref("icon"), "toggle": t.ref("toggle"), "title": t.ref("title")},
+    ], [
+        t.node("icon", "Icon", [rect((0, 0.5), pos=(120, 0), size=(180, 180)), image(None)]),
+        t.node("title", "Title", [rect((0, 0), (1, 1), (60, 0), (-420, -20)), text("", 34, align=3)]),
+        t.node("toggle", "Toggle", [rect((1, 0.5), pos=(-100, 0), size=(120, 120)),
+                                    image("UI/Common/toggle_off", raycast=True),
+                                    {"type": "Toggle", "isOn": True, "graphic": t.ref("check")}], [
+            t.node("check", "Check", [stretch(), image("UI/Common/toggle_on")]),
+        ]),
+    ])
+
+
+def main():
+    template("ItemMap", item_map)
+
+
+if __name__ == "__main__":
+    main()
