@@ -110,8 +110,73 @@ def item_map(t):
     ])
 
 
+def button(t, key, name, rect_, picture, label, size=40, target=None, method=None, component=None, arg=None,
+           active=True, label_key=None):
+    calls = []
+    if target is not None:
+        call = {"target": t.ref(target), "component": component, "method": method}
+        if arg is not None:
+            call["argument"] = arg
+        calls.append(call)
+    children = []
+    if label is not None:
+        children.append(t.node(label_key or (key + ".label"), "Label", [stretch(8), text(label, size)]))
+    return t.node(key, name, [rect_, image(picture, raycast=True, sliced=True),
+                              {"type": "Button", "onClick": calls}], children, active=active)
+
+
+def item_selector(t):
+    t.id("root")
+    return t.node("root", "ItemWindowSelectItem", [
+        rect(size=(300, 300)),
+        image("UI/Common/panel_dark", raycast=True, sliced=True),
+        {"type": "Button"},
+        {"type": "ItemSelector", "itemIcon": t.ref("icon"), "indexTitle": t.ref("index"),
+         "itemTitle": t.ref("title"), "lockElement": t.ref("lock"), "selectionBorder": t.ref("border")},
+    ], [
+        t.node("border", "Border", [stretch(-6), image("UI/Common/tutorial_highlight", sliced=True)], active=False),
+        t.node("icon", "Icon", [rect((0.5, 0.5), pos=(0, 20), size=(220, 160)), image(None)]),
+        t.node("index", "Index", [rect((0, 1), pos=(40, -36), size=(60, 60)), text("", 36, GOLD)]),
+        t.node("title", "Title", [rect((0, 0), (1, 0), (0, 40), (-16, 60)), text("", 30)]),
+        t.node("lock", "Lock", [rect(size=(120, 120)), image("UI/Board/tile_locked")], active=False),
+    ])
+
+
+def item_customization_slot(t):
+    t.id("root")
+    return t.node("root", "ItemCustomizationSlot", [
+        rect(size=(900, 120)),
+        image("UI/Common/panel_dark", sliced=True),
+        {"type": "ItemCustomizationSlot", "currentItem": t.ref("current"), "nextButton": t.ref("next"),
+         "previousButton": t.ref("previous")},
+    ], [
+        button(t, "previous", "Previous", rect((0, 0.5), pos=(70, 0), size=(100, 100)), "UI/Common/button_blue", "<"),
+        t.node("current", "Current", [rect((0, 0), (1, 1), (0, 0), (-260, 0)), text("", 36)]),
+        button(t, "next", "Next", rect((1, 0.5), pos=(-70, 0), size=(100, 100)), "UI/Common/button_blue", ">"),
+    ])
+
+
+def item_unit(t):
+    t.id("root")
+    return t.node("root", "ItemUnit", [
+        rect(size=(260, 300)),
+        image("UI/Common/panel_dark", raycast=True, sliced=True),
+        {"type": "Toggle", "graphic": t.ref("chosen"),
+         "onValueChanged": [{"target": t.ref("root"), "component": "ToggleReactor", "method": "Select"}]},
+        {"type": "ToggleReactor"},
+        {"type": "ItemUnit", "title": t.ref("title"), "icon": t.ref("icon")},
+    ], [
+        t.node("chosen", "Chosen", [stretch(-6), image("UI/Common/tutorial_highlight", sliced=True)]),
+        t.node("icon", "Icon", [rect((0.5, 0.5), pos=(0, 30), size=(200, 200)), image(None)]),
+        t.node("title", "Title", [rect((0, 0), (1, 0), (0, 40), (-16, 60)), text("", 30)]),
+    ])
+
+
 def main():
     template("ItemMap", item_map)
+    template("ItemWindowSelectItem", item_selector)
+    template("ItemCustomizationSlot", item_customization_slot)
+    template("ItemUnit", item_unit)
 
 
 if __name__ == "__main__":

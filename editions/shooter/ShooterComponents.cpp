@@ -1,5 +1,16 @@
 #include "editions/shooter/ShooterComponents.h"
 
+#include "editions/shooter/EntityAssets.h"
+#include "editions/shooter/hangar/CloakSet.h"
+#include "editions/shooter/hangar/ItemSelector.h"
+#include "editions/shooter/hangar/PlayerParameter.h"
+#include "editions/shooter/hangar/SetsContainer.h"
+#include "editions/shooter/hangar/SkinSelector.h"
+#include "editions/shooter/hangar/WeaponToggleContainer.h"
+#include "editions/shooter/hangar/WindowCloakroom.h"
+#include "editions/shooter/hangar/WindowEquipment.h"
+#include "editions/shooter/hangar/WindowGuns.h"
+#include "editions/shooter/hangar/WindowZindle.h"
 #include "editions/shooter/lobby/ButtonToBattle.h"
 #include "editions/shooter/lobby/ItemMap.h"
 #include "editions/shooter/lobby/PanelWaiting.h"
@@ -17,6 +28,7 @@
 namespace Qorv {
 
 void RegisterShooterComponents() {
+    UseShooterEntityAssets();
     using Engine::ComponentRegistry;
     using Engine::UI::PersistentMethods;
     // Login and the name label.
@@ -38,6 +50,24 @@ void RegisterShooterComponents() {
     ComponentRegistry::Register<UI::PanelWaiting>("PanelWaiting");
     ComponentRegistry::Register<UI::WindowApplyOperation>("WindowApplyOperation");
     ComponentRegistry::Register<UI::WindowLock>("WindowLock");
+    // The hangar and its slot selectors.
+    ComponentRegistry::Register<UI::WindowGuns>("WindowGuns");
+    PersistentMethods::Register<UI::WindowGuns>("CloseWindow", &UI::WindowGuns::CloseWindow);
+    ComponentRegistry::Register<UI::WindowZindle>("WindowZindle");
+    ComponentRegistry::Register<UI::WindowEquipment>("WindowEquipment");
+    ComponentRegistry::Register<UI::WeaponToggleContainer>("WeaponToggleContainer");
+    ComponentRegistry::Register<UI::PlayerParameter>("PlayerParameter");
+    ComponentRegistry::Register<UI::ItemSelector>("ItemSelector");
+    PersistentMethods::Register<UI::ItemSelector>("OnClick", &UI::ItemSelector::OnClick);
+    PersistentMethods::Register<UI::ItemSelector>("CloseWindow", &UI::ItemSelector::CloseWindow);
+    // The cloakroom and the skin sets.
+    ComponentRegistry::Register<UI::WindowCloakroom>("WindowCloakroom");
+    PersistentMethods::Register<UI::WindowCloakroom>("CloseWindow", &UI::WindowCloakroom::CloseWindow);
+    ComponentRegistry::Register<CloakSet>("CloakSet");
+    ComponentRegistry::Register<SetsContainer>("SetsContainer");
+    ComponentRegistry::Register<UI::SkinSelector>("SkinSelector");
+    PersistentMethods::Register<UI::SkinSelector>("Next", &UI::SkinSelector::Next);
+    PersistentMethods::Register<UI::SkinSelector>("Previous", &UI::SkinSelector::Previous);
 }
 
 } // namespace Qorv

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include "editions/shooter/ShooterService.h"
 
 namespace Qorv::UI {
 
@@ -22,9 +23,7 @@ std::string Upper(std::string text) {
 }
 
 std::string CurrentRankName() {
-    auto* ranks = ExtensionsBase::Exists(Qorv::StaticType::RankSystem)
-                      ? ExtensionsBase::Instance<IRankSystem>(Qorv::StaticType::RankSystem)
-                      : nullptr;
+    auto* ranks = ShooterService<IRankSystem>(Qorv::StaticType::RankSystem);
     IRank* rank = ranks ? ranks->Current() : nullptr;
     return rank ? ExtensionMethods::Translate(rank->Name()) : std::string();
 }

@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 
 #include <string>
+#include "editions/shooter/ShooterService.h"
 
 namespace Qorv::UI {
 
@@ -33,9 +34,7 @@ void PanelWaiting::Reaction(Qorv::Message message, const MessageParameters& para
     switch (message) {
     case Qorv::Message::Connected:
     case Qorv::Message::Disconnected: {
-        auto* connector = ExtensionsBase::Exists(Qorv::StaticType::Connector)
-                              ? ExtensionsBase::Instance<IConnector>(Qorv::StaticType::Connector)
-                              : nullptr;
+        auto* connector = ShooterService<IConnector>(Qorv::StaticType::Connector);
         if (connector && count.Get()) count.Get()->SetText(std::to_string(connector->PlayersCount()));
         break;
     }

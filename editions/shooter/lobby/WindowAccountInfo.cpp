@@ -10,6 +10,7 @@
 #include "data/player/DataString.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/RichText.h"
+#include "editions/shooter/ShooterService.h"
 
 namespace Qorv::UI {
 
@@ -50,9 +51,7 @@ void WindowAccountInfo::UpdateInfo() {
         DataString* record = dataLogin.Get();
         text->SetText(record ? Engine::UI::EscapeRichText(record->Value()) : std::string("UNKNOWN"));
     }
-    auto* ranks = ExtensionsBase::Exists(Qorv::StaticType::RankSystem)
-                      ? ExtensionsBase::Instance<IRankSystem>(Qorv::StaticType::RankSystem)
-                      : nullptr;
+    auto* ranks = ShooterService<IRankSystem>(Qorv::StaticType::RankSystem);
     if (IRank* current = ranks ? ranks->Current() : nullptr) {
         if (Engine::UI::Image* bar = expa.Get()) bar->SetFillAmount(current->Expa().Percent());
         if (Engine::UI::Text* text = level.Get()) text->SetText(ExtensionMethods::Translate(current->Name()));

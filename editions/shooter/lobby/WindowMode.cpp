@@ -6,6 +6,7 @@
 #include "core/ISceneManager.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "editions/shooter/ShooterService.h"
 
 namespace Qorv::UI {
 
@@ -13,9 +14,7 @@ std::string WindowMode::Description() const { return "[WindowMode] " + Owner()->
 
 void WindowMode::AfterShow(const MessageParameters& parameters) {
     Window::AfterShow(parameters);
-    auto* scenes = ExtensionsBase::Exists(Qorv::StaticType::SceneManager)
-                       ? ExtensionsBase::Instance<ISceneManager>(Qorv::StaticType::SceneManager)
-                       : nullptr;
+    auto* scenes = ShooterService<ISceneManager>(Qorv::StaticType::SceneManager);
     const std::vector<IMapEntity*> maps = scenes ? scenes->GetMapsByType(MapType::Battle) : std::vector<IMapEntity*>();
     Engine::Log::Warning(ExtensionMethods::Format("'{0}' show: maps: '{1}'", Owner()->Name(), maps.size()), this);
     items.Clear();

@@ -4,6 +4,7 @@
 #include "action/weapons/contracts/IHighlightable.h"
 #include "core/ExtensionMethodsText.h"
 #include "core/ExtensionsBase.h"
+#include "editions/shooter/ShooterService.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -37,9 +38,7 @@ void LoginContext::SetTarget(IHighlightable* value) {
     if (Engine::UI::Text* text = label.Get()) {
         text->SetText(Engine::UI::EscapeRichText(value->Label()));
         Engine::UI::Color colour(1.0f);
-        if (ExtensionsBase::Exists(Qorv::StaticType::TeamManager))
-            if (auto* teams = ExtensionsBase::Instance<ITeamManager>(Qorv::StaticType::TeamManager))
-                colour = teams->GetColor(value->Team());
+        if (auto* teams = ShooterService<ITeamManager>(Qorv::StaticType::TeamManager)) colour = teams->GetColor(value->Team());
         text->SetColor(colour);
     }
 }

@@ -1,14 +1,20 @@
 #include "tests/editions/shooter/ShooterFixture.h"
 
 #include "action/ActionComponents.h"
+#include "action/match/shop/ShopEntity.h"
+#include "action/weapons/entities/EntitiesContainer.h"
+#include "action/weapons/entities/ItemShopController.h"
+#include "action/weapons/stack/StackController.h"
 #include "content/ContentComponents.h"
 #include "core/CoreComponents.h"
 #include "core/ExtensionsBase.h"
 #include "core/Files.h"
 #include "data/DataComponents.h"
+#include "data/profile/Profile.h"
 #include "data/profile/ProfileBase.h"
 #include "data/profile/Saves.h"
 #include "data/reference/ReferencesContainerBase.h"
+#include "editions/shooter/EntityAssets.h"
 #include "editions/shooter/ShooterComponents.h"
 #include "engine/Assets.h"
 #include "engine/Json.h"
@@ -65,6 +71,7 @@ ShooterFixture::ShooterFixture() : world(std::make_unique<Engine::World>()), pre
 
 ShooterFixture::~ShooterFixture() {
     world.reset();
+    Qorv::UseShooterEntityAssets();
     Qorv::Saves::ResetInstance();
     Engine::Settings::SetCurrent(std::move(previousStore));
     Engine::Assets::SetRoot(previousAssets);
@@ -122,6 +129,32 @@ Qorv::ProfileBase& ShooterFixture::MakePlayerData() {
     return *data;
 }
 
+void ShooterFixture::MakeArmoury(int slots, std::vector<int32_t> startItems) {
+    profile = world->CreateObject("Profile")->AddComponent<Qorv::Profile>();
+    profile->SetSlots(slots);
+    stack = world->CreateObject("Stack")->AddComponent<Qorv::StackController>();
+    stack->startItems = std::move(startItems);
+    Qorv::EntitiesContainer::SetShopSource([this](const std::string&) { return shop; });
+    entities = world->CreateObject("Entities")->AddComponent<Qorv::EntitiesContainer>();
+    shopController = world->CreateObject("ItemShop")->AddComponent<Qorv::ItemShopController>();
+}
+
+Qorv::ShopEntity& ShooterFixture::AddEntity(int32_t id, Qorv::ItemShopType kind, Qorv::ItemShopState state,
+                                            int32_t cost, Qorv::WeaponSlot slot) {
+    auto entity = std::make_shared<Qorv::ShopEntity>();
+    entity->id = id;
+    entity->title = "weapon_" + std::to_string(id);
+    entity->SetName("Weapon" + std::to_string(id));
+    entity->icon = "weapon_" + std::to_string(id);
+    entity->itemShopType = kind;
+    entity->slot = static_cast<int32_t>(slot);
+    entity->cost = Qorv::Cost(cost);
+    entity->defaultState = state;
+    entity->SetDefaultState(state);
+    shop.push_back(entity);
+    return *entity;
+}
+
 void ShooterFixture::SavePlayerData() {
     if (data) {
         EXPECT_TRUE(data->OnApplicationQuit());
@@ -135,6 +168,11 @@ void ShooterFixture::Restart() {
     world.reset();
     data = nullptr;
     canvas = nullptr;
+    profile = nullptr;
+    stack = nullptr;
+    entities = nullptr;
+    shopController = nullptr;
+    shop.clear();
     watcher.Clear();
     Qorv::Saves::ResetInstance();
     world = std::make_unique<Engine::World>();

@@ -5,7 +5,10 @@
 // folder, the assets of the source tree and, when asked, the player data (file store, designer container, profile) of a fresh
 // player whose designer login default is empty. Frames are 1/60 s.
 
+#include "action/weapons/contracts/IShopEntity.h"
 #include "core/ISubscriber.h"
+#include "core/ItemShopType.h"
+#include "data/contracts/WeaponSlot.h"
 #include "core/Message.h"
 #include "core/MessageParameters.h"
 #include "core/StaticBehaviour.h"
@@ -23,7 +26,12 @@
 #include <vector>
 
 namespace Qorv {
+class EntitiesContainer;
+class ItemShopController;
+class Profile;
 class ProfileBase;
+class ShopEntity;
+class StackController;
 namespace UI {
 class UIMain;
 }
@@ -77,6 +85,13 @@ protected:
     Qorv::ProfileBase& MakePlayerData();
     /// The items factory over the shooter's templates (UI/Arena/Items).
     void MakeItemsFactory();
+    /// The armoury of the hangar: the key-value profile with `slots` weapon places, the weapon
+    /// stack (its places stored as startItems gives them on a fresh device), the entity database
+    /// over the shop entities of `shop` and the item shop controller; started at the next frame.
+    void MakeArmoury(int slots = 3, std::vector<int32_t> startItems = {});
+    /// A shop entity of the test, offered by the database made after it.
+    Qorv::ShopEntity& AddEntity(int32_t id, Qorv::ItemShopType kind, Qorv::ItemShopState state, int32_t cost = 100,
+                                Qorv::WeaponSlot slot = Qorv::WeaponSlot::Primary);
     /// Stores the player data at once (the program does at quit).
     void SavePlayerData();
     /// The next run on this device: the world goes (the player data is written first), the stored
@@ -100,6 +115,11 @@ protected:
     Watcher watcher;
     Engine::SceneObject* canvas = nullptr;
     Qorv::ProfileBase* data = nullptr;
+    std::vector<std::shared_ptr<Qorv::IShopEntity>> shop;
+    Qorv::Profile* profile = nullptr;
+    Qorv::StackController* stack = nullptr;
+    Qorv::EntitiesContainer* entities = nullptr;
+    Qorv::ItemShopController* shopController = nullptr;
 
 private:
     std::unique_ptr<Engine::ISettingsStore> previousStore;
