@@ -172,7 +172,44 @@ def item_unit(t):
     ])
 
 
+def item_shop(name, width=240, height=330):
+    def build(t):
+        t.id("root")
+        mark = lambda key, label, picture, pos, size=(64, 64), active=False: t.node(
+            key, label, [rect((0, 1), pos=pos, size=size), image(picture)], active=active)
+        return t.node("root", name, [
+            rect((0, 0.5), pos=(0, 0), size=(width, height), pivot=(0, 0.5)),
+            image("UI/Common/panel_dark", raycast=True, sliced=True),
+            {"type": "Button", "onClick": [{"target": t.ref("root"), "component": "ItemShop", "method": "OnClick"}]},
+            {"type": "ItemShop", "title": t.ref("title"), "icon": t.ref("icon"), "iconLocked": t.ref("locked"),
+             "iconSelected": t.ref("selected"), "iconBorder": t.ref("border"), "iconNewOpen": t.ref("new"),
+             "price": t.ref("price"), "iconNonMoney": t.ref("nomoney"), "iconBuy": t.ref("coin"),
+             "buttonBuy": t.ref("buy"), "iconBought": t.ref("bought"), "level": t.ref("level")},
+        ], [
+            t.node("border", "Border", [stretch(-6), image("UI/Common/tutorial_highlight", sliced=True)], active=False),
+            t.node("icon", "Icon", [rect((0.5, 1), pos=(0, -110), size=(200, 150)), image(None)]),
+            t.node("title", "Title", [rect((0, 1), (1, 1), (0, -210), (-12, 50)), text("", 30)]),
+            t.node("price", "Price", [rect((0, 0), (1, 0), (20, 40), (-60, 50)), text("", 30, GOLD)]),
+            mark("coin", "Coin", "UI/Common/coin", (200, -300), (44, 44)),
+            mark("nomoney", "NoMoney", "UI/Common/button_close", (200, -300), (44, 44)),
+            mark("locked", "Locked", "UI/Board/tile_locked", (44, -44)),
+            t.node("level", "Level", [rect((0, 1), pos=(110, -44), size=(80, 50)), text("", 30, GOLD)]),
+            mark("selected", "Selected", "UI/Common/check", (width - 44, -44)),
+            mark("bought", "Bought", "UI/Common/star_on", (width - 44, -44)),
+            mark("new", "New", "UI/Common/badge", (44, -44), (56, 56)),
+            t.node("buy", "Buy", [rect((0, 0), (1, 0), (0, -40), (-20, 60)),
+                                  image("UI/Common/button_green", raycast=True, sliced=True),
+                                  {"type": "Button", "onClick": [{"target": t.ref("root"), "component": "ItemShop",
+                                                                  "method": "Buy"}]}], [
+                t.node("buy.label", "Label", [stretch(4), text("iBuy", 28), {"type": "LocalizationKey", "key": "iBuy"}]),
+            ], active=False),
+        ])
+    return build
+
+
 def main():
+    template("ItemShop", item_shop("ItemShop"))
+    template("ItemShopBattle", item_shop("ItemShopBattle", 200, 260))
     template("ItemMap", item_map)
     template("ItemWindowSelectItem", item_selector)
     template("ItemCustomizationSlot", item_customization_slot)

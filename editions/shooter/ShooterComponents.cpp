@@ -21,9 +21,14 @@
 #include "editions/shooter/lobby/WindowLock.h"
 #include "editions/shooter/lobby/WindowMode.h"
 #include "editions/shooter/login/LoginContext.h"
+#include "editions/shooter/shop/ItemShop.h"
+#include "editions/shooter/shop/WindowShop.h"
+#include "editions/shooter/shop/WindowSlots.h"
 #include "editions/shooter/login/WindowLogin.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/UIEvent.h"
+
+#include <utility>
 
 namespace Qorv {
 
@@ -65,6 +70,20 @@ void RegisterShooterComponents() {
     PersistentMethods::Register<UI::WindowCloakroom>("CloseWindow", &UI::WindowCloakroom::CloseWindow);
     ComponentRegistry::Register<CloakSet>("CloakSet");
     ComponentRegistry::Register<SetsContainer>("SetsContainer");
+    // The weapon shop.
+    ComponentRegistry::Register<UI::WindowShop>("WindowShop");
+    for (const auto& [name, method] : {std::pair{"BuyDetailedShopEntity", &UI::WindowShop::BuyDetailedShopEntity},
+                                       std::pair{"SellDetailedShopEntity", &UI::WindowShop::SellDetailedShopEntity},
+                                       std::pair{"SetDetailedShopEntity", &UI::WindowShop::SetDetailedShopEntity},
+                                       std::pair{"UnlockDetailedShopEntity", &UI::WindowShop::UnlockDetailedShopEntity},
+                                       std::pair{"OnClickReturn", &UI::WindowShop::OnClickReturn},
+                                       std::pair{"CloseWindow", &UI::WindowShop::CloseWindow}})
+        PersistentMethods::Register<UI::WindowShop>(name, method);
+    ComponentRegistry::Register<UI::ItemShop>("ItemShop");
+    PersistentMethods::Register<UI::ItemShop>("OnClick", &UI::ItemShop::OnClick);
+    PersistentMethods::Register<UI::ItemShop>("Buy", &UI::ItemShop::Buy);
+    PersistentMethods::Register<UI::ItemShop>("Select", &UI::ItemShop::Select);
+    ComponentRegistry::Register<UI::WindowSlots>("WindowSlots");
     ComponentRegistry::Register<UI::SkinSelector>("SkinSelector");
     PersistentMethods::Register<UI::SkinSelector>("Next", &UI::SkinSelector::Next);
     PersistentMethods::Register<UI::SkinSelector>("Previous", &UI::SkinSelector::Previous);

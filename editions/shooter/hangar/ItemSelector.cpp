@@ -109,8 +109,27 @@ void ItemSelector::SendChangingEvent(IShopEntity* entity) {
     currentEntity.Reset(entity);
     entity->Select();
     Event(message, MessageParameters(entity->ID(), entity->ItemShopType(), slot, slotID));
+    ShowEntity(entity);
+}
+
+void ItemSelector::ShowEntity(IShopEntity* entity) {
     if (Engine::UI::Image* icon = itemIcon.Get()) icon->SetSpritePath(EntityIconPath(entity));
     if (Engine::UI::Text* title = itemTitle.Get()) title->SetText(EntityTitle(entity));
+}
+
+void ItemSelector::OnEnabled() {
+    if (!entitiesRead) return;
+    if (IStackController* stack = isStacked ? Stack() : nullptr) {
+        const int id = stack->GetWeaponID(slotID);
+        IShopEntity* current = currentEntity.Get();
+        if (!current || current->ID() != id)
+            if (IShopEntity* held = DatabaseEntity(id)) {
+                currentEntity.Reset(held);
+                ShowEntity(held);
+            }
+    }
+    CheckSlots();
+    SetWaiting(false);
 }
 
 void ItemSelector::CheckSlots() {

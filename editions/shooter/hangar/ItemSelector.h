@@ -26,7 +26,8 @@ namespace Qorv::UI {
 /// entity of the slot's kind (or the empty item) in the waiting selector only. Equipping deselects
 /// the entity before it (and clears its stack place), selects the new one and announces `message`
 /// [id, kind, slot, slotID]. A stacked place after an empty one is locked: it shows its lock and
-/// cannot be clicked.
+/// cannot be clicked. Each time it is shown again a stacked place shows what the stack holds
+/// there, without announcing anything: the shop may have equipped the place meanwhile.
 ///
 /// Made by the guns window with [place, kind, slot, allow empty, stacked, show index, two scroller
 /// objects (not used)]. Designer fields after UIBase's: "itemIcon", "indexTitle", "itemTitle",
@@ -88,9 +89,13 @@ public:
 
 protected:
     void OnStarted() override;
+    /// The after-show step: the lock check, the wait ends, and a stacked place shows the weapon
+    /// the stack holds there now (the shop may have changed it meanwhile).
+    void OnEnabled() override;
     void OnDestroyed() override;
 
 private:
+    void ShowEntity(IShopEntity* entity);
     void SendChangingEvent(IShopEntity* entity);
     void OnItemChange(IShopEntity* entity);
     void SetWaiting(bool waiting);

@@ -41,6 +41,10 @@ void WindowLogin::SetRemember() {
 }
 
 void WindowLogin::SignIn() {
+    // The services that start a session with the sign-in hear it (the profile takes its unit, the
+    // entity database hands the offered entities to the shop); passed on by the router, not
+    // routed, so that only the request below opens the base page.
+    ExtensionsBase::Event(Qorv::StaticType::UI, Qorv::Message::SignIn, MessageParameters(Page::Base));
     ExtensionsBase::Reaction(Qorv::StaticType::UI, Qorv::Message::RequestPage, MessageParameters(Page::Base));
 }
 

@@ -20,7 +20,7 @@ namespace Qorv::UI {
 /// dataLoginId (ReferenceType::Strings, saved with the player data); the password is held in this
 /// window's memory only, never stored, logged or written anywhere: it only has to be long enough
 /// to enable the sign-in button. There is no account server, so this is no access control:
-/// signing in asks the router for Page::Base. The "remember password" toggle stores only its own
+/// signing in tells the router's subscribers (Message::SignIn) and asks the router for Page::Base. The "remember password" toggle stores only its own
 /// state (SaveKey::RememberPassword, 1 on, 0 off).
 ///
 /// Each time it is shown the window puts the stored login into the login field and, when the
@@ -61,7 +61,7 @@ public:
     void SetPassword(std::string value);
     /// Stores the toggle's state under SaveKey::RememberPassword.
     void SetRemember();
-    /// RequestPage [Page::Base] to the router.
+    /// SignIn [Page::Base] to every subscriber of the router, then RequestPage [Page::Base] to it.
     void SignIn();
 
     void AfterShow(const MessageParameters& parameters) override;
