@@ -163,6 +163,7 @@ std::string GameUsage() {
     text += "Scenes that ship (--scene NAME):\n";
     text += "  Tessarks         the idle merge game (the default)\n";
     text += "  Wumpe            the kids' edition: a map of locations and their mini-levels\n";
+    text += "  Arena            the shooter's screens: login, lobby, hangar, cloakroom, weapon shop\n";
     text += "  ShapesTestLevel  a test level of the 3D view (flat-shaded shapes, no game)\n";
     text += "\n";
     text += "SIGINT and SIGTERM end the run early, and so does closing the window; it still saves. Exit\n";

@@ -1,6 +1,10 @@
 #include "editions/shooter/ShooterComponents.h"
 
+#include "data/profile/Profile.h"
+#include "data/profile/ProfileBase.h"
 #include "editions/shooter/EntityAssets.h"
+#include "editions/shooter/ProfileShooter.h"
+#include "editions/shooter/ReferencesContainerShooter.h"
 #include "editions/shooter/hangar/CloakSet.h"
 #include "editions/shooter/hangar/ItemSelector.h"
 #include "editions/shooter/hangar/PlayerParameter.h"
@@ -36,6 +40,12 @@ void RegisterShooterComponents() {
     UseShooterEntityAssets();
     using Engine::ComponentRegistry;
     using Engine::UI::PersistentMethods;
+    // The player's data: the player-data files, the key-value profile of the action editions and
+    // the shooter's designer data.
+    ComponentRegistry::Register<ProfileBase>("ProfileBase");
+    ComponentRegistry::Register<Profile>("Profile");
+    ComponentRegistry::Register<ProfileShooter>("ProfileShooter");
+    ComponentRegistry::Register<ReferencesContainerShooter>("ReferencesContainerShooter");
     // Login and the name label.
     ComponentRegistry::Register<UI::WindowLogin>("WindowLogin");
     PersistentMethods::Register<UI::WindowLogin, std::string>("SetLogin", &UI::WindowLogin::SetLogin);

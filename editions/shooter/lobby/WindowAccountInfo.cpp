@@ -16,11 +16,6 @@ namespace Qorv::UI {
 
 std::string WindowAccountInfo::Description() const { return "[WindowAccountInfo] " + Owner()->Name(); }
 
-void WindowAccountInfo::OnCreated() {
-    Window::OnCreated();
-    Bind();
-}
-
 void WindowAccountInfo::Bind() {
     if (!dataLogin.Get()) dataLogin.Reset(ExtensionsBase::GetData<DataString>(ReferenceType::Strings, dataLoginId));
     if (!dataCredits.Get()) {

@@ -19,9 +19,10 @@ namespace Qorv::UI {
 /// The lobby's account strip: the login name (escaped: a player typed it), the rank's name, icon
 /// and experience bar, and the credits (simple number format). It follows the credits record
 /// ("resources.credits") through its change callback and redraws on a rank change (RankUp) and a
-/// profile change (UpdateProfileInfo, ProfileLoaded). The records are looked up when it is created
-/// and again, while missing, when the profile has loaded or the strip is shown; without a login
-/// record the name reads "UNKNOWN".
+/// profile change (UpdateProfileInfo, ProfileLoaded). The records are looked up once the player
+/// data has loaded (ProfileLoaded) and again, while missing, each time the strip is shown: a
+/// lookup before the load would only report them missing. Without a login record the name reads
+/// "UNKNOWN".
 ///
 /// Designer fields after Window's: "login", "level", "credits", "expa", "rank", "dataLoginId"
 /// ("strings.login").
@@ -50,9 +51,6 @@ public:
 
     /// Redraws the strip (see the class).
     void UpdateInfo();
-
-protected:
-    void OnCreated() override;
 
 private:
     void Bind();

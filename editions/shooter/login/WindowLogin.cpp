@@ -1,6 +1,7 @@
 #include "editions/shooter/login/WindowLogin.h"
 
 #include "core/ExtensionsBase.h"
+#include "core/IUI.h"
 #include "core/ReferenceType.h"
 #include "data/player/DataString.h"
 #include "data/profile/SaveKey.h"
@@ -48,14 +49,17 @@ void WindowLogin::SignIn() {
     ExtensionsBase::Reaction(Qorv::StaticType::UI, Qorv::Message::RequestPage, MessageParameters(Page::Base));
 }
 
+void WindowLogin::Reaction(Qorv::Message message, const MessageParameters& parameters) {
+    Window::Reaction(message, parameters);
+    if (message != Qorv::Message::ProfileLoaded) return;
+    IUI* ui = UI();
+    if (ui && ui->CurrentPage() == Page::None)
+        ExtensionsBase::Reaction(Qorv::StaticType::UI, Qorv::Message::RequestPage, MessageParameters(Page::Login));
+}
+
 void WindowLogin::RefreshButton() {
     if (Engine::UI::Button* button = toBattleButton.Get())
         button->SetInteractable(Login().size() > MinimumLength && password.size() > MinimumLength);
-}
-
-void WindowLogin::OnStarted() {
-    Window::OnStarted();
-    dataString.Reset(ExtensionsBase::GetData<DataString>(ReferenceType::Strings, "strings.login"));
 }
 
 void WindowLogin::AfterShow(const MessageParameters& parameters) {

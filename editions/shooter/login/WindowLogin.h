@@ -51,7 +51,8 @@ public:
 
     std::string Description() const override;
 
-    /// The login record's value (empty without the record).
+    /// The login record's value (empty without the record). The record is looked up at the first
+    /// use after the player data has loaded.
     std::string Login();
     /// Stores the name in the login record, then refreshes the button.
     void SetLogin(std::string value);
@@ -65,9 +66,9 @@ public:
     void SignIn();
 
     void AfterShow(const MessageParameters& parameters) override;
-
-protected:
-    void OnStarted() override;
+    /// As the first screen: once the player data has loaded (ProfileLoaded) while no page is on
+    /// screen yet, asks the router for Page::Login.
+    void Reaction(Qorv::Message message, const MessageParameters& parameters) override;
 
 private:
     DataString* LoginRecord();

@@ -47,8 +47,10 @@ void ItemShop::Initialize(const MessageParameters& parameters) {
     if (!entity)
         if (auto* database = ShooterService<IEntitiesContainer>(Qorv::StaticType::Entities))
             entity = database->GetShopEntityByID(Get<int>(parameters, 1));
-    if (Engine::UI::RectTransform* rect = RectTransform())
-        rect->SetAnchoredPosition(glm::vec2((Width() + Gap) * static_cast<float>(index), 0.0f));
+    // Found as a component, not through the cache: a row made under a hidden shop is filled before
+    // its creation hooks (the rectangle's among them) have run.
+    if (auto* rect = Owner()->GetComponent<Engine::UI::RectTransform>())
+        rect->SetAnchoredPosition(glm::vec2((rect->SizeDelta().x + Gap) * static_cast<float>(index), 0.0f));
     if (!entity) {
         Engine::Log::Warning(Description() + ": no shop entity to show", this);
         return;

@@ -165,7 +165,8 @@ void WindowShop::FillItemInformation(IShopEntity* entity) {
     using ExtensionMethods::Translate;
     if (Engine::UI::Text* text = detailItemDescription.Get()) text->SetText(Translate(entity->Description()));
     if (Engine::UI::Text* text = detailItemTitle.Get()) text->SetText(EntityTitle(entity));
-    IEntitiesContainer* database = Database();
+    // The empty item and the entities of negative ids are no weapons: the bars keep their values.
+    IEntitiesContainer* database = entity->ID() >= 0 ? Database() : nullptr;
     IWeaponEntity* weapon = database ? database->GetWeaponByID(entity->ID()) : nullptr;
     if (!weapon || weapon->ID() < 0) return;
     const Settings* settings = weapon->Settings();

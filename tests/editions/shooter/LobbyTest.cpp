@@ -53,7 +53,8 @@ TEST_F(Lobby, TheAccountStripFollowsTheCreditsAndEscapesTheName) {
     auto* strip = Make<Qorv::UI::WindowAccountInfo>("Account");
     strip->login = Label(strip->Owner(), "Login");
     strip->credits = Label(strip->Owner(), "Credits");
-    strip->UpdateInfo();
+    Step();
+    Send(Message::ProfileLoaded);
     EXPECT_EQ(strip->credits.Get()->GetText(), Qorv::ExtensionMethods::ToFormatNumberSimple(1000.0));
     EXPECT_EQ(strip->login.Get()->GetText(), Engine::UI::EscapeRichText("<i>Rex</i>"));
     auto* credits = Qorv::ExtensionsBase::GetData<Qorv::DataResource>(Qorv::ReferenceType::Resources, "resources.credits");
