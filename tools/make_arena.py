@@ -14,6 +14,7 @@ INK = [0.12, 0.14, 0.2, 1.0]
 LIGHT = [0.96, 0.97, 1.0, 1.0]
 GOLD = [1.0, 0.82, 0.3, 1.0]
 GREY = [0.75, 0.78, 0.85, 1.0]
+HINT = [0.36, 0.39, 0.46, 1.0]
 
 
 class Tree:
@@ -173,7 +174,7 @@ def item_unit(t):
     ])
 
 
-def item_shop(name, width=240, height=330):
+def item_shop(name, width=240, height=380):
     def build(t):
         t.id("root")
         mark = lambda key, label, picture, pos, size=(64, 64), active=False: t.node(
@@ -187,18 +188,18 @@ def item_shop(name, width=240, height=330):
              "price": t.ref("price"), "iconNonMoney": t.ref("nomoney"), "iconBuy": t.ref("coin"),
              "buttonBuy": t.ref("buy"), "iconBought": t.ref("bought"), "level": t.ref("level")},
         ], [
-            t.node("border", "Border", [stretch(-6), image("UI/Common/tutorial_highlight", sliced=True)], active=False),
+            t.node("border", "Border", [stretch(-4), image("UI/Arena/frame", sliced=True)], active=False),
             t.node("icon", "Icon", [rect((0.5, 1), pos=(0, -110), size=(200, 150)), image(None)]),
             t.node("title", "Title", [rect((0, 1), (1, 1), (0, -210), (-12, 50)), text("", 30)]),
-            t.node("price", "Price", [rect((0, 0), (1, 0), (20, 40), (-60, 50)), text("", 30, GOLD)]),
-            mark("coin", "Coin", "UI/Common/coin", (200, -300), (44, 44)),
-            mark("nomoney", "NoMoney", "UI/Common/button_close", (200, -300), (44, 44)),
+            t.node("price", "Price", [rect((0, 0), (0, 0), (105, 125), (150, 50)), text("", 30, GOLD, 3)]),
+            mark("coin", "Coin", "UI/Common/coin", (width - 36, -(height - 125)), (44, 44)),
+            mark("nomoney", "NoMoney", "UI/Common/button_close", (width - 36, -(height - 125)), (44, 44)),
             mark("locked", "Locked", "UI/Board/tile_locked", (44, -44)),
             t.node("level", "Level", [rect((0, 1), pos=(110, -44), size=(80, 50)), text("", 30, GOLD)]),
             mark("selected", "Selected", "UI/Common/check", (width - 44, -44)),
             mark("bought", "Bought", "UI/Common/star_on", (width - 44, -44)),
             mark("new", "New", "UI/Common/badge", (44, -44), (56, 56)),
-            t.node("buy", "Buy", [rect((0, 0), (1, 0), (0, -40), (-20, 60)),
+            t.node("buy", "Buy", [rect((0, 0), (1, 0), (0, 55), (-30, 70)),
                                   image("UI/Common/button_green", raycast=True, sliced=True),
                                   {"type": "Button", "onClick": [{"target": t.ref("root"), "component": "ItemShop",
                                                                   "method": "Buy"}]}], [
@@ -261,12 +262,12 @@ def window(t, key, name, component, children, panel=True):
 
 
 def input_field(t, key, name, y, placeholder, password=False, method=None):
-    comps = [rect((0.5, 1), pos=(0, y), size=(760, 110)), image("UI/Common/panel", raycast=True, sliced=True),
+    comps = [rect((0.5, 1), pos=(0, y), size=(720, 110)), image("UI/Common/panel", raycast=True, sliced=True),
              {"type": "InputField", "textComponent": t.ref(key + ".text"), "placeholder": t.ref(key + ".hint"),
               "contentType": 3 if password else 0, "characterLimit": 24,
               "onValueChanged": [call(t, "login", "WindowLogin", method)]}]
     return t.node(key, name, comps, [
-        t.node(key + ".hint", "Placeholder", [stretch(24), text(placeholder, 40, GREY, 3),
+        t.node(key + ".hint", "Placeholder", [stretch(24), text(placeholder, 40, HINT, 3),
                                              {"type": "LocalizationKey", "key": placeholder}]),
         t.node(key + ".text", "Text", [stretch(24), text("", 44, INK, 3)]),
     ])
@@ -279,18 +280,18 @@ def login_window(t):
                                         "rememberPassword": t.ref("login.remember"),
                                         "toBattleButton": t.ref("login.signin")}, [
         t.node("login.panel", "Panel", [rect(size=(920, 1000)), image("UI/Common/window", sliced=True)], [
-            title(t, "login.title", "arena_login_title", -90, 60),
-            label(t, "login.note", "Note", rect((0, 1), (1, 1), (0, -210), (-120, 90)), "arena_login_note", 32, GREY),
-            input_field(t, "login.name", "Name", -340, "arena_login_name", method="SetLogin"),
-            input_field(t, "login.password", "Password", -490, "arena_login_password", True, "SetPassword"),
-            t.node("login.remember", "Remember", [rect((0.5, 1), pos=(-300, -630), size=(90, 90)),
+            label(t, "login.title", "Title", rect((0, 1), (1, 1), (0, -80), (-80, 100)), "arena_login_title", 60, LIGHT),
+            label(t, "login.note", "Note", rect((0, 1), (1, 1), (0, -290), (-120, 80)), "arena_login_note", 34, INK),
+            input_field(t, "login.name", "Name", -410, "arena_login_name", method="SetLogin"),
+            input_field(t, "login.password", "Password", -550, "arena_login_password", True, "SetPassword"),
+            t.node("login.remember", "Remember", [rect((0.5, 1), pos=(-300, -680), size=(90, 90)),
                                                  image("UI/Common/toggle_off", raycast=True),
                                                  {"type": "Toggle", "isOn": True, "graphic": t.ref("login.remember.on"),
                                                   "onValueChanged": [call(t, "login", "WindowLogin", "SetRemember")]}], [
                 t.node("login.remember.on", "On", [stretch(), image("UI/Common/toggle_on")]),
             ]),
-            label(t, "login.remember.label", "RememberLabel", rect((0.5, 1), pos=(60, -630), size=(560, 90)),
-                  "arena_login_remember", 38, LIGHT, 3),
+            label(t, "login.remember.label", "RememberLabel", rect((0.5, 1), pos=(60, -680), size=(560, 90)),
+                  "arena_login_remember", 38, INK, 3),
             method_button(t, "login.signin", "SignIn", rect((0.5, 0), pos=(0, 150), size=(620, 140)),
                           "UI/Common/button_green", "arena_login_signin", "login", "WindowLogin", "SignIn", 52),
         ]),
@@ -299,7 +300,7 @@ def login_window(t):
 
 def account_strip(t):
     return t.node("account", "Account", [
-        rect((0, 1), (1, 1), (0, -90), (-40, 150)), image("UI/Common/panel_dark", sliced=True),
+        rect((0, 1), (1, 1), (0, -30), (-40, 150), pivot=(0.5, 1)), image("UI/Common/panel_dark", sliced=True),
         {"type": "WindowAccountInfo", "pages": [PAGE[p] for p in ("Base", "GameMode", "Equipment", "CloakRoom", "Shop")],
          "login": t.ref("account.login"), "level": t.ref("account.level"), "credits": t.ref("account.credits"),
          "expa": t.ref("account.expa"), "rank": t.ref("account.rank")},
@@ -426,12 +427,12 @@ def shop_window(t):
         title(t, "shop.title", "arena_shop_title", -230),
         tab("shop.tab.primary", "TabPrimary", 200, 1, "arena_tab_primary"),
         tab("shop.tab.secondary", "TabSecondary", 520, 2, "arena_tab_secondary"),
-        t.node("shop.rows", "Rows", [rect((0, 1), (1, 1), (0, -560), (-40, 380)),
+        t.node("shop.rows", "Rows", [rect((0, 1), (1, 1), (0, -600), (-40, 440)),
                                      image("UI/Common/panel", raycast=True, sliced=True, color=[1.0, 1.0, 1.0, 0.15]),
                                      {"type": "RectMask"},
                                      {"type": "ScrollRect", "content": t.ref("shop.content"), "viewport": t.ref("shop.rows"),
                                       "horizontal": True, "vertical": False, "movementType": 2}], [
-            t.node("shop.content", "Content", [rect((0, 0.5), (0, 0.5), (20, 0), (1600, 340), pivot=(0, 0.5))]),
+            t.node("shop.content", "Content", [rect((0, 0.5), (0, 0.5), (20, 0), (1600, 400), pivot=(0, 0.5))]),
         ]),
         t.node("shop.detail", "Detail", [rect((0, 0), (1, 0), (0, 560), (-40, 660)), image("UI/Common/panel_dark", sliced=True)], [
             t.node("shop.detailTitle", "Title", [rect((0, 1), (1, 1), (0, -60), (-60, 80)), text("", 48, GOLD)]),
@@ -455,8 +456,8 @@ def apply_window(t):
                                      {"type": "WindowApplyOperation", "pages": [0],
                                       "captionTitle": t.ref("apply.title"), "captionText": t.ref("apply.text")}], [
         t.node("apply.panel", "Panel", [rect(size=(860, 620)), image("UI/Common/window", sliced=True)], [
-            t.node("apply.title", "Title", [rect((0, 1), (1, 1), (0, -90), (-80, 100)), text("", 52, GOLD)]),
-            t.node("apply.text", "Text", [rect((0, 0.5), (1, 0.5), (0, 40), (-100, 200)), text("", 38, LIGHT)]),
+            t.node("apply.title", "Title", [rect((0, 1), (1, 1), (0, -80), (-80, 100)), text("", 50, LIGHT)]),
+            t.node("apply.text", "Text", [rect((0, 0.5), (1, 0.5), (0, 40), (-100, 200)), text("", 38, INK)]),
             message_button(t, "apply.ok", "Apply", rect((0.5, 0), pos=(-190, 110), size=(320, 130)),
                            "UI/Common/button_green", "iYes", 114),
             message_button(t, "apply.cancel", "Cancel", rect((0.5, 0), pos=(190, 110), size=(320, 130)),
@@ -511,7 +512,7 @@ def scene():
 def main():
     write("assets/scenes/Arena.json", scene())
     template("ItemShop", item_shop("ItemShop"))
-    template("ItemShopBattle", item_shop("ItemShopBattle", 200, 260))
+    template("ItemShopBattle", item_shop("ItemShopBattle", 200, 320))
     template("ItemMap", item_map)
     template("ItemWindowSelectItem", item_selector)
     template("ItemCustomizationSlot", item_customization_slot)

@@ -1930,6 +1930,13 @@ def draw_arena_unit(v, colour):
     v.fill(rect(50, 62, 78, 68, 3), rgba(40, 44, 56))
 
 
+def draw_arena_frame(v):
+    """The frame of the chosen shop row: a gold rim, open inside (9-slice)."""
+    ring = subtract(rect(4, 4, 92, 92, 22), rect(12, 12, 84, 84, 16))
+    rim(v, ring, 2)
+    v.fill(ring, Linear(48, 4, STYLE.gold, 48, 92, STYLE.gold_dark))
+
+
 def draw_arena_back(v):
     """The hangar's backdrop: a steel wall over a lit floor (design 108 x 192)."""
     v.fill(rect(0, 0, 108, 192), Linear(0, 0, rgba(44, 54, 78), 0, 192, rgba(20, 24, 36)))
@@ -2222,6 +2229,7 @@ def _catalogue():
     add("Textures/Units/ranger", (128, 128), draw_arena_unit, "shooter: the ranger", ARENA_OLIVE)
     add("Textures/Units/scout", (128, 128), draw_arena_unit, "shooter: the scout", STYLE.button_blue)
     flat("UI/Arena/background", (108, 192), draw_arena_back, "shooter: behind the hangar screens")
+    flat("UI/Arena/frame", (96, 96), draw_arena_frame, "shooter: the frame of the chosen shop row", border=(28, 28, 28, 28))
     return pics
 
 

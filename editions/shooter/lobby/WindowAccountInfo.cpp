@@ -50,7 +50,11 @@ void WindowAccountInfo::UpdateInfo() {
     if (IRank* current = ranks ? ranks->Current() : nullptr) {
         if (Engine::UI::Image* bar = expa.Get()) bar->SetFillAmount(current->Expa().Percent());
         if (Engine::UI::Text* text = level.Get()) text->SetText(ExtensionMethods::Translate(current->Name()));
-        if (Engine::UI::Image* icon = rank.Get()) icon->SetSprite(current->IconSprite());
+        // The rank's picture, by its path when the rank holds no loaded sprite.
+        if (Engine::UI::Image* icon = rank.Get()) {
+            if (!current->IconSprite().path.empty()) icon->SetSprite(current->IconSprite());
+            else icon->SetSpritePath(current->Icon());
+        }
     }
     if (DataResource* record = dataCredits.Get())
         if (Engine::UI::Text* text = credits.Get()) text->SetText(ExtensionMethods::ToFormatNumberSimple(record->Value()));
