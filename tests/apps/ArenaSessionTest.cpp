@@ -90,6 +90,7 @@ TEST_F(ArenaSession, SignInBuyAndEquipAWeaponPickAMapAndRestartWithEverythingKep
     ASSERT_TRUE(driver.Tap("Login/Panel/SignIn"));
     ASSERT_TRUE(Shown("Lobby"));
     EXPECT_EQ(TextAt("Account/Login"), "Sniper");
+    EXPECT_EQ(TextAt("Account/Level"), "Recruit") << "the first rank";
     EXPECT_EQ(Credits(), 1500);
 
     // The hangar, then the shop from the first weapon place.
