@@ -14,6 +14,7 @@
 #include "editions/shooter/hangar/WeaponToggleContainer.h"
 #include "editions/shooter/hangar/WindowEquipment.h"
 #include "editions/shooter/hangar/WindowGuns.h"
+#include "editions/shooter/hangar/WindowZindle.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/ui/Image.h"
@@ -264,6 +265,35 @@ TEST_F(Hangar, TheEquipmentWindowMakesARowASlotAndDressesThemAtRandom) {
     slots[1].reset();
     window->OnRandomClick();
     EXPECT_EQ(slots[2]->randomized, 2) << "a slot that went is passed over";
+}
+
+} // namespace
+} // namespace QorvShooterTest
+
+namespace QorvShooterTest {
+namespace {
+
+TEST_F(Hangar, TheUnitsWindowShowsOnTheEntitiesAndMakesARowAUnitOnEachShow) {
+    auto* window = Make<Qorv::UI::WindowZindle>("Units");
+    window->pages = {Page::Equipment};
+    window->dynamic = true;
+    window->unitsPath = "arena/Entities/Units";
+    window->root = UIObject("Root", window->Owner());
+    Step();
+    for (int show = 0; show < 2; ++show) {
+        SCOPED_TRACE(show);
+        watcher.Clear();
+        Send(Message::EntitiesInited);
+        Step();
+        EXPECT_TRUE(window->OnScreen());
+        EXPECT_EQ(window->Rows().Count(), 2u) << "the ranger and the scout";
+        EXPECT_EQ(watcher.Count(Message::InitSlots), 1u);
+        Send(Message::RequestPage, MessageParameters(Page::Base));
+        Step();
+    }
+    size_t alive = 0;
+    for (Engine::SceneObject* row : window->root.Get()->Children()) alive += !row->IsDestroying();
+    EXPECT_EQ(alive, 2u);
 }
 
 } // namespace

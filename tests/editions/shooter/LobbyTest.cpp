@@ -23,6 +23,7 @@
 #include "editions/shooter/lobby/WindowAccountInfo.h"
 #include "editions/shooter/lobby/WindowAnnoncement.h"
 #include "editions/shooter/lobby/WindowApplyOperation.h"
+#include "editions/shooter/lobby/WindowGlobalMap.h"
 #include "editions/shooter/lobby/WindowLock.h"
 #include "editions/shooter/lobby/WindowMode.h"
 #include "engine/SceneObject.h"
@@ -317,6 +318,23 @@ TEST_F(Lobby, TheLockNoticeShowsForALockedUnitWithItsPointPrice) {
     Send(Message::EntityUpdated, MessageParameters(static_cast<Engine::Object*>(&locked)));
     EXPECT_TRUE(notice->OnScreen());
     EXPECT_EQ(notice->label.Get()->GetText(), "iUnlock") << "the untranslated key has no places to fill";
+}
+
+} // namespace
+} // namespace QorvShooterTest
+
+namespace QorvShooterTest {
+namespace {
+
+TEST_F(Lobby, TheGlobalMapGoesToBattleOnceOnTheMatchMakersWord) {
+    auto* window = Make<Qorv::UI::WindowGlobalMap>("GlobalMap");
+    window->pages = {Page::GameMode};
+    window->startBattleButton = Make<Engine::UI::Button>("Start", window->Owner());
+    Step();
+    Send(Message::ToMatchMaker);
+    EXPECT_FALSE(window->startBattleButton.Get()->Interactable());
+    ASSERT_FALSE(watcher.All(Message::SetPage).empty());
+    EXPECT_EQ(Get<Page>(watcher.All(Message::SetPage).back(), 0), Page::Battle);
 }
 
 } // namespace
