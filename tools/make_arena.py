@@ -136,7 +136,7 @@ def item_selector(t):
         {"type": "ItemSelector", "itemIcon": t.ref("icon"), "indexTitle": t.ref("index"),
          "itemTitle": t.ref("title"), "lockElement": t.ref("lock"), "selectionBorder": t.ref("border")},
     ], [
-        t.node("border", "Border", [stretch(-6), image("UI/Common/tutorial_highlight", sliced=True)], active=False),
+        t.node("border", "Border", [stretch(-4), image("UI/Arena/frame", sliced=True)], active=False),
         t.node("icon", "Icon", [rect((0.5, 0.5), pos=(0, 20), size=(220, 160)), image(None)]),
         t.node("index", "Index", [rect((0, 1), pos=(40, -36), size=(60, 60)), text("", 36, GOLD)]),
         t.node("title", "Title", [rect((0, 0), (1, 0), (0, 40), (-16, 60)), text("", 30)]),
@@ -168,7 +168,7 @@ def item_unit(t):
         {"type": "ToggleReactor"},
         {"type": "ItemUnit", "title": t.ref("title"), "icon": t.ref("icon")},
     ], [
-        t.node("chosen", "Chosen", [stretch(-6), image("UI/Common/tutorial_highlight", sliced=True)]),
+        t.node("chosen", "Chosen", [stretch(-4), image("UI/Arena/frame", sliced=True)]),
         t.node("icon", "Icon", [rect((0.5, 0.5), pos=(0, 30), size=(200, 200)), image(None)]),
         t.node("title", "Title", [rect((0, 0), (1, 0), (0, 40), (-16, 60)), text("", 30)]),
     ])
@@ -367,7 +367,6 @@ def hangar_window(t):
     return window(t, "hangar", "Hangar", {"type": "WindowGuns", "pages": [PAGE["Equipment"]],
                                           "gunsScroller": t.ref("hangar.slots"), "slotsCount": 3}, [
         title(t, "hangar.title", "arena_hangar_title", -260),
-        t.node("hangar.unit", "Unit", [rect((0.5, 0.5), pos=(0, 300), size=(420, 420)), image("Textures/Units/ranger")]),
         label(t, "hangar.hint", "Hint", rect((0.5, 0.5), pos=(0, 20), size=(960, 80)), "arena_hangar_hint", 36, GREY),
         t.node("hangar.slots", "Slots", [rect((0.5, 0.5), pos=(0, -230), size=(980, 320)),
                                          {"type": "HorizontalLayoutGroup", "spacing": 30.0, "childAlignment": 4,
@@ -376,6 +375,21 @@ def hangar_window(t):
         page_button(t, "hangar.cloak", "ToCloakroom", rect((1, 0), pos=(-220, 110), size=(380, 120)),
                     "UI/Common/button_blue", "arena_lobby_cloakroom", PAGE["CloakRoom"]),
         back_button(t, "hangar.back", page=PAGE["Base"]),
+    ])
+
+
+def units_window(t):
+    """The hangar's unit choice, a window of its own above the hangar (it shows on EntitiesInited)."""
+    return t.node("hangar.units", "Units", [rect((0.5, 0.5), pos=(0, 330), size=(600, 330)),
+                                     {"type": "WindowZindle", "pages": [PAGE["Equipment"]], "dynamic": True,
+                                      "root": t.ref("hangar.units.root"), "toggleContainer": t.ref("hangar.units.root"),
+                                      "unitsPath": "arena/Entities/Units", "anchoredPosition": [0.0, 330.0]}], [
+        t.node("hangar.units.root", "Root", [stretch(),
+                                             {"type": "HorizontalLayoutGroup", "spacing": 40.0, "childAlignment": 4,
+                                              "childForceExpandWidth": False, "childForceExpandHeight": False,
+                                              "childControlWidth": False, "childControlHeight": False},
+                                             {"type": "ToggleGroup"},
+                                             {"type": "ToggleContainer", "message": 19, "saveKey": 2}]),
     ])
 
 
@@ -502,7 +516,7 @@ def scene():
          "canvas": t.ref("ui"), "root": t.ref("ui"), "canvasScaler": t.ref("ui"), "referenceResolution": [1080.0, 1920.0]},
     ], [
         t.node("background", "Background", [stretch(), image("UI/Arena/background")]),
-        lobby(t), mode_window(t), hangar_window(t), cloakroom_window(t), shop_window(t),
+        lobby(t), mode_window(t), hangar_window(t), units_window(t), cloakroom_window(t), shop_window(t),
         account_strip(t), apply_window(t), banner(t), login_window(t),
     ])
     ui["survivesSceneLoad"] = True

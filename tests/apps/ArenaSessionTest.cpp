@@ -1,7 +1,7 @@
 // The shooter's scene played through the canvas as a player plays it, headless: sign in with a
-// name, open the lobby, the hangar and, from a weapon place, the shop; buy a weapon through the
+// name, open the lobby, the hangar (choose a unit) and, from a weapon place, the shop; buy a weapon through the
 // confirmation and equip it; pick the maps and press to battle. A restart signs in by itself and
-// finds the name, the credits, the shop's states and the weapon place kept.
+// finds the name, the credits, the shop's states, the unit and the weapon place kept.
 
 #include "tests/apps/SessionDriver.h"
 
@@ -97,6 +97,11 @@ TEST_F(ArenaSession, SignInBuyAndEquipAWeaponPickAMapAndRestartWithEverythingKep
     ASSERT_TRUE(driver.Tap("Lobby/ToHangar"));
     ASSERT_TRUE(Shown("Hangar/Slots"));
     ASSERT_EQ(SessionDriver::At("Hangar/Slots")->Children().size(), 3u);
+    // The scout for this player.
+    ASSERT_TRUE(Shown("Units/Root"));
+    ASSERT_EQ(SessionDriver::At("Units/Root")->Children().size(), 2u);
+    ASSERT_TRUE(driver.Tap(SessionDriver::At("Units/Root")->Children()[1]));
+    EXPECT_TRUE(SessionDriver::At("Units/Root")->Children()[1]->GetComponent<Engine::UI::Toggle>()->IsOn());
     Engine::SceneObject* firstPlace = SessionDriver::At("Hangar/Slots")->Children()[0];
     EXPECT_EQ(firstPlace->Find("Title")->GetComponent<Engine::UI::Text>()->GetText(), "Rifle");
     ASSERT_TRUE(driver.Tap(firstPlace));
@@ -159,6 +164,8 @@ TEST_F(ArenaSession, SignInBuyAndEquipAWeaponPickAMapAndRestartWithEverythingKep
     EXPECT_EQ(Stack(), (std::vector<int32_t>{2, -1, -1}));
     ASSERT_TRUE(driver.Tap("Lobby/ToHangar"));
     EXPECT_EQ(SessionDriver::At("Hangar/Slots")->Children()[0]->Find("Title")->GetComponent<Engine::UI::Text>()->GetText(), "SMG");
+    EXPECT_TRUE(SessionDriver::At("Units/Root")->Children()[1]->GetComponent<Engine::UI::Toggle>()->IsOn()) << "the scout";
+    EXPECT_FALSE(SessionDriver::At("Units/Root")->Children()[0]->GetComponent<Engine::UI::Toggle>()->IsOn());
     driver.Quit();
     for (const auto& entry : log.Entries()) {
         // The entity database reports each weapon it hands out at the error level.

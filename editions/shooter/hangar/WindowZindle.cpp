@@ -4,6 +4,8 @@
 #include "editions/shooter/DesignerRecords.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Toggle.h"
+#include "ui/items/IUIItem.h"
 
 namespace Qorv::UI {
 
@@ -35,8 +37,13 @@ void WindowZindle::BuildRows(const std::vector<std::shared_ptr<Unit>>& units) {
         }
         rows.Create(unit->ItemType(), parent, MessageParameters(static_cast<int>(i), unit->Name(), unit->Icon()));
     }
+    // The container takes the new rows' toggles: the rows of the last show are still its object's
+    // children until the end of the frame, and collecting children would count them too.
     if (ToggleContainer* toggles = toggleContainer.Get()) {
         toggles->toggles.clear();
+        for (IUIItem* item : rows.Items())
+            if (auto* component = dynamic_cast<Engine::Component*>(item))
+                if (auto* toggle = component->Owner()->GetComponent<Engine::UI::Toggle>()) toggles->toggles.emplace_back(toggle);
         toggles->ReInit();
     }
 }

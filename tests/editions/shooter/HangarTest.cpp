@@ -279,6 +279,9 @@ TEST_F(Hangar, TheUnitsWindowShowsOnTheEntitiesAndMakesARowAUnitOnEachShow) {
     window->dynamic = true;
     window->unitsPath = "arena/Entities/Units";
     window->root = UIObject("Root", window->Owner());
+    auto* choice = window->root.Get()->AddComponent<Qorv::UI::ToggleContainer>();
+    choice->saveKey = Qorv::SaveKey::Unit;
+    window->toggleContainer = choice;
     Step();
     for (int show = 0; show < 2; ++show) {
         SCOPED_TRACE(show);
@@ -288,6 +291,9 @@ TEST_F(Hangar, TheUnitsWindowShowsOnTheEntitiesAndMakesARowAUnitOnEachShow) {
         EXPECT_TRUE(window->OnScreen());
         EXPECT_EQ(window->Rows().Count(), 2u) << "the ranger and the scout";
         EXPECT_EQ(watcher.Count(Message::InitSlots), 1u);
+        EXPECT_EQ(choice->toggles.size(), 2u) << "the new rows' toggles, not those going away";
+        if (show == 0) choice->toggles[1].Get()->SetIsOn(true);
+        else EXPECT_EQ(choice->current, 1) << "the choice of the last show";
         Send(Message::RequestPage, MessageParameters(Page::Base));
         Step();
     }
