@@ -404,7 +404,7 @@ def cloakroom_window(t):
             t.node("cloak.previous", "Previous", [rect((0, 0.5), pos=(80, 0), size=(120, 120)),
                                                   image("UI/Common/button_blue", raycast=True, sliced=True), {"type": "Button"}],
                    [label(t, "cloak.previous.label", "Label", stretch(), "<", 56, localized=False)]),
-            t.node("cloak.skin", "Skin", [rect((0.5, 0.5), size=(560, 110)), text("arena_skin_default", 40)]),
+            label(t, "cloak.skin", "Skin", rect((0.5, 0.5), size=(560, 110)), "arena_skin_default", 40),
             t.node("cloak.next", "Next", [rect((1, 0.5), pos=(-80, 0), size=(120, 120)),
                                           image("UI/Common/button_blue", raycast=True, sliced=True), {"type": "Button"}],
                    [label(t, "cloak.next.label", "Label", stretch(), ">", 56, localized=False)]),
