@@ -1851,6 +1851,101 @@ def draw_kids_smile(v):
     v.fill(strokes([arc(64, 66, 30, 24, 20, 160, 14)], 7), rgba(60, 40, 30))
 
 
+# ---------------------------------------------------------------------------------------------
+# The shooter (Arena): weapons as side views on a dark plate, maps as round terrain medallions,
+# the units as helmeted heads, and the hangar's backdrop, in the same rim-and-bevel look.
+
+ARENA_STEEL = rgba(96, 108, 128)
+ARENA_WOOD = rgba(150, 98, 56)
+ARENA_OLIVE = rgba(104, 122, 70)
+
+
+def _weapon_plate(v):
+    plate = rect(6, 22, 122, 106, 16)
+    rim(v, plate, 3)
+    v.fill(plate, Linear(64, 22, rgba(58, 70, 96), 64, 106, rgba(34, 42, 62)))
+
+
+def draw_arena_weapon(v, kind):
+    """A weapon's shop picture: its side view, muzzle to the right, on a dark plate."""
+    _weapon_plate(v)
+    body = {"rifle": (22, 56, 104, 68), "smg": (34, 54, 92, 68), "pistol": (42, 52, 82, 64),
+            "shotgun": (18, 56, 110, 66), "sniper": (12, 58, 116, 66)}[kind]
+    x0, y0, x1, y1 = body
+    if kind != "pistol":
+        part(v, polygon([(x0, y0 + 2), (x0 + 18, y0 + 2), (x0 + 22, y1 + 12), (x0 - 2, y1 + 16)]),
+             ARENA_WOOD if kind in ("rifle", "shotgun", "sniper") else ARENA_STEEL, 3)
+    part(v, rect(x0 + 12, y0, x1, y1, 4), ARENA_OLIVE if kind in ("rifle", "sniper") else ARENA_STEEL, 3)
+    part(v, rect(x1 - 4, y0 + 3, x1 + 8, y0 + 8, 2), STYLE.gray, 2)
+    grip_x = x0 + 30 if kind != "pistol" else x0 + 4
+    part(v, polygon([(grip_x, y1), (grip_x + 12, y1), (grip_x + 8, y1 + 22), (grip_x - 4, y1 + 20)]), rgba(60, 64, 76), 3)
+    if kind in ("rifle", "smg"):
+        part(v, polygon([(grip_x + 20, y1), (grip_x + 30, y1), (grip_x + 34, y1 + 20), (grip_x + 24, y1 + 22)]),
+             rgba(60, 64, 76), 3)
+    if kind == "sniper":
+        part(v, rect(x0 + 40, y0 - 14, x0 + 78, y0 - 4, 4), rgba(40, 44, 56), 3)
+        disc(v, x0 + 78, y0 - 9, 4, STYLE.blue)
+    if kind == "shotgun":
+        part(v, rect(x0 + 44, y1 + 2, x1 - 14, y1 + 9, 3), ARENA_WOOD, 2)
+
+
+def draw_arena_empty(v):
+    """The empty weapon place: a plate with a dashed outline."""
+    _weapon_plate(v)
+    for x in range(24, 104, 16):
+        v.fill(rect(x, 60, x + 9, 68, 2), rgba(150, 160, 178, 200))
+
+
+def draw_arena_map(v, kind):
+    """A map's medallion: its terrain under its sky."""
+    sky, ground, detail = {"dunes": (rgba(255, 206, 130), rgba(222, 160, 80), rgba(180, 110, 50)),
+                           "harbor": (rgba(150, 206, 250), rgba(40, 110, 180), rgba(180, 80, 60)),
+                           "factory": (rgba(170, 180, 200), rgba(90, 96, 110), rgba(214, 132, 74))}[kind]
+    frame = circle(64, 64, 58)
+    rim(v, frame, 4)
+    v.fill(frame, Linear(64, 8, sky, 64, 120, mix(sky, STYLE.white, 0.3)))
+    if kind == "dunes":
+        v.fill(intersect(frame, circle(30, 140, 60)), ground)
+        v.fill(intersect(frame, circle(100, 150, 62)), detail)
+        v.fill(circle(90, 38, 12), STYLE.white)
+    elif kind == "harbor":
+        v.fill(intersect(frame, rect(0, 78, 128, 128)), ground)
+        v.fill(intersect(frame, rect(20, 56, 60, 80, 3)), detail)
+        v.fill(intersect(frame, rect(66, 46, 104, 80, 3)), rgba(230, 190, 70))
+    else:
+        v.fill(intersect(frame, rect(0, 84, 128, 128)), ground)
+        v.fill(intersect(frame, rect(22, 50, 58, 86, 2)), shade(ground, 0.8))
+        v.fill(intersect(frame, rect(64, 34, 76, 86, 2)), detail)
+        v.fill(intersect(frame, rect(82, 58, 112, 86, 2)), shade(ground, 0.9))
+
+
+def draw_arena_unit(v, colour):
+    """A unit's portrait: a helmeted head on a round plate."""
+    plate = circle(64, 64, 58)
+    rim(v, plate, 4)
+    v.fill(plate, Linear(64, 8, rgba(70, 84, 118), 64, 120, rgba(36, 44, 66)))
+    part(v, intersect(plate, ellipse(64, 124, 44, 34)), colour, 4)
+    part(v, circle(64, 66, 24), rgba(232, 190, 150), 4)
+    part(v, intersect(circle(64, 58, 28), halfplane_below(58)), colour, 4)
+    v.fill(rect(50, 62, 78, 68, 3), rgba(40, 44, 56))
+
+
+def draw_arena_frame(v):
+    """The frame of the chosen shop row: a gold rim, open inside (9-slice)."""
+    ring = subtract(rect(4, 4, 92, 92, 22), rect(12, 12, 84, 84, 16))
+    rim(v, ring, 2)
+    v.fill(ring, Linear(48, 4, STYLE.gold, 48, 92, STYLE.gold_dark))
+
+
+def draw_arena_back(v):
+    """The hangar's backdrop: a steel wall over a lit floor (design 108 x 192)."""
+    v.fill(rect(0, 0, 108, 192), Linear(0, 0, rgba(44, 54, 78), 0, 192, rgba(20, 24, 36)))
+    for y in range(24, 130, 26):
+        v.fill(rect(0, y, 108, y + 1.2), rgba(70, 84, 112))
+    v.fill(rect(0, 130, 108, 192), Linear(0, 130, rgba(52, 60, 80), 0, 192, rgba(30, 34, 48)))
+    v.fill(ellipse(54, 150, 40, 10), rgba(255, 220, 140, 60))
+
+
 def _catalogue():
     pics = []
 
@@ -2125,6 +2220,16 @@ def _catalogue():
     add(maze + "walker_glow", (128, 128), draw_kids_glow, "kids: the walker while it is dragged")
     add(maze + "key", (128, 128), draw_kids_key, "kids: the key at the end of the maze")
     add(maze + "smile", (128, 128), draw_kids_smile, "kids: the smile over the opened chest")
+    # The shooter's weapons, maps, units and hangar backdrop.
+    for kind in ("rifle", "smg", "pistol", "shotgun", "sniper"):
+        add("Textures/ShopItems/" + kind, (128, 128), draw_arena_weapon, "shooter: the %s in the shop" % kind, kind)
+    add("Textures/ShopItems/empty", (128, 128), draw_arena_empty, "shooter: an empty weapon place")
+    for kind in ("dunes", "harbor", "factory"):
+        add("Textures/UI/Maps/" + kind, (128, 128), draw_arena_map, "shooter: the %s map" % kind, kind)
+    add("Textures/Units/ranger", (128, 128), draw_arena_unit, "shooter: the ranger", ARENA_OLIVE)
+    add("Textures/Units/scout", (128, 128), draw_arena_unit, "shooter: the scout", STYLE.button_blue)
+    flat("UI/Arena/background", (108, 192), draw_arena_back, "shooter: behind the hangar screens")
+    flat("UI/Arena/frame", (96, 96), draw_arena_frame, "shooter: the frame of the chosen shop row", border=(28, 28, 28, 28))
     return pics
 
 

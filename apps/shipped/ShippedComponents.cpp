@@ -13,6 +13,7 @@
 #include "editions/minor/grottle/GrottleComponents.h"
 #include "editions/minor/kestrum/KestrumComponents.h"
 #include "editions/minor/tower/TowerComponents.h"
+#include "editions/shooter/ShooterComponents.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/animation/AnimationComponents.h"
 #include "engine/cameras/CameraComponents.h"
@@ -67,6 +68,7 @@ void RegisterShippedGameComponents() {
     KESTRUM::RegisterKestrumComponents();
     GROTTLES::RegisterGrottleComponents();
     BRINDO::RegisterBrindoComponents();
+    RegisterShooterComponents();
     // Link addresses that are configuration (the privacy policy) come from the services' file.
     UI::SetLinkConfiguration([](std::string_view name) { return ServiceConfig::Get(name, ""); });
 }

@@ -93,6 +93,7 @@ std::string GameUsage() {
     text += "  Kestrum          the rifle duel: the rifle choice and the hangar over the duel map\n";
     text += "  Grottle          the tank edition's shell: loading, then its login page\n";
     text += "  Brindo           cube building: blocks on a grid by stages, with a palette\n";
+    text += "  Arena            the shooter's screens: login, lobby, hangar, cloakroom, weapon shop\n";
     text += "  ShapesTestLevel  a test level of the 3D view (flat-shaded shapes, no game)\n";
     text += "\n";
     text += "SIGINT and SIGTERM end the run early, and so does closing the window; it still saves. Exit\n";

@@ -67,10 +67,13 @@ protected:
     void OnStarted() override;
     /// Leaves the UI service.
     void OnDestroyed() override;
+    /// Replaces the stored setting the index is kept in (a subclass that refines the key).
+    void SetParameter(std::shared_ptr<SaveParameter> value) { parameter = std::move(value); }
+
+    /// The stored setting: a SaveInt under saveKey, made at first use.
+    std::shared_ptr<SaveParameter> Parameter();
 
 private:
-    // The stored setting: a SaveInt under saveKey, made at first use.
-    std::shared_ptr<SaveParameter> Parameter();
 
     std::shared_ptr<SaveParameter> parameter;
 };
