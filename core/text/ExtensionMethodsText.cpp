@@ -1,6 +1,7 @@
 #include "core/text/ExtensionMethodsText.h"
 
 #include "core/text/SystemLanguage.h"
+#include "core/text/DeviceLanguage.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,7 @@
 #include "core/text/SystemLanguage.h"
 
+#include "core/text/DeviceLanguage.h"
+
 #include <array>
 #include <cctype>
 #include <cstdlib>

@@ -8,6 +8,7 @@
 #include "action/weapons/damage/ColliderInfo.h"
 #include "action/weapons/damage/ColliderInfoParts.h"
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "core/registry/ExtensionsBase.h"
 #include "action/units/contracts/IAIDispacther.h"
 #include "engine/Log.h"
