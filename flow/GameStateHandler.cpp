@@ -2,6 +2,7 @@
 
 #include "core/program/Application.h"
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/ILocalization.h"
 #include "core/bus/MessageLayouts.h"

@@ -1,6 +1,7 @@
 #include "action/units/CursorController.h"
 
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/ISceneManager.h"
 #include "core/bus/Message.h"

@@ -3,6 +3,7 @@
 #include "action/units/Axis.h"
 #include "action/units/IInput.h"
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "core/registry/StaticBehaviour.h"
 #include "core/registry/StaticType.h"
 #include "engine/Fields.h"

@@ -1,6 +1,7 @@
 #include "content/lines/ObjectActivator.h"
 
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "core/bus/ISender.h"
 #include "core/bus/MessageLayouts.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "core/bus/MessageParameters.h"
 #include "core/files/ReferenceType.h"
 #include "core/types/StatisticParameter.h"

@@ -1,22 +1,13 @@
 #pragma once
 
-#include "core/types/GameMode.h"
+#include "core/contracts/IGameModeParameters.h"
 #include "core/registry/IStatic.h"
+#include "core/types/GameMode.h"
+#include "core/types/GameType.h"
 
 #include <cstdint>
 
 namespace Qorv {
-
-/// The parameters of one game mode that the match rules read.
-class IGameModeParameters {
-public:
-    virtual ~IGameModeParameters() = default;
-    virtual GameMode Mode() const = 0;
-    /// Number of players of a match.
-    virtual int32_t Players() const = 0;
-    /// Number of respawns of a player.
-    virtual int32_t Respawns() const = 0;
-};
 
 /// The game-mode service (StaticType::GameModeContainer): the mode assets, and the parameters of
 /// the mode of the battle asked for last. Parameter pointers belong to the service: keep them no

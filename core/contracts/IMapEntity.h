@@ -2,6 +2,7 @@
 
 #include "core/contracts/IEntity.h"
 #include "core/types/MapTheme.h"
+#include "core/types/MapType.h"
 #include "core/types/UIItemType.h"
 #include "engine/EnumNames.h"
 
@@ -13,9 +14,6 @@ namespace Qorv {
 
 /// The location key a map record shows when its data names none.
 inline constexpr const char* DefaultMapLocation = "maps.location.default";
-
-/// What a map is for.
-QORV_ENUM(MapType, int32_t, None = 0, Loading = 1, Hangar = 2, Tutorial = 3, Battle = 4)
 
 /// A map as the scene service announces it (LevelLoaded, ToBattle): what the loading window shows
 /// of it and what the scene service draws battles from. The scene service's map records implement

@@ -2,14 +2,12 @@
 
 #include "core/registry/IStatic.h"
 #include "core/types/OptionType.h"
+#include "core/types/OptionsGroupType.h"
 #include "engine/EnumNames.h"
 
 #include <cstdint>
 
 namespace Qorv {
-
-/// The tab of the settings window an option belongs to.
-QORV_ENUM(OptionsGroupType, int32_t, Empty = -1, Game = 0, Sound = 1, Video = 2, About = 3, Controls = 4)
 
 /// The options service (StaticType::Options): the player's settings, kept in the stored settings
 /// and announced on the bus (Message::OptionSet, OptionApply, SettingsInit, SettingsSave). Values

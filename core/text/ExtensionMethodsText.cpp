@@ -1,6 +1,8 @@
 #include "core/text/ExtensionMethodsText.h"
 
 #include "core/text/SystemLanguage.h"
+#include "core/text/DeviceLanguage.h"
+#include "core/text/TextLanguage.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,8 @@
 #include "core/text/SystemLanguage.h"
 
+#include "core/text/DeviceLanguage.h"
+#include "core/text/TextLanguage.h"
+
 #include <array>
 #include <cctype>
 #include <cstdlib>

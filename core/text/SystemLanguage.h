@@ -20,27 +20,6 @@ QORV_ENUM(SystemLanguage, int32_t,
     Slovak = 32, Slovenian = 33, Spanish = 34, Swedish = 35, Thai = 36, Turkish = 37,
     Ukrainian = 38, Vietnamese = 39, ChineseSimplified = 40, ChineseTraditional = 41, Unknown = 42)
 
-/// The language of the device. Read from the process locale (LC_ALL, LC_MESSAGES, LANG); the
-/// plain C/POSIX locale and an unset environment count as English. Tests replace it with Set.
-class DeviceLanguage {
-public:
-    /// The replacement when one is set, else the language of the process locale.
-    static SystemLanguage Get();
-    /// Replaces the device language; nullopt goes back to the process locale.
-    static void Set(std::optional<SystemLanguage> language);
-    /// The language a locale name such as "de_DE.UTF-8" stands for (Unknown when not recognised).
-    static SystemLanguage FromLocaleName(std::string_view locale);
-};
-
-/// The language texts and numbers are shown in: the one the localization shows its texts in, once
-/// it has chosen one, else the device's. Numbers are grouped and pointed for it.
-class TextLanguage {
-public:
-    static SystemLanguage Get();
-    /// Set by the localization when it chooses its language; nullopt goes back to the device's.
-    static void Set(std::optional<SystemLanguage> language);
-};
-
 namespace ExtensionsBase {
 
 /// The code of a language in the localization file ("EN", "PT-EU", "ZN", ...); a language without

@@ -15,7 +15,4 @@ QORV_ENUM(ButtonKey, int32_t,
     Sprint = 19, Walk = 20, Space = 21, Inventory = 51, F1 = 101, F8 = 108, F9 = 109, F10 = 110,
     F11 = 111)
 
-/// The state of an input button, carried as the second value of Message::Button.
-QORV_ENUM(ButtonMode, int32_t, Down = 0, Press = 1, Up = 2)
-
 } // namespace Qorv

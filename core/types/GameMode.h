@@ -9,7 +9,4 @@ namespace Qorv {
 /// Team sizes of a battle, carried by Message::ToBattle from the lobby's battle button.
 QORV_ENUM(GameMode, int32_t, Solo = 0, Duet = 1, Squad = 2)
 
-/// The kind of game the game-mode service holds for the editions that ask.
-QORV_ENUM(GameType, int32_t, Hiding = 0, Cards = 1)
-
 } // namespace Qorv

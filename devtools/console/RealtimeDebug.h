@@ -3,6 +3,7 @@
 #if defined(QORV_DEVELOPMENT_BUILD)
 
 #include "core/bus/ISender.h"
+#include "core/bus/SubscriberList.h"
 #include "engine/Log.h"
 
 #include <fstream>

@@ -1,6 +1,7 @@
 #include "devtools/info/DevelopmentInfo.h"
 
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/bus/MessageLayouts.h"
 #include "engine/SceneObject.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/types/GameMode.h"
+#include "core/types/GameType.h"
 #include "core/contracts/IGameModeContainer.h"
 #include "core/registry/StaticBehaviour.h"
 #include "engine/Fields.h"

@@ -11,6 +11,7 @@
 #include "action/weapons/contracts/IWeaponBehaviour.h"
 #include "action/weapons/contracts/IWeaponSwitcher.h"
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "core/bus/ISubscriber.h"
 
 #include <glm/glm.hpp>

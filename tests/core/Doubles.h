@@ -16,6 +16,7 @@
 #include "core/contracts/IVibrationSystem.h"
 #include "core/registry/StaticBehaviour.h"
 #include "core/text/SystemLanguage.h"
+#include "core/text/DeviceLanguage.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"

@@ -1,5 +1,6 @@
 #include "core/program/CurrentTime.h"
 #include "core/text/SystemLanguage.h"
+#include "core/text/DeviceLanguage.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 

@@ -5,6 +5,7 @@
 #include "tests/devtools/ConsoleFixture.h"
 
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "core/registry/ExtensionsBase.h"
 #include "devtools/info/DevelopmentInfo.h"
 #include "engine/ui/Text.h"

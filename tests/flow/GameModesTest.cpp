@@ -1,5 +1,6 @@
 #include "content/scenes/Scenes.h"
 #include "core/types/GameMode.h"
+#include "core/types/GameType.h"
 #include "core/bus/Message.h"
 #include "core/registry/StaticContainer.h"
 #include "flow/modes/GameModeContainer.h"

@@ -6,6 +6,7 @@
 
 #include "core/program/Application.h"
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/bus/Message.h"
 #include "core/bus/MessageParameters.h"

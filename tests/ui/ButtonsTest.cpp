@@ -1,6 +1,7 @@
 #include "tests/ui/UIControlsFixture.h"
 
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/bus/Message.h"
 #include "core/types/Page.h"

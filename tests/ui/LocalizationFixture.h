@@ -5,6 +5,7 @@
 // on a canvas.
 
 #include "core/text/SystemLanguage.h"
+#include "core/text/DeviceLanguage.h"
 #include "data/profile/SaveParameter.h"
 #include "engine/Assets.h"
 #include "engine/ui/Canvas.h"

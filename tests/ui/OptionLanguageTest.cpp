@@ -6,6 +6,7 @@
 
 #include "core/bus/Message.h"
 #include "core/text/SystemLanguage.h"
+#include "core/text/DeviceLanguage.h"
 #include "data/profile/Saves.h"
 #include "ui/localization/Localization.h"
 #include "ui/options/OptionLanguage.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "engine/Callbacks.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"

@@ -2,6 +2,7 @@
 
 #include "core/registry/IStatic.h"
 #include "core/bus/ISender.h"
+#include "core/bus/SubscriberList.h"
 #include "core/components/SceneBehaviourBase.h"
 #include "core/registry/StaticType.h"
 #include "engine/Fields.h"

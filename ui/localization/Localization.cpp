@@ -1,5 +1,7 @@
 #include "ui/localization/Localization.h"
 
+#include "core/text/DeviceLanguage.h"
+#include "core/text/TextLanguage.h"
 #include "core/text/ExtensionMethodsText.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/files/FileType.h"

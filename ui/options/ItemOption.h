@@ -2,6 +2,7 @@
 
 #include "core/contracts/IOptions.h"
 #include "core/bus/ISender.h"
+#include "core/bus/SubscriberList.h"
 #include "core/bus/Message.h"
 #include "core/bus/MessageParameters.h"
 #include "core/types/OptionType.h"

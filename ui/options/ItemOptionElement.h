@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bus/ISender.h"
+#include "core/bus/SubscriberList.h"
 #include "core/bus/Message.h"
 #include "core/bus/MessageParameters.h"
 #include "core/types/OptionType.h"

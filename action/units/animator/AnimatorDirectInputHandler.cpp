@@ -4,6 +4,7 @@
 #include "action/units/animator/AnimatorMath.h"
 #include "action/units/contracts/AnimationType.h"
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/bus/MessageLayouts.h"
 #include "engine/SceneObject.h"

@@ -6,6 +6,7 @@
 #include "action/units/contracts/SpeedState.h"
 #include "core/types/ButtonKey.h"
 #include "core/bus/MessageLayouts.h"
+#include "core/types/ButtonMode.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/PhysicsWorld.h"
 

@@ -8,6 +8,7 @@
 #include "action/weapons/damage/ColliderInfo.h"
 #include "action/weapons/contracts/IBand.h"
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "core/registry/ExtensionsBase.h"
 #include "action/units/contracts/IAIDispacther.h"
 #include "core/bus/MessageLayouts.h"

@@ -2,6 +2,7 @@
 
 #include "action/units/cameras/SimpleCamera.h"
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "core/text/ColoredDebug.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/bus/MessageLayouts.h"

@@ -4,6 +4,7 @@
 #include "action/units/Axis.h"
 #include "action/units/cameras/CameraMath.h"
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/IOptions.h"
 #include "core/bus/MessageLayouts.h"

@@ -2,6 +2,7 @@
 
 #include "action/units/cameras/CameraMath.h"
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/bus/MessageLayouts.h"
 #include "engine/SceneObject.h"

@@ -8,6 +8,7 @@
 #include "action/weapons/contracts/IHitPointsSystem.h"
 #include "action/weapons/contracts/IWeaponBehaviour.h"
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/bus/MessageLayouts.h"
 #include "data/settings/Clamper.h"

@@ -5,6 +5,7 @@
 #include "action/units/contracts/ISync.h"
 #include "action/units/controllers/UnitTurns.h"
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/IMainCamera.h"
 #include "core/bus/MessageLayouts.h"

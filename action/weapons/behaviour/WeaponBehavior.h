@@ -8,6 +8,7 @@
 #include "action/weapons/contracts/IWeaponInitializer.h"
 #include "action/weapons/contracts/WeaponType.h"
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "core/types/HitType.h"
 #include "core/components/SceneBehaviourBase.h"
 #include "core/bus/SubscriberSender.h"

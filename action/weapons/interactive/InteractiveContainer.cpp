@@ -8,6 +8,7 @@
 #include "action/weapons/contracts/IInteractiveReactor.h"
 #include "action/weapons/interactive/InteractiveReactor.h"
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "core/text/ExtensionMethodsText.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/bus/MessageLayouts.h"

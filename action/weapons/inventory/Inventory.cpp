@@ -4,6 +4,7 @@
 #include "action/weapons/inventory/Consumable.h"
 #include "action/weapons/inventory/InventoryItem.h"
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "core/text/ExtensionMethodsText.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/bus/MessageLayouts.h"

@@ -2,6 +2,7 @@
 
 #include "action/weapons/behaviour/WeaponBehavior.h"
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/bus/MessageLayouts.h"
 #include "engine/SceneObject.h"

@@ -2,6 +2,7 @@
 
 #include "content/ObjectTemplate.h"
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/IResourcesLoader.h"
 #include "data/DataLookups.h"

@@ -14,6 +14,7 @@
 #include "action/units/controllers/TopDownCar.h"
 #include "action/units/controllers/TopDownPController.h"
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "core/bus/MessageParameters.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"

@@ -9,6 +9,7 @@
 #include "action/units/InputController.h"
 #include "action/units/InputMono.h"
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/bus/MessageParameters.h"
 #include "engine/input/InputSystem.h"

@@ -9,6 +9,7 @@
 #include "action/units/controllers/ShipController.h"
 #include "action/units/controllers/SimpleController.h"
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "core/bus/MessageParameters.h"
 #include "engine/cameras/Ray.h"
 #include "engine/physics/Collider.h"

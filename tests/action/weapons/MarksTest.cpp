@@ -5,6 +5,7 @@
 #include "action/weapons/marks/Blood.h"
 #include "action/weapons/shells/Beam.h"
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"

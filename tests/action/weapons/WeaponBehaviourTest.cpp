@@ -6,6 +6,7 @@
 #include "action/weapons/behaviour/WeaponBehavior.h"
 #include "action/weapons/behaviour/WeaponLogic.h"
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "core/bus/MessageParameters.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "content/lines/ObjectActivator.h"
 #include "content/lines/TransparencyShift.h"
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "core/registry/StaticBehaviour.h"
 #include "engine/ui/Image.h"
 

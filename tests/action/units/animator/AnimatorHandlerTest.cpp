@@ -17,6 +17,7 @@
 #include "action/units/contracts/SpeedState.h"
 #include "action/weapons/contracts/DestroyType.h"
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "core/bus/MessageParameters.h"
 #include "data/contracts/WeaponClass.h"
 #include "engine/Json.h"

@@ -9,6 +9,7 @@
 #include "action/units/cameras/FirstPersonCamera.h"
 #include "action/units/cameras/SimpleCamera.h"
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/IMainCamera.h"
 #include "core/types/Page.h"

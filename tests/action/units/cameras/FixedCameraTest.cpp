@@ -6,6 +6,7 @@
 #include "action/units/cameras/CameraMath.h"
 #include "action/units/cameras/FixedCamera.h"
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "ui/tweens/Angles.h"
 
 #include <gtest/gtest.h>

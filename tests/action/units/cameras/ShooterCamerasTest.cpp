@@ -10,6 +10,7 @@
 #include "action/units/cameras/FirstPersonCamera.h"
 #include "action/units/cameras/ThirdPersonCamera.h"
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "core/registry/ExtensionsBase.h"
 #include "ui/tweens/Angles.h"
 

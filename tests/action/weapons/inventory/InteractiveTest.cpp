@@ -13,6 +13,7 @@
 #include "action/weapons/inventory/InventoryItem.h"
 #include "action/weapons/pickups/PickUpWeapon.h"
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "core/types/Page.h"
 #include "engine/physics/Collider.h"
 

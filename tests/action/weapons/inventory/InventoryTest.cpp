@@ -8,6 +8,7 @@
 #include "action/weapons/inventory/Inventory.h"
 #include "action/weapons/inventory/InventoryItem.h"
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "core/types/Page.h"
 
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include "tests/support/SourceDir.h"
 
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "core/types/Page.h"
 #include "editions/minor/brindo/BrindoComponents.h"
 #include "editions/minor/brindo/FieldController.h"

@@ -5,6 +5,7 @@
 
 #include "action/units/cameras/FixedCamera.h"
 #include "core/types/ButtonKey.h"
+#include "core/types/ButtonMode.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/IUI.h"
 #include "core/types/Page.h"
