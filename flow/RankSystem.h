@@ -36,7 +36,7 @@ public:
     std::string expResourceId = "resources.experience";
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("expResourceId", expResourceId, std::string("resources.experience"));
+        QORV_FIELD(v, expResourceId);
     }
 
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::RankSystem; }

@@ -30,7 +30,7 @@ void ReferenceQuestAds::Init(IPayer* payer) {
 
 void ReferenceQuestAds::DeclareFields(Engine::FieldVisitor& v) {
     ReferenceQuest::DeclareFields(v);
-    v.Field("resourceId", resourceId, std::string("resources.ads"));
+    QORV_FIELD(v, resourceId);
 }
 
 } // namespace Qorv

@@ -25,8 +25,8 @@ public:
     LevelType levelType = LevelType::None;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("locationId", locationId, 0);
-        v.Field("levelType", levelType, LevelType::None);
+        QORV_FIELD(v, locationId);
+        QORV_FIELD(v, levelType);
     }
 
     std::string Description() const override { return "[DebugLevelLauncher] " + Name(); }
@@ -57,7 +57,7 @@ private:
 class DebugMessageReceiver : public Engine::Behaviour, public ISubscriber {
 public:
     bool printToConsole = false;
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("printToConsole", printToConsole, false); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, printToConsole); }
 
     std::string Description() const override { return "[DebugMessageReceiver] " + Name(); }
     void SetDescription(const std::string& value) override;

@@ -215,6 +215,6 @@ void InGameShopTessarks::PlayBuySound() {
     if (auto* sounds = ExtensionsBase::Instance<ISounds>(Qorv::StaticType::Sounds)) sounds->Play(soundUnitFastBuy, {});
 }
 
-void InGameShopTessarks::DeclareFields(Engine::FieldVisitor& v) { v.Field("soundUnitFastBuy", soundUnitFastBuy, 4); }
+void InGameShopTessarks::DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, soundUnitFastBuy); }
 
 } // namespace Qorv

@@ -45,16 +45,16 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("soundOnClick", soundOnClick, 2);
-        v.Field("soundOnBlockedClick", soundOnBlockedClick, 2);
-        v.Field("localizer", localizer);
-        v.Field("defaultGlow", defaultGlow);
-        v.Field("lockedObject", lockedObject);
-        v.Field("comingSoon", comingSoon);
-        v.Field("locationIcon", locationIcon);
-        v.Field("locationToggle", locationToggle);
-        v.Field("texts", texts);
-        v.Field("rotator", rotator);
+        QORV_FIELD(v, soundOnClick);
+        QORV_FIELD(v, soundOnBlockedClick);
+        QORV_FIELD(v, localizer);
+        QORV_FIELD(v, defaultGlow);
+        QORV_FIELD(v, lockedObject);
+        QORV_FIELD(v, comingSoon);
+        QORV_FIELD(v, locationIcon);
+        QORV_FIELD(v, locationToggle);
+        QORV_FIELD(v, texts);
+        QORV_FIELD(v, rotator);
     }
 
     ~ItemLocationIcon() override;

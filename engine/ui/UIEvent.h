@@ -43,10 +43,10 @@ struct PersistentCall {
 
     /// Designer fields: target, component, method, argument.
     void DeclareFields(FieldVisitor& v) {
-        v.Field("target", target);
-        v.Field("component", component, std::string());
-        v.Field("method", method, std::string());
-        v.Field("argument", argument);
+        QORV_FIELD(v, target);
+        QORV_FIELD(v, component);
+        QORV_FIELD(v, method);
+        QORV_FIELD(v, argument);
     }
 };
 

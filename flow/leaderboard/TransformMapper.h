@@ -36,12 +36,12 @@ public:
     Engine::Ref<Engine::SceneObject> loading;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("refId", refId, std::string("tops.earnings"));
-        v.Field("parent", parent);
-        v.Field("enterTab", enterTab);
-        v.Field("topTab", topTab);
-        v.Field("button", button);
-        v.Field("loading", loading);
+        QORV_FIELD(v, refId);
+        QORV_FIELD(v, parent);
+        QORV_FIELD(v, enterTab);
+        QORV_FIELD(v, topTab);
+        QORV_FIELD(v, button);
+        QORV_FIELD(v, loading);
     }
 
     const std::string& RefId() const { return refId; }

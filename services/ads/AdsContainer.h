@@ -57,7 +57,7 @@ public:
     /// Whether Init ran.
     bool Initialized() const { return initialized; }
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("advertisements", advertisements); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, advertisements); }
 
 protected:
     void OnStarted() override;

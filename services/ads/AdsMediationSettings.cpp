@@ -29,11 +29,11 @@ AdsMediationSettings& AdsMediationSettings::operator=(const AdsMediationSettings
 AdsMediationSettings::~AdsMediationSettings() { Unbind(); }
 
 void AdsMediationSettings::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("name", name);
-    v.Field("staticType", staticType, StaticType::AdsEngine);
-    v.Field("count", count, int64_t{1});
-    v.Field("dataLongId", dataLongId, "longs.adsengine");
-    v.Field("dataLongOrderId", dataLongOrderId, "longs.adsengine.order");
+    QORV_FIELD(v, name);
+    QORV_FIELD(v, staticType);
+    QORV_FIELD(v, count);
+    QORV_FIELD(v, dataLongId);
+    QORV_FIELD(v, dataLongOrderId);
 }
 
 void AdsMediationSettings::Unbind() {

@@ -23,8 +23,8 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIButtonBase::DeclareFields(v);
-        v.Field("buttonKey", buttonKey, Qorv::ButtonKey::None);
-        v.Field("trigger", trigger);
+        QORV_FIELD(v, buttonKey);
+        QORV_FIELD(v, trigger);
     }
 
     /// True while the pointer holds the button.

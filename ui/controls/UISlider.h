@@ -21,8 +21,8 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("message", message, Qorv::Message::ZoomPercent);
-        v.Field("slider", slider);
+        QORV_FIELD(v, message);
+        QORV_FIELD(v, slider);
     }
 
 protected:

@@ -37,11 +37,11 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("image", image);
-        v.Field("value", value);
-        v.Field("button", button);
-        v.Field("buttonMain", buttonMain);
-        v.Field("soundButtonClick", soundButtonClick, 11);
+        QORV_FIELD(v, image);
+        QORV_FIELD(v, value);
+        QORV_FIELD(v, button);
+        QORV_FIELD(v, buttonMain);
+        QORV_FIELD(v, soundButtonClick);
     }
 
     /// Run first by every click.

@@ -23,8 +23,8 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("autoButton", autoButton);
-        v.Field("cancelButton", cancelButton);
+        QORV_FIELD(v, autoButton);
+        QORV_FIELD(v, cancelButton);
     }
 
     /// The buttons for the page (see the class), then the window's after-show.

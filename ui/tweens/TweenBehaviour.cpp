@@ -11,7 +11,7 @@ void TweenBehaviour::DeclareFields(Engine::FieldVisitor& v) {
     DeclarePointerField(v, "tweenScale", tweenScale);
     DeclarePointerField(v, "tweenPosition", tweenPosition);
     DeclarePointerField(v, "tweenColor", tweenColor);
-    v.Field("tweenOnStart", tweenOnStart, true);
+    QORV_FIELD(v, tweenOnStart);
 }
 
 template <class F>

@@ -29,8 +29,8 @@ public:
     DataView& operator=(const DataView&) = delete;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("dataTexts", dataTexts);
-        v.Field("button", button);
+        QORV_FIELD(v, dataTexts);
+        QORV_FIELD(v, button);
     }
 
     /// Run when the press tween of a click ends.

@@ -31,10 +31,10 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("referenceType", referenceType, Qorv::ReferenceType::Resources);
-        v.Field("referenceId", referenceId, std::string("resources.money"));
-        v.Field("icon", icon);
-        v.Field("text", text);
+        QORV_FIELD(v, referenceType);
+        QORV_FIELD(v, referenceId);
+        QORV_FIELD(v, icon);
+        QORV_FIELD(v, text);
     }
 
     /// The record shown, or nullptr.

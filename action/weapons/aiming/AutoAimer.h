@@ -39,7 +39,7 @@ public:
     /// Layers that block the line of sight (designer).
     int mask = Engine::DefaultRaycastLayers;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("mask", mask, Engine::DefaultRaycastLayers); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, mask); }
 
     /// The body that turns about up and the camera that turns about its right axis.
     void Init(Engine::SceneObject* root, Engine::SceneObject* camera);

@@ -50,13 +50,13 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("layoutElement", layoutElement);
-        v.Field("normalSlot", normalSlot);
-        v.Field("addSlot", addSlot);
-        v.Field("unitRoot", unitRoot);
-        v.Field("soundPutUnitToSlot", soundPutUnitToSlot, 13);
-        v.Field("canvasGroup", canvasGroup);
-        v.Field("unitTemplate", unitTemplate, std::string("UI/Items/Tessarks/ItemType/ItemUnit"));
+        QORV_FIELD(v, layoutElement);
+        QORV_FIELD(v, normalSlot);
+        QORV_FIELD(v, addSlot);
+        QORV_FIELD(v, unitRoot);
+        QORV_FIELD(v, soundPutUnitToSlot);
+        QORV_FIELD(v, canvasGroup);
+        QORV_FIELD(v, unitTemplate);
     }
 
     /// The bound slot, or nullptr (also once the slot left the board).

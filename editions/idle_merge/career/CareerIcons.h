@@ -35,9 +35,9 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("icon", icon);
-        v.Field("button", button);
-        v.Field("emptySprite", emptySprite, std::string());
+        QORV_FIELD(v, icon);
+        QORV_FIELD(v, button);
+        QORV_FIELD(v, emptySprite);
     }
 
     void Initialize(const MessageParameters& parameters) override;
@@ -82,9 +82,9 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("icon", icon);
-        v.Field("backImage", backImage);
-        v.Field("awardType", awardType, 0);
+        QORV_FIELD(v, icon);
+        QORV_FIELD(v, backImage);
+        QORV_FIELD(v, awardType);
     }
 
     void Initialize(const MessageParameters& parameters) override;

@@ -41,12 +41,12 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("button", button);
-        v.Field("iconUnit", iconUnit);
-        v.Field("level", level);
-        v.Field("price", price);
-        v.Field("noSlotsCaptionPanel", noSlotsCaptionPanel);
-        v.Field("timeToShowNoSlotCaption", timeToShowNoSlotCaption, 2);
+        QORV_FIELD(v, button);
+        QORV_FIELD(v, iconUnit);
+        QORV_FIELD(v, level);
+        QORV_FIELD(v, price);
+        QORV_FIELD(v, noSlotsCaptionPanel);
+        QORV_FIELD(v, timeToShowNoSlotCaption);
     }
 
     /// The player's record of the ship on offer, or nullptr (no level settings, no such ship).

@@ -27,8 +27,8 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("dataId", dataId, std::string("features.randomBonuses"));
-        v.Field("gameObjectActivate", gameObjectActivate);
+        QORV_FIELD(v, dataId);
+        QORV_FIELD(v, gameObjectActivate);
     }
 
     /// The feature's record while it is followed, or nullptr.

@@ -41,10 +41,10 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("speed", speed, 200.0f);
-        v.Field("button", button);
-        v.Field("soundRandomBonus", soundRandomBonus, -1);
-        v.Field("soundButtonClick", soundButtonClick, 12);
+        QORV_FIELD(v, speed);
+        QORV_FIELD(v, button);
+        QORV_FIELD(v, soundRandomBonus);
+        QORV_FIELD(v, soundButtonClick);
     }
 
     // IUIItem

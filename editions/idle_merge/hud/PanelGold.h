@@ -40,10 +40,10 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("value", value);
-        v.Field("delta", delta);
-        v.Field("valueTransform", valueTransform);
-        v.Field("settingNames", settingNames, std::vector<SettingName>{SettingName::Speed, SettingName::Earning});
+        QORV_FIELD(v, value);
+        QORV_FIELD(v, delta);
+        QORV_FIELD(v, valueTransform);
+        QORV_FIELD(v, settingNames);
     }
 
     /// Asks for the income text to be redrawn this frame.

@@ -36,9 +36,9 @@ public:
     std::string timeBonusId = "timeBonuses.earningsboost";
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("effectTransform", effectTransform);
-        v.Field("effectId", effectId, 14);
-        v.Field("timeBonusId", timeBonusId, std::string("timeBonuses.earningsboost"));
+        QORV_FIELD(v, effectTransform);
+        QORV_FIELD(v, effectId);
+        QORV_FIELD(v, timeBonusId);
     }
 
     /// The effect's particles, or nullptr.

@@ -34,8 +34,8 @@ void DataBonusInfo::Forget() {
 }
 
 void DataBonusInfo::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("id", id, std::string("permanentBonuses.trackEarning"));
-    v.Field("type", type, ReferenceType::PermatentBonuses);
+    QORV_FIELD(v, id);
+    QORV_FIELD(v, type);
     if (v.IsReading()) Forget();
 }
 

@@ -43,7 +43,7 @@ void DataBonusSummary::Unlisten() {
 }
 
 void DataBonusSummary::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("settingName", settingName, Qorv::SettingName::Earning);
+    QORV_FIELD(v, settingName);
     DeclareListField(v, "bonuses", bonuses);
     // New factors are listened to at the next Init.
     if (v.IsReading()) Unlisten();

@@ -41,13 +41,13 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("timeProgress", timeProgress);
-        v.Field("bonusId", bonusId, std::string("timeBonuses.speed"));
-        v.Field("adsButton", adsButton);
-        v.Field("priceAdsPlacement", priceAdsPlacement);
-        v.Field("priceButton", priceButton);
-        v.Field("pricePlacement", pricePlacement);
-        v.Field("textTimer", textTimer);
+        QORV_FIELD(v, timeProgress);
+        QORV_FIELD(v, bonusId);
+        QORV_FIELD(v, adsButton);
+        QORV_FIELD(v, priceAdsPlacement);
+        QORV_FIELD(v, priceButton);
+        QORV_FIELD(v, pricePlacement);
+        QORV_FIELD(v, textTimer);
     }
 
     /// "[WindowSpeedBoostTessark] " + the object's name.

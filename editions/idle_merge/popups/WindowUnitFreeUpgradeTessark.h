@@ -44,14 +44,14 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("newUnitIcon", newUnitIcon);
-        v.Field("newUnitName", newUnitName);
-        v.Field("oldUnitIcon", oldUnitIcon);
-        v.Field("oldUnitName", oldUnitName);
-        v.Field("adsButton", adsButton);
-        v.Field("priceAdsPlacement", priceAdsPlacement);
-        v.Field("priceButton", priceButton);
-        v.Field("pricePlacement", pricePlacement);
+        QORV_FIELD(v, newUnitIcon);
+        QORV_FIELD(v, newUnitName);
+        QORV_FIELD(v, oldUnitIcon);
+        QORV_FIELD(v, oldUnitName);
+        QORV_FIELD(v, adsButton);
+        QORV_FIELD(v, priceAdsPlacement);
+        QORV_FIELD(v, priceButton);
+        QORV_FIELD(v, pricePlacement);
     }
 
     /// "[WindowUnitFreeUpgradeTessark] " + the object's name.

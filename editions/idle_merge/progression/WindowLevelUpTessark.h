@@ -57,20 +57,20 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("buttonExit", buttonExit);
-        v.Field("txtUserLevel", txtUserLevel);
-        v.Field("cntAwardItems", cntAwardItems);
-        v.Field("imgExperienceProgress", imgExperienceProgress);
-        v.Field("txtStartLevel", txtStartLevel);
-        v.Field("txtFirstStepLevel", txtFirstStepLevel);
-        v.Field("objGotText1", objGotText1);
-        v.Field("txtSecondStepLevel", txtSecondStepLevel);
-        v.Field("objGotText2", objGotText2);
-        v.Field("txtThirdStepLevel", txtThirdStepLevel);
-        v.Field("objGotText3", objGotText3);
-        v.Field("imgFirstStepLevel", imgFirstStepLevel);
-        v.Field("imgSecondStepLevel", imgSecondStepLevel);
-        v.Field("imgThirdStepLevel", imgThirdStepLevel);
+        QORV_FIELD(v, buttonExit);
+        QORV_FIELD(v, txtUserLevel);
+        QORV_FIELD(v, cntAwardItems);
+        QORV_FIELD(v, imgExperienceProgress);
+        QORV_FIELD(v, txtStartLevel);
+        QORV_FIELD(v, txtFirstStepLevel);
+        QORV_FIELD(v, objGotText1);
+        QORV_FIELD(v, txtSecondStepLevel);
+        QORV_FIELD(v, objGotText2);
+        QORV_FIELD(v, txtThirdStepLevel);
+        QORV_FIELD(v, objGotText3);
+        QORV_FIELD(v, imgFirstStepLevel);
+        QORV_FIELD(v, imgSecondStepLevel);
+        QORV_FIELD(v, imgThirdStepLevel);
     }
 
     std::string Description() const override;

@@ -34,10 +34,10 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("scroller", scroller);
-        v.Field("ctrDailyQuestsPlacer", ctrDailyQuestsPlacer);
-        v.Field("ctrAchievmentsPlacer", ctrAchievmentsPlacer);
-        v.Field("objDailyContainer", objDailyContainer);
+        QORV_FIELD(v, scroller);
+        QORV_FIELD(v, ctrDailyQuestsPlacer);
+        QORV_FIELD(v, ctrAchievmentsPlacer);
+        QORV_FIELD(v, objDailyContainer);
     }
 
     /// "[WindowQuestsTessark] " + the object's name.

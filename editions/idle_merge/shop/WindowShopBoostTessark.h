@@ -28,7 +28,7 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("warpElementsPlacer", warpElementsPlacer);
+        QORV_FIELD(v, warpElementsPlacer);
     }
 
     std::string Description() const override;

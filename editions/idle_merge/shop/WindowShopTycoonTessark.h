@@ -31,7 +31,7 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("othersElementsPlacer", othersElementsPlacer);
+        QORV_FIELD(v, othersElementsPlacer);
     }
 
     std::string Description() const override;
