@@ -77,7 +77,7 @@ private:
     void Unbind();
 
     Engine::Ref<DataResource> resource;
-    Engine::CallbackToken resourceToken = 0;
+    Engine::Connection resourceChanges;
     Engine::Ref<ReferenceRanks> ranks;
     Engine::Ref<IRank> current;
     // An evaluation that pays rewards may change the experience itself (a rank that rewards

@@ -152,7 +152,7 @@ protected:
 private:
     struct Hook {
         Engine::Ref<DataCollection> collection;
-        Engine::CallbackToken token = 0;
+        Engine::Connection changes;
     };
     struct Skipped {
         Engine::Ref<DataCollection> collection;

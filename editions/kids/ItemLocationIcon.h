@@ -57,8 +57,6 @@ public:
         QORV_FIELD(v, rotator);
     }
 
-    ~ItemLocationIcon() override;
-
     /// [DataLocation, toggle group], each the first of its kind.
     void Initialize(const MessageParameters& parameters) override;
     /// Picture, badge and glow from the record; also run on the record's change notice.
@@ -81,14 +79,11 @@ public:
     void Move(int) override {}
     void DestroySelf() override;
 
-protected:
-    void OnDestroyed() override;
-
 private:
-    void Unhook();
     Engine::Ref<ZIVIDA::DataLocation> dataLocation;
     Engine::Ref<Engine::SceneObject> animated;
-    Engine::CallbackToken changeToken = 0;
+    // Replaced when another location is shown, left when the icon goes.
+    Engine::Connection changes;
     int id = 0;
 };
 

@@ -48,9 +48,8 @@ private:
     void Send(Qorv::ButtonMode mode);
 
     bool pressed = false;
-    Engine::Ref<PointerTrigger> listened;
-    Engine::CallbackToken downToken = 0;
-    Engine::CallbackToken upToken = 0;
+    Engine::Connection downConnection;
+    Engine::Connection upConnection;
 };
 
 } // namespace Qorv::UI

@@ -28,10 +28,9 @@ public:
 protected:
     /// Listens to the slider (in place of the UIBase step).
     void OnCreated() override;
-    void OnDestroyed() override;
 
 private:
-    Engine::CallbackToken token = 0;
+    Engine::Connection changes;
 };
 
 } // namespace Qorv::UI

@@ -52,7 +52,6 @@ public:
 
 protected:
     void OnStarted() override;
-    void OnDestroyed() override;
 
 private:
     void OnToggleChanged(bool value);
@@ -61,8 +60,8 @@ private:
     void ShowPicture(bool on);
 
     Engine::Ref<Qorv::DataBool> data;
-    Engine::CallbackToken toggleToken = 0;
-    Engine::CallbackToken sliderToken = 0;
+    Engine::Connection toggleChanges;
+    Engine::Connection sliderChanges;
 };
 
 } // namespace Qorv::UI

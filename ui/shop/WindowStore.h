@@ -34,15 +34,10 @@ public:
     /// What the cancel button does: nothing is settled for it yet.
     void OnCancelClick() {}
 
-protected:
-    /// Takes both handlers off, then the window's clean-up.
-    void OnDestroyed() override;
-
 private:
-    void DetachHandlers();
-
-    Engine::CallbackToken autoToken = 0;
-    Engine::CallbackToken cancelToken = 0;
+    // Replaced at every show, left when the window goes.
+    Engine::Connection autoClicks;
+    Engine::Connection cancelClicks;
 };
 
 /// The weapon window: a window without fields of its own.

@@ -55,11 +55,10 @@ public:
 
 protected:
     void OnStarted() override;
-    void OnDestroyed() override;
 
 private:
     Engine::Ref<Engine::UI::Button> tabButton;
-    Engine::CallbackToken clickToken = 0;
+    Engine::Connection clicks;
 };
 
 } // namespace Qorv::UI

@@ -23,8 +23,6 @@ public:
     Engine::Ref<Engine::UI::Button> button;
 
     DataView() = default;
-    /// Stops listening to the button.
-    ~DataView() override;
     DataView(const DataView&) = delete;
     DataView& operator=(const DataView&) = delete;
 
@@ -48,7 +46,8 @@ private:
 
     std::function<void()> onClick;
     Engine::Ref<Engine::UI::Button> attached;
-    Engine::CallbackToken clickToken = 0;
+    // Replaced when another button is attached; left when the view goes.
+    Engine::Connection clicks;
 };
 
 } // namespace Qorv::UI

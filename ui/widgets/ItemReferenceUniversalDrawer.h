@@ -45,12 +45,10 @@ public:
 protected:
     /// Finds the record, follows it and draws it once.
     void OnStarted() override;
-    /// Stops following the record.
-    void OnDestroyed() override;
 
 private:
     Engine::Ref<Qorv::Data> data;
-    Engine::CallbackToken dataToken = 0;
+    Engine::Connection dataChanges;
 };
 
 } // namespace Qorv::UI

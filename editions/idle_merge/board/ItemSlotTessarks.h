@@ -87,17 +87,13 @@ public:
     /// A ship tile dropped on the cell: into the empty slot (see the class).
     void OnDropObject(UI::IDraggableObject* dragged) override;
 
-protected:
-    /// Leaves the slot.
-    void OnDestroyed() override;
-
 private:
     void Bind(Qorv::DataSlot* slot);
     void Unbind();
     void CreateUnit(Qorv::DataSlot& slot);
 
     Engine::Ref<Qorv::DataSlot> dataSlot;
-    Engine::CallbackToken slotToken = 0;
+    Engine::Connection slotChanges;
     Engine::Ref<ItemUnitTessarks> unit;
 };
 

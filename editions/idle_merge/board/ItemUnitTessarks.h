@@ -230,7 +230,6 @@ private:
     void EndMerge();
     void ReturnHighlighter();
     void BindButtons();
-    void UnbindButtons();
     ItemSlotTessarks* Cell() const;
 
     Engine::Ref<Qorv::DataSlot> dataSlot;
@@ -243,9 +242,9 @@ private:
     // The auto-open is due but could not run while the tile was inactive.
     bool autoOpenPending = false;
     Engine::Ref<UI::IDragAndDropController> controller;
-    Engine::CallbackToken draggableToken = 0;
-    Engine::CallbackToken mainButtonToken = 0;
-    Engine::CallbackToken returnButtonToken = 0;
+    Engine::Connection draggableConnection;
+    Engine::Connection mainButtonClicks;
+    Engine::Connection returnButtonClicks;
 };
 
 } // namespace Qorv

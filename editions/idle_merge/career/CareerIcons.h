@@ -61,10 +61,8 @@ protected:
     void OnDestroyed() override;
 
 private:
-    void Forget();
-
     Engine::Ref<DataPermanentBonus> bonusData;
-    Engine::CallbackToken lineToken = 0;
+    Engine::Connection lineChanges;
     int id = -1;
 };
 
@@ -98,15 +96,10 @@ public:
     /// The grade shown, or nullptr.
     ReferenceQuestGrade* Grade() const { return refQuest.Get(); }
 
-protected:
-    void OnDestroyed() override;
-
 private:
-    void Forget();
-
     Engine::Ref<DataQuest> dataQuest;
     Engine::Ref<ReferenceQuestGrade> refQuest;
-    Engine::CallbackToken questToken = 0;
+    Engine::Connection questChanges;
     int id = -1;
 };
 

@@ -100,7 +100,9 @@ private:
 
     Engine::Ref<IRank> rank;
     Engine::Ref<DataString> userNameRecord;
-    Engine::CallbackToken userNameToken = 0;
+    // Follow the shown rank and the user name; replaced when the rank changes, left with the bar.
+    Engine::Connection rankUpdates;
+    Engine::Connection userNameChanges;
 };
 
 } // namespace Qorv

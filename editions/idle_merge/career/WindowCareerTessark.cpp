@@ -85,11 +85,6 @@ void WindowCareerTessark::OnCreated() {
     TakeRecords();
 }
 
-void WindowCareerTessark::OnDestroyed() {
-    Forget();
-    Window::OnDestroyed();
-}
-
 void WindowCareerTessark::TakeRecords() {
     // A window made before the player's records were read takes them when it is shown.
     if (!permanentBonuses) permanentBonuses.Reset(GetDatas<DataCollection>(ReferenceType::PermatentBonuses));
@@ -122,24 +117,23 @@ void WindowCareerTessark::Listen() {
     Forget();
     const Engine::Ref<WindowCareerTessark> self(this);
     if (DataCollection* lines = permanentBonuses.Get())
-        bonusesToken = lines->OnChangedCollection.Add([self] {
+        bonusesChanges = lines->OnChangedCollection.Connect([self] {
             if (WindowCareerTessark* window = self.Get()) window->CreateEquipmentIcons();
         });
     if (DataResource* purse = gold.Get())
-        goldToken = purse->OnChangedItem.Add([self] {
+        goldChanges = purse->OnChangedItem.Connect([self] {
             if (WindowCareerTessark* window = self.Get()) window->UpdateGoldRow();
         });
     if (DataSlots* board = slots.Get())
-        slotsToken = board->OnChangedCollection.Add([self] {
+        slotsChanges = board->OnChangedCollection.Connect([self] {
             if (WindowCareerTessark* window = self.Get()) window->UpdateEarningRow();
         });
 }
 
 void WindowCareerTessark::Forget() {
-    if (DataCollection* lines = permanentBonuses.Get(); lines && bonusesToken) lines->OnChangedCollection.Remove(bonusesToken);
-    if (DataResource* purse = gold.Get(); purse && goldToken) purse->OnChangedItem.Remove(goldToken);
-    if (DataSlots* board = slots.Get(); board && slotsToken) board->OnChangedCollection.Remove(slotsToken);
-    bonusesToken = goldToken = slotsToken = 0;
+    bonusesChanges.Disconnect();
+    goldChanges.Disconnect();
+    slotsChanges.Disconnect();
 }
 
 void WindowCareerTessark::OpenTab(CareerTabType tab) {

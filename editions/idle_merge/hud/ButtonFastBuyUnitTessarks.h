@@ -69,7 +69,6 @@ protected:
     void OnStarted() override;
     /// A caption cut short by the button's hiding goes with it.
     void OnDisabled() override;
-    void OnDestroyed() override;
 
 private:
     static Engine::Routine Caption(Engine::Ref<ButtonFastBuyUnitTessarks> self, int seconds);
@@ -77,15 +76,15 @@ private:
     void SetCaptionShown(bool shown);
 
     Engine::Ref<DataUnits> dataUnits;
-    Engine::CallbackToken unitsToken = 0;
+    Engine::Connection unitsChanges;
     Engine::Ref<DataResource> dataGold;
-    Engine::CallbackToken goldToken = 0;
+    Engine::Connection goldChanges;
     Engine::Ref<Qorv::DataSlots> dataSlots;
     Engine::Ref<DataUnit> currentFastBuyUnit;
     std::optional<ReferenceSettingsLevelHelper> settingsLevelHelper;
     Engine::RoutineHandle caption;
     bool captionShown = false;
-    Engine::CallbackToken clickToken = 0;
+    Engine::Connection clicks;
 };
 
 } // namespace Qorv

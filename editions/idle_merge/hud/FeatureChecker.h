@@ -42,13 +42,12 @@ public:
 protected:
     /// UIBase's set-up, then the feature followed while it has not been shown.
     void OnCreated() override;
-    void OnDestroyed() override;
 
 private:
     void Forget();
 
     Engine::Ref<DataFeature> dataFeature;
-    Engine::CallbackToken token = 0;
+    Engine::Connection changes;
 };
 
 } // namespace Qorv

@@ -77,16 +77,14 @@ public:
 protected:
     void OnCreated() override;
     void OnFrame() override;
-    void OnDestroyed() override;
 
 private:
-    void Forget();
     glm::vec2 WaypointPosition(int index);
     void SetDirection(int value);
 
     Engine::Ref<Way> way;
     Engine::Ref<DataRandomBonus> randomBonus;
-    Engine::CallbackToken recordToken = 0;
+    Engine::Connection recordChanges;
     double time = 0.0;
     int currentWaypoint = 0;
     int dir = 1;

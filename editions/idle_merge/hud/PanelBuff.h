@@ -34,11 +34,10 @@ public:
 
 protected:
     void OnStarted() override;
-    void OnDestroyed() override;
 
 private:
     Engine::Ref<DataBonusSummary> summary;
-    Engine::CallbackToken token = 0;
+    Engine::Connection changes;
 };
 
 } // namespace Qorv

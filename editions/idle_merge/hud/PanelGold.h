@@ -62,23 +62,22 @@ protected:
     void OnStarted() override;
     /// The redraws asked for.
     void OnLateFrame() override;
-    /// Leaves the board, the gold record and every summary.
-    void OnDestroyed() override;
 
 private:
     struct Followed {
         Engine::Ref<DataBonusSummary> summary;
-        Engine::CallbackToken token = 0;
+        Engine::Connection changes;
     };
 
     void DrawEarnings();
     void DrawGold();
 
+    // The summaries, the board and the gold record followed; left when the panel goes.
     std::vector<Followed> summaries;
     Engine::Ref<Qorv::DataSlots> dataSlots;
-    Engine::CallbackToken slotsToken = 0;
+    Engine::Connection slotsChanges;
     Engine::Ref<DataResource> dataGold;
-    Engine::CallbackToken goldToken = 0;
+    Engine::Connection goldChanges;
     bool goldAsked = false;
     bool earningsAsked = false;
 };

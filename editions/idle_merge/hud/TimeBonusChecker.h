@@ -65,7 +65,7 @@ private:
     Engine::Ref<Engine::ParticleSystem> effect;
     Engine::Ref<Engine::SceneObject> effectObject;
     Engine::Ref<DataTimeBonus> dataTimeBonus;
-    Engine::CallbackToken token = 0;
+    Engine::Connection changes;
     Engine::RoutineHandle timer;
     bool hasStarted = false;
 };

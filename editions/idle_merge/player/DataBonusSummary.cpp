@@ -4,8 +4,6 @@
 
 namespace Qorv {
 
-DataBonusSummary::~DataBonusSummary() { Unlisten(); }
-
 float DataBonusSummary::Bonus() {
     float product = 1.0f;
     for (const auto& bonus : bonuses)
@@ -32,12 +30,10 @@ void DataBonusSummary::AddBonus(std::shared_ptr<DataBonusInfo> bonus) {
 }
 
 void DataBonusSummary::Listen(DataBonusInfo& bonus) {
-    relays.push_back({Engine::Ref<DataBonusInfo>(&bonus), bonus.OnChanged.Add([this] { OnChangedChild(); })});
+    relays.push_back({Engine::Ref<DataBonusInfo>(&bonus), bonus.OnChanged.Connect([this] { OnChangedChild(); })});
 }
 
 void DataBonusSummary::Unlisten() {
-    for (const Relay& relay : relays)
-        if (DataBonusInfo* bonus = relay.bonus.Get()) bonus->OnChanged.Remove(relay.token);
     relays.clear();
     inited = false;
 }

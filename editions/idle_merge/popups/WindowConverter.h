@@ -125,8 +125,6 @@ protected:
     /// The base start; the action and the player's resources looked up, the copies made, and the
     /// exit button bound (press tween, then OnExitReaction).
     void OnStarted() override;
-    /// Stops following the player's resources.
-    void OnDestroyed() override;
 
 private:
     // Looks up what is still missing (the action record, the resources) and makes the copies.
@@ -148,7 +146,7 @@ private:
     std::vector<Engine::Ref<UI::IUIItem>> items;
     Engine::Ref<UI::ItemPriceView> itemFullPrice;
     Page callFromPage = Page::Main;
-    Engine::CallbackToken resourcesToken = 0;
+    Engine::Connection resourcesChanges;
     // True while an exchange pays its price and reward.
     bool exchanging = false;
 };

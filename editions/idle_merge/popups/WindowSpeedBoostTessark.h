@@ -78,8 +78,6 @@ public:
 protected:
     /// The buttons (press tween, then the buy) and the two price views.
     void OnCreated() override;
-    /// Stops following the record.
-    void OnDestroyed() override;
 
 private:
     static Engine::Routine Tick(Engine::Ref<WindowSpeedBoostTessark> self);
@@ -90,7 +88,7 @@ private:
 
     Engine::Ref<DataTimeBonus> dataTimeBonus;
     Engine::RoutineHandle timerRoutine;
-    Engine::CallbackToken recordToken = 0;
+    Engine::Connection recordChanges;
     std::vector<Engine::Ref<UI::IUIItem>> items;
     bool priceViewsMade = false;
     // The queue holds its pages' records weakly: the record of the waiting page lives here.

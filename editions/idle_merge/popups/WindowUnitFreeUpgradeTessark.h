@@ -75,13 +75,11 @@ public:
     /// The price views while they live.
     const std::vector<Engine::Ref<UI::IUIItem>>& Prices() const { return prices; }
     /// True while a started video's upgrade is awaited.
-    bool AwaitingVideo() const { return slotToken != 0; }
+    bool AwaitingVideo() const { return slotChanges.Connected(); }
 
 protected:
     /// The ads and price buttons: the press tween, then the upgrade.
     void OnCreated() override;
-    /// Stops awaiting a video.
-    void OnDestroyed() override;
 
 private:
     // The player's record of the ship kind in the slot, or nullptr.
@@ -94,7 +92,8 @@ private:
 
     Engine::Ref<Qorv::DataSlot> dataSlot;
     std::vector<Engine::Ref<UI::IUIItem>> prices;
-    Engine::CallbackToken slotToken = 0;
+    // Made while a video is awaited.
+    Engine::Connection slotChanges;
     std::string awaitedUnitId;
 };
 

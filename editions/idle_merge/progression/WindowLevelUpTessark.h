@@ -2,6 +2,7 @@
 
 #include "core/MessageParameters.h"
 #include "editions/idle_merge/player/RewardsInterval.h"
+#include "engine/Callbacks.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
@@ -13,7 +14,6 @@
 
 #include <glm/glm.hpp>
 
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -103,20 +103,13 @@ public:
     /// The reward rows, in order.
     std::vector<UI::IUIItem*> RewardItems() const;
 
-protected:
-    void OnDestroyed() override;
-
 private:
-    void Follow(IRank* value);
-    void Forget();
-
     Engine::Ref<IRank> rank;
     std::vector<Engine::Ref<UI::IUIItem>> rewardItems;
     Intervals rewardIntervals;
     bool intervalsBuilt = false;
-    // The handler the shown rank had before this window followed it; given back when it stops.
-    std::function<void()> previousOnUpdate;
-    bool following = false;
+    // The shown rank's updates redraw the progress; the window leaves them when it goes.
+    Engine::Connection rankUpdates;
 };
 
 } // namespace Qorv

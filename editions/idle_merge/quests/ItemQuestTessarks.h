@@ -79,13 +79,10 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
-    void OnDestroyed() override;
 
 private:
-    void Forget();
-
     Engine::Ref<DataQuest> quest;
-    Engine::CallbackToken questToken = 0;
+    Engine::Connection questChanges;
     Engine::Ref<UI::IUIItem> priceViewVerticalItem;
 };
 

@@ -54,14 +54,11 @@ public:
     /// The row of a quest record, or nullptr.
     ItemQuestTessarks* Row(const DataQuest& record) const;
 
-protected:
-    void OnDestroyed() override;
-
 private:
     void Forget();
 
     Engine::Ref<DataCollection> dataQuests;
-    Engine::CallbackToken questsToken = 0;
+    Engine::Connection questsChanges;
     bool rowsBuilt = false;
     std::map<std::string, Engine::Ref<ItemQuestTessarks>> daylyItems;
     std::map<std::string, Engine::Ref<ItemQuestTessarks>> achieveItems;

@@ -67,16 +67,12 @@ public:
     void SetID(int value) override { id = value; }
     UIItemType ItemType() const override { return UIItemType::ItemShopBoost; }
 
-protected:
-    void OnDestroyed() override;
-
 private:
-    void Forget();
 
     Engine::Ref<DataTimeWarp> warp;
     Engine::Ref<UI::ItemPriceView> priceViewRewardItem;
     Engine::Ref<UI::ItemPriceView> priceViewGemItem;
-    Engine::CallbackToken warpToken = 0;
+    Engine::Connection warpChanges;
     bool pressWired = false;
 };
 

@@ -84,9 +84,6 @@ public:
     void SetID(int value) override { id = value; }
     UIItemType ItemType() const override { return UIItemType::ItemShopOthers; }
 
-protected:
-    void OnDestroyed() override;
-
 private:
     void Forget();
 
@@ -98,8 +95,8 @@ private:
     OpenExchangeWindowFromShop openExchangeWindow;
     std::string unitIconPath;
     std::string unitDescription;
-    Engine::CallbackToken lineToken = 0;
-    Engine::CallbackToken resourcesToken = 0;
+    Engine::Connection lineChanges;
+    Engine::Connection resourcesChanges;
     int id = -1;
     State state = State::Locked;
     bool pressWired = false;

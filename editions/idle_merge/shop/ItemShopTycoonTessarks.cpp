@@ -36,11 +36,11 @@ void ItemShopTycoonTessarks::Initialize(const MessageParameters& parameters) {
 
 void ItemShopTycoonTessarks::UpdateItem(DataPermanentBonus* line) {
     if (line != bonuses.Get()) {
-        Forget();
+        lineChanges.Disconnect();
         bonuses.Reset(line);
         if (line) {
             const Engine::Ref<ItemShopTycoonTessarks> self(this);
-            lineToken = line->OnChangedItem.Add([self] {
+            lineChanges = line->OnChangedItem.Connect([self] {
                 if (ItemShopTycoonTessarks* row = self.Get()) row->UpdateItem();
             });
         }
@@ -91,16 +91,6 @@ void ItemShopTycoonTessarks::Buy() {
     ExtensionsBase::Reaction(Qorv::StaticType::UI, Qorv::Message::ItemShopBuy,
                              {ReferenceType::PermatentBonuses, line->ReferenceId()});
     UpdateItem();
-}
-
-void ItemShopTycoonTessarks::Forget() {
-    if (DataPermanentBonus* line = bonuses.Get()) line->OnChangedItem.Remove(lineToken);
-    lineToken = 0;
-}
-
-void ItemShopTycoonTessarks::OnDestroyed() {
-    Forget();
-    UIBase::OnDestroyed();
 }
 
 void ItemShopTycoonTessarks::DestroySelf() {

@@ -83,16 +83,11 @@ public:
     void SetID(int value) override { id = value; }
     UIItemType ItemType() const override { return UIItemType::ItemShopTycoon; }
 
-protected:
-    void OnDestroyed() override;
-
 private:
-    void Forget();
-
     Engine::Ref<DataPermanentBonus> bonuses;
     Engine::Ref<IPrice> priceInfo;
     Engine::Ref<UI::ItemPriceView> priceViewVerticalItem;
-    Engine::CallbackToken lineToken = 0;
+    Engine::Connection lineChanges;
     bool pressWired = false;
 };
 

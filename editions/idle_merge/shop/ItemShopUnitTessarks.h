@@ -105,7 +105,6 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
-    void OnDestroyed() override;
 
 private:
     void ListenResources();
@@ -122,8 +121,9 @@ private:
     Engine::Ref<UI::IUIItem> buttonBuyItem;
     std::vector<Engine::Ref<UI::IUIItem>> charDescriptors;
     ShowNoSlotCaptionDelegate onShowDelegate;
-    Engine::CallbackToken unitToken = 0;
-    Engine::CallbackToken resourcesToken = 0;
+    Engine::Connection unitChanges;
+    // Made while the row is enabled.
+    Engine::Connection resourcesChanges;
     int id = -1;
     bool isPriceButton = true;
     bool charsIsRedrawn = false;

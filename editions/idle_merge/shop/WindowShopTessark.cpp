@@ -79,12 +79,6 @@ void WindowShopTessark::OnCreated() {
     });
 }
 
-void WindowShopTessark::OnDestroyed() {
-    ForgetUnits();
-    ForgetBonuses();
-    Window::OnDestroyed();
-}
-
 void WindowShopTessark::AfterShow(const MessageParameters& parameters) {
     Window::AfterShow(parameters);
     Qorv::DataTutorial* tutorial = DataTutorial();
@@ -218,21 +212,21 @@ void WindowShopTessark::OpenOthersTab() {
 }
 
 void WindowShopTessark::ListenUnits() {
-    if (unitsToken != 0) return;
+    if (unitsChanges.Connected()) return;
     DataUnits* units = dataUnits.Get();
     if (!units) return;
     const Engine::Ref<WindowShopTessark> self(this);
-    unitsToken = units->OnChangedCollection.Add([self] {
+    unitsChanges = units->OnChangedCollection.Connect([self] {
         if (WindowShopTessark* window = self.Get()) window->BuildUnitRows();
     });
 }
 
 void WindowShopTessark::ListenBonuses() {
-    if (bonusesToken != 0) return;
+    if (bonusesChanges.Connected()) return;
     DataPermanentBonuses* lines = dataBonuses.Get();
     if (!lines) return;
     const Engine::Ref<WindowShopTessark> self(this);
-    bonusesToken = lines->OnChangedCollection.Add([self] {
+    bonusesChanges = lines->OnChangedCollection.Connect([self] {
         WindowShopTessark* window = self.Get();
         if (!window) return;
         if (window->bonusItems.empty()) {
@@ -244,17 +238,9 @@ void WindowShopTessark::ListenBonuses() {
     });
 }
 
-void WindowShopTessark::ForgetUnits() {
-    if (unitsToken == 0) return;
-    if (DataUnits* units = dataUnits.Get()) units->OnChangedCollection.Remove(unitsToken);
-    unitsToken = 0;
-}
+void WindowShopTessark::ForgetUnits() { unitsChanges.Disconnect(); }
 
-void WindowShopTessark::ForgetBonuses() {
-    if (bonusesToken == 0) return;
-    if (DataPermanentBonuses* lines = dataBonuses.Get()) lines->OnChangedCollection.Remove(bonusesToken);
-    bonusesToken = 0;
-}
+void WindowShopTessark::ForgetBonuses() { bonusesChanges.Disconnect(); }
 
 void WindowShopTessark::ShowNoSlotCaption() {
     if (captionRoutine.IsRunning()) {

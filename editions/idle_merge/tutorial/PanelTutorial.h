@@ -124,7 +124,7 @@ private:
 
     Engine::Ref<Qorv::DataSlots> dataSlots;
     Engine::Ref<Qorv::DataTutorial> dataTutorial;
-    Engine::CallbackToken tutorialToken = 0;
+    Engine::Connection tutorialChanges;
     Engine::RoutineHandle updateRoutine;
     bool subscribed = false;
     // The step last drawn for the first time in this run (its box asked for, its event sent).

@@ -176,7 +176,7 @@ private:
     ListRandomizer itemRandomiser{0};
     int itemsCount = 0;
     std::set<const void*> placed;
-    Engine::CallbackToken dragToken{};
+    Engine::Connection dragConnection;
     bool subscribed = false;
     bool started = false;
 };
