@@ -20,8 +20,8 @@ public:
     const std::string& Path() const override { return resource; }
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("resource", resource, std::string());
-        v.Field("id", id, 0);
+        QORV_FIELD(v, resource);
+        QORV_FIELD(v, id);
     }
 };
 

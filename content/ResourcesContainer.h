@@ -42,9 +42,9 @@ public:
     bool syncronize = false;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("container", container);
-        v.Field("path", path, std::string("FX/"));
-        v.Field("syncronize", syncronize, false);
+        QORV_FIELD(v, container);
+        QORV_FIELD(v, path);
+        QORV_FIELD(v, syncronize);
     }
 
     /// GetResources().

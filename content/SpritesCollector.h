@@ -18,8 +18,8 @@ public:
     std::vector<Engine::UI::Sprite> sprites;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("collectChildSprites", collectChildSprites, false);
-        v.Field("sprites", sprites);
+        QORV_FIELD(v, collectChildSprites);
+        QORV_FIELD(v, sprites);
     }
 
 protected:

@@ -17,7 +17,7 @@ class SpritesContainer : public Engine::Object {
 public:
     std::vector<Engine::UI::Sprite> sprites;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("sprites", sprites); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, sprites); }
 
     /// The asset at a resources path ("UI/ShipPictures" names "UI/ShipPictures.json"). nullptr
     /// without a line when there is no such file; a refused path, an unreadable file and bad fields

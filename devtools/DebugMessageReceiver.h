@@ -14,7 +14,7 @@ namespace Qorv::ZIVIDA {
 class DebugMessageReceiver : public Engine::Behaviour, public ISubscriber {
 public:
     bool printToConsole = false;
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("printToConsole", printToConsole, false); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, printToConsole); }
 
     std::string Description() const override { return "[DebugMessageReceiver] " + Name(); }
     void SetDescription(const std::string& value) override;

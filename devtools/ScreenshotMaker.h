@@ -37,8 +37,8 @@ public:
 
     /// Designer fields: keyCode, touchesCount.
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("keyCode", keyCode, Engine::Platform::KeyCode::F3);
-        v.Field("touchesCount", touchesCount, 5);
+        QORV_FIELD(v, keyCode);
+        QORV_FIELD(v, touchesCount);
     }
 
 protected:

@@ -142,7 +142,8 @@ public:
     /// True while reading, false while writing.
     bool IsReading() const { return input != nullptr; }
 
-    /// Declares a field: its key in the file and the member that holds it.
+    /// Declares a field: its key in the file and the member that holds it. The member's initial
+    /// value is the default; QORV_FIELD names a member stored under its own name.
     template <class T>
     void Field(std::string_view name, T& member) {
         if (input) {
@@ -154,14 +155,6 @@ public:
         } else {
             output->Set(std::string(name), Write(member));
         }
-    }
-    /// Declares a field with its default, stated once next to its name. The default must be the
-    /// member's initial value: the reader never applies it (a fresh object already holds it).
-    template <class T, class D>
-    void Field(std::string_view name, T& member, const D& declaredDefault) {
-        static_assert(std::is_constructible_v<T, const D&>, "the default must fit the field");
-        (void)declaredDefault;
-        Field(name, member);
     }
 
     /// After the declaration ran: reports every key of the input that no Field named and that is

@@ -30,15 +30,15 @@ struct ObjectKeys {
     std::string templatePath;
 
     void DeclareFields(FieldVisitor& v) {
-        v.Field("id", id);
-        v.Field("name", name);
-        v.Field("active", active);
-        v.Field("layer", layer);
-        v.Field("tag", tag);
-        v.Field("position", position);
-        v.Field("rotation", rotation);
-        v.Field("scale", scale);
-        v.Field("survivesSceneLoad", survivesSceneLoad);
+        QORV_FIELD(v, id);
+        QORV_FIELD(v, name);
+        QORV_FIELD(v, active);
+        QORV_FIELD(v, layer);
+        QORV_FIELD(v, tag);
+        QORV_FIELD(v, position);
+        QORV_FIELD(v, rotation);
+        QORV_FIELD(v, scale);
+        QORV_FIELD(v, survivesSceneLoad);
         v.Field("template", templatePath);
     }
 };

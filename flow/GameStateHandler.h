@@ -50,8 +50,8 @@ public:
     std::vector<Page> exitQuestionPages;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("pageRelations", pageRelations);
-        v.Field("exitQuestionPages", exitQuestionPages);
+        QORV_FIELD(v, pageRelations);
+        QORV_FIELD(v, exitQuestionPages);
     }
 
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::GameStateHandler; }

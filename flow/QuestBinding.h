@@ -10,27 +10,22 @@ namespace Qorv {
 /// The one handler a quest keeps in the callback list of what it watches (a player record's change
 /// callback, the ships' merge event). Binding again first removes the earlier handler, so a quest
 /// initialised twice still counts each change once; the handler leaves the list when the quest's
-/// binding goes, and a list whose owner is gone is never touched.
+/// binding goes (its connection does it), and a list whose owner is gone is never touched.
 class QuestBinding {
 public:
     QuestBinding() = default;
-    ~QuestBinding() { Unbind(); }
     QuestBinding(const QuestBinding&) = delete;
     QuestBinding& operator=(const QuestBinding&) = delete;
 
     /// Adds the handler to the list, which belongs to owner.
     void Bind(Engine::Object& owner, Engine::Callbacks<>& list, std::function<void()> handler) {
-        Unbind();
-        token = list.Add(std::move(handler));
-        callbacks = &list;
+        connection = list.Connect(std::move(handler));
         source.Reset(&owner);
     }
-    /// Takes the handler out of its list, when the list's owner still lives.
+    /// Takes the handler out of its list, when the list still exists.
     void Unbind() {
-        if (source.Get() && callbacks) callbacks->Remove(token);
+        connection.Disconnect();
         source.Reset();
-        callbacks = nullptr;
-        token = 0;
     }
     /// The owner of the bound list as a T; nullptr when unbound, gone or of another class.
     template <class T>
@@ -40,9 +35,7 @@ public:
 
 private:
     Engine::Ref<Engine::Object> source;
-    // Valid exactly while source lives: the list is a member of its owner.
-    Engine::Callbacks<>* callbacks = nullptr;
-    Engine::CallbackToken token = 0;
+    Engine::Connection connection;
 };
 
 } // namespace Qorv

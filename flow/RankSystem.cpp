@@ -91,7 +91,7 @@ void RankSystem::GetInfo() {
     }
     resource.Reset(record);
     Engine::Ref<RankSystem> self(this);
-    resourceToken = record->OnChangedItem.Add([self] {
+    resourceChanges = record->OnChangedItem.Connect([self] {
         if (RankSystem* service = self.Get()) service->OnExperienceUpdate();
     });
     OnExperienceUpdate();
@@ -153,9 +153,7 @@ void RankSystem::Evaluate() {
     if (!rank) return;
     IRank* previous = current.Get();
     if (rank == previous) {
-        // A copy: the handler may replace itself.
-        const std::function<void()> onUpdate = rank->OnUpdate();
-        if (onUpdate) onUpdate();
+        rank->OnUpdate().Invoke();
         return;
     }
     if (!previous) {
@@ -187,9 +185,8 @@ void RankSystem::Evaluate() {
 }
 
 void RankSystem::Unbind() {
-    if (DataResource* record = resource.Get()) record->OnChangedItem.Remove(resourceToken);
+    resourceChanges.Disconnect();
     resource.Reset();
-    resourceToken = 0;
 }
 
 void RankSystem::OnStarted() {

@@ -36,7 +36,7 @@ public:
     std::string expResourceId = "resources.experience";
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("expResourceId", expResourceId, std::string("resources.experience"));
+        QORV_FIELD(v, expResourceId);
     }
 
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::RankSystem; }
@@ -77,7 +77,7 @@ private:
     void Unbind();
 
     Engine::Ref<DataResource> resource;
-    Engine::CallbackToken resourceToken = 0;
+    Engine::Connection resourceChanges;
     Engine::Ref<ReferenceRanks> ranks;
     Engine::Ref<IRank> current;
     // An evaluation that pays rewards may change the experience itself (a rank that rewards

@@ -32,7 +32,7 @@ void ReferenceQuestAds::Init(IPayer* payer) {
 
 void ReferenceQuestAds::DeclareFields(Engine::FieldVisitor& v) {
     ReferenceQuest::DeclareFields(v);
-    v.Field("resourceId", resourceId, std::string("resources.ads"));
+    QORV_FIELD(v, resourceId);
 }
 
 bool ReferenceQuestAds::Achievable() const { return ExtensionsBase::Exists(StaticType::AdsManager); }

@@ -38,7 +38,7 @@ void ReferenceQuestLong::Deserealize(const Engine::ValueDict* dictionary) {
 
 void ReferenceQuestLong::DeclareFields(Engine::FieldVisitor& v) {
     ReferenceQuest::DeclareFields(v);
-    v.Field("longId", longId, std::string());
+    QORV_FIELD(v, longId);
 }
 
 } // namespace Qorv

@@ -47,7 +47,7 @@ void ReferenceQuestRating::Deserealize(const Engine::ValueDict* dictionary) {
 
 void ReferenceQuestRating::DeclareFields(Engine::FieldVisitor& v) {
     ReferenceQuest::DeclareFields(v);
-    v.Field("topId", topId, std::string("tops.earnings"));
+    QORV_FIELD(v, topId);
 }
 
 } // namespace Qorv

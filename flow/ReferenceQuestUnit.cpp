@@ -52,7 +52,7 @@ void ReferenceQuestUnit::Deserealize(const Engine::ValueDict* dictionary) {
 
 void ReferenceQuestUnit::DeclareFields(Engine::FieldVisitor& v) {
     ReferenceQuest::DeclareFields(v);
-    v.Field("unitId", unitId, std::string());
+    QORV_FIELD(v, unitId);
 }
 
 } // namespace Qorv

@@ -26,9 +26,9 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("canvasScaler", canvasScaler);
-        v.Field("portrait", portrait, true);
-        v.Field("referenceResolution", referenceResolution, glm::vec2(1080.0f, 1920.0f));
+        QORV_FIELD(v, canvasScaler);
+        QORV_FIELD(v, portrait);
+        QORV_FIELD(v, referenceResolution);
     }
 
     /// The fitting step (see the class). In portrait the factor is (screen height - |new size delta

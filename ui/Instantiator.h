@@ -43,10 +43,10 @@ public:
     std::vector<Engine::Ref<Engine::SceneObject>> instantiated;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("path", path, std::string("UI/Battle"));
-        v.Field("setParent", setParent, true);
-        v.Field("check", check, false);
-        v.Field("method", method, Qorv::UI::Method::Started);
+        QORV_FIELD(v, path);
+        QORV_FIELD(v, setParent);
+        QORV_FIELD(v, check);
+        QORV_FIELD(v, method);
     }
 
     /// Adds a new instantiator of path to the object and gives it (nullptr for a missing object or

@@ -31,7 +31,7 @@ public:
     std::string dataTutorialId = "tutorials.main";
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("dataTutorialId", dataTutorialId, std::string("tutorials.main"));
+        QORV_FIELD(v, dataTutorialId);
     }
 
     /// Caches the own rectangle once (later calls do nothing).

@@ -19,7 +19,7 @@ class BattleRankSystem : public StaticBehaviour, public IBattleRankSystem {
 public:
     std::vector<int> levels;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("levels", levels); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, levels); }
 
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::BattleRankSystem; }
     void Reaction(Qorv::Message message, const MessageParameters& parameters) override;

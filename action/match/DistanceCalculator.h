@@ -18,7 +18,7 @@ class DistanceCalculator : public SceneBehaviourBase, public SubscriberSender, p
 public:
     float timer = 1.0f;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("timer", timer); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, timer); }
 
     std::string Description() const override;
     void SetDescription(const std::string&) override {}

@@ -77,14 +77,14 @@ public:
     AxisDictionary resultDictionary;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("debug", debug, true);
-        v.Field("buttonsEnums", buttonsEnums);
-        v.Field("axisesEnums", axisesEnums);
-        v.Field("sendAimer", sendAimer, true);
-        v.Field("smoothMouseMove", smoothMouseMove, true);
-        v.Field("mouseLookSmoothSteps", mouseLookSmoothSteps, 10);
-        v.Field("mouseLookSmoothWeight", mouseLookSmoothWeight, 0.5f);
-        v.Field("axisAsDictionary", axisAsDictionary, false);
+        QORV_FIELD(v, debug);
+        QORV_FIELD(v, buttonsEnums);
+        QORV_FIELD(v, axisesEnums);
+        QORV_FIELD(v, sendAimer);
+        QORV_FIELD(v, smoothMouseMove);
+        QORV_FIELD(v, mouseLookSmoothSteps);
+        QORV_FIELD(v, mouseLookSmoothWeight);
+        QORV_FIELD(v, axisAsDictionary);
     }
 
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::Input; }

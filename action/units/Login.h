@@ -12,7 +12,7 @@ class Login : public SceneBehaviourBase {
 public:
     Engine::Ref<Engine::UI::InputField> input;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("input", input); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, input); }
 
     /// Does nothing.
     void Change() {}

@@ -24,10 +24,10 @@ public:
     int32_t otherLayers = 0;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("mineObjects", mineObjects);
-        v.Field("otherObjects", otherObjects);
-        v.Field("mineLayers", mineLayers, 0);
-        v.Field("otherLayers", otherLayers, 0);
+        QORV_FIELD(v, mineObjects);
+        QORV_FIELD(v, otherObjects);
+        QORV_FIELD(v, mineLayers);
+        QORV_FIELD(v, otherLayers);
     }
 
     /// See the class; without a unit controller on the object nothing happens.

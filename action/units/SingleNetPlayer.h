@@ -22,9 +22,9 @@ class SingleNetPlayer : public SceneBehaviourBase,
                         public virtual ISubscriber {
 public:
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("PlayerID", playerID, 0);
-        v.Field("TeamID", teamID, 0);
-        v.Field("NickName", nickName, std::string());
+        v.Field("PlayerID", playerID);
+        v.Field("TeamID", teamID);
+        v.Field("NickName", nickName);
     }
 
     std::string Description() const override { return "[StaticPattern] "; }

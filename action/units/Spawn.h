@@ -16,7 +16,7 @@ class Spawn : public SceneBehaviourBase {
 public:
     int team = 0;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("team", team, 0); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, team); }
 
     int Team() const { return team; }
     void SetTeam(int value) { team = value; }

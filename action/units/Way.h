@@ -20,7 +20,7 @@ public:
     /// How the way is meant to be walked; walkers read it.
     PatrolMode mode = PatrolMode::PingPong;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("mode", mode, PatrolMode::PingPong); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, mode); }
 
     /// The waypoints in order, each numbered with its place (Index 0 first). Built at the first
     /// read that finds any and returned unchanged afterwards, even when children are added later:

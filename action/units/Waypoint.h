@@ -19,7 +19,7 @@ public:
     WaypointType type = WaypointType::None;
 
     // Written "waypointType" in files, where "type" names the component.
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("waypointType", type, WaypointType::None); }
+    void DeclareFields(Engine::FieldVisitor& v) { v.Field("waypointType", type); }
 
     /// The designer's role of the point.
     WaypointType Type() const { return type; }

@@ -37,10 +37,10 @@ public:
     void Play(Engine::Audio::AudioClip* clip);
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("name", name, std::string("Source"));
-        v.Field("mixer", mixer, SoundMixer::UI);
-        v.Field("source", source);
-        v.Field("mixerGroup", mixerGroup, std::string());
+        QORV_FIELD(v, name);
+        QORV_FIELD(v, mixer);
+        QORV_FIELD(v, source);
+        QORV_FIELD(v, mixerGroup);
     }
 };
 

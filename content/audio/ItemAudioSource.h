@@ -34,8 +34,8 @@ public:
     Engine::Ref<Engine::Audio::AudioSource> audioSource;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("type", type, AudioSourceType::None);
-        v.Field("audioSource", audioSource);
+        QORV_FIELD(v, type);
+        QORV_FIELD(v, audioSource);
     }
 
     AudioSourceType Type() const override { return type; }
@@ -58,8 +58,8 @@ public:
     std::vector<Engine::Ref<Engine::Audio::AudioSource>> audioSources;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("type", type, AudioSourceType::None);
-        v.Field("audioSources", audioSources);
+        QORV_FIELD(v, type);
+        QORV_FIELD(v, audioSources);
     }
 
     AudioSourceType Type() const { return type; }

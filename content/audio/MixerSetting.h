@@ -32,10 +32,10 @@ public:
     void Set(float value);
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("name", name, std::string());
-        v.Field("parameter", parameter, OptionType::None);
-        v.Field("mixers", mixers);
-        v.Field("decibelsConstraint", decibelsConstraint);
+        QORV_FIELD(v, name);
+        QORV_FIELD(v, parameter);
+        QORV_FIELD(v, mixers);
+        QORV_FIELD(v, decibelsConstraint);
     }
 };
 

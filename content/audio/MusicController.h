@@ -38,8 +38,8 @@ public:
     std::string dataBoolId = "bools.settings.music";
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("settings", settings);
-        v.Field("dataBoolId", dataBoolId, std::string("bools.settings.music"));
+        QORV_FIELD(v, settings);
+        QORV_FIELD(v, dataBoolId);
     }
 
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::Music; }
@@ -75,8 +75,8 @@ struct PageMusicSettings {
     std::string music = "menu";
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("page", page, Page::Base);
-        v.Field("music", music, std::string("menu"));
+        QORV_FIELD(v, page);
+        QORV_FIELD(v, music);
     }
 };
 
@@ -89,7 +89,7 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         MusicController::DeclareFields(v);
-        v.Field("settingsPages", settingsPages);
+        QORV_FIELD(v, settingsPages);
     }
 
     void Reaction(Qorv::Message message, const MessageParameters& parameters) override;

@@ -44,9 +44,9 @@ public:
     static Engine::Routine Fade(Engine::Ref<Engine::Audio::AudioSource> source, float target, float time);
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("placement", placement, std::string());
-        v.Field("sounds", sounds);
-        v.Field("source", source);
+        QORV_FIELD(v, placement);
+        QORV_FIELD(v, sounds);
+        QORV_FIELD(v, source);
     }
 
 private:

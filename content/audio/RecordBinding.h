@@ -9,13 +9,12 @@
 namespace Qorv {
 
 /// One handler on the change notification (OnChangedItem) of one player record, taken off again
-/// when another record is bound, on Unbind and when the binding goes. The record is held weakly: a
-/// record that is gone is simply unbound.
+/// when another record is bound, on Unbind and when the binding goes (its connection does it). The
+/// record is held weakly: a record that is gone is simply unbound.
 template <class Record>
 class RecordBinding {
 public:
     RecordBinding() = default;
-    ~RecordBinding() { Unbind(); }
     RecordBinding(const RecordBinding&) = delete;
     RecordBinding& operator=(const RecordBinding&) = delete;
 
@@ -24,19 +23,18 @@ public:
         Unbind();
         if (!value) return;
         record.Reset(value);
-        token = value->OnChangedItem.Add(std::move(handler));
+        connection = value->OnChangedItem.Connect(std::move(handler));
     }
     void Unbind() {
-        if (Record* bound = record.Get()) bound->OnChangedItem.Remove(token);
+        connection.Disconnect();
         record.Reset();
-        token = 0;
     }
     /// The bound record, or nullptr.
     Record* Get() const { return record.Get(); }
 
 private:
     Engine::Ref<Record> record;
-    Engine::CallbackToken token = 0;
+    Engine::Connection connection;
 };
 
 } // namespace Qorv

@@ -32,9 +32,9 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Resource::DeclareFields(v);
-        v.Field("mixer", mixer, SoundMixer::None);
-        v.Field("path", path, std::string());
-        v.Field("time", time, 0.0f);
+        QORV_FIELD(v, mixer);
+        QORV_FIELD(v, path);
+        QORV_FIELD(v, time);
     }
 
 private:

@@ -64,16 +64,16 @@ public:
     static Engine::Routine Fade(Engine::Ref<Engine::Audio::AudioSource> source, bool in, float time);
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("name", name, std::string());
-        v.Field("value", value);
-        v.Field("clips", clips);
-        v.Field("fadeIn", fadeIn, 0.5f);
-        v.Field("fadeOut", fadeOut, 0.5f);
-        v.Field("source", source);
-        v.Field("minimumTime", minimumTime, 0.0f);
-        v.Field("pitchConstraints", pitchConstraints);
-        v.Field("volume", volume, 0.0f);
-        v.Field("pitch", pitch, 0.0f);
+        QORV_FIELD(v, name);
+        QORV_FIELD(v, value);
+        QORV_FIELD(v, clips);
+        QORV_FIELD(v, fadeIn);
+        QORV_FIELD(v, fadeOut);
+        QORV_FIELD(v, source);
+        QORV_FIELD(v, minimumTime);
+        QORV_FIELD(v, pitchConstraints);
+        QORV_FIELD(v, volume);
+        QORV_FIELD(v, pitch);
     }
 
 private:
@@ -95,10 +95,10 @@ public:
     void Check(float value, SoundSettingsContinuous& parent);
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("name", name, std::string());
-        v.Field("type", type, SoundContinuousType::None);
-        v.Field("states", states);
-        v.Field("loop", loop, false);
+        QORV_FIELD(v, name);
+        QORV_FIELD(v, type);
+        QORV_FIELD(v, states);
+        QORV_FIELD(v, loop);
     }
 };
 
@@ -109,7 +109,7 @@ class SoundSettingsContinuous : public SceneBehaviourBase, public ISoundSettings
 public:
     std::vector<SoundContinuous> sounds;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("sounds", sounds); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, sounds); }
 
     void Play(float value, SoundContinuousType type);
 

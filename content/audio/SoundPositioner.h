@@ -56,13 +56,13 @@ public:
     std::optional<int32_t> NextItem();
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("name", name, std::string());
-        v.Field("uniqueRandomElementsCount", uniqueRandomElementsCount, 1);
-        v.Field("randomSounds", randomSounds);
-        v.Field("target", target, EffectTarget::None);
-        v.Field("delay", delay, 0.0f);
-        v.Field("offset", offset, 0.25f);
-        v.Field("probability", probability, 1.0f);
+        QORV_FIELD(v, name);
+        QORV_FIELD(v, uniqueRandomElementsCount);
+        QORV_FIELD(v, randomSounds);
+        QORV_FIELD(v, target);
+        QORV_FIELD(v, delay);
+        QORV_FIELD(v, offset);
+        QORV_FIELD(v, probability);
     }
 
 private:

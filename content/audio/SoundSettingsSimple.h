@@ -28,7 +28,7 @@ class SoundSettingsSimple : public SceneBehaviourBase, public ISoundSettings {
 public:
     std::vector<SoundPositioner> selectors;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("selectors", selectors); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, selectors); }
 
     void Play(EffectTarget target, glm::vec3 position) override;
     void Play(EffectTarget target) override;

@@ -61,11 +61,11 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         ResourcesContainer::DeclareFields(v);
-        v.Field("debug", debug, true);
-        v.Field("sources", sources);
-        v.Field("sounds", sounds);
-        v.Field("settings", settings);
-        v.Field("dataBoolId", dataBoolId, std::string("bools.settings.sound"));
+        QORV_FIELD(v, debug);
+        QORV_FIELD(v, sources);
+        QORV_FIELD(v, sounds);
+        QORV_FIELD(v, settings);
+        QORV_FIELD(v, dataBoolId);
     }
 
     // IStatic, ISender, ISubscriber.

@@ -32,8 +32,8 @@ public:
     glm::vec3 currentPosition{0.0f};
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("byMovement", byMovement, false);
-        v.Field("stepDistance", stepDistance);
+        QORV_FIELD(v, byMovement);
+        QORV_FIELD(v, stepDistance);
     }
 
     /// The footstep animation event: a step at the object's position, unless steps go by movement.

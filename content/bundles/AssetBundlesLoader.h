@@ -52,11 +52,11 @@ public:
     double downloadSeconds = Engine::ContentLimits::DownloadSeconds;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("url", url, std::string());
-        v.Field("bundles", bundles);
-        v.Field("debug", debug, true);
-        v.Field("bundleVersion", bundleVersion, uint32_t{0});
-        v.Field("downloadSeconds", downloadSeconds, Engine::ContentLimits::DownloadSeconds);
+        QORV_FIELD(v, url);
+        QORV_FIELD(v, bundles);
+        QORV_FIELD(v, debug);
+        QORV_FIELD(v, bundleVersion);
+        QORV_FIELD(v, downloadSeconds);
     }
 
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::AssetBundlesLoader; }

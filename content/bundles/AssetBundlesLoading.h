@@ -42,12 +42,12 @@ struct AssetBundleData {
 
     /// The designer fields ("path", "type", "extension", "version", "additionalPath", "sha256").
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("path", path, std::string());
-        v.Field("type", type, AssetBundleType::None);
-        v.Field("extension", extension, std::string(".prefab"));
-        v.Field("version", version, uint32_t{0});
-        v.Field("additionalPath", additionalPath, std::string());
-        v.Field("sha256", sha256, std::string());
+        QORV_FIELD(v, path);
+        QORV_FIELD(v, type);
+        QORV_FIELD(v, extension);
+        QORV_FIELD(v, version);
+        QORV_FIELD(v, additionalPath);
+        QORV_FIELD(v, sha256);
     }
 };
 

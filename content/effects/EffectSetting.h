@@ -50,11 +50,11 @@ public:
     void Play(const MessageParameters& parameters) const;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("name", name, std::string());
-        v.Field("id", id, -1);
-        v.Field("points", points);
-        v.Field("setParent", setParent, false);
-        v.Field("target", target, EffectTarget::Shot);
+        QORV_FIELD(v, name);
+        QORV_FIELD(v, id);
+        QORV_FIELD(v, points);
+        QORV_FIELD(v, setParent);
+        QORV_FIELD(v, target);
     }
 };
 

@@ -24,7 +24,7 @@ class EffectSettings : public SceneBehaviourBase, public IEffectSettings {
 public:
     std::vector<EffectSetting> settings;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("settings", settings); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, settings); }
 
     /// "[EffectSettings] " + the object's name.
     std::string Description() const override;

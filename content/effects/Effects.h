@@ -58,10 +58,10 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         ResourcesContainer::DeclareFields(v);
-        v.Field("effects", effects);
-        v.Field("defaultMaterial", defaultMaterial);
-        v.Field("materialBinders", materialBinders);
-        v.Field("debug", debug, false);
+        QORV_FIELD(v, effects);
+        QORV_FIELD(v, defaultMaterial);
+        QORV_FIELD(v, materialBinders);
+        QORV_FIELD(v, debug);
     }
 
     /// The rows of `effects`.

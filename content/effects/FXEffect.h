@@ -17,7 +17,7 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Resource::DeclareFields(v);
-        v.Field("rotateEffect", rotateEffect, true);
+        QORV_FIELD(v, rotateEffect);
     }
 };
 

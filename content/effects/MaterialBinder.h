@@ -26,10 +26,10 @@ public:
     HitType Hit() const { return hit; }
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("name", name, std::string());
-        v.Field("material", material);
-        v.Field("hit", hit, HitType::Bullet);
-        v.Field("id", id, 0);
+        QORV_FIELD(v, name);
+        QORV_FIELD(v, material);
+        QORV_FIELD(v, hit);
+        QORV_FIELD(v, id);
     }
 };
 

@@ -26,9 +26,9 @@ public:
     Engine::Ref<Engine::ParticleSystem> particleSystem;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("id", id, -1);
-        v.Field("timer", timer, 1.5f);
-        v.Field("particleSystem", particleSystem);
+        QORV_FIELD(v, id);
+        QORV_FIELD(v, timer);
+        QORV_FIELD(v, particleSystem);
     }
 
 protected:

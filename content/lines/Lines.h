@@ -27,7 +27,7 @@ public:
 
     std::string lineMaterial;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("lineMaterial", lineMaterial, std::string()); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, lineMaterial); }
 
     /// The live instance, or nullptr.
     static Lines* Instance() { return instance.Get(); }
@@ -64,7 +64,7 @@ class LocalLine : public SceneBehaviourBase, public ISubscriber {
 public:
     Engine::Ref<Engine::SceneObject> weapon;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("weapon", weapon); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, weapon); }
 
     std::string Description() const override { return "[Weapon]"; }
     void SetDescription(const std::string&) override {}

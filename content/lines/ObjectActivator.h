@@ -21,7 +21,7 @@ class ObjectActivator : public SceneBehaviourBase, public ISubscriber {
 public:
     Engine::Ref<Engine::SceneObject> weaponBehavior;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("weaponBehavior", weaponBehavior); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, weaponBehavior); }
 
     std::string Description() const override { return Owner() ? Owner()->Name() : std::string(); }
     void SetDescription(const std::string& value) override;

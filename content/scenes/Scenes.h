@@ -46,7 +46,7 @@ class Scenes : public StaticBehaviour, public ISceneManager {
 public:
     ~Scenes() override = default;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("mapsPath", mapsPath, std::string("Entities/Maps")); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, mapsPath); }
 
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::SceneManager; }
     void Reaction(Qorv::Message message, const MessageParameters& parameters) override;

@@ -29,8 +29,8 @@ public:
     std::vector<std::string> digests;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("pathToScenes", pathToScenes);
-        v.Field("digests", digests);
+        QORV_FIELD(v, pathToScenes);
+        QORV_FIELD(v, digests);
     }
 
 protected:
@@ -51,7 +51,7 @@ class Portal : public SceneBehaviourBase, public Engine::ITouchHandler {
 public:
     std::string sceneName;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("sceneName", sceneName, std::string()); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, sceneName); }
 
     /// Something entered the trigger.
     void OnTouchEnter(Engine::SceneObject* other);

@@ -11,9 +11,9 @@
 namespace Qorv {
 
 void HideoutsGroup::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("name", name, std::string("Team"));
-    v.Field("setting", setting);
-    v.Field("group", group, 0);
+    QORV_FIELD(v, name);
+    QORV_FIELD(v, setting);
+    QORV_FIELD(v, group);
 }
 
 bool HideoutsGroup::TrySpawn() {

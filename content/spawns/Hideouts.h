@@ -34,8 +34,8 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Resource::DeclareFields(v);
-        v.Field("size", size, HideoutSize::Small);
-        v.Field("theme", theme, MapTheme::Military);
+        QORV_FIELD(v, size);
+        QORV_FIELD(v, theme);
     }
 };
 
@@ -93,8 +93,8 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         ResourcesContainer::DeclareFields(v);
-        v.Field("hideouts", hideouts);
-        v.Field("groups", groups);
+        QORV_FIELD(v, hideouts);
+        QORV_FIELD(v, groups);
     }
 
     std::vector<const IResource*> GetResources() override;
@@ -137,10 +137,10 @@ public:
     glm::vec4 gizmosColor{0.5f, 0.0f, 0.0f, 1.0f};
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("group", group, -1);
-        v.Field("sizes", sizes, std::vector<HideoutSize>{HideoutSize::Small});
-        v.Field("probability", probability, 0.3f);
-        v.Field("gizmosColor", gizmosColor, glm::vec4(0.5f, 0.0f, 0.0f, 1.0f));
+        QORV_FIELD(v, group);
+        QORV_FIELD(v, sizes);
+        QORV_FIELD(v, probability);
+        QORV_FIELD(v, gizmosColor);
     }
 
     int32_t Group() const override { return group; }

@@ -33,11 +33,10 @@ public:
     std::vector<Qorv::Message> spawnMessages{Qorv::Message::LevelLoaded, Qorv::Message::ZindleChase};
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("spawnsParentName", spawnsParentName, std::string());
-        v.Field("assetBundleType", assetBundleType, AssetBundleType::None);
-        v.Field("probability", probability, 0.5f);
-        v.Field("spawnMessages", spawnMessages,
-                std::vector<Qorv::Message>{Qorv::Message::LevelLoaded, Qorv::Message::ZindleChase});
+        QORV_FIELD(v, spawnsParentName);
+        QORV_FIELD(v, assetBundleType);
+        QORV_FIELD(v, probability);
+        QORV_FIELD(v, spawnMessages);
     }
 
     /// "[<class>] <object name>" unless set.

@@ -19,8 +19,8 @@ public:
     std::vector<Engine::Ref<Engine::SceneObject>> objects;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("deleteUnused", deleteUnused, true);
-        v.Field("objects", objects);
+        QORV_FIELD(v, deleteUnused);
+        QORV_FIELD(v, objects);
     }
 
 protected:

@@ -11,7 +11,7 @@ public:
     /// Seconds from the start to the destruction; 0 destroys at the end of the starting frame.
     float timer = 1.5f;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("timer", timer, 1.5f); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, timer); }
 
 protected:
     void OnStarted() override;

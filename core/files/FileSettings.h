@@ -34,9 +34,9 @@ public:
     ReferenceType referenceType = ReferenceType::None;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("path", path, std::string());
-        v.Field("type", type, FileType::None);
-        v.Field("referenceType", referenceType, ReferenceType::None);
+        QORV_FIELD(v, path);
+        QORV_FIELD(v, type);
+        QORV_FIELD(v, referenceType);
     }
 
     const std::string& Path() const { return path; }

@@ -33,8 +33,8 @@ public:
     bool debug = false;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("settings", settings);
-        v.Field("debug", debug, false);
+        QORV_FIELD(v, settings);
+        QORV_FIELD(v, debug);
     }
 
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::Files; }

@@ -28,7 +28,7 @@ public:
     /// Logs every save and load with its path and text (on by default; the lines are errors).
     bool debug = true;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("debug", debug, true); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, debug); }
 
     /// "[JsonParcer] " + the object's name.
     std::string Description() const override;

@@ -23,9 +23,9 @@ public:
         : header(std::move(header)), message(std::move(message)), icon(std::move(icon)) {}
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("header", header, std::string());
-        v.Field("message", message, std::string());
-        v.Field("icon", icon, std::string());
+        QORV_FIELD(v, header);
+        QORV_FIELD(v, message);
+        QORV_FIELD(v, icon);
     }
 
     bool operator==(const WarningMsg&) const = default;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "data/settings/Clamper.h"
+#include "engine/Callbacks.h"
 #include "engine/ui/Sprite.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace Qorv {
@@ -16,9 +16,8 @@ class IRank {
 public:
     virtual ~IRank() = default;
 
-    /// Run when the experience changes and the rank stays; may be empty.
-    virtual const std::function<void()>& OnUpdate() const = 0;
-    virtual void SetOnUpdate(std::function<void()> handler) = 0;
+    /// Called when the experience changes and the rank stays.
+    virtual Engine::Callbacks<>& OnUpdate() = 0;
     /// Display name; for generated ranks the level in decimal.
     virtual std::string Name() const = 0;
     /// The rank's picture, set at run time by the screens that load it from Icon (empty until then).

@@ -21,7 +21,7 @@ public:
     /// "(" + room id + ")" + designer id.
     void CreateRoom(DataRoom& room);
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("roomsRoot", roomsRoot); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, roomsRoot); }
 
     /// Parent of the room objects (none: they become roots).
     Engine::Ref<Engine::SceneObject> roomsRoot;

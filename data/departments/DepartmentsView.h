@@ -30,7 +30,7 @@ public:
     /// and hands it the two records through its DepartmentView.
     void CreateDepartment(ReferenceDepartment& reference, DataDepartment& record);
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("departmentsRoot", departmentsRoot); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, departmentsRoot); }
 
     /// Parent of the department objects (none: they become roots).
     Engine::Ref<Engine::SceneObject> departmentsRoot;

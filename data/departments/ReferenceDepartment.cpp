@@ -6,10 +6,10 @@ namespace Qorv {
 
 void ReferenceDepartment::DeclareFields(Engine::FieldVisitor& v) {
     Reference::DeclareFields(v);
-    v.Field("departmentType", departmentType, DepartmentType::None);
+    QORV_FIELD(v, departmentType);
     DeclarePointerField(v, "settings", settings);
-    v.Field("upgrades", upgrades);
-    v.Field("roomReference", roomReference, std::string());
+    QORV_FIELD(v, upgrades);
+    QORV_FIELD(v, roomReference);
 }
 
 } // namespace Qorv

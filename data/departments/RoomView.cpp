@@ -10,11 +10,11 @@ void RoomView::OnPointerDown() {
 }
 
 void RoomView::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("states", states);
-    v.Field("doors", doors);
-    v.Field("wallsFull", wallsFull);
-    v.Field("wallsPart", wallsPart);
-    v.Field("workSpaces", workSpaces);
+    QORV_FIELD(v, states);
+    QORV_FIELD(v, doors);
+    QORV_FIELD(v, wallsFull);
+    QORV_FIELD(v, wallsPart);
+    QORV_FIELD(v, workSpaces);
 }
 
 } // namespace Qorv

@@ -23,11 +23,6 @@ DataTop::DataTop(const Engine::ValueDict& dictionary) {
     Bind(Reference());
 }
 
-DataTop::~DataTop() {
-    // The score record outlives no top of its own accord: stop it from calling a gone record.
-    if (Qorv::Data* record = scoreRecord.Get()) record->OnChangedItem.Remove(scoreToken);
-}
-
 void DataTop::Bind(const ReferenceTop* designer) {
     members.OnChangedCollection.Add([this] { Send(); });
     if (!designer) return;
@@ -36,7 +31,7 @@ void DataTop::Bind(const ReferenceTop* designer) {
     scoreRecord.Reset(record);
     topScore = record->Score();
     Engine::Ref<DataTop> self(this);
-    scoreToken = record->OnChangedItem.Add([self] {
+    scoreChanges = record->OnChangedItem.Connect([self] {
         if (DataTop* top = self.Get()) top->OnChange();
     });
 }

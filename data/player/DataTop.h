@@ -23,7 +23,6 @@ public:
     /// Reads the base keys, "entered" and "lastPlace". (Re-reading a record in place reads only
     /// the base keys: the top's own keys are read when it is made.)
     explicit DataTop(const Engine::ValueDict& dictionary);
-    ~DataTop() override;
 
     bool Entered() const { return entered; }
     int64_t LastPlace() const { return lastPlace; }
@@ -54,7 +53,8 @@ private:
     double topScore = 0.0;
     DataMembers members;
     Engine::Ref<Qorv::Data> scoreRecord;
-    Engine::CallbackToken scoreToken = 0;
+    // Left when the top goes: the score record may outlive it.
+    Engine::Connection scoreChanges;
 };
 
 } // namespace Qorv

@@ -138,14 +138,14 @@ void ReferencePrice::Deserealize(const Engine::ValueDict* dictionary) {
 
 void ReferencePrice::DeclareFields(Engine::FieldVisitor& v) {
     ReferenceIcon::DeclareFields(v);
-    v.Field("resourceType", resourceType, ReferenceType::Resources);
-    v.Field("resourceId", resourceId, std::string());
-    v.Field("amount", amount, 0.0);
-    v.Field("textLeft", textLeft, std::string());
-    v.Field("textRight", textRight, std::string());
-    v.Field("color", color, glm::vec4(1.0f));
-    v.Field("category", category, std::string());
-    v.Field("discountId", discountId, std::string());
+    QORV_FIELD(v, resourceType);
+    QORV_FIELD(v, resourceId);
+    QORV_FIELD(v, amount);
+    QORV_FIELD(v, textLeft);
+    QORV_FIELD(v, textRight);
+    QORV_FIELD(v, color);
+    QORV_FIELD(v, category);
+    QORV_FIELD(v, discountId);
     if (v.IsReading()) {
         discount.Reset();
         referenceResource.Reset();

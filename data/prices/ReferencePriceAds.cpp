@@ -68,9 +68,9 @@ void ReferencePriceAds::Deserealize(const Engine::ValueDict* dictionary) {
 
 void ReferencePriceAds::DeclareFields(Engine::FieldVisitor& v) {
     ReferencePrice::DeclareFields(v);
-    v.Field("placementId", placementId, std::string());
+    QORV_FIELD(v, placementId);
     DeclarePointerField(v, "requirement", requirement);
-    v.Field("amountText", amountText, std::string("label_free"));
+    QORV_FIELD(v, amountText);
     if (!requirement) requirement = std::make_shared<RequirementTimeResource>();
 }
 

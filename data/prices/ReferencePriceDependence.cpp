@@ -28,8 +28,8 @@ void ReferencePriceDependence::Deserealize(const Engine::ValueDict* dictionary) 
 
 void ReferencePriceDependence::DeclareFields(Engine::FieldVisitor& v) {
     ReferencePriceResource::DeclareFields(v);
-    v.Field("dependenceReferenceType", dependenceReferenceType, ReferenceType::Units);
-    v.Field("dependenceReferenceId", dependenceReferenceId, std::string("units.ship001"));
+    QORV_FIELD(v, dependenceReferenceType);
+    QORV_FIELD(v, dependenceReferenceId);
 }
 
 } // namespace Qorv

@@ -27,7 +27,7 @@ void ReferencePriceGeometryProgression::Deserealize(const Engine::ValueDict* dic
 
 void ReferencePriceGeometryProgression::DeclareFields(Engine::FieldVisitor& v) {
     ReferencePriceDependence::DeclareFields(v);
-    v.Field("q", q, 0.0);
+    QORV_FIELD(v, q);
 }
 
 } // namespace Qorv

@@ -13,7 +13,7 @@ double ReferencePriceTable::GetAmount(IPayer* payer) {
 
 void ReferencePriceTable::DeclareFields(Engine::FieldVisitor& v) {
     ReferencePriceDependence::DeclareFields(v);
-    v.Field("amounts", amounts);
+    QORV_FIELD(v, amounts);
 }
 
 } // namespace Qorv

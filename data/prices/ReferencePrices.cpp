@@ -25,14 +25,14 @@ struct PriceSlot {
     void DeclareFields(Engine::FieldVisitor& v) {
         if (v.IsReading()) {
             std::string priceType;
-            v.Field("priceType", priceType);
+            QORV_FIELD(v, priceType);
             price = ReferencePrices::Create(priceType);
             if (price) price->DeclareFields(v);
             return;
         }
         if (!price) return;
         std::string priceType = price->PriceType();
-        v.Field("priceType", priceType);
+        QORV_FIELD(v, priceType);
         price->DeclareFields(v);
     }
 };

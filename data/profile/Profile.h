@@ -28,8 +28,8 @@ public:
     ~Profile() override = default;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("debug", debug, false);
-        v.Field("stack", stack, true);
+        QORV_FIELD(v, debug);
+        QORV_FIELD(v, stack);
     }
 
     /// "[Profile] " + the object's name.

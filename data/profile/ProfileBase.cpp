@@ -251,7 +251,7 @@ void ProfileBase::Watch(DataCollection& collection, std::function<void()> onChan
     if (Watched(collection)) return;
     Hook hook;
     hook.collection.Reset(&collection);
-    hook.token = collection.OnChangedCollection.Add(std::move(onChange));
+    hook.changes = collection.OnChangedCollection.Connect(std::move(onChange));
     hooks.push_back(std::move(hook));
 }
 
@@ -356,8 +356,7 @@ void ProfileBase::OnStarted() {
 }
 
 void ProfileBase::OnDestroyed() {
-    for (const Hook& hook : hooks)
-        if (DataCollection* collection = hook.collection.Get()) collection->OnChangedCollection.Remove(hook.token);
+    // The watched collections may outlive the profile: their handlers go with the hooks.
     hooks.clear();
     StaticBehaviour::OnDestroyed();
 }

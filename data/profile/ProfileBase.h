@@ -56,7 +56,7 @@ public:
     std::vector<std::string> ignoreKeys{"actions",       "timeWarps",  "roulettes", "features", "randomBonuses",
                                         "timeBonuses",   "tops",       "longs",     "bools"};
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("ignoreKeys", ignoreKeys); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, ignoreKeys); }
 
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::ProfileCommon; }
     /// Message::DestroyStatic from the file store marks the profile changed; nothing else.
@@ -152,7 +152,7 @@ protected:
 private:
     struct Hook {
         Engine::Ref<DataCollection> collection;
-        Engine::CallbackToken token = 0;
+        Engine::Connection changes;
     };
     struct Skipped {
         Engine::Ref<DataCollection> collection;

@@ -22,8 +22,8 @@ void Reference::Deserealize(const Engine::ValueDict* dictionary) {
 
 void Reference::DeclareFields(Engine::FieldVisitor& v) {
     ReferenceIcon::DeclareFields(v);
-    v.Field("name", name, std::string());
-    v.Field("template", templatePath, std::string());
+    QORV_FIELD(v, name);
+    v.Field("template", templatePath);
 }
 
 } // namespace Qorv

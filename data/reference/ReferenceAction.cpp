@@ -4,7 +4,7 @@ namespace Qorv {
 
 void ReferenceAction::DeclareFields(Engine::FieldVisitor& v) {
     ReferenceActionBase::DeclareFields(v);
-    v.Field("price", price);
+    QORV_FIELD(v, price);
 }
 
 } // namespace Qorv

@@ -63,9 +63,9 @@ void MarkWrittenKeys(const Engine::ValueDict* dictionary, const IReference& reco
 } // namespace ReferenceDetail
 
 void ReferenceBase::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("id", id, std::string());
-    v.Field("type", type, ReferenceType::None);
-    v.Field("order", order, int64_t{-1});
+    QORV_FIELD(v, id);
+    QORV_FIELD(v, type);
+    QORV_FIELD(v, order);
 }
 
 } // namespace Qorv

@@ -18,7 +18,7 @@ void ReferenceBool::Deserealize(const Engine::ValueDict* dictionary) {
 
 void ReferenceBool::DeclareFields(Engine::FieldVisitor& v) {
     ReferenceBase::DeclareFields(v);
-    v.Field("defaultValue", defaultValue, false);
+    QORV_FIELD(v, defaultValue);
 }
 
 } // namespace Qorv

@@ -117,8 +117,8 @@ void ReferenceCollection::ResetCaches() {
 }
 
 void ReferenceCollection::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("fullInitialize", fullInitialize, true);
-    v.Field("type", type, ReferenceType::None);
+    QORV_FIELD(v, fullInitialize);
+    QORV_FIELD(v, type);
 }
 
 } // namespace Qorv

@@ -36,9 +36,9 @@ ReferenceCollection* ReferenceGetter::ReferenceCollectionOfType() {
 }
 
 void ReferenceGetter::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("referenceType", referenceType, int32_t{0});
-    v.Field("referenceId", referenceId, std::string());
-    v.Field("debug", debug, false);
+    QORV_FIELD(v, referenceType);
+    QORV_FIELD(v, referenceId);
+    QORV_FIELD(v, debug);
 }
 
 } // namespace Qorv

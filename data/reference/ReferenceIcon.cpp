@@ -33,8 +33,8 @@ void ReferenceIcon::Deserealize(const Engine::ValueDict* dictionary) {
 
 void ReferenceIcon::DeclareFields(Engine::FieldVisitor& v) {
     ReferenceBase::DeclareFields(v);
-    v.Field("icon", icon, std::string());
-    v.Field("iconComplete", iconComplete, std::string());
+    QORV_FIELD(v, icon);
+    QORV_FIELD(v, iconComplete);
 }
 
 } // namespace Qorv

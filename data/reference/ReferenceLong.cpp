@@ -18,9 +18,9 @@ void ReferenceLong::Deserealize(const Engine::ValueDict* dictionary) {
 
 void ReferenceLong::DeclareFields(Engine::FieldVisitor& v) {
     ReferenceBase::DeclareFields(v);
-    v.Field("defaultValue", defaultValue, int64_t{0});
-    v.Field("description", description, std::string());
-    v.Field("maxValue", maxValue, int64_t{-1});
+    QORV_FIELD(v, defaultValue);
+    QORV_FIELD(v, description);
+    QORV_FIELD(v, maxValue);
 }
 
 } // namespace Qorv

@@ -103,11 +103,11 @@ void ReferenceQuest::Deserealize(const Engine::ValueDict* dictionary) {
 
 void ReferenceQuest::DeclareFields(Engine::FieldVisitor& v) {
     Reference::DeclareFields(v);
-    v.Field("section", section, QuestSection::Achievements);
-    v.Field("requirement", requirement);
-    v.Field("grades", grades);
-    v.Field("lowerBetter", lowerBetter, false);
-    v.Field("nextGradeOnComplete", nextGradeOnComlete, false);
+    QORV_FIELD(v, section);
+    QORV_FIELD(v, requirement);
+    QORV_FIELD(v, grades);
+    QORV_FIELD(v, lowerBetter);
+    v.Field("nextGradeOnComplete", nextGradeOnComlete);
 }
 
 std::string ReferenceQuest::Translate(const std::string& key) { return ExtensionMethods::Translate(key); }

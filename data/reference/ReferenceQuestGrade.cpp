@@ -27,10 +27,10 @@ void ReferenceQuestGrade::Deserealize(const Engine::ValueDict* dictionary) {
 
 void ReferenceQuestGrade::DeclareFields(Engine::FieldVisitor& v) {
     Reference::DeclareFields(v);
-    v.Field("level", level, int64_t{1});
-    v.Field("amount", amount, 1.0);
+    QORV_FIELD(v, level);
+    QORV_FIELD(v, amount);
     v.Field("reward", *reward);
-    v.Field("iconUnactive", iconUnactive, std::string());
+    QORV_FIELD(v, iconUnactive);
 }
 
 } // namespace Qorv

@@ -151,8 +151,8 @@ void ReferenceRank::Deserealize(const Engine::ValueDict* dictionary) {
 
 void ReferenceRank::DeclareFields(Engine::FieldVisitor& v) {
     Reference::DeclareFields(v);
-    v.Field("level", level, int64_t{1});
-    v.Field("exp", exp, -1.0);
+    QORV_FIELD(v, level);
+    QORV_FIELD(v, exp);
     DeclareListField(v, "rewardResources", rewardResources);
     DeclarePointerField(v, "referenceRewardSpawn", referenceRewardSpawn);
     DeclarePointerField(v, "referenceRewardSlot", referenceRewardSlot);

@@ -9,7 +9,6 @@
 #include "data/rewards/ReferenceRewardUniversal.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,8 +28,7 @@ class ReferenceRank : public Reference, public IRank {
 public:
     ReferenceRank() = default;
 
-    const std::function<void()>& OnUpdate() const override { return onUpdate; }
-    void SetOnUpdate(std::function<void()> handler) override { onUpdate = std::move(handler); }
+    Engine::Callbacks<>& OnUpdate() override { return onUpdate; }
     std::string Name() const override { return Reference::Name(); }
     const Engine::UI::Sprite& IconSprite() const override { return iconSprite; }
     void SetIconSprite(Engine::UI::Sprite value) override { iconSprite = std::move(value); }
@@ -67,7 +65,7 @@ public:
     void DeclareFields(Engine::FieldVisitor& v);
 
 protected:
-    std::function<void()> onUpdate;
+    Engine::Callbacks<> onUpdate;
     int64_t level = 1;
     double exp = -1.0;
     std::vector<std::shared_ptr<ReferenceRewardUniversal>> rewardResources;

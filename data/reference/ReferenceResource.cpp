@@ -26,10 +26,10 @@ void ReferenceResource::Deserealize(const Engine::ValueDict* dictionary) {
 
 void ReferenceResource::DeclareFields(Engine::FieldVisitor& v) {
     Reference::DeclareFields(v);
-    v.Field("defaultValue", defaultValue, int64_t{0});
-    v.Field("isVisible", isVisible, true);
-    v.Field("pageOnClick", pageOnClick, Page::None);
-    v.Field("itemType", itemType, UIItemType::ItemResource);
+    QORV_FIELD(v, defaultValue);
+    QORV_FIELD(v, isVisible);
+    QORV_FIELD(v, pageOnClick);
+    QORV_FIELD(v, itemType);
 }
 
 } // namespace Qorv

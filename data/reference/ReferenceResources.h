@@ -17,8 +17,8 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         ReferenceCollectionOf<ReferenceResource>::DeclareFields(v);
-        v.Field("defaultFilter", defaultFilter);
-        v.Field("filterShops", filterShops);
+        QORV_FIELD(v, defaultFilter);
+        QORV_FIELD(v, filterShops);
     }
 
 protected:

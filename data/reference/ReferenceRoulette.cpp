@@ -4,11 +4,11 @@ namespace Qorv {
 
 void ReferenceRoulette::DeclareFields(Engine::FieldVisitor& v) {
     Reference::DeclareFields(v);
-    v.Field("price", price);
-    v.Field("adsPrice", adsPrice);
-    v.Field("rewards", rewards);
-    v.Field("resourceTimer", resourceTimer);
-    v.Field("maxADS", maxADS, 3.0);
+    QORV_FIELD(v, price);
+    QORV_FIELD(v, adsPrice);
+    QORV_FIELD(v, rewards);
+    QORV_FIELD(v, resourceTimer);
+    QORV_FIELD(v, maxADS);
 }
 
 } // namespace Qorv

@@ -39,15 +39,15 @@ void ReferenceScene::Deserealize(const Engine::ValueDict* dictionary) {
 
 void ReferenceScene::DeclareFields(Engine::FieldVisitor& v) {
     Reference::DeclareFields(v);
-    v.Field("description", description, std::string());
-    v.Field("picture", picture, std::string());
-    v.Field("path", path, std::string());
-    v.Field("themes", themes);
-    v.Field("isBattle", isBattle, false);
-    v.Field("mapType", mapType, Qorv::MapType::None);
-    v.Field("isAvailable", isAvailable, true);
-    v.Field("location", location, std::string(DefaultMapLocation));
-    v.Field("ID", sceneId, int32_t{0});
+    QORV_FIELD(v, description);
+    QORV_FIELD(v, picture);
+    QORV_FIELD(v, path);
+    QORV_FIELD(v, themes);
+    QORV_FIELD(v, isBattle);
+    QORV_FIELD(v, mapType);
+    QORV_FIELD(v, isAvailable);
+    QORV_FIELD(v, location);
+    v.Field("ID", sceneId);
 }
 
 } // namespace Qorv

@@ -18,7 +18,7 @@ void ReferenceSelectableObject::Deserealize(const Engine::ValueDict* dictionary)
 
 void ReferenceSelectableObject::DeclareFields(Engine::FieldVisitor& v) {
     Reference::DeclareFields(v);
-    v.Field("isDefault", isDefault, false);
+    QORV_FIELD(v, isDefault);
 }
 
 } // namespace Qorv

@@ -18,7 +18,7 @@ void ReferenceString::Deserealize(const Engine::ValueDict* dictionary) {
 
 void ReferenceString::DeclareFields(Engine::FieldVisitor& v) {
     ReferenceBase::DeclareFields(v);
-    v.Field("defaultValue", defaultValue, std::string());
+    QORV_FIELD(v, defaultValue);
 }
 
 } // namespace Qorv

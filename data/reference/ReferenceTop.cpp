@@ -29,11 +29,11 @@ void ReferenceTop::Deserealize(const Engine::ValueDict* dictionary) {
 
 void ReferenceTop::DeclareFields(Engine::FieldVisitor& v) {
     ReferenceBase::DeclareFields(v);
-    v.Field("scoreReferenceType", scoreReferenceType, ReferenceType::Resources);
-    v.Field("scoreReferenceId", scoreReferenceId, std::string("resources.gold"));
-    v.Field("splitByPow", splitByPow, true);
-    v.Field("entered", entered, false);
-    v.Field("updateOnChange", updateOnChange, false);
+    QORV_FIELD(v, scoreReferenceType);
+    QORV_FIELD(v, scoreReferenceId);
+    QORV_FIELD(v, splitByPow);
+    QORV_FIELD(v, entered);
+    QORV_FIELD(v, updateOnChange);
 }
 
 } // namespace Qorv

@@ -14,7 +14,7 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         ReferenceBase::DeclareFields(v);
-        v.Field("steps", steps);
+        QORV_FIELD(v, steps);
     }
 
 protected:

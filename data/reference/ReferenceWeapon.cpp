@@ -6,11 +6,11 @@ namespace Qorv {
 
 void ReferenceWeapon::DeclareFields(Engine::FieldVisitor& v) {
     Reference::DeclareFields(v);
-    v.Field("weaponClass", weaponClass, WeaponClass::AssaultRifle);
-    v.Field("weaponSlot", weaponSlot, WeaponSlot::Primary);
+    QORV_FIELD(v, weaponClass);
+    QORV_FIELD(v, weaponSlot);
     DeclarePointerField(v, "settings", settings);
-    v.Field("price", price);
-    v.Field("defaultState", defaultState, false);
+    QORV_FIELD(v, price);
+    QORV_FIELD(v, defaultState);
 }
 
 } // namespace Qorv

@@ -89,9 +89,9 @@ void RequirementQuestComplete::Deserealize(const Engine::ValueDict* dictionary) 
 
 void RequirementQuestComplete::DeclareFields(Engine::FieldVisitor& v) {
     Requirement::DeclareFields(v);
-    v.Field("questId", questId, std::string());
-    v.Field("level", level, int64_t{0});
-    v.Field("label", label, std::string());
+    QORV_FIELD(v, questId);
+    QORV_FIELD(v, level);
+    QORV_FIELD(v, label);
     if (v.IsReading()) dataQuest.Reset();
 }
 

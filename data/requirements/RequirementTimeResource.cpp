@@ -78,9 +78,9 @@ void RequirementTimeResource::Deserealize(const Engine::ValueDict* dictionary) {
 
 void RequirementTimeResource::DeclareFields(Engine::FieldVisitor& v) {
     Requirement::DeclareFields(v);
-    v.Field("seconds", seconds, int64_t{15});
-    v.Field("timeResource", timeResource, std::string());
-    v.Field("label", label, std::string());
+    QORV_FIELD(v, seconds);
+    QORV_FIELD(v, timeResource);
+    QORV_FIELD(v, label);
     if (v.IsReading()) dataResource.Reset();
 }
 

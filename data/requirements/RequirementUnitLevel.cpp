@@ -65,7 +65,7 @@ void RequirementUnitLevel::Deserealize(const Engine::ValueDict* dictionary) {
 
 void RequirementUnitLevel::DeclareFields(Engine::FieldVisitor& v) {
     Requirement::DeclareFields(v);
-    v.Field("unitLevel", unitLevel, int64_t{1});
+    QORV_FIELD(v, unitLevel);
     if (v.IsReading()) {
         referenceUnit.Reset();
         dataUnit.Reset();

@@ -29,7 +29,7 @@ void RequirementUserLevel::Deserealize(const Engine::ValueDict* dictionary) {
 
 void RequirementUserLevel::DeclareFields(Engine::FieldVisitor& v) {
     Requirement::DeclareFields(v);
-    v.Field("level", level, int64_t{1});
+    QORV_FIELD(v, level);
 }
 
 } // namespace Qorv

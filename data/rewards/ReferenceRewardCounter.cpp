@@ -20,7 +20,7 @@ void ReferenceRewardCounter::Deserealize(const Engine::ValueDict* dictionary) {
 void ReferenceRewardCounter::DeclareFields(Engine::FieldVisitor& v) {
     Reference::DeclareFields(v);
     DeclarePointerField(v, "rewards", rewards);
-    v.Field("dataCounterId", dataCounterId, std::string());
+    QORV_FIELD(v, dataCounterId);
     if (!rewards) rewards = std::make_shared<ReferenceRewardsUniversal>();
 }
 

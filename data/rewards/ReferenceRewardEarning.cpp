@@ -24,7 +24,7 @@ void ReferenceRewardEarning::Deserealize(const Engine::ValueDict* dictionary) {
 
 void ReferenceRewardEarning::DeclareFields(Engine::FieldVisitor& v) {
     ReferenceRewardResource::DeclareFields(v);
-    v.Field("seconds", seconds, int64_t{14400});
+    QORV_FIELD(v, seconds);
 }
 
 } // namespace Qorv

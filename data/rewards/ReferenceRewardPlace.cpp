@@ -35,7 +35,7 @@ void ReferenceRewardPlace::Deserealize(const Engine::ValueDict* dictionary) {
 
 void ReferenceRewardPlace::DeclareFields(Engine::FieldVisitor& v) {
     ReferenceRewardUniversal::DeclareFields(v);
-    v.Field("place", place, int64_t{0});
+    QORV_FIELD(v, place);
     DeclarePointerField(v, "priceAds", priceAds);
     if (!priceAds) priceAds = std::make_shared<ReferencePriceAds>();
 }

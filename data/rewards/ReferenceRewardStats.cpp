@@ -82,8 +82,8 @@ void ReferenceRewardStats::Deserealize(const Engine::ValueDict* dictionary) {
 void ReferenceRewardStats::DeclareFields(Engine::FieldVisitor& v) {
     ReferenceRewardUniversal::DeclareFields(v);
     DeclarePointerField(v, "priceAds", priceAds);
-    v.Field("additiveParameters", additiveParameters);
-    v.Field("multiplyParameters", multiplyParameters);
+    QORV_FIELD(v, additiveParameters);
+    QORV_FIELD(v, multiplyParameters);
     if (!priceAds) priceAds = std::make_shared<ReferencePriceAds>();
 }
 

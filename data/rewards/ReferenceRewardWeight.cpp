@@ -9,8 +9,8 @@ std::string ReferenceRewardWeight::GetAmountString(IPayer* payer) {
 
 void ReferenceRewardWeight::DeclareFields(Engine::FieldVisitor& v) {
     ReferenceRewardUniversal::DeclareFields(v);
-    v.Field("weight", weight, int64_t{1});
-    v.Field("text", text, std::string());
+    QORV_FIELD(v, weight);
+    QORV_FIELD(v, text);
 }
 
 } // namespace Qorv

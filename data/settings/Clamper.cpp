@@ -229,10 +229,10 @@ Clamper& Clamper::operator-=(float v) {
 }
 
 void Clamper::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("min", min, 0.0f);
-    v.Field("current", current, 1.0f);
-    v.Field("max", max, 1.0f);
-    v.Field("relax", relax, 0.0f);
+    QORV_FIELD(v, min);
+    QORV_FIELD(v, current);
+    QORV_FIELD(v, max);
+    QORV_FIELD(v, relax);
 }
 
 } // namespace Qorv

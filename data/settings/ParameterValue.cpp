@@ -14,8 +14,8 @@ Engine::ValueDict ParameterValue::Serialize() const {
 }
 
 void ParameterValue::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("key", key, std::string());
-    v.Field("value", value, 0.0);
+    QORV_FIELD(v, key);
+    QORV_FIELD(v, value);
 }
 
 } // namespace Qorv

@@ -31,7 +31,7 @@ void Setting::Deserealize(const Engine::ValueDict* dictionary) {
 
 void Setting::DeclareFields(Engine::FieldVisitor& v) {
     Reference::DeclareFields(v);
-    v.Field("settingName", settingName, SettingName::None);
+    QORV_FIELD(v, settingName);
     v.Field("value", *value);
 }
 

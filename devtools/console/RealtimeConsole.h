@@ -25,8 +25,8 @@ struct Hint {
     std::vector<std::string> List() const;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("cheat", cheat, Qorv::Cheat::None);
-        v.Field("values", values);
+        QORV_FIELD(v, cheat);
+        QORV_FIELD(v, values);
     }
 };
 
@@ -87,16 +87,16 @@ public:
     RealtimeDebug* Capture() const { return capture.get(); }
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("debug", debug, true);
-        v.Field("debugColored", debugColored, true);
-        v.Field("dontDestroyOnLoad", dontDestroyOnLoad, true);
-        v.Field("hintHeight", hintHeight, 16.0f);
-        v.Field("hintHeightAdditional", hintHeightAdditional, 25.0f);
-        v.Field("version", version, std::string("0.1"));
-        v.Field("showLogsInConsole", showLogsInConsole, true);
-        v.Field("logFile", logFile, std::string());
-        v.Field("hints", hints);
-        v.Field("openButton", openButton, Engine::Platform::KeyCode::BackQuote);
+        QORV_FIELD(v, debug);
+        QORV_FIELD(v, debugColored);
+        QORV_FIELD(v, dontDestroyOnLoad);
+        QORV_FIELD(v, hintHeight);
+        QORV_FIELD(v, hintHeightAdditional);
+        QORV_FIELD(v, version);
+        QORV_FIELD(v, showLogsInConsole);
+        QORV_FIELD(v, logFile);
+        QORV_FIELD(v, hints);
+        QORV_FIELD(v, openButton);
     }
 
 protected:

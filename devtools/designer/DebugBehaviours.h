@@ -21,12 +21,12 @@ public:
     glm::vec3 localScale{1.0f};
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("globalPosition", globalPosition);
-        v.Field("localPosition", localPosition);
-        v.Field("globalRotation", globalRotation);
-        v.Field("localRotation", localRotation);
-        v.Field("globalScale", globalScale);
-        v.Field("localScale", localScale);
+        QORV_FIELD(v, globalPosition);
+        QORV_FIELD(v, localPosition);
+        QORV_FIELD(v, globalRotation);
+        QORV_FIELD(v, localRotation);
+        QORV_FIELD(v, globalScale);
+        QORV_FIELD(v, localScale);
     }
 
 protected:
@@ -38,7 +38,7 @@ class DebugAlphaHitTestMinimumThreshold : public Engine::Behaviour {
 public:
     float value = 0.0f;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("value", value, 0.0f); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, value); }
 
 protected:
     void OnFrame() override;

@@ -36,11 +36,11 @@ public:
     void SetFieldType(Qorv::EDITOR::FieldType value) { fieldType = value; }
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("field", field, std::string());
-        v.Field("size", size, 0);
-        v.Field("hint", hint, std::string());
-        v.Field("fullInfo", fullInfo, true);
-        v.Field("fieldType", fieldType, Qorv::EDITOR::FieldType::None);
+        QORV_FIELD(v, field);
+        QORV_FIELD(v, size);
+        QORV_FIELD(v, hint);
+        QORV_FIELD(v, fullInfo);
+        QORV_FIELD(v, fieldType);
     }
 
 private:
@@ -83,20 +83,20 @@ public:
     bool Save();
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("files", files);
-        v.Field("type", type, ReferenceType::None);
-        v.Field("referenceId", referenceId, std::string());
-        v.Field("resourcePath", resourcePath, std::string("SystemInstantiator/ReferencesContainer"));
-        v.Field("height", height, 32);
-        v.Field("width", width, 256);
-        v.Field("offset", offset, 8);
-        v.Field("startX", startX, 16);
-        v.Field("symbolSize", symbolSize, 4);
-        v.Field("fields", fields);
-        v.Field("path", path, std::string("EditorWindowSettings/units"));
-        v.Field("title", title, std::string("Units"));
-        v.Field("settings", settings);
-        v.Field("keys", keys, std::vector<std::string>{"items"});
+        QORV_FIELD(v, files);
+        QORV_FIELD(v, type);
+        QORV_FIELD(v, referenceId);
+        QORV_FIELD(v, resourcePath);
+        QORV_FIELD(v, height);
+        QORV_FIELD(v, width);
+        QORV_FIELD(v, offset);
+        QORV_FIELD(v, startX);
+        QORV_FIELD(v, symbolSize);
+        QORV_FIELD(v, fields);
+        QORV_FIELD(v, path);
+        QORV_FIELD(v, title);
+        QORV_FIELD(v, settings);
+        QORV_FIELD(v, keys);
     }
 
 private:

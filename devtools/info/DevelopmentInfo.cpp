@@ -97,18 +97,18 @@ std::string DevelopmentInfo::Description() const {
 }
 
 void DevelopmentInfo::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("platformType", platformType, Qorv::PlatformType::None);
-    v.Field("version", version, std::string("0.01.00221"));
-    v.Field("netVersion", netVersion, std::string("0.01.00221"));
-    v.Field("infos", infos);
-    v.Field("textVersion", textVersion);
-    v.Field("textPing", textPing);
-    v.Field("textFPS", textFPS);
-    v.Field("textCPU", textCPU);
-    v.Field("textGPU", textGPU);
-    v.Field("textRAM", textRAM);
-    v.Field("targetFrameRate", targetFrameRate, 60);
-    v.Field("updateTime", updateTime, 0.0f);
+    QORV_FIELD(v, platformType);
+    QORV_FIELD(v, version);
+    QORV_FIELD(v, netVersion);
+    QORV_FIELD(v, infos);
+    QORV_FIELD(v, textVersion);
+    QORV_FIELD(v, textPing);
+    QORV_FIELD(v, textFPS);
+    QORV_FIELD(v, textCPU);
+    QORV_FIELD(v, textGPU);
+    QORV_FIELD(v, textRAM);
+    QORV_FIELD(v, targetFrameRate);
+    QORV_FIELD(v, updateTime);
 }
 
 Qorv::PlatformType DevelopmentInfo::PlatformType() const {

@@ -94,7 +94,7 @@ class PlatformEnabler : public Engine::Behaviour {
 public:
     std::vector<Qorv::PlatformType> platforms;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("platforms", platforms); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, platforms); }
 
 protected:
     void OnStarted() override;

@@ -197,6 +197,6 @@ bool CaseGenerator::Generate(const ReferenceUnits::LevelMap& unitsDictionary, bo
     return true;
 }
 
-void CaseGenerator::DeclareFields(Engine::FieldVisitor& v) { v.Field("minTutorialStep", minTutorialStep, int64_t{6}); }
+void CaseGenerator::DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, minTutorialStep); }
 
 } // namespace Qorv

@@ -24,8 +24,8 @@ void CaseItemGenerationSettings::Deserealize(const Engine::ValueDict* dictionary
 
 void CaseItemGenerationSettings::DeclareFields(Engine::FieldVisitor& v) {
     Reference::DeclareFields(v);
-    v.Field("level", level, int64_t{1});
-    v.Field("weight", weight, int64_t{1});
+    QORV_FIELD(v, level);
+    QORV_FIELD(v, weight);
 }
 
 } // namespace Qorv

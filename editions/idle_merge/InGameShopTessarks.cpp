@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Qorv {
 
@@ -40,8 +41,7 @@ void InGameShopTessarks::OnStarted() {
 }
 
 void InGameShopTessarks::OnDestroyed() {
-    for (PendingShip& pending : pendingShips)
-        if (DataUnit* unit = pending.unit.Get()) unit->OnChangedItem.Remove(pending.token);
+    // Their connections leave the ships' records.
     pendingShips.clear();
     ExtensionsBase::RemoveSubscriber(Qorv::StaticType::ProfileCommon, this);
     StaticBehaviour::OnDestroyed();
@@ -139,10 +139,10 @@ void InGameShopTessarks::WaitForShip(DataUnit& unit, DataSlot& slot, bool fastBu
     pending.fastBuy = fastBuy;
     Engine::Ref<InGameShopTessarks> self(this);
     Engine::Ref<DataUnit> watched(&unit);
-    pending.token = unit.OnChangedItem.Add([self, watched] {
+    pending.changes = unit.OnChangedItem.Connect([self, watched] {
         if (InGameShopTessarks* shop = self.Get()) shop->OnPendingShipChanged(watched.Get());
     });
-    pendingShips.push_back(pending);
+    pendingShips.push_back(std::move(pending));
 }
 
 void InGameShopTessarks::OnPendingShipChanged(DataUnit* unit) {
@@ -151,9 +151,9 @@ void InGameShopTessarks::OnPendingShipChanged(DataUnit* unit) {
                                     [unit](const PendingShip& p) { return p.unit.Get() == unit; });
     // Placing the ship announces the kind before the buy is counted: wait for the count.
     if (found == pendingShips.end() || unit->BuyNumber() <= found->buyNumber) return;
-    const PendingShip pending = *found;
+    PendingShip pending = std::move(*found);
     pendingShips.erase(found);
-    unit->OnChangedItem.Remove(pending.token);
+    pending.changes.Disconnect();
 
     // The ship goes to the slot it was bought for, or to the first free one when that was taken
     // while the video played.
@@ -169,11 +169,7 @@ void InGameShopTessarks::OnPendingShipChanged(DataUnit* unit) {
 }
 
 void InGameShopTessarks::ForgetPendingShip(DataUnit* unit) {
-    std::erase_if(pendingShips, [unit](const PendingShip& p) {
-        if (p.unit.Get() != unit) return false;
-        unit->OnChangedItem.Remove(p.token);
-        return true;
-    });
+    std::erase_if(pendingShips, [unit](const PendingShip& p) { return p.unit.Get() == unit; });
 }
 
 void InGameShopTessarks::BuyPermanentBonus(const std::string& id) {
@@ -215,6 +211,6 @@ void InGameShopTessarks::PlayBuySound() {
     if (auto* sounds = ExtensionsBase::Instance<ISounds>(Qorv::StaticType::Sounds)) sounds->Play(soundUnitFastBuy, {});
 }
 
-void InGameShopTessarks::DeclareFields(Engine::FieldVisitor& v) { v.Field("soundUnitFastBuy", soundUnitFastBuy, 4); }
+void InGameShopTessarks::DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, soundUnitFastBuy); }
 
 } // namespace Qorv

@@ -60,7 +60,8 @@ private:
     // one more buy of the kind.
     struct PendingShip {
         Engine::Ref<DataUnit> unit;
-        Engine::CallbackToken token = 0;
+        // Left when the ship is given or forgotten.
+        Engine::Connection changes;
         Engine::Ref<DataSlot> slot;
         int64_t buyNumber = 0;
         bool fastBuy = false;

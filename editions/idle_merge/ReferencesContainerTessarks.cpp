@@ -130,8 +130,8 @@ void ReferencesContainerTessarks::DeclareCollections(Engine::FieldVisitor& v) {
 
 void ReferencesContainerTessarks::DeclareFields(Engine::FieldVisitor& v) {
     DeclareCollections(v);
-    v.Field("designerFiles", designerFiles);
-    v.Field("jsonFiles", jsonFiles);
+    QORV_FIELD(v, designerFiles);
+    QORV_FIELD(v, jsonFiles);
 }
 
 } // namespace Qorv

@@ -25,11 +25,11 @@ public:
     std::vector<Engine::Ref<Engine::UI::Text>> textMeshes;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("value", value, 1.0f);
-        v.Field("collectChildImages", collectChildImages, false);
-        v.Field("collectChildTextMeshes", collectChildTextMeshes, false);
-        v.Field("images", images);
-        v.Field("textMeshes", textMeshes);
+        QORV_FIELD(v, value);
+        QORV_FIELD(v, collectChildImages);
+        QORV_FIELD(v, collectChildTextMeshes);
+        QORV_FIELD(v, images);
+        QORV_FIELD(v, textMeshes);
     }
 
     /// From the current value to target over time seconds.

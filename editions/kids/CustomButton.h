@@ -21,7 +21,7 @@ class CustomButton : public Engine::Behaviour {
 public:
     ButtonAction action = ButtonAction::None;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("action", action, ButtonAction::None); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, action); }
 
     bool Pressed() const { return pressed; }
     void SetPressed(bool value) { pressed = value; }

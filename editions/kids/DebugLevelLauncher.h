@@ -25,8 +25,8 @@ public:
     LevelType levelType = LevelType::None;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("locationId", locationId, 0);
-        v.Field("levelType", levelType, LevelType::None);
+        QORV_FIELD(v, locationId);
+        QORV_FIELD(v, levelType);
     }
 
     std::string Description() const override { return "[DebugLevelLauncher] " + Name(); }

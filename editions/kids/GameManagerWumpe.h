@@ -57,10 +57,10 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         GameManager::DeclareFields(v);
-        v.Field("soundOnStart", soundOnStart, 2);
-        v.Field("eraseData", eraseData, false);
-        v.Field("lockRemoveDelay", lockRemoveDelay, 1.0f);
-        v.Field("lockDestroyDelay", lockDestroyDelay, 2.0f);
+        QORV_FIELD(v, soundOnStart);
+        QORV_FIELD(v, eraseData);
+        QORV_FIELD(v, lockRemoveDelay);
+        QORV_FIELD(v, lockDestroyDelay);
     }
 
     GameManagerWumpe();

@@ -19,7 +19,7 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("levelType", levelType, LevelType::None);
+        QORV_FIELD(v, levelType);
     }
 
     LevelType LvlType() const override { return levelType; }

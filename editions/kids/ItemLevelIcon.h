@@ -38,12 +38,12 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("soundOnClick", soundOnClick, 2);
-        v.Field("blockedIcon", blockedIcon);
-        v.Field("completeIcon", completeIcon);
-        v.Field("levelIcon", levelIcon);
-        v.Field("bg", bg);
-        v.Field("locationToggle", locationToggle);
+        QORV_FIELD(v, soundOnClick);
+        QORV_FIELD(v, blockedIcon);
+        QORV_FIELD(v, completeIcon);
+        QORV_FIELD(v, levelIcon);
+        QORV_FIELD(v, bg);
+        QORV_FIELD(v, locationToggle);
     }
 
     /// [DataLocation, level type (int), games root, ReferenceLevel, toggle group, background path].

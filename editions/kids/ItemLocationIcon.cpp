@@ -22,20 +22,8 @@ namespace Qorv::UI {
 
 using ExtensionMethods::Get;
 
-ItemLocationIcon::~ItemLocationIcon() { Unhook(); }
-
-void ItemLocationIcon::OnDestroyed() {
-    Unhook();
-    UIBase::OnDestroyed();
-}
-
-void ItemLocationIcon::Unhook() {
-    if (ZIVIDA::DataLocation* record = dataLocation.Get()) record->OnChangedItem.Remove(changeToken);
-    changeToken = 0;
-}
-
 void ItemLocationIcon::Initialize(const MessageParameters& parameters) {
-    Unhook();
+    changes.Disconnect();
     auto* record = Get<ZIVIDA::DataLocation*>(parameters, 0);
     dataLocation.Reset(record);
     if (record)
@@ -51,7 +39,7 @@ void ItemLocationIcon::Initialize(const MessageParameters& parameters) {
     if (Engine::UI::Toggle* toggle = locationToggle.Get())
         toggle->SetGroup(Get<Engine::UI::ToggleGroup*>(parameters, 0));
     Engine::Ref<ItemLocationIcon> self(this);
-    changeToken = record->OnChangedItem.Add([self] {
+    changes = record->OnChangedItem.Connect([self] {
         if (ItemLocationIcon* icon = self.Get()) icon->UpdateData();
     });
     if (Engine::SceneObject* lock = lockedObject.Get())

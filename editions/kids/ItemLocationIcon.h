@@ -45,19 +45,17 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("soundOnClick", soundOnClick, 2);
-        v.Field("soundOnBlockedClick", soundOnBlockedClick, 2);
-        v.Field("localizer", localizer);
-        v.Field("defaultGlow", defaultGlow);
-        v.Field("lockedObject", lockedObject);
-        v.Field("comingSoon", comingSoon);
-        v.Field("locationIcon", locationIcon);
-        v.Field("locationToggle", locationToggle);
-        v.Field("texts", texts);
-        v.Field("rotator", rotator);
+        QORV_FIELD(v, soundOnClick);
+        QORV_FIELD(v, soundOnBlockedClick);
+        QORV_FIELD(v, localizer);
+        QORV_FIELD(v, defaultGlow);
+        QORV_FIELD(v, lockedObject);
+        QORV_FIELD(v, comingSoon);
+        QORV_FIELD(v, locationIcon);
+        QORV_FIELD(v, locationToggle);
+        QORV_FIELD(v, texts);
+        QORV_FIELD(v, rotator);
     }
-
-    ~ItemLocationIcon() override;
 
     /// [DataLocation, toggle group], each the first of its kind.
     void Initialize(const MessageParameters& parameters) override;
@@ -81,14 +79,11 @@ public:
     void Move(int) override {}
     void DestroySelf() override;
 
-protected:
-    void OnDestroyed() override;
-
 private:
-    void Unhook();
     Engine::Ref<ZIVIDA::DataLocation> dataLocation;
     Engine::Ref<Engine::SceneObject> animated;
-    Engine::CallbackToken changeToken = 0;
+    // Replaced when another location is shown, left when the icon goes.
+    Engine::Connection changes;
     int id = 0;
 };
 

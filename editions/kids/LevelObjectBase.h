@@ -26,8 +26,8 @@ public:
     const Engine::ValueDict& Fields() const { return fields; }
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("type", type, LevelType::None);
-        v.Field("windowPath", windowPath);
+        QORV_FIELD(v, type);
+        QORV_FIELD(v, windowPath);
     }
 
     /// Reads the asset at the resource path ("<path>.json"); nullptr (reported by the asset loader)

@@ -19,9 +19,9 @@ struct LoadingItem {
     glm::vec3 LocalScale() const { return localScale; }
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("path", path);
-        v.Field("localPos", localPos, glm::vec3(0.0f));
-        v.Field("localScale", localScale, glm::vec3(0.0f));
+        QORV_FIELD(v, path);
+        QORV_FIELD(v, localPos);
+        QORV_FIELD(v, localScale);
     }
 };
 

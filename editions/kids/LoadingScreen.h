@@ -29,7 +29,7 @@ public:
     /// One set of colours, one per shape of the curtain.
     struct LoadingColorSet {
         std::vector<Engine::UI::Color> colors;
-        void DeclareFields(Engine::FieldVisitor& v) { v.Field("colors", colors); }
+        void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, colors); }
     };
 
     bool skipAnimation = false;
@@ -39,11 +39,11 @@ public:
     float inputBlockTimeout = 5.0f;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("skipAnimation", skipAnimation, false);
-        v.Field("colorSets", colorSets);
-        v.Field("objects", objects);
-        v.Field("closeTime", closeTime, 0.5f);
-        v.Field("inputBlockTimeout", inputBlockTimeout, 5.0f);
+        QORV_FIELD(v, skipAnimation);
+        QORV_FIELD(v, colorSets);
+        QORV_FIELD(v, objects);
+        QORV_FIELD(v, closeTime);
+        QORV_FIELD(v, inputBlockTimeout);
     }
 
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::LoadingScreen; }

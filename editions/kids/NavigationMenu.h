@@ -36,14 +36,14 @@ public:
     Engine::Ref<Engine::SceneObject> buttonNextLocationFirstLevel;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("locationWindow", locationWindow);
-        v.Field("levelWindow", levelWindow);
-        v.Field("buttonNextLocation", buttonNextLocation);
-        v.Field("buttonPreviousLocation", buttonPreviousLocation);
-        v.Field("buttonToLocation", buttonToLocation);
-        v.Field("buttonReplay", buttonReplay);
-        v.Field("buttonNextLevel", buttonNextLevel);
-        v.Field("buttonNextLocationFirstLevel", buttonNextLocationFirstLevel);
+        QORV_FIELD(v, locationWindow);
+        QORV_FIELD(v, levelWindow);
+        QORV_FIELD(v, buttonNextLocation);
+        QORV_FIELD(v, buttonPreviousLocation);
+        QORV_FIELD(v, buttonToLocation);
+        QORV_FIELD(v, buttonReplay);
+        QORV_FIELD(v, buttonNextLevel);
+        QORV_FIELD(v, buttonNextLocationFirstLevel);
     }
 
     std::string Description() const override;

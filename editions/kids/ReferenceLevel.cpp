@@ -31,12 +31,12 @@ void ReferenceLevel::Deserealize(const Engine::ValueDict* dictionary) {
 
 void ReferenceLevel::DeclareFields(Engine::FieldVisitor& v) {
     Reference::DeclareFields(v);
-    v.Field("levelType", levelType, LevelType::None);
-    v.Field("levelObject", levelObject);
-    v.Field("isCurrent", isCurrent, false);
-    v.Field("isDefault", isDefault, false);
-    v.Field("isBonus", isBonus, false);
-    v.Field("isLocked", isLocked, false);
+    QORV_FIELD(v, levelType);
+    QORV_FIELD(v, levelObject);
+    QORV_FIELD(v, isCurrent);
+    QORV_FIELD(v, isDefault);
+    QORV_FIELD(v, isBonus);
+    QORV_FIELD(v, isLocked);
     if (v.IsReading()) type = ReferenceType::Levels;
 }
 

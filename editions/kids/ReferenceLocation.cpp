@@ -54,18 +54,18 @@ void ReferenceLocation::Deserealize(const Engine::ValueDict* dictionary) {
 
 void ReferenceLocation::DeclareFields(Engine::FieldVisitor& v) {
     Reference::DeclareFields(v);
-    v.Field("levelSelectBack", levelSelectBack);
-    v.Field("blankIcon", blankIcon);
-    v.Field("levelIconBack", levelIconBack);
-    v.Field("levelBonusIconBack", levelBonusIconBack);
-    v.Field("animatedIcon", animatedIcon);
+    QORV_FIELD(v, levelSelectBack);
+    QORV_FIELD(v, blankIcon);
+    QORV_FIELD(v, levelIconBack);
+    QORV_FIELD(v, levelBonusIconBack);
+    QORV_FIELD(v, animatedIcon);
     DeclarePointerField(v, "levels", levels);
-    v.Field("isDefault", isDefault, false);
-    v.Field("isReady", isReady, true);
-    v.Field("hidden", hidden, false);
-    v.Field("navigationMenu", navigationMenu);
-    v.Field("bonusBlockingObject", bonusBlockingObject);
-    v.Field("blurColor", blurColor, Engine::UI::Color(1.0f));
+    QORV_FIELD(v, isDefault);
+    QORV_FIELD(v, isReady);
+    QORV_FIELD(v, hidden);
+    QORV_FIELD(v, navigationMenu);
+    QORV_FIELD(v, bonusBlockingObject);
+    QORV_FIELD(v, blurColor);
     if (v.IsReading()) {
         type = ReferenceType::Locations;
         NameLevels();

@@ -18,7 +18,7 @@ void ReferencesContainerWumpe::DeclareCollections(Engine::FieldVisitor& v) {
 
 void ReferencesContainerWumpe::DeclareFields(Engine::FieldVisitor& v) {
     DeclareCollections(v);
-    v.Field("designerFiles", designerFiles);
+    QORV_FIELD(v, designerFiles);
 }
 
 void ReferencesContainerWumpe::OnCreated() {

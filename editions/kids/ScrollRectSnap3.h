@@ -56,11 +56,11 @@ public:
 
 protected:
     void DeclareBaseFields(Engine::FieldVisitor& v) {
-        v.Field("scrollRect", scrollRect);
-        v.Field("velocityThreshold", velocityThreshold, 10.0f);
-        v.Field("speed", speed, 5.0f);
-        v.Field("contentStartOffset", contentStartOffset, 0.0f);
-        v.Field("speedMinThreshold", speedMinThreshold, 0.001f);
+        QORV_FIELD(v, scrollRect);
+        QORV_FIELD(v, velocityThreshold);
+        QORV_FIELD(v, speed);
+        QORV_FIELD(v, contentStartOffset);
+        QORV_FIELD(v, speedMinThreshold);
     }
     void OnStarted() override;
     void OnDestroyed() override;
@@ -95,7 +95,7 @@ public:
     float scrollMaxVelocity = 5000.0f;
     void DeclareFields(Engine::FieldVisitor& v) {
         DeclareBaseFields(v);
-        v.Field("scrollMaxVelocity", scrollMaxVelocity, 5000.0f);
+        QORV_FIELD(v, scrollMaxVelocity);
     }
 
     void Reaction(Qorv::Message message, const MessageParameters& parameters) override;

@@ -28,8 +28,8 @@ public:
     float rotAngle = 180.0f;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("layout", layout);
-        v.Field("rotAngle", rotAngle, 180.0f);
+        QORV_FIELD(v, layout);
+        QORV_FIELD(v, rotAngle);
     }
 
     /// The layout's rectangle, taken when first asked for.

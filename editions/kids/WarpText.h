@@ -40,11 +40,11 @@ public:
     bool updateEveryFrame = false;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("VertexCurve", VertexCurve);
-        v.Field("AngleMultiplier", AngleMultiplier, 1.0f);
-        v.Field("SpeedMultiplier", SpeedMultiplier, 1.0f);
-        v.Field("CurveScale", CurveScale, 1.0f);
-        v.Field("updateEveryFrame", updateEveryFrame, false);
+        QORV_FIELD(v, VertexCurve);
+        QORV_FIELD(v, AngleMultiplier);
+        QORV_FIELD(v, SpeedMultiplier);
+        QORV_FIELD(v, CurveScale);
+        QORV_FIELD(v, updateEveryFrame);
     }
 
     /// Bends again from the start (the location icon calls it whenever its texts change).

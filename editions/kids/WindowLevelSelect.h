@@ -51,24 +51,24 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("baseColumnCount", baseColumnCount, 4);
-        v.Field("columnTemplate", columnTemplate);
-        v.Field("bg", bg);
-        v.Field("root", root);
-        v.Field("bonusRoot", bonusRoot);
-        v.Field("content", content);
-        v.Field("miniGamesRoot", miniGamesRoot);
-        v.Field("locationToggleGroup", locationToggleGroup);
-        v.Field("blurImage", blurImage);
-        v.Field("hand", hand);
-        v.Field("sprites", sprites);
-        v.Field("defaultWaitTime", defaultWaitTime, 7.0f);
-        v.Field("initialWaitTime", initialWaitTime, 5.0f);
-        v.Field("alphaShiftTime", alphaShiftTime, 0.25f);
-        v.Field("idleTime", idleTime, 0.5f);
-        v.Field("pressTime", pressTime, 0.5f);
-        v.Field("holdTime", holdTime, 0.25f);
-        v.Field("dragTime", dragTime, 2.0f);
+        QORV_FIELD(v, baseColumnCount);
+        QORV_FIELD(v, columnTemplate);
+        QORV_FIELD(v, bg);
+        QORV_FIELD(v, root);
+        QORV_FIELD(v, bonusRoot);
+        QORV_FIELD(v, content);
+        QORV_FIELD(v, miniGamesRoot);
+        QORV_FIELD(v, locationToggleGroup);
+        QORV_FIELD(v, blurImage);
+        QORV_FIELD(v, hand);
+        QORV_FIELD(v, sprites);
+        QORV_FIELD(v, defaultWaitTime);
+        QORV_FIELD(v, initialWaitTime);
+        QORV_FIELD(v, alphaShiftTime);
+        QORV_FIELD(v, idleTime);
+        QORV_FIELD(v, pressTime);
+        QORV_FIELD(v, holdTime);
+        QORV_FIELD(v, dragTime);
     }
 
     void AfterShow(const MessageParameters& parameters) override;

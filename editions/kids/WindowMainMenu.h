@@ -25,8 +25,8 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("root", root);
-        v.Field("locationToggleGroup", locationToggleGroup);
+        QORV_FIELD(v, root);
+        QORV_FIELD(v, locationToggleGroup);
     }
 
     void Initialize() override;

@@ -80,15 +80,15 @@ public:
         float length = 1.0f;
         bool loop = false;
         void DeclareFields(FieldVisitor& v) {
-            v.Field("name", name, std::string());
-            v.Field("length", length, 1.0f);
-            v.Field("loop", loop, false);
+            QORV_FIELD(v, name);
+            QORV_FIELD(v, length);
+            QORV_FIELD(v, loop);
         }
     };
     void DeclareFields(FieldVisitor& v) {
-        v.Field("clips", clips);
-        v.Field("clip", clip, std::string());
-        v.Field("playAutomatically", playAutomatically, true);
+        QORV_FIELD(v, clips);
+        QORV_FIELD(v, clip);
+        QORV_FIELD(v, playAutomatically);
     }
 
 protected:

@@ -193,7 +193,7 @@ public:
     /// updater calls it; a disabled animator or one without a controller does nothing.
     void Update(float dt);
 
-    void DeclareFields(FieldVisitor& v) { v.Field("controller", controllerPath, std::string()); }
+    void DeclareFields(FieldVisitor& v) { v.Field("controller", controllerPath); }
 
 protected:
     void OnCreated() override;

@@ -20,11 +20,11 @@ struct ParameterRecord {
     int32_t defaultInt = 0;
     bool defaultBool = false;
     void DeclareFields(FieldVisitor& v) {
-        v.Field("name", name, std::string());
-        v.Field("type", type, std::string());
-        v.Field("defaultFloat", defaultFloat, 0.0f);
-        v.Field("defaultInt", defaultInt, 0);
-        v.Field("defaultBool", defaultBool, false);
+        QORV_FIELD(v, name);
+        QORV_FIELD(v, type);
+        QORV_FIELD(v, defaultFloat);
+        QORV_FIELD(v, defaultInt);
+        QORV_FIELD(v, defaultBool);
     }
 };
 
@@ -35,11 +35,11 @@ struct EventRecord {
     float number = 0.0f;
     int32_t whole = 0;
     void DeclareFields(FieldVisitor& v) {
-        v.Field("time", time, 0.0f);
-        v.Field("function", function, std::string());
-        v.Field("string", text, std::string());
-        v.Field("float", number, 0.0f);
-        v.Field("int", whole, 0);
+        QORV_FIELD(v, time);
+        QORV_FIELD(v, function);
+        v.Field("string", text);
+        v.Field("float", number);
+        v.Field("int", whole);
     }
 };
 
@@ -47,8 +47,8 @@ struct CurveRecord {
     std::string property;
     std::vector<glm::vec2> keys;
     void DeclareFields(FieldVisitor& v) {
-        v.Field("property", property, std::string());
-        v.Field("keys", keys);
+        QORV_FIELD(v, property);
+        QORV_FIELD(v, keys);
     }
 };
 
@@ -59,11 +59,11 @@ struct ClipRecord {
     std::vector<EventRecord> events;
     std::vector<CurveRecord> curves;
     void DeclareFields(FieldVisitor& v) {
-        v.Field("name", name, std::string());
-        v.Field("length", length, 1.0f);
-        v.Field("loop", loop, false);
-        v.Field("events", events);
-        v.Field("curves", curves);
+        QORV_FIELD(v, name);
+        QORV_FIELD(v, length);
+        QORV_FIELD(v, loop);
+        QORV_FIELD(v, events);
+        QORV_FIELD(v, curves);
     }
 };
 
@@ -72,9 +72,9 @@ struct ConditionRecord {
     std::string mode;
     float threshold = 0.0f;
     void DeclareFields(FieldVisitor& v) {
-        v.Field("parameter", parameter, std::string());
-        v.Field("mode", mode, std::string());
-        v.Field("threshold", threshold, 0.0f);
+        QORV_FIELD(v, parameter);
+        QORV_FIELD(v, mode);
+        QORV_FIELD(v, threshold);
     }
 };
 
@@ -86,12 +86,12 @@ struct TransitionRecord {
     bool canTransitionToSelf = false;
     std::vector<ConditionRecord> conditions;
     void DeclareFields(FieldVisitor& v) {
-        v.Field("to", to, std::string());
-        v.Field("hasExitTime", hasExitTime, false);
-        v.Field("exitTime", exitTime, 0.75f);
-        v.Field("duration", duration, 0.0f);
-        v.Field("canTransitionToSelf", canTransitionToSelf, false);
-        v.Field("conditions", conditions);
+        QORV_FIELD(v, to);
+        QORV_FIELD(v, hasExitTime);
+        QORV_FIELD(v, exitTime);
+        QORV_FIELD(v, duration);
+        QORV_FIELD(v, canTransitionToSelf);
+        QORV_FIELD(v, conditions);
     }
 };
 
@@ -103,12 +103,12 @@ struct StateRecord {
     std::vector<TransitionRecord> transitions;
     std::vector<std::string> behaviours;
     void DeclareFields(FieldVisitor& v) {
-        v.Field("name", name, std::string());
-        v.Field("clip", clip, std::string());
-        v.Field("speed", speed, 1.0f);
-        v.Field("tag", tag, std::string());
-        v.Field("transitions", transitions);
-        v.Field("behaviours", behaviours);
+        QORV_FIELD(v, name);
+        QORV_FIELD(v, clip);
+        QORV_FIELD(v, speed);
+        QORV_FIELD(v, tag);
+        QORV_FIELD(v, transitions);
+        QORV_FIELD(v, behaviours);
     }
 };
 
@@ -120,12 +120,12 @@ struct LayerRecord {
     std::vector<StateRecord> states;
     std::vector<TransitionRecord> anyState;
     void DeclareFields(FieldVisitor& v) {
-        v.Field("name", name, std::string());
-        v.Field("weight", weight, 1.0f);
-        v.Field("ikPass", ikPass, false);
-        v.Field("defaultState", defaultState, std::string());
-        v.Field("states", states);
-        v.Field("anyState", anyState);
+        QORV_FIELD(v, name);
+        QORV_FIELD(v, weight);
+        QORV_FIELD(v, ikPass);
+        QORV_FIELD(v, defaultState);
+        QORV_FIELD(v, states);
+        QORV_FIELD(v, anyState);
     }
 };
 
@@ -134,9 +134,9 @@ struct ControllerFile {
     std::vector<ClipRecord> clips;
     std::vector<LayerRecord> layers;
     void DeclareFields(FieldVisitor& v) {
-        v.Field("parameters", parameters);
-        v.Field("clips", clips);
-        v.Field("layers", layers);
+        QORV_FIELD(v, parameters);
+        QORV_FIELD(v, clips);
+        QORV_FIELD(v, layers);
     }
 };
 

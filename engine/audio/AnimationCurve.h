@@ -22,10 +22,10 @@ struct Keyframe {
 
     /// Written {"time": ..., "value": ..., "inTangent": ..., "outTangent": ...}.
     void DeclareFields(FieldVisitor& v) {
-        v.Field("time", time, 0.0f);
-        v.Field("value", value, 0.0f);
-        v.Field("inTangent", inTangent, 0.0f);
-        v.Field("outTangent", outTangent, 0.0f);
+        QORV_FIELD(v, time);
+        QORV_FIELD(v, value);
+        QORV_FIELD(v, inTangent);
+        QORV_FIELD(v, outTangent);
     }
 };
 
@@ -42,7 +42,7 @@ struct AnimationCurve {
     bool operator==(const AnimationCurve&) const = default;
 
     /// Written {"keys": [...]}.
-    void DeclareFields(FieldVisitor& v) { v.Field("keys", keys); }
+    void DeclareFields(FieldVisitor& v) { QORV_FIELD(v, keys); }
 };
 
 } // namespace Engine::Audio

@@ -16,9 +16,9 @@ struct GroupRecord {
     std::string parent;
     float volume = 0.0f;
     void DeclareFields(FieldVisitor& v) {
-        v.Field("name", name, std::string());
-        v.Field("parent", parent, std::string());
-        v.Field("volume", volume, 0.0f);
+        QORV_FIELD(v, name);
+        QORV_FIELD(v, parent);
+        QORV_FIELD(v, volume);
     }
 };
 
@@ -26,8 +26,8 @@ struct ExposedRecord {
     std::string name;
     std::string group;
     void DeclareFields(FieldVisitor& v) {
-        v.Field("name", name, std::string());
-        v.Field("group", group, std::string());
+        QORV_FIELD(v, name);
+        QORV_FIELD(v, group);
     }
 };
 
@@ -35,8 +35,8 @@ struct MixerFile {
     std::vector<GroupRecord> groups;
     std::vector<ExposedRecord> exposed;
     void DeclareFields(FieldVisitor& v) {
-        v.Field("groups", groups);
-        v.Field("exposed", exposed);
+        QORV_FIELD(v, groups);
+        QORV_FIELD(v, exposed);
     }
 };
 

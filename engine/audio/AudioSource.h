@@ -121,23 +121,23 @@ public:
 
     /// The designer fields (see the class).
     void DeclareFields(FieldVisitor& v) {
-        v.Field("clip", clipPath, std::string());
-        v.Field("outputAudioMixerGroup", groupReference, std::string());
-        v.Field("mute", mute, false);
-        v.Field("playOnAwake", playOnAwake, true);
-        v.Field("loop", loop, false);
-        v.Field("volume", volume, 1.0f);
-        v.Field("pitch", pitch, 1.0f);
-        v.Field("spatialBlend", spatialBlend, 0.0f);
-        v.Field("dopplerLevel", dopplerLevel, 1.0f);
-        v.Field("spread", spread, 0.0f);
-        v.Field("rolloffMode", rolloffMode, AudioRolloffMode::Logarithmic);
-        v.Field("minDistance", minDistance, 1.0f);
-        v.Field("maxDistance", maxDistance, 500.0f);
-        v.Field("customRolloffCurve", customRolloffCurve);
-        v.Field("spreadCurve", spreadCurve);
-        v.Field("spatialBlendCurve", spatialBlendCurve);
-        v.Field("reverbZoneMixCurve", reverbZoneMixCurve);
+        v.Field("clip", clipPath);
+        v.Field("outputAudioMixerGroup", groupReference);
+        QORV_FIELD(v, mute);
+        QORV_FIELD(v, playOnAwake);
+        QORV_FIELD(v, loop);
+        QORV_FIELD(v, volume);
+        QORV_FIELD(v, pitch);
+        QORV_FIELD(v, spatialBlend);
+        QORV_FIELD(v, dopplerLevel);
+        QORV_FIELD(v, spread);
+        QORV_FIELD(v, rolloffMode);
+        QORV_FIELD(v, minDistance);
+        QORV_FIELD(v, maxDistance);
+        QORV_FIELD(v, customRolloffCurve);
+        QORV_FIELD(v, spreadCurve);
+        QORV_FIELD(v, spatialBlendCurve);
+        QORV_FIELD(v, reverbZoneMixCurve);
     }
 
 protected:

@@ -78,14 +78,14 @@ public:
     Ray ScreenPointToRay(glm::vec3 screen) const;
 
     void DeclareFields(FieldVisitor& v) {
-        v.Field("orthographic", orthographic, false);
-        v.Field("fieldOfView", fieldOfView, 60.0f);
-        v.Field("orthographicSize", orthographicSize, 5.0f);
-        v.Field("nearClipPlane", nearClipPlane, 0.3f);
-        v.Field("farClipPlane", farClipPlane, 1000.0f);
-        v.Field("depth", depth, 0.0f);
-        v.Field("cullingMask", cullingMask, -1);
-        v.Field("rect", rect, glm::vec4(0.0f, 0.0f, 1.0f, 1.0f));
+        QORV_FIELD(v, orthographic);
+        QORV_FIELD(v, fieldOfView);
+        QORV_FIELD(v, orthographicSize);
+        QORV_FIELD(v, nearClipPlane);
+        QORV_FIELD(v, farClipPlane);
+        QORV_FIELD(v, depth);
+        QORV_FIELD(v, cullingMask);
+        QORV_FIELD(v, rect);
     }
 
 private:

@@ -59,13 +59,13 @@ public:
 
     void DeclareFields(FieldVisitor& v) {
         Renderer::DeclareFields(v);
-        v.Field("positions", positions);
-        v.Field("startWidth", startWidth, 1.0f);
-        v.Field("endWidth", endWidth, 1.0f);
-        v.Field("startColor", startColor, glm::vec4(1.0f));
-        v.Field("endColor", endColor, glm::vec4(1.0f));
-        v.Field("loop", loop, false);
-        v.Field("useWorldSpace", useWorldSpace, true);
+        QORV_FIELD(v, positions);
+        QORV_FIELD(v, startWidth);
+        QORV_FIELD(v, endWidth);
+        QORV_FIELD(v, startColor);
+        QORV_FIELD(v, endColor);
+        QORV_FIELD(v, loop);
+        QORV_FIELD(v, useWorldSpace);
     }
 
 private:

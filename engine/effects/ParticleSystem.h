@@ -59,15 +59,15 @@ public:
     void SetMaxParticles(int32_t value) { maxParticles = value; }
 
     void DeclareFields(FieldVisitor& v) {
-        v.Field("duration", duration, 5.0f);
-        v.Field("loop", loop, true);
-        v.Field("playOnAwake", playOnAwake, true);
-        v.Field("startLifetime", startLifetime, 5.0f);
-        v.Field("startSpeed", startSpeed, 5.0f);
-        v.Field("startSize", startSize, 1.0f);
-        v.Field("startColor", startColor, glm::vec4(1.0f));
-        v.Field("emissionRate", emissionRate, 10.0f);
-        v.Field("maxParticles", maxParticles, 1000);
+        QORV_FIELD(v, duration);
+        QORV_FIELD(v, loop);
+        QORV_FIELD(v, playOnAwake);
+        QORV_FIELD(v, startLifetime);
+        QORV_FIELD(v, startSpeed);
+        QORV_FIELD(v, startSize);
+        QORV_FIELD(v, startColor);
+        QORV_FIELD(v, emissionRate);
+        QORV_FIELD(v, maxParticles);
     }
 
 protected:

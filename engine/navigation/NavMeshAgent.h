@@ -49,19 +49,19 @@ public:
     bool isStopped = false;
 
     void DeclareFields(FieldVisitor& v) {
-        v.Field("speed", speed, 3.5f);
-        v.Field("angularSpeed", angularSpeed, 120.0f);
-        v.Field("acceleration", acceleration, 8.0f);
-        v.Field("stoppingDistance", stoppingDistance, 0.0f);
-        v.Field("autoBraking", autoBraking, true);
-        v.Field("radius", radius, 0.5f);
-        v.Field("height", height, 2.0f);
-        v.Field("baseOffset", baseOffset, 0.0f);
-        v.Field("obstacleAvoidanceType", obstacleAvoidanceType, ObstacleAvoidanceType::HighQualityObstacleAvoidance);
-        v.Field("areaMask", areaMask, NavMesh::AllAreas);
-        v.Field("updatePosition", updatePosition, true);
-        v.Field("updateRotation", updateRotation, true);
-        v.Field("isStopped", isStopped, false);
+        QORV_FIELD(v, speed);
+        QORV_FIELD(v, angularSpeed);
+        QORV_FIELD(v, acceleration);
+        QORV_FIELD(v, stoppingDistance);
+        QORV_FIELD(v, autoBraking);
+        QORV_FIELD(v, radius);
+        QORV_FIELD(v, height);
+        QORV_FIELD(v, baseOffset);
+        QORV_FIELD(v, obstacleAvoidanceType);
+        QORV_FIELD(v, areaMask);
+        QORV_FIELD(v, updatePosition);
+        QORV_FIELD(v, updateRotation);
+        QORV_FIELD(v, isStopped);
     }
 
     /// Computes a path from the agent's feet to target and follows it from the next frame. False

@@ -19,9 +19,9 @@ public:
     int area = 0;
 
     void DeclareFields(FieldVisitor& v) {
-        v.Field("center", center, glm::vec3(0.0f));
-        v.Field("size", size, glm::vec3(1.0f));
-        v.Field("area", area, 0);
+        QORV_FIELD(v, center);
+        QORV_FIELD(v, size);
+        QORV_FIELD(v, area);
     }
 
     void AppendTriangles(std::vector<glm::vec3>& triangles) const override;

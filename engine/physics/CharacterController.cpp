@@ -237,10 +237,10 @@ bool CharacterController::SimpleMove(glm::vec3 speed) {
 
 void CharacterController::DeclareFields(FieldVisitor& v) {
     Collider::DeclareFields(v);
-    v.Field("radius", radius, 0.5f);
-    v.Field("height", height, 2.0f);
-    v.Field("stepOffset", stepOffset, 0.3f);
-    v.Field("slopeLimit", slopeLimit, 45.0f);
+    QORV_FIELD(v, radius);
+    QORV_FIELD(v, height);
+    QORV_FIELD(v, stepOffset);
+    QORV_FIELD(v, slopeLimit);
 }
 
 } // namespace Engine

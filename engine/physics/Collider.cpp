@@ -85,9 +85,9 @@ void Collider::OnDestroyed() {
 }
 
 void Collider::DeclareFields(FieldVisitor& v) {
-    v.Field("isTrigger", isTrigger, false);
-    v.Field("center", center, glm::vec3(0.0f));
-    v.Field("material", material);
+    QORV_FIELD(v, isTrigger);
+    QORV_FIELD(v, center);
+    QORV_FIELD(v, material);
 }
 
 void Collider::AppendTriangles(std::vector<glm::vec3>& out) const {
@@ -153,7 +153,7 @@ ColliderShape BoxCollider::Shape() const {
 
 void BoxCollider::DeclareFields(FieldVisitor& v) {
     Collider::DeclareFields(v);
-    v.Field("size", size, glm::vec3(1.0f));
+    QORV_FIELD(v, size);
 }
 
 ColliderShape SphereCollider::Shape() const {
@@ -166,7 +166,7 @@ ColliderShape SphereCollider::Shape() const {
 
 void SphereCollider::DeclareFields(FieldVisitor& v) {
     Collider::DeclareFields(v);
-    v.Field("radius", radius, 0.5f);
+    QORV_FIELD(v, radius);
 }
 
 ColliderShape CapsuleCollider::Shape() const {
@@ -181,9 +181,9 @@ ColliderShape CapsuleCollider::Shape() const {
 
 void CapsuleCollider::DeclareFields(FieldVisitor& v) {
     Collider::DeclareFields(v);
-    v.Field("radius", radius, 0.5f);
-    v.Field("height", height, 2.0f);
-    v.Field("direction", direction, 1);
+    QORV_FIELD(v, radius);
+    QORV_FIELD(v, height);
+    QORV_FIELD(v, direction);
 }
 
 void MeshCollider::SetMesh(std::vector<glm::vec3> newVertices, std::vector<int> newTriangles) {
@@ -203,9 +203,9 @@ ColliderShape MeshCollider::Shape() const {
 
 void MeshCollider::DeclareFields(FieldVisitor& v) {
     Collider::DeclareFields(v);
-    v.Field("vertices", vertices);
-    v.Field("triangles", triangles);
-    v.Field("convex", convex, false);
+    QORV_FIELD(v, vertices);
+    QORV_FIELD(v, triangles);
+    QORV_FIELD(v, convex);
 }
 
 SphereCollider* SphereCollider::AddTrigger(SceneObject& object, glm::vec3 center, float radius) {

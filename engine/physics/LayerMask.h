@@ -36,7 +36,7 @@ struct LayerMask {
     static bool SetLayerName(int layer, std::string name);
 
     /// Written {"value": bits}.
-    void DeclareFields(FieldVisitor& v) { v.Field("value", value, 0); }
+    void DeclareFields(FieldVisitor& v) { QORV_FIELD(v, value); }
 };
 
 } // namespace Engine

@@ -55,7 +55,7 @@ public:
     /// The resources path named.
     const std::string& Path() const { return path; }
 
-    void DeclareFields(FieldVisitor& v) { v.Field("path", path, std::string()); }
+    void DeclareFields(FieldVisitor& v) { QORV_FIELD(v, path); }
 
 private:
     std::string path;

@@ -157,14 +157,14 @@ glm::quat Rigidbody::InterpolatedRotation() const {
 }
 
 void Rigidbody::DeclareFields(FieldVisitor& v) {
-    v.Field("mass", mass, 1.0f);
-    v.Field("drag", drag, 0.0f);
-    v.Field("angularDrag", angularDrag, 0.05f);
-    v.Field("useGravity", useGravity, true);
-    v.Field("isKinematic", isKinematic, false);
-    v.Field("constraints", constraints, RigidbodyConstraints::None);
-    v.Field("interpolation", interpolation, RigidbodyInterpolation::None);
-    v.Field("collisionDetectionMode", collisionDetectionMode, CollisionDetectionMode::Discrete);
+    QORV_FIELD(v, mass);
+    QORV_FIELD(v, drag);
+    QORV_FIELD(v, angularDrag);
+    QORV_FIELD(v, useGravity);
+    QORV_FIELD(v, isKinematic);
+    QORV_FIELD(v, constraints);
+    QORV_FIELD(v, interpolation);
+    QORV_FIELD(v, collisionDetectionMode);
 }
 
 } // namespace Engine

@@ -20,11 +20,11 @@ struct MaterialFile {
     ValueDict textures;
 
     void DeclareFields(FieldVisitor& v) {
-        v.Field("name", name, std::string());
-        v.Field("color", color, glm::vec4(1.0f));
-        v.Field("mainTexture", mainTexture, std::string());
-        v.Field("mainTextureOffset", mainTextureOffset, glm::vec2(0.0f));
-        v.Field("textures", textures);
+        QORV_FIELD(v, name);
+        QORV_FIELD(v, color);
+        QORV_FIELD(v, mainTexture);
+        QORV_FIELD(v, mainTextureOffset);
+        QORV_FIELD(v, textures);
     }
 };
 

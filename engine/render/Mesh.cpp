@@ -140,10 +140,10 @@ struct MeshFile {
     std::vector<int64_t> triangles;
 
     void DeclareFields(FieldVisitor& v) {
-        v.Field("name", name, std::string());
-        v.Field("vertices", vertices);
-        v.Field("normals", normals);
-        v.Field("triangles", triangles);
+        QORV_FIELD(v, name);
+        QORV_FIELD(v, vertices);
+        QORV_FIELD(v, normals);
+        QORV_FIELD(v, triangles);
     }
 };
 

@@ -25,8 +25,8 @@ public:
 
     /// Declares the two keys on the component's visitor.
     void DeclareFields(FieldVisitor& v) {
-        v.Field("primitive", primitive, std::string());
-        v.Field("mesh", path, std::string());
+        QORV_FIELD(v, primitive);
+        v.Field("mesh", path);
     }
 
 private:

@@ -108,8 +108,8 @@ public:
     void DeclareFields(FieldVisitor& v) {
         Renderer::DeclareFields(v);
         mesh.DeclareFields(v);
-        v.Field("bones", bones);
-        v.Field("rootBone", rootBone);
+        QORV_FIELD(v, bones);
+        QORV_FIELD(v, rootBone);
     }
 
 private:

@@ -37,8 +37,8 @@ public:
 
     /// Designer fields: sortingOrder, overrideSorting.
     void DeclareFields(FieldVisitor& v) {
-        v.Field("sortingOrder", sortingOrder, 0);
-        v.Field("overrideSorting", overrideSorting, false);
+        QORV_FIELD(v, sortingOrder);
+        QORV_FIELD(v, overrideSorting);
     }
 
 protected:

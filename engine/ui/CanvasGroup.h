@@ -37,10 +37,10 @@ public:
 
     /// Designer fields: alpha, interactable, blocksRaycasts, ignoreParentGroups.
     void DeclareFields(FieldVisitor& v) {
-        v.Field("alpha", alpha, 1.0f);
-        v.Field("interactable", interactable, true);
-        v.Field("blocksRaycasts", blocksRaycasts, true);
-        v.Field("ignoreParentGroups", ignoreParentGroups, false);
+        QORV_FIELD(v, alpha);
+        QORV_FIELD(v, interactable);
+        QORV_FIELD(v, blocksRaycasts);
+        QORV_FIELD(v, ignoreParentGroups);
     }
 
 protected:

@@ -39,10 +39,10 @@ public:
 
     /// Designer fields: uiScaleMode, scaleFactor, referenceResolution, matchWidthOrHeight.
     void DeclareFields(FieldVisitor& v) {
-        v.Field("uiScaleMode", uiScaleMode, ScaleMode::ConstantPixelSize);
-        v.Field("scaleFactor", scaleFactor, 1.0f);
-        v.Field("referenceResolution", referenceResolution, glm::vec2(800.0f, 600.0f));
-        v.Field("matchWidthOrHeight", matchWidthOrHeight, 0.0f);
+        QORV_FIELD(v, uiScaleMode);
+        QORV_FIELD(v, scaleFactor);
+        QORV_FIELD(v, referenceResolution);
+        QORV_FIELD(v, matchWidthOrHeight);
     }
 
 protected:

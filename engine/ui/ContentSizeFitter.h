@@ -21,8 +21,8 @@ public:
 
     /// Designer fields: horizontalFit, verticalFit.
     void DeclareFields(FieldVisitor& v) {
-        v.Field("horizontalFit", horizontalFit, FitMode::Unconstrained);
-        v.Field("verticalFit", verticalFit, FitMode::Unconstrained);
+        QORV_FIELD(v, horizontalFit);
+        QORV_FIELD(v, verticalFit);
     }
 
 protected:

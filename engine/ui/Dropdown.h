@@ -20,8 +20,8 @@ struct DropdownOption {
 
     /// Designer fields: text, image.
     void DeclareFields(FieldVisitor& v) {
-        v.Field("text", text, std::string());
-        v.Field("image", image);
+        QORV_FIELD(v, text);
+        QORV_FIELD(v, image);
     }
     bool operator==(const DropdownOption&) const = default;
 };
@@ -87,11 +87,11 @@ public:
     /// onValueChanged.
     void DeclareFields(FieldVisitor& v) {
         DeclareSelectableFields(v);
-        v.Field("captionText", captionText);
-        v.Field("captionImage", captionImage);
-        v.Field("itemText", itemText);
-        v.Field("options", options);
-        v.Field("value", value, 0);
+        QORV_FIELD(v, captionText);
+        QORV_FIELD(v, captionImage);
+        QORV_FIELD(v, itemText);
+        QORV_FIELD(v, options);
+        QORV_FIELD(v, value);
         v.Field("onValueChanged", onValueChanged.PersistentCalls());
     }
 

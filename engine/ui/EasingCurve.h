@@ -31,7 +31,7 @@ struct EasingCurve {
     float Evaluate(float time) const;
 
     /// Written {"keys": [...]}.
-    void DeclareFields(FieldVisitor& v) { v.Field("keys", keys); }
+    void DeclareFields(FieldVisitor& v) { QORV_FIELD(v, keys); }
 };
 
 } // namespace Engine::UI

@@ -75,9 +75,9 @@ protected:
     void OnDisabled() override;
     /// Declares color, raycastTarget and maskable (subclasses call it from their DeclareFields).
     void DeclareGraphicFields(FieldVisitor& v) {
-        v.Field("color", color, Color(1.0f));
-        v.Field("raycastTarget", raycastTarget, true);
-        v.Field("maskable", maskable, true);
+        QORV_FIELD(v, color);
+        QORV_FIELD(v, raycastTarget);
+        QORV_FIELD(v, maskable);
     }
 
 private:

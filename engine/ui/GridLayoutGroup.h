@@ -40,12 +40,12 @@ public:
     /// constraint, constraintCount.
     void DeclareFields(FieldVisitor& v) {
         DeclareGroupFields(v);
-        v.Field("cellSize", cellSize, glm::vec2(100.0f));
-        v.Field("spacing", spacing, glm::vec2(0.0f));
-        v.Field("startCorner", startCorner, GridCorner::UpperLeft);
-        v.Field("startAxis", startAxis, GridAxis::Horizontal);
-        v.Field("constraint", constraint, GridConstraint::Flexible);
-        v.Field("constraintCount", constraintCount, 2);
+        QORV_FIELD(v, cellSize);
+        QORV_FIELD(v, spacing);
+        QORV_FIELD(v, startCorner);
+        QORV_FIELD(v, startAxis);
+        QORV_FIELD(v, constraint);
+        QORV_FIELD(v, constraintCount);
     }
 
 private:

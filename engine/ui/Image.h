@@ -59,14 +59,14 @@ public:
     /// fillAmount, fillClockwise, preserveAspect, alphaHitTestMinimumThreshold.
     void DeclareFields(FieldVisitor& v) {
         DeclareGraphicFields(v);
-        v.Field("sprite", sprite);
-        v.Field("imageType", type, ImageType::Simple);
-        v.Field("fillMethod", fillMethod, FillMethod::Radial360);
-        v.Field("fillOrigin", fillOrigin, 0);
-        v.Field("fillAmount", fillAmount, 1.0f);
-        v.Field("fillClockwise", fillClockwise, true);
-        v.Field("preserveAspect", preserveAspect, false);
-        v.Field("alphaHitTestMinimumThreshold", alphaHitTestMinimumThreshold, 0.0f);
+        QORV_FIELD(v, sprite);
+        v.Field("imageType", type);
+        QORV_FIELD(v, fillMethod);
+        QORV_FIELD(v, fillOrigin);
+        QORV_FIELD(v, fillAmount);
+        QORV_FIELD(v, fillClockwise);
+        QORV_FIELD(v, preserveAspect);
+        QORV_FIELD(v, alphaHitTestMinimumThreshold);
     }
 
 private:

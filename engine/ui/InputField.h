@@ -78,11 +78,11 @@ public:
     /// characterLimit, onValueChanged, onEndEdit.
     void DeclareFields(FieldVisitor& v) {
         DeclareSelectableFields(v);
-        v.Field("textComponent", textComponent);
-        v.Field("placeholder", placeholder);
-        v.Field("text", text, std::string());
-        v.Field("contentType", contentType, InputContentType::Standard);
-        v.Field("characterLimit", characterLimit, 0);
+        QORV_FIELD(v, textComponent);
+        QORV_FIELD(v, placeholder);
+        QORV_FIELD(v, text);
+        QORV_FIELD(v, contentType);
+        QORV_FIELD(v, characterLimit);
         v.Field("onValueChanged", onValueChanged.PersistentCalls());
         v.Field("onEndEdit", onEndEdit.PersistentCalls());
     }

@@ -89,14 +89,14 @@ public:
     /// Designer fields: ignoreLayout, minWidth, minHeight, preferredWidth, preferredHeight,
     /// flexibleWidth, flexibleHeight (each -1 when not set), layoutPriority (1).
     void DeclareFields(FieldVisitor& v) {
-        v.Field("ignoreLayout", ignoreLayout, false);
-        v.Field("minWidth", minWidth, -1.0f);
-        v.Field("minHeight", minHeight, -1.0f);
-        v.Field("preferredWidth", preferredWidth, -1.0f);
-        v.Field("preferredHeight", preferredHeight, -1.0f);
-        v.Field("flexibleWidth", flexibleWidth, -1.0f);
-        v.Field("flexibleHeight", flexibleHeight, -1.0f);
-        v.Field("layoutPriority", layoutPriority, 1);
+        QORV_FIELD(v, ignoreLayout);
+        QORV_FIELD(v, minWidth);
+        QORV_FIELD(v, minHeight);
+        QORV_FIELD(v, preferredWidth);
+        QORV_FIELD(v, preferredHeight);
+        QORV_FIELD(v, flexibleWidth);
+        QORV_FIELD(v, flexibleHeight);
+        QORV_FIELD(v, layoutPriority);
     }
 
 protected:

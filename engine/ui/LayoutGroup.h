@@ -39,8 +39,8 @@ public:
 protected:
     void Register(RectTransform& rect, bool add) override;
     void DeclareGroupFields(FieldVisitor& v) {
-        v.Field("padding", padding);
-        v.Field("childAlignment", childAlignment, TextAnchor::UpperLeft);
+        QORV_FIELD(v, padding);
+        QORV_FIELD(v, childAlignment);
     }
     /// The children laid out (collected by CalculateLayoutInputHorizontal).
     const std::vector<RectTransform*>& Children() const { return children; }
@@ -92,11 +92,11 @@ protected:
     void SetChildrenAlongAxis(int axis, bool isVertical);
     void DeclareRowFields(FieldVisitor& v) {
         DeclareGroupFields(v);
-        v.Field("spacing", spacing, 0.0f);
-        v.Field("childForceExpandWidth", childForceExpandWidth, true);
-        v.Field("childForceExpandHeight", childForceExpandHeight, true);
-        v.Field("childControlWidth", childControlWidth, true);
-        v.Field("childControlHeight", childControlHeight, true);
+        QORV_FIELD(v, spacing);
+        QORV_FIELD(v, childForceExpandWidth);
+        QORV_FIELD(v, childForceExpandHeight);
+        QORV_FIELD(v, childControlWidth);
+        QORV_FIELD(v, childControlHeight);
     }
 
 private:

@@ -62,10 +62,10 @@ struct RectOffset {
     int Horizontal() const { return left + right; }
     int Vertical() const { return top + bottom; }
     void DeclareFields(FieldVisitor& v) {
-        v.Field("left", left, 0);
-        v.Field("right", right, 0);
-        v.Field("top", top, 0);
-        v.Field("bottom", bottom, 0);
+        QORV_FIELD(v, left);
+        QORV_FIELD(v, right);
+        QORV_FIELD(v, top);
+        QORV_FIELD(v, bottom);
     }
     bool operator==(const RectOffset&) const = default;
 };

@@ -214,11 +214,11 @@ void RectTransform::MarkDrawDirty() {
 }
 
 void RectTransform::DeclareFields(FieldVisitor& v) {
-    v.Field("anchorMin", anchorMin, glm::vec2(0.5f));
-    v.Field("anchorMax", anchorMax, glm::vec2(0.5f));
-    v.Field("pivot", pivot, glm::vec2(0.5f));
-    v.Field("anchoredPosition", anchoredPosition, glm::vec2(0.0f));
-    v.Field("sizeDelta", sizeDelta, glm::vec2(100.0f));
+    QORV_FIELD(v, anchorMin);
+    QORV_FIELD(v, anchorMax);
+    QORV_FIELD(v, pivot);
+    QORV_FIELD(v, anchoredPosition);
+    QORV_FIELD(v, sizeDelta);
 }
 
 void RectTransform::OnCreated() {

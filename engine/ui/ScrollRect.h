@@ -92,15 +92,15 @@ public:
     /// Designer fields: content, viewport, horizontal, vertical, movementType, elasticity, inertia,
     /// decelerationRate, scrollSensitivity, onValueChanged.
     void DeclareFields(FieldVisitor& v) {
-        v.Field("content", content);
-        v.Field("viewport", viewport);
-        v.Field("horizontal", horizontal, true);
-        v.Field("vertical", vertical, true);
-        v.Field("movementType", movementType, MovementType::Elastic);
-        v.Field("elasticity", elasticity, 0.1f);
-        v.Field("inertia", inertia, true);
-        v.Field("decelerationRate", decelerationRate, 0.135f);
-        v.Field("scrollSensitivity", scrollSensitivity, 1.0f);
+        QORV_FIELD(v, content);
+        QORV_FIELD(v, viewport);
+        QORV_FIELD(v, horizontal);
+        QORV_FIELD(v, vertical);
+        QORV_FIELD(v, movementType);
+        QORV_FIELD(v, elasticity);
+        QORV_FIELD(v, inertia);
+        QORV_FIELD(v, decelerationRate);
+        QORV_FIELD(v, scrollSensitivity);
         v.Field("onValueChanged", onValueChanged.PersistentCalls());
     }
 

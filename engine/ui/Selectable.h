@@ -25,11 +25,11 @@ struct ColorBlock {
     Color Tint(SelectionState state) const;
     /// Designer fields: normalColor, highlightedColor, pressedColor, disabledColor, colorMultiplier.
     void DeclareFields(FieldVisitor& v) {
-        v.Field("normalColor", normalColor, Color(1.0f));
-        v.Field("highlightedColor", highlightedColor, Color(0.96f, 0.96f, 0.96f, 1.0f));
-        v.Field("pressedColor", pressedColor, Color(0.78f, 0.78f, 0.78f, 1.0f));
-        v.Field("disabledColor", disabledColor, Color(0.78f, 0.78f, 0.78f, 0.5f));
-        v.Field("colorMultiplier", colorMultiplier, 1.0f);
+        QORV_FIELD(v, normalColor);
+        QORV_FIELD(v, highlightedColor);
+        QORV_FIELD(v, pressedColor);
+        QORV_FIELD(v, disabledColor);
+        QORV_FIELD(v, colorMultiplier);
     }
     bool operator==(const ColorBlock&) const = default;
 };
@@ -84,9 +84,9 @@ protected:
     void OnLateFrame() override;
     /// Subclasses declare these first in their own DeclareFields.
     void DeclareSelectableFields(FieldVisitor& v) {
-        v.Field("interactable", interactable, true);
-        v.Field("targetGraphic", targetGraphic);
-        v.Field("colors", colors);
+        QORV_FIELD(v, interactable);
+        QORV_FIELD(v, targetGraphic);
+        QORV_FIELD(v, colors);
     }
     /// Works out the state again and tints the graphic when it changed.
     void EvaluateAndTransition();

@@ -59,13 +59,13 @@ public:
     /// wholeNumbers, value, onValueChanged.
     void DeclareFields(FieldVisitor& v) {
         DeclareSelectableFields(v);
-        v.Field("fillRect", fillRect);
-        v.Field("handleRect", handleRect);
-        v.Field("direction", direction, SliderDirection::LeftToRight);
-        v.Field("minValue", minValue, 0.0f);
-        v.Field("maxValue", maxValue, 1.0f);
-        v.Field("wholeNumbers", wholeNumbers, false);
-        v.Field("value", value, 0.0f);
+        QORV_FIELD(v, fillRect);
+        QORV_FIELD(v, handleRect);
+        QORV_FIELD(v, direction);
+        QORV_FIELD(v, minValue);
+        QORV_FIELD(v, maxValue);
+        QORV_FIELD(v, wholeNumbers);
+        QORV_FIELD(v, value);
         v.Field("onValueChanged", onValueChanged.PersistentCalls());
     }
 

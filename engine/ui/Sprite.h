@@ -31,9 +31,9 @@ struct Sprite {
     bool Empty() const { return path.empty(); }
     /// Designer fields: path, size, border.
     void DeclareFields(FieldVisitor& v) {
-        v.Field("path", path);
-        v.Field("size", size, glm::vec2(0.0f));
-        v.Field("border", border, glm::vec4(0.0f));
+        QORV_FIELD(v, path);
+        QORV_FIELD(v, size);
+        QORV_FIELD(v, border);
     }
     bool operator==(const Sprite& o) const {
         return path == o.path && size == o.size && border == o.border && alpha == o.alpha;

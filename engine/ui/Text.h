@@ -136,15 +136,15 @@ public:
     /// horizontalOverflow, verticalOverflow, lineSpacing, richText.
     void DeclareFields(FieldVisitor& v) {
         DeclareGraphicFields(v);
-        v.Field("text", text);
-        v.Field("font", font, std::string(kDefaultFont));
-        v.Field("fontSize", fontSize, 14);
-        v.Field("fontStyle", fontStyle, FontStyle::Normal);
-        v.Field("alignment", alignment, TextAnchor::UpperLeft);
-        v.Field("horizontalOverflow", horizontalOverflow, HorizontalWrapMode::Wrap);
-        v.Field("verticalOverflow", verticalOverflow, VerticalWrapMode::Truncate);
-        v.Field("lineSpacing", lineSpacing, 1.0f);
-        v.Field("richText", richText, true);
+        QORV_FIELD(v, text);
+        QORV_FIELD(v, font);
+        QORV_FIELD(v, fontSize);
+        QORV_FIELD(v, fontStyle);
+        QORV_FIELD(v, alignment);
+        QORV_FIELD(v, horizontalOverflow);
+        QORV_FIELD(v, verticalOverflow);
+        QORV_FIELD(v, lineSpacing);
+        QORV_FIELD(v, richText);
     }
 
 protected:

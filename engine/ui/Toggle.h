@@ -40,9 +40,9 @@ public:
     /// Designer fields: those of a selectable, isOn, graphic, group, onValueChanged.
     void DeclareFields(FieldVisitor& v) {
         DeclareSelectableFields(v);
-        v.Field("isOn", isOn, false);
-        v.Field("graphic", graphic);
-        v.Field("group", group);
+        QORV_FIELD(v, isOn);
+        QORV_FIELD(v, graphic);
+        QORV_FIELD(v, group);
         v.Field("onValueChanged", onValueChanged.PersistentCalls());
     }
 

@@ -40,7 +40,7 @@ public:
     void EnsureValidState();
 
     /// Designer fields: allowSwitchOff.
-    void DeclareFields(FieldVisitor& v) { v.Field("allowSwitchOff", allowSwitchOff, false); }
+    void DeclareFields(FieldVisitor& v) { QORV_FIELD(v, allowSwitchOff); }
 
 protected:
     void OnEnabled() override;

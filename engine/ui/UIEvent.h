@@ -43,10 +43,10 @@ struct PersistentCall {
 
     /// Designer fields: target, component, method, argument.
     void DeclareFields(FieldVisitor& v) {
-        v.Field("target", target);
-        v.Field("component", component, std::string());
-        v.Field("method", method, std::string());
-        v.Field("argument", argument);
+        QORV_FIELD(v, target);
+        QORV_FIELD(v, component);
+        QORV_FIELD(v, method);
+        QORV_FIELD(v, argument);
     }
 };
 
@@ -141,15 +141,13 @@ public:
     /// Adds a listener at the end; gives its token for RemoveListener (0 for an empty listener).
     CallbackToken AddListener(Listener listener) {
         if (!listener) return 0;
-        Ref<Object> context = owner;
-        return listeners.Add([listener = std::move(listener), context](Args... args) {
-            try {
-                listener(args...);
-            } catch (...) {
-                Log::Error("A listener of a UI event threw: " + DescribeException(std::current_exception()),
-                           context.Get());
-            }
-        });
+        return listeners.Add(Guarded(std::move(listener)));
+    }
+    /// Adds a listener at the end and gives the connection that removes it again when it goes
+    /// (unconnected for an empty listener).
+    [[nodiscard]] Connection Connect(Listener listener) {
+        if (!listener) return {};
+        return listeners.Connect(Guarded(std::move(listener)));
     }
     /// Removes the listener of a token; false when no listener has it.
     bool RemoveListener(CallbackToken token) { return listeners.Remove(token); }
@@ -178,6 +176,17 @@ public:
     }
 
 private:
+    // The listener as the list holds it: one that throws is logged, and the others still run.
+    std::function<void(Args...)> Guarded(Listener listener) const {
+        return [listener = std::move(listener), context = owner](Args... args) {
+            try {
+                listener(args...);
+            } catch (...) {
+                Log::Error("A listener of a UI event threw: " + DescribeException(std::current_exception()),
+                           context.Get());
+            }
+        };
+    }
     void CallPersistent(const PersistentCall& call) { PersistentMethods::Call(call, nullptr, nullptr, owner.Get()); }
     template <class A>
     void CallPersistent(const PersistentCall& call, const A& value) {

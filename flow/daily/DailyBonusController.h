@@ -41,9 +41,9 @@ public:
     std::string dataPendingId;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("dataCounterId", dataCounterId, std::string("rewards.counter.daily"));
-        v.Field("dataTimeId", dataTimeId, std::string("resources.time.daily"));
-        v.Field("dataPendingId", dataPendingId, std::string());
+        QORV_FIELD(v, dataCounterId);
+        QORV_FIELD(v, dataTimeId);
+        QORV_FIELD(v, dataPendingId);
     }
 
     std::string Description() const override;

@@ -26,16 +26,16 @@ ItemDailyBonus::ItemDailyBonus() {
 
 void ItemDailyBonus::DeclareFields(Engine::FieldVisitor& v) {
     UIBase::DeclareFields(v);
-    v.Field("opendChestIconPlace", opendChestIconPlace);
-    v.Field("closedChestIconPlace", closedChestIconPlace);
-    v.Field("selectionBonusMark", selectionBonusMark);
-    v.Field("blinckPlace", blinckPlace);
-    v.Field("coinsGetEffect", coinsGetEffect);
-    v.Field("selectedIconPlace", selectedIconPlace);
-    v.Field("costPlace", costPlace);
-    v.Field("dayCaption", dayCaption);
-    v.Field("bonusAmountText", bonusAmountText);
-    v.Field("dailyLongsId", dailyLongsId, std::string("longs.daily"));
+    QORV_FIELD(v, opendChestIconPlace);
+    QORV_FIELD(v, closedChestIconPlace);
+    QORV_FIELD(v, selectionBonusMark);
+    QORV_FIELD(v, blinckPlace);
+    QORV_FIELD(v, coinsGetEffect);
+    QORV_FIELD(v, selectedIconPlace);
+    QORV_FIELD(v, costPlace);
+    QORV_FIELD(v, dayCaption);
+    QORV_FIELD(v, bonusAmountText);
+    QORV_FIELD(v, dailyLongsId);
 }
 
 void ItemDailyBonus::Move(int index) { (void)index; }

@@ -45,13 +45,13 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("root", root);
-        v.Field("buttonGet", buttonGet);
-        v.Field("text", text);
-        v.Field("textNext", textNext);
-        v.Field("dataRewardCounterId", dataRewardCounterId, std::string("rewards.counter.daily"));
-        v.Field("dataPendingId", dataPendingId, std::string());
-        v.Field("closeDelay", closeDelay, 0.2f);
+        QORV_FIELD(v, root);
+        QORV_FIELD(v, buttonGet);
+        QORV_FIELD(v, text);
+        QORV_FIELD(v, textNext);
+        QORV_FIELD(v, dataRewardCounterId);
+        QORV_FIELD(v, dataPendingId);
+        QORV_FIELD(v, closeDelay);
     }
 
     /// "[WindowDailyBonus] " + the object's name.

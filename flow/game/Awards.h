@@ -34,10 +34,10 @@ struct AwardParameter {
     void SetCredits(int32_t value) { credits = value; }
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("name", name);
-        v.Field("parameterType", parameterType);
-        v.Field("experience", experience);
-        v.Field("credits", credits);
+        QORV_FIELD(v, name);
+        QORV_FIELD(v, parameterType);
+        QORV_FIELD(v, experience);
+        QORV_FIELD(v, credits);
     }
 };
 
@@ -59,7 +59,7 @@ class Awards : public SceneBehaviourBase, public StaticService {
 public:
     std::vector<AwardParameter> awards;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("awards", awards); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, awards); }
 
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::Awards; }
     std::string Description() const override;

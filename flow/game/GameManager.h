@@ -22,7 +22,7 @@ class GameManager : public StaticBehaviour, public virtual IGameManager {
 public:
     bool multiplayer = false;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("multiplayer", multiplayer); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, multiplayer); }
 
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::GameManager; }
     /// Does nothing: the base hears no message.

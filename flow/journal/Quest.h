@@ -40,9 +40,9 @@ struct QuestView {
     std::string icon;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("name", name, std::string());
-        v.Field("description", description, std::string());
-        v.Field("icon", icon, std::string());
+        QORV_FIELD(v, name);
+        QORV_FIELD(v, description);
+        QORV_FIELD(v, icon);
     }
 };
 
@@ -53,8 +53,8 @@ struct QuestData {
     std::vector<std::string> targets;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("questType", type, QuestType::None);
-        v.Field("targets", targets);
+        v.Field("questType", type);
+        QORV_FIELD(v, targets);
     }
 };
 
@@ -68,10 +68,10 @@ public:
     bool isActive = false;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("id", id, int32_t{-1});
-        v.Field("view", view);
-        v.Field("data", data);
-        v.Field("isActive", isActive, false);
+        QORV_FIELD(v, id);
+        QORV_FIELD(v, view);
+        QORV_FIELD(v, data);
+        QORV_FIELD(v, isActive);
     }
 
     int32_t ID() const override { return id; }
@@ -101,9 +101,9 @@ public:
     std::vector<int32_t> completed;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("quests", quests);
-        v.Field("current", current);
-        v.Field("completed", completed);
+        QORV_FIELD(v, quests);
+        QORV_FIELD(v, current);
+        QORV_FIELD(v, completed);
     }
 
     void Switch(int32_t id) override;

@@ -39,8 +39,8 @@ public:
     Diary diary;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("quests", quests);
-        v.Field("diary", diary);
+        QORV_FIELD(v, quests);
+        QORV_FIELD(v, diary);
     }
 
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::QuestsController; }

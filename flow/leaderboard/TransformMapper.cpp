@@ -15,9 +15,9 @@ void TransformMapper::Init(Engine::Object& window) {
     owner.Reset(&window);
     if (!dataTop.Get()) dataTop.Reset(ExtensionsBase::GetData<DataTop>(ReferenceType::Tops, refId));
     if (!dataTop.Get()) Engine::Log::Error("[TransformMapper] there is no leaderboard '" + refId + "'", &window);
-    if (clickToken == 0)
+    if (!clicks.Connected())
         if (Engine::UI::Button* enter = button.Get())
-            clickToken = enter->OnClick().AddListener([this, alive = owner] {
+            clicks = enter->OnClick().Connect([this, alive = owner] {
                 if (alive.Get()) OnClick();
             });
     Update();
@@ -32,8 +32,8 @@ void TransformMapper::Update() {
     // The last place is saved before the tab starts waiting: saving announces a change of the top,
     // which would end the wait at once, and the rows would never come with the members.
     if (top) top->SaveLastPlace();
-    if (items.empty() && top && changeToken == 0)
-        changeToken = top->OnChangedItem.Add([this, alive = owner] {
+    if (items.empty() && top && !changes.Connected())
+        changes = top->OnChangedItem.Connect([this, alive = owner] {
             if (alive.Get()) OnChangeTops();
         });
 }
@@ -61,17 +61,11 @@ void TransformMapper::OnChangeTops() {
     if (Engine::SceneObject* wait = loading.Get()) wait->SetActive(items.empty());
 }
 
-void TransformMapper::StopWaiting() {
-    if (changeToken == 0) return;
-    if (DataTop* top = dataTop.Get()) top->OnChangedItem.Remove(changeToken);
-    changeToken = 0;
-}
+void TransformMapper::StopWaiting() { changes.Disconnect(); }
 
 void TransformMapper::Release() {
     StopWaiting();
-    if (clickToken != 0)
-        if (Engine::UI::Button* enter = button.Get()) enter->OnClick().RemoveListener(clickToken);
-    clickToken = 0;
+    clicks.Disconnect();
 }
 
 } // namespace Qorv::UI

@@ -36,12 +36,12 @@ public:
     Engine::Ref<Engine::SceneObject> loading;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("refId", refId, std::string("tops.earnings"));
-        v.Field("parent", parent);
-        v.Field("enterTab", enterTab);
-        v.Field("topTab", topTab);
-        v.Field("button", button);
-        v.Field("loading", loading);
+        QORV_FIELD(v, refId);
+        QORV_FIELD(v, parent);
+        QORV_FIELD(v, enterTab);
+        QORV_FIELD(v, topTab);
+        QORV_FIELD(v, button);
+        QORV_FIELD(v, loading);
     }
 
     const std::string& RefId() const { return refId; }
@@ -65,7 +65,7 @@ public:
     DataTop* Top() const { return dataTop.Get(); }
     const std::vector<Engine::Ref<IUIItem>>& Items() const { return items; }
     /// Whether the tab waits for a change of the top.
-    bool Waiting() const { return changeToken != 0; }
+    bool Waiting() const { return changes.Connected(); }
 
     /// Leaves the button and the top (the window's destruction).
     void Release();
@@ -76,8 +76,9 @@ private:
     Engine::Ref<Engine::Object> owner;
     Engine::Ref<DataTop> dataTop;
     std::vector<Engine::Ref<IUIItem>> items;
-    Engine::CallbackToken clickToken = 0;
-    Engine::CallbackToken changeToken = 0;
+    Engine::Connection clicks;
+    // Made while the tab waits for a change of the top.
+    Engine::Connection changes;
 };
 
 } // namespace Qorv::UI

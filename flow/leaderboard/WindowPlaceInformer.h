@@ -57,14 +57,14 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("parent", parent);
-        v.Field("scroll", scroll);
-        v.Field("itemParent", itemParent);
-        v.Field("minSpeed", minSpeed, 0.05f);
-        v.Field("lerpSpeed", lerpSpeed, 0.00025f);
-        v.Field("layoutGroup", layoutGroup);
-        v.Field("caption", caption);
-        v.Field("fallbackNicks", fallbackNicks);
+        QORV_FIELD(v, parent);
+        QORV_FIELD(v, scroll);
+        QORV_FIELD(v, itemParent);
+        QORV_FIELD(v, minSpeed);
+        QORV_FIELD(v, lerpSpeed);
+        QORV_FIELD(v, layoutGroup);
+        QORV_FIELD(v, caption);
+        QORV_FIELD(v, fallbackNicks);
     }
 
     /// "[WindowPlaceInformer] " + the object's name.

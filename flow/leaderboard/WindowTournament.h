@@ -20,7 +20,7 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("placers", placers);
+        QORV_FIELD(v, placers);
     }
 
     /// "[WindowTournament] " + the object's name.

@@ -24,9 +24,9 @@ public:
     int32_t respawns = 0;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("mode", mode, GameMode::Solo);
-        v.Field("players", players, int32_t{0});
-        v.Field("respawns", respawns, int32_t{0});
+        QORV_FIELD(v, mode);
+        QORV_FIELD(v, players);
+        QORV_FIELD(v, respawns);
     }
 
     GameMode Mode() const override { return mode; }
@@ -46,8 +46,8 @@ public:
     std::string gameModesPath = "Entities/Modes";
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("gameModesPath", gameModesPath, std::string("Entities/Modes"));
-        v.Field("currentGameType", currentGameType, GameType::Cards);
+        QORV_FIELD(v, gameModesPath);
+        QORV_FIELD(v, currentGameType);
     }
 
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::GameModeContainer; }

@@ -59,18 +59,18 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("buttonExit", buttonExit);
-        v.Field("adsButton", adsButton);
-        v.Field("priceButton", priceButton);
-        v.Field("priceAdsPlacement", priceAdsPlacement);
-        v.Field("pricePlacement", pricePlacement);
-        v.Field("rewardPlaces", rewardPlaces);
-        v.Field("rewardsRoot", rewardsRoot);
-        v.Field("rouletteId", rouletteId, std::string("roulettes.main"));
-        v.Field("textTimer", textTimer);
-        v.Field("textCount", textCount);
-        v.Field("rotationSpeed", rotationSpeed, 30.0f);
-        v.Field("acceleration", acceleration, 10.0f);
+        QORV_FIELD(v, buttonExit);
+        QORV_FIELD(v, adsButton);
+        QORV_FIELD(v, priceButton);
+        QORV_FIELD(v, priceAdsPlacement);
+        QORV_FIELD(v, pricePlacement);
+        QORV_FIELD(v, rewardPlaces);
+        QORV_FIELD(v, rewardsRoot);
+        QORV_FIELD(v, rouletteId);
+        QORV_FIELD(v, textTimer);
+        QORV_FIELD(v, textCount);
+        QORV_FIELD(v, rotationSpeed);
+        QORV_FIELD(v, acceleration);
     }
 
     /// "[WindowRoulette] " + the object's name.

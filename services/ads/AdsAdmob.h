@@ -42,7 +42,7 @@ public:
     /// The application id for Android from the configuration.
     std::string AndroidId() const;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("placementsList", placementsList); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, placementsList); }
 
 private:
     std::unordered_map<std::string, size_t> index;

@@ -45,11 +45,11 @@ public:
     void HandleRewardBasedVideoLeftApplication();
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("placementId", placementId);
-        v.Field("admobAndroidId", admobAndroidId);
-        v.Field("admobIosId", admobIosId);
-        v.Field("type", type, AdType::Rewarded);
-        v.Field("available", available, true);
+        QORV_FIELD(v, placementId);
+        QORV_FIELD(v, admobAndroidId);
+        QORV_FIELD(v, admobIosId);
+        QORV_FIELD(v, type);
+        QORV_FIELD(v, available);
     }
 };
 

@@ -14,7 +14,7 @@ AdsBase::AdsBase() : localNetwork(this) {}
 AdsBase::~AdsBase() = default;
 
 void AdsBase::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("placementsList", placementsList);
+    QORV_FIELD(v, placementsList);
     v.Field("localRewarded", localNetwork.rewarded);
     v.Field("localInterstitial", localNetwork.interstitial);
 }

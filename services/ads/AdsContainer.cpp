@@ -48,7 +48,7 @@ void AdsContainer::Reaction(Qorv::Message message, const MessageParameters& para
 
 void AdsContainer::SetAdvertisements(std::vector<AdsMediationSettings> rows) {
     advertisements = std::move(rows);
-    orderTokens.clear();
+    orderConnections.clear();
     initialized = false;
     current = 0;
     ResetOrder();
@@ -76,14 +76,13 @@ AdsMediationSettings* AdsContainer::Row(size_t position) {
 
 void AdsContainer::Init() {
     ResetOrder();
-    orderTokens.resize(advertisements.size(), 0);
+    orderConnections.resize(advertisements.size());
     if (advertisements.empty()) Engine::Log::Error("The ads mediation has no rows: no ad can be shown");
     for (size_t i = 0; i < advertisements.size(); ++i) {
         AdsMediationSettings& row = advertisements[i];
         row.Init();
         // A second profile load binds again: one order handler per row.
-        if (orderTokens[i]) row.OnChangeOrder.Remove(orderTokens[i]);
-        orderTokens[i] = row.OnChangeOrder.Add([this] { OnChangeOrder(); });
+        orderConnections[i] = row.OnChangeOrder.Connect([this] { OnChangeOrder(); });
     }
     current = 0;
     initialized = true;

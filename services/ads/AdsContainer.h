@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/registry/StaticBehaviour.h"
+#include "engine/Callbacks.h"
 #include "engine/Fields.h"
 #include "services/ads/AdsMediationSettings.h"
 #include "services/ads/IAdsService.h"
@@ -57,7 +58,7 @@ public:
     /// Whether Init ran.
     bool Initialized() const { return initialized; }
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("advertisements", advertisements); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, advertisements); }
 
 protected:
     void OnStarted() override;
@@ -85,7 +86,7 @@ private:
     std::vector<AdsMediationSettings> advertisements;
     std::vector<size_t> order;
     // The container's handler in each row's OnChangeOrder, by row.
-    std::vector<Engine::CallbackToken> orderTokens;
+    std::vector<Engine::Connection> orderConnections;
     int32_t current = 0;
     bool initialized = false;
     std::vector<std::shared_ptr<PendingAnswer>> pending;

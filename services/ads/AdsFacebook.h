@@ -36,7 +36,7 @@ public:
     /// The placement of that id (the later of two with one id), or nullptr.
     AdsFacebookPlacement* GetPlacement(std::string_view placementId);
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("placementsList", placementsList); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, placementsList); }
 
 private:
     std::unordered_map<std::string, size_t> index;

@@ -34,11 +34,11 @@ public:
     void ShowInterstial() {}
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("placementId", placementId);
-        v.Field("facebookPlacementId", facebookPlacementId);
-        v.Field("facebookPlacementIOsId", facebookPlacementIOsId);
-        v.Field("type", type, AdType::Rewarded);
-        v.Field("available", available, true);
+        QORV_FIELD(v, placementId);
+        QORV_FIELD(v, facebookPlacementId);
+        QORV_FIELD(v, facebookPlacementIOsId);
+        QORV_FIELD(v, type);
+        QORV_FIELD(v, available);
     }
 
 private:

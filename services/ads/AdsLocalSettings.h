@@ -16,9 +16,9 @@ struct AdsLocalSettings {
     bool result = true;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("enabled", enabled, false);
-        v.Field("delay", delay, 1.0);
-        v.Field("result", result, true);
+        QORV_FIELD(v, enabled);
+        QORV_FIELD(v, delay);
+        QORV_FIELD(v, result);
     }
 };
 

@@ -26,24 +26,19 @@ AdsMediationSettings& AdsMediationSettings::operator=(const AdsMediationSettings
     return *this;
 }
 
-AdsMediationSettings::~AdsMediationSettings() { Unbind(); }
-
 void AdsMediationSettings::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("name", name);
-    v.Field("staticType", staticType, StaticType::AdsEngine);
-    v.Field("count", count, int64_t{1});
-    v.Field("dataLongId", dataLongId, "longs.adsengine");
-    v.Field("dataLongOrderId", dataLongOrderId, "longs.adsengine.order");
+    QORV_FIELD(v, name);
+    QORV_FIELD(v, staticType);
+    QORV_FIELD(v, count);
+    QORV_FIELD(v, dataLongId);
+    QORV_FIELD(v, dataLongOrderId);
 }
 
 void AdsMediationSettings::Unbind() {
-    // The records may have gone with the profile; then so have their callbacks.
-    if (DataLong* record = dataLong.Get()) record->OnChangedItem.Remove(longToken);
-    if (DataLong* record = dataLongOrder.Get()) record->OnChangedItem.Remove(orderToken);
+    longChanges.Disconnect();
+    orderChanges.Disconnect();
     dataLong.Reset();
     dataLongOrder.Reset();
-    longToken = 0;
-    orderToken = 0;
 }
 
 int64_t AdsMediationSettings::Order() const {
@@ -55,12 +50,12 @@ void AdsMediationSettings::Init() {
     Unbind();
     dataLong.Reset(ExtensionsBase::GetData<DataLong>(ReferenceType::Longs, dataLongId));
     if (DataLong* record = dataLong.Get()) {
-        longToken = record->OnChangedItem.Add([this] { OnChangeLong(); });
+        longChanges = record->OnChangedItem.Connect([this] { OnChangeLong(); });
         count = record->Value();
     }
     dataLongOrder.Reset(ExtensionsBase::GetData<DataLong>(ReferenceType::Longs, dataLongOrderId));
     if (DataLong* record = dataLongOrder.Get())
-        orderToken = record->OnChangedItem.Add([this] { OnChangeOrderReaction(); });
+        orderChanges = record->OnChangedItem.Connect([this] { OnChangeOrderReaction(); });
     current = count;
 
     IAdsService* provider = Provider();

@@ -27,7 +27,6 @@ public:
     AdsMediationSettings() = default;
     AdsMediationSettings(const AdsMediationSettings& other);
     AdsMediationSettings& operator=(const AdsMediationSettings& other);
-    ~AdsMediationSettings();
 
     /// A label for the designer.
     std::string name;
@@ -81,8 +80,9 @@ private:
     int64_t current = 0;
     Engine::Ref<DataLong> dataLong;
     Engine::Ref<DataLong> dataLongOrder;
-    Engine::CallbackToken longToken = 0;
-    Engine::CallbackToken orderToken = 0;
+    // The handlers reach this row: they leave the records when it goes or binds again.
+    Engine::Connection longChanges;
+    Engine::Connection orderChanges;
 };
 
 } // namespace Qorv

@@ -31,12 +31,12 @@ AdsPlacementBase& AdsPlacementBase::operator=(const AdsPlacementBase& other) {
 AdsPlacementBase::~AdsPlacementBase() = default;
 
 void AdsPlacementBase::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("placementId", placementId);
-    v.Field("androidId", androidId);
-    v.Field("iosId", iosId);
-    v.Field("type", type, AdType::Rewarded);
-    v.Field("available", available, true);
-    v.Field("logicType", logicType, AdsLogicType::EngineAds);
+    QORV_FIELD(v, placementId);
+    QORV_FIELD(v, androidId);
+    QORV_FIELD(v, iosId);
+    QORV_FIELD(v, type);
+    QORV_FIELD(v, available);
+    QORV_FIELD(v, logicType);
 }
 
 AdsLogicBase* AdsPlacementBase::Logic() {

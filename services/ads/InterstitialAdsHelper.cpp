@@ -39,12 +39,12 @@ InterstitialAdsHelper::InterstitialAdsHelper()
       bannerEnabled(ReferenceType::Longs, "longs.ads.banner.enabled") {}
 
 void InterstitialAdsHelper::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("minCount", minCount);
-    v.Field("freqAds", freqAds);
-    v.Field("endsCount", endsCount);
-    v.Field("lastADSShowDate", lastADSShowDate);
-    v.Field("bannerEnabled", bannerEnabled);
-    v.Field("priceBattleCompleteAds", priceBattleCompleteAds);
+    QORV_FIELD(v, minCount);
+    QORV_FIELD(v, freqAds);
+    QORV_FIELD(v, endsCount);
+    QORV_FIELD(v, lastADSShowDate);
+    QORV_FIELD(v, bannerEnabled);
+    QORV_FIELD(v, priceBattleCompleteAds);
 }
 
 IPayer* InterstitialAdsHelper::Payer() {

@@ -21,8 +21,8 @@ public:
     std::vector<Qorv::StaticType> adsAnalitycs{Qorv::StaticType::AppsFlyer};
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("eventsAnalitycs", eventsAnalitycs);
-        v.Field("adsAnalitycs", adsAnalitycs);
+        QORV_FIELD(v, eventsAnalitycs);
+        QORV_FIELD(v, adsAnalitycs);
     }
 
     /// Hands the event to every service of eventsAnalitycs.

@@ -26,7 +26,7 @@ public:
     /// Designer switch: with no SDK installed, events are appended to the local analytics log.
     bool localLog = false;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("localLog", localLog, false); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, localLog); }
 
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::AppsFlyer; }
 

@@ -20,10 +20,10 @@ public:
     std::string channelId;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("title", title);
-        v.Field("text", text);
-        v.Field("minutes", minutes, 1);
-        v.Field("channelId", channelId);
+        QORV_FIELD(v, title);
+        QORV_FIELD(v, text);
+        QORV_FIELD(v, minutes);
+        QORV_FIELD(v, channelId);
     }
 
     /// Hands the record, untranslated, to the registered notifications service

@@ -21,7 +21,7 @@ public:
     /// Scheduled, in order, every time the service starts (once a run).
     std::vector<Notification> startNotifications;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("startNotifications", startNotifications); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, startNotifications); }
 
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::NotificationsEngine; }
 

@@ -28,8 +28,8 @@ public:
     bool debug = false;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("longKeys", longKeys);
-        v.Field("debug", debug, false);
+        QORV_FIELD(v, longKeys);
+        QORV_FIELD(v, debug);
     }
 
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::RemoteSettings; }

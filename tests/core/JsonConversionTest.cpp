@@ -266,9 +266,9 @@ struct Loadout {
     double rate = 0.5;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("name", name, std::string());
-        v.Field("level", level, 1);
-        v.Field("rate", rate, 0.5);
+        QORV_FIELD(v, name);
+        QORV_FIELD(v, level);
+        QORV_FIELD(v, rate);
     }
 };
 

@@ -376,8 +376,8 @@ TEST(Ranks, TheRankCollectionReadsRanksWithTheLevelFormula) {
     asRank->SetExpa(Clamper(16400.0f, 17000.0f, 28000.0f));
     EXPECT_EQ(asRank->Expa().current, 17000.0f);
     int updates = 0;
-    asRank->SetOnUpdate([&updates] { ++updates; });
-    asRank->OnUpdate()();
+    Engine::Connection counting = asRank->OnUpdate().Connect([&updates] { ++updates; });
+    asRank->OnUpdate().Invoke();
     EXPECT_EQ(updates, 1);
 }
 

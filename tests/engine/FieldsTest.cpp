@@ -21,8 +21,8 @@ struct Wheel {
     glm::vec2 offset{0.0f};
 
     void DeclareFields(FieldVisitor& v) {
-        v.Field("spokes", spokes, 12);
-        v.Field("offset", offset);
+        QORV_FIELD(v, spokes);
+        QORV_FIELD(v, offset);
     }
 };
 
@@ -46,23 +46,23 @@ struct Sample {
     ValueDict settings;
 
     void DeclareFields(FieldVisitor& v) {
-        v.Field("on", on, false);
-        v.Field("count", count, 3);
-        v.Field("big", big);
-        v.Field("timer", timer, 1.5f);
-        v.Field("ratio", ratio);
-        v.Field("label", label, "none");
-        v.Field("speed", speed, Speed::Slow);
-        v.Field("position", position);
-        v.Field("colour", colour);
-        v.Field("rotation", rotation);
-        v.Field("steps", steps);
-        v.Field("points", points);
-        v.Field("flags", flags);
-        v.Field("front", front);
-        v.Field("spares", spares);
-        v.Field("extra", extra);
-        v.Field("settings", settings);
+        QORV_FIELD(v, on);
+        QORV_FIELD(v, count);
+        QORV_FIELD(v, big);
+        QORV_FIELD(v, timer);
+        QORV_FIELD(v, ratio);
+        QORV_FIELD(v, label);
+        QORV_FIELD(v, speed);
+        QORV_FIELD(v, position);
+        QORV_FIELD(v, colour);
+        QORV_FIELD(v, rotation);
+        QORV_FIELD(v, steps);
+        QORV_FIELD(v, points);
+        QORV_FIELD(v, flags);
+        QORV_FIELD(v, front);
+        QORV_FIELD(v, spares);
+        QORV_FIELD(v, extra);
+        QORV_FIELD(v, settings);
     }
 };
 
@@ -225,7 +225,7 @@ TEST(Fields, UnknownKeysAreReportedAtEveryLevel) {
 
 struct Linked {
     Engine::Ref<Engine::SceneObject> target;
-    void DeclareFields(FieldVisitor& v) { v.Field("target", target); }
+    void DeclareFields(FieldVisitor& v) { QORV_FIELD(v, target); }
 };
 
 TEST(Fields, ReferencesNeedAFileToResolveIn) {

@@ -29,7 +29,7 @@ class TestTimer : public Engine::Behaviour {
 public:
     float timer = 1.5f;
     float timerAtCreation = -1.0f;
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("timer", timer, 1.5f); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, timer); }
     void OnCreated() override {
         timerAtCreation = timer;
         createdOrder.push_back(Owner()->Name());
@@ -44,10 +44,10 @@ public:
     Ref<SceneObject> home;
     bool referencesAtCreation = false;
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("deleteUnused", deleteUnused, true);
-        v.Field("objects", objects);
-        v.Field("timer", timer);
-        v.Field("home", home);
+        QORV_FIELD(v, deleteUnused);
+        QORV_FIELD(v, objects);
+        QORV_FIELD(v, timer);
+        QORV_FIELD(v, home);
     }
     void OnCreated() override {
         referencesAtCreation = home && timer && objects.size() == 2 && objects[0] && objects[1];
@@ -62,7 +62,7 @@ class TestThrowing : public Engine::Behaviour {
 public:
     Ref<SceneObject> home;
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("home", home);
+        QORV_FIELD(v, home);
         throw std::runtime_error("declaration broke");
     }
     void OnCreated() override { createdOrder.push_back("TestThrowing"); }

@@ -306,7 +306,7 @@ TEST_F(RankWorld, AChangeWithinTheRankOnlyRunsItsOnUpdate) {
     SetExperience(1300.0);
     ProfileLoaded();
     int updates = 0;
-    rankSystem->Current()->SetOnUpdate([&updates] { ++updates; });
+    Engine::Connection counting = rankSystem->Current()->OnUpdate().Connect([&updates] { ++updates; });
 
     SetExperience(1500.0);
     EXPECT_EQ(updates, 1);

@@ -29,12 +29,12 @@ public:
     std::vector<Engine::Ref<Engine::UI::Text>> textMeshes;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("color", color, Engine::UI::Color(1.0f));
-        v.Field("collectChildSprites", collectChildSprites, false);
-        v.Field("collectChildImages", collectChildImages, false);
-        v.Field("collectChildTextMeshes", collectChildTextMeshes, false);
-        v.Field("images", images);
-        v.Field("textMeshes", textMeshes);
+        QORV_FIELD(v, color);
+        QORV_FIELD(v, collectChildSprites);
+        QORV_FIELD(v, collectChildImages);
+        QORV_FIELD(v, collectChildTextMeshes);
+        QORV_FIELD(v, images);
+        QORV_FIELD(v, textMeshes);
     }
 
     /// Fades color from its current value to target over time seconds.

@@ -28,8 +28,8 @@ public:
     float radius = 10.0f;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("sector", sector, 0.0f);
-        v.Field("radius", radius, 10.0f);
+        QORV_FIELD(v, sector);
+        QORV_FIELD(v, radius);
     }
 
     /// The characters of quads bent for sector and radius (see the class); the quads as given when

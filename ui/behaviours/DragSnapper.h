@@ -42,15 +42,15 @@ public:
     float elementSize = 3.75f;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("scrollRect", scrollRect);
-        v.Field("direction", direction, SnapDirection::Horizontal);
-        v.Field("itemCount", itemCount, 1);
-        v.Field("curve", curve);
-        v.Field("speed", speed, 8.0f);
-        v.Field("speedInterpolation", speedInterpolation, 8.0f);
-        v.Field("horizontalLayoutGroup", horizontalLayoutGroup);
-        v.Field("verticalLayoutGroup", verticalLayoutGroup);
-        v.Field("elementSize", elementSize, 3.75f);
+        QORV_FIELD(v, scrollRect);
+        QORV_FIELD(v, direction);
+        QORV_FIELD(v, itemCount);
+        QORV_FIELD(v, curve);
+        QORV_FIELD(v, speed);
+        QORV_FIELD(v, speedInterpolation);
+        QORV_FIELD(v, horizontalLayoutGroup);
+        QORV_FIELD(v, verticalLayoutGroup);
+        QORV_FIELD(v, elementSize);
     }
 
     int32_t ItemCount() const { return itemCount; }

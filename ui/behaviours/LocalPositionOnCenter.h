@@ -15,7 +15,7 @@ class LocalPositionOnCenter : public Engine::Behaviour {
 public:
     float factor = 0.0f;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("factor", factor, 0.0f); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, factor); }
 
 protected:
     void OnStarted() override;

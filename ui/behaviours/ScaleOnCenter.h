@@ -13,7 +13,7 @@ class ScaleOnCenter : public Engine::Behaviour {
 public:
     float scaleFactor = 0.0f;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("scaleFactor", scaleFactor, 0.0f); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, scaleFactor); }
 
 protected:
     void OnLateFrame() override;

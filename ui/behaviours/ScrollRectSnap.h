@@ -33,10 +33,10 @@ public:
     float speed = 5.0f;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("scrollRect", scrollRect);
-        v.Field("step", step, 0.0f);
-        v.Field("velocityThreshold", velocityThreshold, 10.0f);
-        v.Field("speed", speed, 5.0f);
+        QORV_FIELD(v, scrollRect);
+        QORV_FIELD(v, step);
+        QORV_FIELD(v, velocityThreshold);
+        QORV_FIELD(v, speed);
     }
 
     /// The slot the content settles on (its anchored x).

@@ -12,7 +12,7 @@ class SelfDestruction : public Engine::Behaviour {
 public:
     float delay = 2.0f;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("delay", delay, 2.0f); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, delay); }
 
 protected:
     void OnStarted() override;

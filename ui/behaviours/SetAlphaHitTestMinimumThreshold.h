@@ -13,7 +13,7 @@ class SetAlphaHitTestMinimumThreshold : public Engine::Behaviour {
 public:
     float value = 0.01f;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("value", value, 0.01f); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, value); }
 
 protected:
     void OnStarted() override;

@@ -22,10 +22,10 @@ public:
     bool boolValue = false;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("anim", anim);
-        v.Field("keyCode", keyCode, Engine::Platform::KeyCode::None);
-        v.Field("boolName", boolName, std::string());
-        v.Field("boolValue", boolValue, false);
+        QORV_FIELD(v, anim);
+        QORV_FIELD(v, keyCode);
+        QORV_FIELD(v, boolName);
+        QORV_FIELD(v, boolValue);
     }
 
 protected:

@@ -34,10 +34,10 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("toggles", toggles);
-        v.Field("message", message, Qorv::Message::None);
-        v.Field("saveKey", saveKey, Qorv::SaveKey::None);
-        v.Field("current", current, 0);
+        QORV_FIELD(v, toggles);
+        QORV_FIELD(v, message);
+        QORV_FIELD(v, saveKey);
+        QORV_FIELD(v, current);
     }
 
     /// "[ToggleContainer] " + the object's name; writing it renames the object.

@@ -7,9 +7,9 @@ namespace Qorv::UI {
 
 void ToggleReactor::DeclareFields(Engine::FieldVisitor& v) {
     UIBase::DeclareFields(v);
-    v.Field("index", index, 0);
-    v.Field("container", container);
-    v.Field("toggle", toggle);
+    QORV_FIELD(v, index);
+    QORV_FIELD(v, container);
+    QORV_FIELD(v, toggle);
 }
 
 void ToggleReactor::Init() {

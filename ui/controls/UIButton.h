@@ -29,11 +29,11 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIButtonBase::DeclareFields(v);
-        v.Field("messagesToShow", messagesToShow);
-        v.Field("messagesToHide", messagesToHide);
-        v.Field("messageOnClick", messageOnClick, Qorv::Message::None);
-        v.Field("hideOnClick", hideOnClick, true);
-        v.Field("hideOnStart", hideOnStart, true);
+        QORV_FIELD(v, messagesToShow);
+        QORV_FIELD(v, messagesToHide);
+        QORV_FIELD(v, messageOnClick);
+        QORV_FIELD(v, hideOnClick);
+        QORV_FIELD(v, hideOnStart);
     }
 
     /// "[ButtonToBattle] " + the object's name; writing it renames the object.

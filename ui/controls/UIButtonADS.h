@@ -24,7 +24,7 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIButton::DeclareFields(v);
-        v.Field("actionId", actionId, std::string("actions.getfreepeoples"));
+        QORV_FIELD(v, actionId);
     }
 
     /// The action record, looked up when the button starts; nullptr before or when there is none.

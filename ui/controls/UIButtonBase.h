@@ -28,9 +28,9 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("button", button);
-        v.Field("soundOnButtonClick", soundOnButtonClick, 12);
-        v.Field("key", key, std::string());
+        QORV_FIELD(v, button);
+        QORV_FIELD(v, soundOnButtonClick);
+        QORV_FIELD(v, key);
     }
 
     /// The UIBase step; then finds the button when empty, takes every listener that code added off

@@ -13,18 +13,13 @@ void UIButtonInput::Init() {
     UIButtonBase::Init();
     if (!trigger) trigger.Reset(Owner()->GetComponent<PointerTrigger>());
     if (!trigger) trigger.Reset(Owner()->AddComponent<PointerTrigger>());
-    // Init may run again: the listeners of an earlier run go first.
-    if (PointerTrigger* old = listened.Get()) {
-        old->OnPointerDownEvent().RemoveListener(downToken);
-        old->OnPointerUpEvent().RemoveListener(upToken);
-    }
-    listened = trigger;
+    // Init may run again: the new connections replace those of an earlier run.
     PointerTrigger* target = trigger.Get();
     if (!target) return;
-    downToken = target->OnPointerDownEvent().AddListener([self = Engine::Ref<UIButtonInput>(this)] {
+    downConnection = target->OnPointerDownEvent().Connect([self = Engine::Ref<UIButtonInput>(this)] {
         if (UIButtonInput* live = self.Get()) live->OnDown();
     });
-    upToken = target->OnPointerUpEvent().AddListener([self = Engine::Ref<UIButtonInput>(this)] {
+    upConnection = target->OnPointerUpEvent().Connect([self = Engine::Ref<UIButtonInput>(this)] {
         if (UIButtonInput* live = self.Get()) live->OnUp();
     });
 }

@@ -24,8 +24,8 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIButtonBase::DeclareFields(v);
-        v.Field("buttonKey", buttonKey, Qorv::ButtonKey::None);
-        v.Field("trigger", trigger);
+        QORV_FIELD(v, buttonKey);
+        QORV_FIELD(v, trigger);
     }
 
     /// True while the pointer holds the button.
@@ -49,9 +49,8 @@ private:
     void Send(Qorv::ButtonMode mode);
 
     bool pressed = false;
-    Engine::Ref<PointerTrigger> listened;
-    Engine::CallbackToken downToken = 0;
-    Engine::CallbackToken upToken = 0;
+    Engine::Connection downConnection;
+    Engine::Connection upConnection;
 };
 
 } // namespace Qorv::UI

@@ -17,8 +17,8 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIButtonBase::DeclareFields(v);
-        v.Field("page", page, Qorv::Page::None);
-        v.Field("returningPage", returningPage, Qorv::Page::None);
+        QORV_FIELD(v, page);
+        QORV_FIELD(v, returningPage);
     }
 
     Qorv::Page Page() const { return page; }

@@ -17,7 +17,7 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIButtonBase::DeclareFields(v);
-        v.Field("url", url, std::string());
+        QORV_FIELD(v, url);
     }
 
     /// "[UIButtonURL] " + the object's name.

@@ -9,14 +9,10 @@ namespace Qorv::UI {
 void UISlider::OnCreated() {
     Engine::UI::Slider* target = slider.Get();
     if (!target) return;
-    token = target->OnValueChanged().AddListener([self = Engine::Ref<UISlider>(this)](float value) {
+    changes = target->OnValueChanged().Connect([self = Engine::Ref<UISlider>(this)](float value) {
         if (UISlider* live = self.Get())
             ExtensionsBase::Reaction(Qorv::StaticType::UI, live->message, MessageParameters(value));
     });
-}
-
-void UISlider::OnDestroyed() {
-    if (Engine::UI::Slider* target = slider.Get()) target->OnValueChanged().RemoveListener(token);
 }
 
 } // namespace Qorv::UI

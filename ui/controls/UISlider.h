@@ -21,17 +21,16 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("message", message, Qorv::Message::ZoomPercent);
-        v.Field("slider", slider);
+        QORV_FIELD(v, message);
+        QORV_FIELD(v, slider);
     }
 
 protected:
     /// Listens to the slider (in place of the UIBase step).
     void OnCreated() override;
-    void OnDestroyed() override;
 
 private:
-    Engine::CallbackToken token = 0;
+    Engine::Connection changes;
 };
 
 } // namespace Qorv::UI

@@ -16,20 +16,15 @@ void UIToggle::OnStarted() {
     }
     const Engine::Ref<UIToggle> self(this);
     if (Engine::UI::Toggle* t = toggle.Get())
-        toggleToken = t->OnValueChanged().AddListener([self](bool value) {
+        toggleChanges = t->OnValueChanged().Connect([self](bool value) {
             if (UIToggle* live = self.Get()) live->OnToggleChanged(value);
         });
     if (Engine::UI::Slider* s = slider.Get())
-        sliderToken = s->OnValueChanged().AddListener([self](float value) {
+        sliderChanges = s->OnValueChanged().Connect([self](float value) {
             if (UIToggle* live = self.Get()) live->OnSliderChanged(value);
         });
     const Engine::UI::Toggle* t = toggle.Get();
     ShowPicture(t && t->IsOn());
-}
-
-void UIToggle::OnDestroyed() {
-    if (Engine::UI::Toggle* t = toggle.Get()) t->OnValueChanged().RemoveListener(toggleToken);
-    if (Engine::UI::Slider* s = slider.Get()) s->OnValueChanged().RemoveListener(sliderToken);
 }
 
 void UIToggle::OnToggleChanged(bool value) { Changed(value); }

@@ -38,13 +38,13 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("toggle", toggle);
-        v.Field("slider", slider);
-        v.Field("message", message, Qorv::Message::None);
-        v.Field("dataBoolId", dataBoolId, std::string("bools.settings.sound"));
-        v.Field("targetImage", targetImage);
-        v.Field("onOptionSprite", onOptionSprite);
-        v.Field("offOptionSprite", offOptionSprite);
+        QORV_FIELD(v, toggle);
+        QORV_FIELD(v, slider);
+        QORV_FIELD(v, message);
+        QORV_FIELD(v, dataBoolId);
+        QORV_FIELD(v, targetImage);
+        QORV_FIELD(v, onOptionSprite);
+        QORV_FIELD(v, offOptionSprite);
     }
 
     /// The player's flag, found when the toggle started; nullptr when the player has none.
@@ -52,7 +52,6 @@ public:
 
 protected:
     void OnStarted() override;
-    void OnDestroyed() override;
 
 private:
     void OnToggleChanged(bool value);
@@ -61,8 +60,8 @@ private:
     void ShowPicture(bool on);
 
     Engine::Ref<Qorv::DataBool> data;
-    Engine::CallbackToken toggleToken = 0;
-    Engine::CallbackToken sliderToken = 0;
+    Engine::Connection toggleChanges;
+    Engine::Connection sliderChanges;
 };
 
 } // namespace Qorv::UI

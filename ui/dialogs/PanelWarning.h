@@ -33,10 +33,10 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("selfRect", selfRect);
-        v.Field("warningText", warningText);
-        v.Field("caption", caption, std::string("Warning!"));
-        v.Field("length", length, 2);
+        QORV_FIELD(v, selfRect);
+        QORV_FIELD(v, warningText);
+        QORV_FIELD(v, caption);
+        QORV_FIELD(v, length);
     }
 
     /// The panel created last, or nullptr once it is gone.

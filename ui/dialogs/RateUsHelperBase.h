@@ -31,8 +31,8 @@ public:
     RateUsHelperBase& operator=(const RateUsHelperBase&) = delete;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("rateUsKey", rateUsKey, std::string("bools.rateUs"));
-        v.Field("refRateUsTime", refRateUsTime);
+        QORV_FIELD(v, rateUsKey);
+        QORV_FIELD(v, refRateUsTime);
     }
 
     /// The check: looks up the player bool rateUsKey; unless it is true or the time requirement

@@ -22,7 +22,7 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         RateUsHelperBase::DeclareFields(v);
-        v.Field("dataWinDailyId", dataWinDailyId, std::string("longs.wins.daily"));
+        QORV_FIELD(v, dataWinDailyId);
     }
 
     /// Logs "Init in Brastoke"; runs the base check only when the day's wins are above 0.

@@ -29,8 +29,8 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("captionText", captionText);
-        v.Field("windowAfterApply", windowAfterApply, Page::Base);
+        QORV_FIELD(v, captionText);
+        QORV_FIELD(v, windowAfterApply);
     }
 
     /// "[WindowApplyExit] " + the object's name.

@@ -36,9 +36,9 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("buttonAgree", buttonAgree);
-        v.Field("buttonsUrl", buttonsUrl);
-        v.Field("url", url, std::string());
+        QORV_FIELD(v, buttonAgree);
+        QORV_FIELD(v, buttonsUrl);
+        QORV_FIELD(v, url);
     }
 
     /// The window's after-show, then the window moves in front of its siblings.

@@ -40,12 +40,12 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("rateStars", rateStars);
-        v.Field("okButton", okButton);
-        v.Field("soundOnButtonClick", soundOnButtonClick, 12);
-        v.Field("rateUsId", rateUsId, std::string("bools.rateUs"));
-        v.Field("playGoogleUrl", playGoogleUrl, std::string());
-        v.Field("iTunesUrl", iTunesUrl, std::string());
+        QORV_FIELD(v, rateStars);
+        QORV_FIELD(v, okButton);
+        QORV_FIELD(v, soundOnButtonClick);
+        QORV_FIELD(v, rateUsId);
+        QORV_FIELD(v, playGoogleUrl);
+        QORV_FIELD(v, iTunesUrl);
     }
 
     /// "[WindowRateUs] " + the object's name.

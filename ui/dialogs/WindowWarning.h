@@ -38,10 +38,10 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("header", header);
-        v.Field("warningText", warningText);
-        v.Field("okButton", okButton);
-        v.Field("icon", icon);
+        QORV_FIELD(v, header);
+        QORV_FIELD(v, warningText);
+        QORV_FIELD(v, okButton);
+        QORV_FIELD(v, icon);
     }
 
     /// "[WindowWarning] " + the object's name.

@@ -32,9 +32,9 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("rect", rect);
-        v.Field("icon", icon);
-        v.Field("drag", drag, false);
+        QORV_FIELD(v, rect);
+        QORV_FIELD(v, icon);
+        QORV_FIELD(v, drag);
     }
 
     /// "[PanelDrag] " + the object's name; writing it renames the object.

@@ -15,13 +15,8 @@
 
 namespace Qorv::UI {
 
-void ItemResource::StopListening() {
-    if (Qorv::DataResource* previous = resource.Get()) previous->OnChangedItem.Remove(resourceToken);
-    resourceToken = 0;
-}
-
 void ItemResource::Initialize(const MessageParameters& parameters) {
-    StopListening();
+    resourceChanges.Disconnect();
     resource.Reset(ExtensionMethods::Get<Qorv::DataResource*>(parameters, 0));
     Qorv::DataResource* shown = resource.Get();
     if (!shown) {
@@ -29,7 +24,7 @@ void ItemResource::Initialize(const MessageParameters& parameters) {
         return;
     }
     Owner()->SetName("ItemResource [" + shown->ReferenceId() + "]");
-    resourceToken = shown->OnChangedItem.Add([self = Engine::Ref<ItemResource>(this)] {
+    resourceChanges = shown->OnChangedItem.Connect([self = Engine::Ref<ItemResource>(this)] {
         if (ItemResource* live = self.Get()) live->OnChanged();
     });
     OnChanged();
@@ -55,8 +50,8 @@ void ItemResource::OnStarted() {
     auto click = [self] {
         if (ItemResource* live = self.Get()) live->OnClickButton();
     };
-    if (Engine::UI::Button* b = button.Get()) buttonToken = b->OnClick().AddListener(click);
-    if (Engine::UI::Button* b = buttonMain.Get()) buttonMainToken = b->OnClick().AddListener(click);
+    if (Engine::UI::Button* b = button.Get()) buttonClicks = b->OnClick().Connect(click);
+    if (Engine::UI::Button* b = buttonMain.Get()) buttonMainClicks = b->OnClick().Connect(click);
 }
 
 void ItemResource::OnClickButton() {
@@ -71,12 +66,6 @@ void ItemResource::OnClickButton() {
     ExtensionsBase::Reaction(Qorv::StaticType::UI, Qorv::Message::RequestPage,
                              MessageParameters(record->PageOnClick()));
     PlaySound(soundButtonClick);
-}
-
-void ItemResource::OnDestroyed() {
-    StopListening();
-    if (Engine::UI::Button* b = button.Get()) b->OnClick().RemoveListener(buttonToken);
-    if (Engine::UI::Button* b = buttonMain.Get()) b->OnClick().RemoveListener(buttonMainToken);
 }
 
 } // namespace Qorv::UI

@@ -37,11 +37,11 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("image", image);
-        v.Field("value", value);
-        v.Field("button", button);
-        v.Field("buttonMain", buttonMain);
-        v.Field("soundButtonClick", soundButtonClick, 11);
+        QORV_FIELD(v, image);
+        QORV_FIELD(v, value);
+        QORV_FIELD(v, button);
+        QORV_FIELD(v, buttonMain);
+        QORV_FIELD(v, soundButtonClick);
     }
 
     /// Run first by every click.
@@ -65,17 +65,14 @@ public:
 protected:
     /// Listens to the clicks of button and buttonMain.
     void OnStarted() override;
-    /// Stops following the resource and the buttons.
-    void OnDestroyed() override;
 
 private:
-    void StopListening();
-
     std::function<void()> onClick;
     Engine::Ref<Qorv::DataResource> resource;
-    Engine::CallbackToken resourceToken = 0;
-    Engine::CallbackToken buttonToken = 0;
-    Engine::CallbackToken buttonMainToken = 0;
+    // The resource shown and the buttons; left when the item goes.
+    Engine::Connection resourceChanges;
+    Engine::Connection buttonClicks;
+    Engine::Connection buttonMainClicks;
 };
 
 } // namespace Qorv::UI

@@ -23,9 +23,9 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("id", id, 0);
-        v.Field("key", key);
-        v.Field("value", value);
+        QORV_FIELD(v, id);
+        QORV_FIELD(v, key);
+        QORV_FIELD(v, value);
     }
 
     /// Anchored position (0, -Height x index).

@@ -13,32 +13,32 @@ namespace Qorv::UI {
 
 void ItemTop::DeclareFields(Engine::FieldVisitor& v) {
     UIBase::DeclareFields(v);
-    v.Field("iconMedal", iconMedal);
-    v.Field("backItem", backItem);
-    v.Field("backResource", backResource);
-    v.Field("deltaGO", deltaGO);
-    v.Field("deltaText", deltaText);
-    v.Field("backAvatar", backAvatar);
-    v.Field("iconAvatar", iconAvatar);
-    v.Field("place", place);
-    v.Field("nick", nick);
-    v.Field("score", score);
-    v.Field("bronzeMedal", bronzeMedal);
-    v.Field("silverMedal", silverMedal);
-    v.Field("goldMedal", goldMedal);
-    v.Field("backItemMy", backItemMy);
-    v.Field("backItemOther", backItemOther);
-    v.Field("backResorceMy", backResorceMy);
-    v.Field("backResourceOther", backResourceOther);
-    v.Field("backPlaceMy", backPlaceMy);
-    v.Field("backPlaceOther", backPlaceOther);
-    v.Field("colorNameMy", colorNameMy, Engine::UI::Color(1.0f));
-    v.Field("colorNameOther", colorNameOther, Engine::UI::Color(1.0f));
-    v.Field("colorBackAvaMy", colorBackAvaMy, Engine::UI::Color(1.0f));
-    v.Field("colorBackAvaOther", colorBackAvaOther, Engine::UI::Color(1.0f));
-    v.Field("colorAvaMy", colorAvaMy, Engine::UI::Color(1.0f));
-    v.Field("colorAvaOther", colorAvaOther, Engine::UI::Color(1.0f));
-    v.Field("medals", medals, true);
+    QORV_FIELD(v, iconMedal);
+    QORV_FIELD(v, backItem);
+    QORV_FIELD(v, backResource);
+    QORV_FIELD(v, deltaGO);
+    QORV_FIELD(v, deltaText);
+    QORV_FIELD(v, backAvatar);
+    QORV_FIELD(v, iconAvatar);
+    QORV_FIELD(v, place);
+    QORV_FIELD(v, nick);
+    QORV_FIELD(v, score);
+    QORV_FIELD(v, bronzeMedal);
+    QORV_FIELD(v, silverMedal);
+    QORV_FIELD(v, goldMedal);
+    QORV_FIELD(v, backItemMy);
+    QORV_FIELD(v, backItemOther);
+    QORV_FIELD(v, backResorceMy);
+    QORV_FIELD(v, backResourceOther);
+    QORV_FIELD(v, backPlaceMy);
+    QORV_FIELD(v, backPlaceOther);
+    QORV_FIELD(v, colorNameMy);
+    QORV_FIELD(v, colorNameOther);
+    QORV_FIELD(v, colorBackAvaMy);
+    QORV_FIELD(v, colorBackAvaOther);
+    QORV_FIELD(v, colorAvaMy);
+    QORV_FIELD(v, colorAvaOther);
+    QORV_FIELD(v, medals);
 }
 
 void ItemTop::SetDataMember(Qorv::DataMember* value) { member.Reset(value); }

@@ -24,9 +24,9 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("id", id, 0);
-        v.Field("title", title);
-        v.Field("icon", icon);
+        QORV_FIELD(v, id);
+        QORV_FIELD(v, title);
+        QORV_FIELD(v, icon);
     }
 
     /// Anchored position ((Width + 12) x index, 0).

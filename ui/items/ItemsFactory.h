@@ -30,7 +30,7 @@ class ItemsFactory : public Engine::Behaviour, public IItemsFactory {
 public:
     std::string pathToItems = "UI/Items";
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("pathToItems", pathToItems, std::string("UI/Items")); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, pathToItems); }
 
     /// The factory; when there is none, an object "ItemsFactory" with a factory on it is made in the
     /// current world (nullptr, logged, without a world).

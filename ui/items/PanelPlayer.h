@@ -30,7 +30,7 @@ class PanelPlayer : public Engine::Behaviour, public ISubscriber {
 public:
     Engine::Ref<Engine::SceneObject> resourcesRoot;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("resourcesRoot", resourcesRoot); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, resourcesRoot); }
 
     /// The last bar created, or nullptr.
     static PanelPlayer* Instance();

@@ -28,14 +28,14 @@ public:
     UIItemType itemType = UIItemType::ItemTip;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("id", id, -1);
-        v.Field("title", title);
-        v.Field("timeToReading", timeToReading, 5.0f);
-        v.Field("level", level, 0);
-        v.Field("icon", icon);
-        v.Field("description", description);
-        v.Field("type", type, TipType::None);
-        v.Field("itemType", itemType, UIItemType::ItemTip);
+        QORV_FIELD(v, id);
+        QORV_FIELD(v, title);
+        QORV_FIELD(v, timeToReading);
+        QORV_FIELD(v, level);
+        QORV_FIELD(v, icon);
+        QORV_FIELD(v, description);
+        QORV_FIELD(v, type);
+        QORV_FIELD(v, itemType);
     }
 
     /// The asset's name.

@@ -29,7 +29,7 @@ public:
     std::string TipEntitiesPath = "Entities/Tips";
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("TipEntitiesPath", TipEntitiesPath, std::string("Entities/Tips"));
+        QORV_FIELD(v, TipEntitiesPath);
     }
 
     /// Loads every tip file of TipEntitiesPath (in file-name order; a file that cannot be read is

@@ -37,12 +37,12 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("title", title);
-        v.Field("tip", tip);
-        v.Field("percentText", percentText);
-        v.Field("percentImage", percentImage);
-        v.Field("mapImage", mapImage);
-        v.Field("isOnScreen", isOnScreen, false);
+        QORV_FIELD(v, title);
+        QORV_FIELD(v, tip);
+        QORV_FIELD(v, percentText);
+        QORV_FIELD(v, percentImage);
+        QORV_FIELD(v, mapImage);
+        QORV_FIELD(v, isOnScreen);
     }
 
     /// The window's reaction, then SendTip, LevelLoading and ToBattle (see the class).

@@ -50,12 +50,12 @@ public:
     std::string tableFile;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("language", language, SystemLanguage::Russian);
-        v.Field("editorLanguage", editorLanguage, SystemLanguage::Russian);
-        v.Field("items", items);
-        v.Field("displayLanguages", displayLanguages);
-        v.Field("availableLanguages", availableLanguages);
-        v.Field("tableFile", tableFile, std::string());
+        QORV_FIELD(v, language);
+        QORV_FIELD(v, editorLanguage);
+        QORV_FIELD(v, items);
+        QORV_FIELD(v, displayLanguages);
+        QORV_FIELD(v, availableLanguages);
+        QORV_FIELD(v, tableFile);
         if (v.IsReading()) itemsIndexed = false;
     }
 

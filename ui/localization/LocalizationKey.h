@@ -27,7 +27,7 @@ public:
     /// per marker) or no key yet (an empty key and an empty label: the label is left alone).
     bool Localize();
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("key", key, std::string()); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, key); }
 
 protected:
     void OnStarted() override;

@@ -20,8 +20,8 @@ public:
     void Localize() const;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("key", key, std::string());
-        v.Field("text", text);
+        QORV_FIELD(v, key);
+        QORV_FIELD(v, text);
     }
 };
 

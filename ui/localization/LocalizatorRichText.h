@@ -18,7 +18,7 @@ public:
 
     void Localize() override;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("labels", labels); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, labels); }
 };
 
 } // namespace Qorv::UI

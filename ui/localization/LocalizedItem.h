@@ -39,8 +39,8 @@ public:
     void Merge(const Engine::ValueDict& texts);
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("key", key, std::string());
-        v.Field("values", values);
+        QORV_FIELD(v, key);
+        QORV_FIELD(v, values);
         if (v.IsReading()) indexed = false;
     }
 

@@ -26,8 +26,8 @@ public:
     Engine::ValueDict Serialize() const;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("language", language, SystemLanguage::English);
-        v.Field("value", value, std::string("Item"));
+        QORV_FIELD(v, language);
+        QORV_FIELD(v, value);
     }
 
 private:

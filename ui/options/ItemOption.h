@@ -48,11 +48,11 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("id", id, 0);
-        v.Field("title", title);
-        v.Field("icon", icon);
-        v.Field("border", border);
-        v.Field("uiElement", uiElement);
+        QORV_FIELD(v, id);
+        QORV_FIELD(v, title);
+        QORV_FIELD(v, icon);
+        QORV_FIELD(v, border);
+        QORV_FIELD(v, uiElement);
     }
 
     /// The control that edits an option: a text box for About, a dropdown for an option of named

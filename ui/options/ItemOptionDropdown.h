@@ -23,7 +23,7 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         ItemOptionElement::DeclareFields(v);
-        v.Field("dropdown", dropdown);
+        QORV_FIELD(v, dropdown);
     }
 
     void Initialize(const MessageParameters& parameters) override;

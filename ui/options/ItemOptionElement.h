@@ -29,8 +29,8 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("optionType", type, OptionType::None);
-        v.Field("id", id, -1);
+        v.Field("optionType", type);
+        QORV_FIELD(v, id);
     }
 
     /// The base step, then adds the UI service to its subscribers.

@@ -23,7 +23,7 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         ItemOptionElement::DeclareFields(v);
-        v.Field("slider", slider);
+        QORV_FIELD(v, slider);
     }
 
     void Initialize(const MessageParameters& parameters) override;

@@ -20,7 +20,7 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         ItemOptionElement::DeclareFields(v);
-        v.Field("textBox", textBox);
+        QORV_FIELD(v, textBox);
     }
 
     void Initialize(const MessageParameters& parameters) override;

@@ -19,7 +19,7 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         ItemOptionElement::DeclareFields(v);
-        v.Field("toggle", toggle);
+        QORV_FIELD(v, toggle);
     }
 
     void Initialize(const MessageParameters& parameters) override;

@@ -49,15 +49,15 @@ public:
     Clamper value = Clamper::Zero();
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("id", id, -1);
-        v.Field("title", title, std::string());
-        v.Field("icon", icon, std::string());
-        v.Field("description", description, std::string());
-        v.Field("type", type, OptionType::None);
-        v.Field("itemType", itemType, UIItemType::ItemOption);
-        v.Field("defaultValue", defaultValue);
-        v.Field("groupType", groupType, OptionsGroupType::Empty);
-        v.Field("value", value);
+        QORV_FIELD(v, id);
+        QORV_FIELD(v, title);
+        QORV_FIELD(v, icon);
+        QORV_FIELD(v, description);
+        QORV_FIELD(v, type);
+        QORV_FIELD(v, itemType);
+        QORV_FIELD(v, defaultValue);
+        QORV_FIELD(v, groupType);
+        QORV_FIELD(v, value);
     }
 
     OptionEntity();

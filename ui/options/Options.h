@@ -42,7 +42,7 @@ public:
     std::string optionEntitiesPath = "Entities/Options";
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("optionEntitiesPath", optionEntitiesPath, std::string("Entities/Options"));
+        QORV_FIELD(v, optionEntitiesPath);
     }
 
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::Options; }

@@ -38,8 +38,8 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("groupType", type, OptionsGroupType::Empty);
-        v.Field("itemContainer", itemContainer);
+        v.Field("groupType", type);
+        QORV_FIELD(v, itemContainer);
     }
 
     /// Sends SettingsGroupClick [the tab].

@@ -32,8 +32,8 @@ public:
         std::function<void()> OnClick;
 
         void DeclareFields(Engine::FieldVisitor& v) {
-            v.Field("dataTexts", dataTexts);
-            v.Field("button", button);
+            QORV_FIELD(v, dataTexts);
+            QORV_FIELD(v, button);
         }
 
         /// The i-th value's text in the i-th label; values beyond the labels are left out with a
@@ -46,8 +46,8 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("serverView", serverView);
-        v.Field("localView", localView);
+        QORV_FIELD(v, serverView);
+        QORV_FIELD(v, localView);
     }
 
     /// "[WindowServerData] " + the object's name.

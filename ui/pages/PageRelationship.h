@@ -17,9 +17,9 @@ public:
         : currentPage(currentPage), previousPage(previousPage), isBattleRelation(isBattleRelation) {}
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("currentPage", currentPage, Page::None);
-        v.Field("previousPage", previousPage, Page::None);
-        v.Field("isBattleRelation", isBattleRelation, false);
+        QORV_FIELD(v, currentPage);
+        QORV_FIELD(v, previousPage);
+        QORV_FIELD(v, isBattleRelation);
     }
 
     /// The page on which the player goes back.

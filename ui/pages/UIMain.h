@@ -59,16 +59,16 @@ public:
     Engine::Ref<Engine::UI::CanvasScaler> canvasScaler;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("mode", mode, UIInstantiateMode::SceneLoading);
-        v.Field("pathToLoading", pathToLoading, std::string("UI/Parts/Loading"));
-        v.Field("pathToBase", pathToBase, std::string("UI/Parts/Base"));
-        v.Field("pathToBattle", pathToBattle, std::string("UI/Parts/Battle"));
-        v.Field("pathToCommon", pathToCommon, std::string("UI/Parts/Common"));
-        v.Field("canvas", canvas);
-        v.Field("root", root);
-        v.Field("portrait", portrait, true);
-        v.Field("referenceResolution", referenceResolution, glm::vec2(1920.0f, 1080.0f));
-        v.Field("canvasScaler", canvasScaler);
+        QORV_FIELD(v, mode);
+        QORV_FIELD(v, pathToLoading);
+        QORV_FIELD(v, pathToBase);
+        QORV_FIELD(v, pathToBattle);
+        QORV_FIELD(v, pathToCommon);
+        QORV_FIELD(v, canvas);
+        QORV_FIELD(v, root);
+        QORV_FIELD(v, portrait);
+        QORV_FIELD(v, referenceResolution);
+        QORV_FIELD(v, canvasScaler);
     }
 
     // IUI

@@ -54,15 +54,15 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("windowType", type, WindowType::None);
-        v.Field("pages", pages);
-        v.Field("senders", senders);
-        v.Field("hideOnStart", hideOnStart, true);
-        v.Field("anchoredPosition", anchoredPosition, glm::vec2(0.0f, 0.0f));
-        v.Field("alignToScreenSize", alignToScreenSize, false);
-        v.Field("soundShow", soundShow, -1);
-        v.Field("soundHide", soundHide, -1);
-        v.Field("pageOnClose", pageOnClose, Page::Main);
+        v.Field("windowType", type);
+        QORV_FIELD(v, pages);
+        QORV_FIELD(v, senders);
+        QORV_FIELD(v, hideOnStart);
+        QORV_FIELD(v, anchoredPosition);
+        QORV_FIELD(v, alignToScreenSize);
+        QORV_FIELD(v, soundShow);
+        QORV_FIELD(v, soundHide);
+        QORV_FIELD(v, pageOnClose);
     }
 
     /// "[Window] " + the name of its rectangle's object ("NULL" without a rectangle); writing it

@@ -19,7 +19,7 @@ public:
 
     Engine::Ref<Engine::UI::Text> captionLabel;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("captionLabel", captionLabel); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, captionLabel); }
 
 protected:
     void OnEnabled() override;

@@ -37,9 +37,9 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("loadingProgressSlider", loadingProgressSlider);
-        v.Field("percentText", percentText);
-        v.Field("dataPrivacyBoolId", dataPrivacyBoolId, std::string("bools.privacyPolicy"));
+        QORV_FIELD(v, loadingProgressSlider);
+        QORV_FIELD(v, percentText);
+        QORV_FIELD(v, dataPrivacyBoolId);
     }
 
     /// "[WindowLoadingScreen] " + the object's name.

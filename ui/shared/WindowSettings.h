@@ -53,19 +53,19 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("soundSwitcherToggle", soundSwitcherToggle);
-        v.Field("musicSwitcherToggle", musicSwitcherToggle);
-        v.Field("vibrationSwitcherToggle", vibrationSwitcherToggle);
-        v.Field("soundSwitcherText", soundSwitcherText);
-        v.Field("musicSwitcherText", musicSwitcherText);
-        v.Field("vibrationSwitcherText", vibrationSwitcherText);
-        v.Field("rateUsButton", rateUsButton);
-        v.Field("userNickNameText", userNickNameText);
-        v.Field("appVersionText", appVersionText);
-        v.Field("userIDText", userIDText);
-        v.Field("dataUserNameStringId", dataUserNameStringId, std::string("strings.login"));
-        v.Field("dataUserIdRefId", dataUserIdRefId, std::string("strings.playerId"));
-        v.Field("rateUsId", rateUsId, std::string("bools.rateUs"));
+        QORV_FIELD(v, soundSwitcherToggle);
+        QORV_FIELD(v, musicSwitcherToggle);
+        QORV_FIELD(v, vibrationSwitcherToggle);
+        QORV_FIELD(v, soundSwitcherText);
+        QORV_FIELD(v, musicSwitcherText);
+        QORV_FIELD(v, vibrationSwitcherText);
+        QORV_FIELD(v, rateUsButton);
+        QORV_FIELD(v, userNickNameText);
+        QORV_FIELD(v, appVersionText);
+        QORV_FIELD(v, userIDText);
+        QORV_FIELD(v, dataUserNameStringId);
+        QORV_FIELD(v, dataUserIdRefId);
+        QORV_FIELD(v, rateUsId);
     }
 
     /// "[WindowSettings] " + the object's name.

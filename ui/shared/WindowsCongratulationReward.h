@@ -35,10 +35,10 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("okButton", okButton);
-        v.Field("rewardCaptionText", rewardCaptionText);
-        v.Field("rewardIcon", rewardIcon);
-        v.Field("timeCount", timeCount, 3);
+        QORV_FIELD(v, okButton);
+        QORV_FIELD(v, rewardCaptionText);
+        QORV_FIELD(v, rewardIcon);
+        QORV_FIELD(v, timeCount);
     }
 
     /// "[WindowsCongratulationReward] " + the object's name.

@@ -23,8 +23,8 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("autoButton", autoButton);
-        v.Field("cancelButton", cancelButton);
+        QORV_FIELD(v, autoButton);
+        QORV_FIELD(v, cancelButton);
     }
 
     /// The buttons for the page (see the class), then the window's after-show.
@@ -34,15 +34,10 @@ public:
     /// What the cancel button does: nothing is settled for it yet.
     void OnCancelClick() {}
 
-protected:
-    /// Takes both handlers off, then the window's clean-up.
-    void OnDestroyed() override;
-
 private:
-    void DetachHandlers();
-
-    Engine::CallbackToken autoToken = 0;
-    Engine::CallbackToken cancelToken = 0;
+    // Replaced at every show, left when the window goes.
+    Engine::Connection autoClicks;
+    Engine::Connection cancelClicks;
 };
 
 /// The weapon window: a window without fields of its own.

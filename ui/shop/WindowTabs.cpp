@@ -30,14 +30,10 @@ void WindowTabs::OnStarted() {
     tabButton.Reset(object ? object->GetComponent<Engine::UI::Button>() : nullptr);
     if (Engine::UI::Button* button = tabButton.Get()) {
         Engine::Ref<WindowTabs> self(this);
-        clickToken = button->OnClick().AddListener([self] {
+        clicks = button->OnClick().Connect([self] {
             if (WindowTabs* tab = self.Get()) tab->OnClick();
         });
     }
-}
-
-void WindowTabs::OnDestroyed() {
-    if (Engine::UI::Button* button = tabButton.Get()) button->OnClick().RemoveListener(clickToken);
 }
 
 void WindowTabs::OnClick() {

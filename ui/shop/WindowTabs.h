@@ -32,10 +32,10 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("itemType", itemType, ItemShopType::ItemEmpty);
-        v.Field("selectionColor", selectionColor, Engine::UI::Color(1.0f, 1.0f, 0.0f, 1.0f));
-        v.Field("baseColor", baseColor, Engine::UI::Color(0.0f, 0.0f, 1.0f, 1.0f));
-        v.Field("bodyImage", bodyImage);
+        QORV_FIELD(v, itemType);
+        QORV_FIELD(v, selectionColor);
+        QORV_FIELD(v, baseColor);
+        QORV_FIELD(v, bodyImage);
     }
 
     /// "[Window tabs] " + the object's name; writing it does nothing.
@@ -55,11 +55,10 @@ public:
 
 protected:
     void OnStarted() override;
-    void OnDestroyed() override;
 
 private:
     Engine::Ref<Engine::UI::Button> tabButton;
-    Engine::CallbackToken clickToken = 0;
+    Engine::Connection clicks;
 };
 
 } // namespace Qorv::UI

@@ -35,10 +35,10 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("title", title);
-        v.Field("root", root);
-        v.Field("key", key, SaveKey::Unit);
-        v.Field("skipSettings", skipSettings);
+        QORV_FIELD(v, title);
+        QORV_FIELD(v, root);
+        QORV_FIELD(v, key);
+        QORV_FIELD(v, skipSettings);
     }
 
     /// The window's reaction, then the refill on EntityUpdated.

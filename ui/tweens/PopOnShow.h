@@ -19,10 +19,10 @@ public:
     TweenMode tweenMode = TweenMode::PingPong;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("scaleFactor", scaleFactor, 0.35f);
-        v.Field("duration", duration, 0.15f);
-        v.Field("cycles", cycles, 1);
-        v.Field("tweenMode", tweenMode, TweenMode::PingPong);
+        QORV_FIELD(v, scaleFactor);
+        QORV_FIELD(v, duration);
+        QORV_FIELD(v, cycles);
+        QORV_FIELD(v, tweenMode);
     }
 
     /// The scale the pop starts from and returns to.

@@ -29,12 +29,12 @@ public:
     Engine::Callbacks<> OnEndTween;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("use", use, false);
-        v.Field("time", time, 0.05f);
-        v.Field("delay", delay, -1.0f);
-        v.Field("cycles", cycles, 1);
-        v.Field("mode", mode, TweenMode::PingPong);
-        v.Field("transform", transform);
+        QORV_FIELD(v, use);
+        QORV_FIELD(v, time);
+        QORV_FIELD(v, delay);
+        QORV_FIELD(v, cycles);
+        QORV_FIELD(v, mode);
+        QORV_FIELD(v, transform);
     }
 
     bool Use() const { return use; }

@@ -11,14 +11,14 @@ void TweenBehaviour::DeclareFields(Engine::FieldVisitor& v) {
     DeclarePointerField(v, "tweenScale", tweenScale);
     DeclarePointerField(v, "tweenPosition", tweenPosition);
     DeclarePointerField(v, "tweenColor", tweenColor);
-    v.Field("tweenOnStart", tweenOnStart, true);
+    QORV_FIELD(v, tweenOnStart);
 }
 
 template <class F>
 void TweenBehaviour::ForEachRecord(F&& f) {
-    const Slot slots[] = {{tweenScale.get(), "tweenScale", &scaleToken},
-                          {tweenPosition.get(), "tweenPosition", &positionToken},
-                          {tweenColor.get(), "tweenColor", &colorToken}};
+    const Slot slots[] = {{tweenScale.get(), "tweenScale", &scaleEnd},
+                          {tweenPosition.get(), "tweenPosition", &positionEnd},
+                          {tweenColor.get(), "tweenColor", &colorEnd}};
     for (const Slot& slot : slots)
         if (slot.record) f(slot);
 }
@@ -36,8 +36,7 @@ void TweenBehaviour::OnEnabled() {
     if (tweenOnStart) Tween();
     Engine::Ref<TweenBehaviour> self(this);
     ForEachRecord([&self](const Slot& slot) {
-        slot.record->OnEndTween.Remove(*slot.token);
-        *slot.token = slot.record->OnEndTween.Add([self] {
+        *slot.end = slot.record->OnEndTween.Connect([self] {
             if (TweenBehaviour* behaviour = self.Get()) behaviour->OnEndTweenMethod();
         });
     });
@@ -45,8 +44,7 @@ void TweenBehaviour::OnEnabled() {
 
 void TweenBehaviour::OnDisabled() {
     ForEachRecord([](const Slot& slot) {
-        slot.record->OnEndTween.Remove(*slot.token);
-        *slot.token = 0;
+        slot.end->Disconnect();
         slot.record->Stop();
     });
 }

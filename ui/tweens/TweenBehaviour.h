@@ -45,14 +45,15 @@ private:
     struct Slot {
         TweenBase* record;
         const char* name;
-        Engine::CallbackToken* token;
+        Engine::Connection* end;
     };
     template <class F>
     void ForEachRecord(F&& f);
 
-    Engine::CallbackToken scaleToken = 0;
-    Engine::CallbackToken positionToken = 0;
-    Engine::CallbackToken colorToken = 0;
+    // The ends of the records' tweens, heard while enabled.
+    Engine::Connection scaleEnd;
+    Engine::Connection positionEnd;
+    Engine::Connection colorEnd;
 };
 
 } // namespace Qorv::UI

@@ -19,9 +19,9 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         TweenBase::DeclareFields(v);
-        v.Field("startValue", startValue, Engine::UI::Color(1.0f));
-        v.Field("endValue", endValue, Engine::UI::Color(1.0f));
-        v.Field("image", image);
+        QORV_FIELD(v, startValue);
+        QORV_FIELD(v, endValue);
+        QORV_FIELD(v, image);
     }
 };
 

@@ -17,8 +17,8 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         TweenBase::DeclareFields(v);
-        v.Field("startValue", startValue, glm::vec3(1.0f));
-        v.Field("targetValue", targetValue, glm::vec3(1.1f));
+        QORV_FIELD(v, startValue);
+        QORV_FIELD(v, targetValue);
     }
 
     /// Not in use: false; otherwise starts the tween and gives true (without a target the tween

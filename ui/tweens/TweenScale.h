@@ -23,10 +23,10 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         TweenBase::DeclareFields(v);
-        v.Field("id", id, std::string());
-        v.Field("startValue", startValue, glm::vec3(1.0f));
-        v.Field("targetValue", targetValue, glm::vec3(1.1f));
-        v.Field("setOnStart", setOnStart, false);
+        QORV_FIELD(v, id);
+        QORV_FIELD(v, startValue);
+        QORV_FIELD(v, targetValue);
+        QORV_FIELD(v, setOnStart);
     }
 
     /// Not in use: false. Without a target: "Transform is null! Id Script is " + id, false.

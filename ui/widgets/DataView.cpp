@@ -33,10 +33,6 @@ std::string ShownText(const Engine::Value& value) {
 
 } // namespace
 
-DataView::~DataView() {
-    if (Engine::UI::Button* target = attached.Get()) target->OnClick().RemoveListener(clickToken);
-}
-
 void DataView::Attach() {
     Engine::UI::Button* target = button.Get();
     if (!target) {
@@ -44,8 +40,7 @@ void DataView::Attach() {
         return;
     }
     if (attached.Get() == target) return;
-    if (Engine::UI::Button* previous = attached.Get()) previous->OnClick().RemoveListener(clickToken);
-    clickToken = target->OnClick().AddListener([self = Engine::Ref<DataView>(this)] {
+    clicks = target->OnClick().Connect([self = Engine::Ref<DataView>(this)] {
         if (DataView* live = self.Get()) live->Click();
     });
     attached.Reset(target);

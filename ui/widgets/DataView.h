@@ -23,14 +23,12 @@ public:
     Engine::Ref<Engine::UI::Button> button;
 
     DataView() = default;
-    /// Stops listening to the button.
-    ~DataView() override;
     DataView(const DataView&) = delete;
     DataView& operator=(const DataView&) = delete;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("dataTexts", dataTexts);
-        v.Field("button", button);
+        QORV_FIELD(v, dataTexts);
+        QORV_FIELD(v, button);
     }
 
     /// Run when the press tween of a click ends.
@@ -48,7 +46,8 @@ private:
 
     std::function<void()> onClick;
     Engine::Ref<Engine::UI::Button> attached;
-    Engine::CallbackToken clickToken = 0;
+    // Replaced when another button is attached; left when the view goes.
+    Engine::Connection clicks;
 };
 
 } // namespace Qorv::UI

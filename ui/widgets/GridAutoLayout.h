@@ -18,7 +18,7 @@ class GridAutoLayout : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::UI::GridLayoutGroup> gridLayout;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("gridLayout", gridLayout); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, gridLayout); }
 
     /// Sets the cell size now; without a grid, or with fewer than one column, it logs an error and
     /// changes nothing.

@@ -24,9 +24,9 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("id", id, 0);
-        v.Field("button", button);
-        v.Field("text", text);
+        QORV_FIELD(v, id);
+        QORV_FIELD(v, button);
+        QORV_FIELD(v, text);
     }
 
     /// The engine button of button, or nullptr.

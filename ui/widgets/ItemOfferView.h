@@ -32,9 +32,9 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("leftIcon", leftIcon);
-        v.Field("middleText", middleText);
-        v.Field("rightIcon", rightIcon);
+        QORV_FIELD(v, leftIcon);
+        QORV_FIELD(v, middleText);
+        QORV_FIELD(v, rightIcon);
     }
 
     void Move(int) override {}

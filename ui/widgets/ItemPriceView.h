@@ -55,17 +55,17 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("id", id, 0);
-        v.Field("textRight", textRight);
-        v.Field("textLeft", textLeft);
-        v.Field("reverseTextPositions", reverseTextPositions, false);
-        v.Field("valutaIcon", valutaIcon);
-        v.Field("itemType", itemType, UIItemType::ItemPriceView);
-        v.Field("textRightBack", textRightBack);
-        v.Field("textLeftBack", textLeftBack);
-        v.Field("iconByDefault", iconByDefault, std::string());
-        v.Field("imageIconBG", imageIconBG);
-        v.Field("option", option);
+        QORV_FIELD(v, id);
+        QORV_FIELD(v, textRight);
+        QORV_FIELD(v, textLeft);
+        QORV_FIELD(v, reverseTextPositions);
+        QORV_FIELD(v, valutaIcon);
+        QORV_FIELD(v, itemType);
+        QORV_FIELD(v, textRightBack);
+        QORV_FIELD(v, textLeftBack);
+        QORV_FIELD(v, iconByDefault);
+        QORV_FIELD(v, imageIconBG);
+        QORV_FIELD(v, option);
     }
 
     /// The price last shown while it lives (a price that is not an engine object is shown but not

@@ -11,7 +11,7 @@ void ItemReferenceUniversalDrawer::OnStarted() {
     data.Reset(GetData<Qorv::Data>(referenceType, referenceId));
     Qorv::Data* record = data.Get();
     if (!record) return;
-    dataToken = record->OnChangedItem.Add([self = Engine::Ref<ItemReferenceUniversalDrawer>(this)] {
+    dataChanges = record->OnChangedItem.Connect([self = Engine::Ref<ItemReferenceUniversalDrawer>(this)] {
         if (ItemReferenceUniversalDrawer* live = self.Get()) live->Redraw();
     });
     Redraw();
@@ -25,11 +25,6 @@ void ItemReferenceUniversalDrawer::Redraw() {
             ShowPicture(*this, image, designer->Icon());
     }
     if (Engine::UI::Text* label = text.Get()) label->SetText(ExtensionMethods::Format("{0}", record->AmountValue()));
-}
-
-void ItemReferenceUniversalDrawer::OnDestroyed() {
-    if (Qorv::Data* record = data.Get()) record->OnChangedItem.Remove(dataToken);
-    dataToken = 0;
 }
 
 } // namespace Qorv::UI

@@ -31,10 +31,10 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("referenceType", referenceType, Qorv::ReferenceType::Resources);
-        v.Field("referenceId", referenceId, std::string("resources.money"));
-        v.Field("icon", icon);
-        v.Field("text", text);
+        QORV_FIELD(v, referenceType);
+        QORV_FIELD(v, referenceId);
+        QORV_FIELD(v, icon);
+        QORV_FIELD(v, text);
     }
 
     /// The record shown, or nullptr.
@@ -45,12 +45,10 @@ public:
 protected:
     /// Finds the record, follows it and draws it once.
     void OnStarted() override;
-    /// Stops following the record.
-    void OnDestroyed() override;
 
 private:
     Engine::Ref<Qorv::Data> data;
-    Engine::CallbackToken dataToken = 0;
+    Engine::Connection dataChanges;
 };
 
 } // namespace Qorv::UI

@@ -22,7 +22,7 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("page", page, Qorv::Page::None);
+        QORV_FIELD(v, page);
     }
 
     /// Always "Panel Main"; writing it changes nothing.

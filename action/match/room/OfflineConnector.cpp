@@ -14,13 +14,13 @@
 namespace Qorv {
 
 void OfflineConnector::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("maxPlayers", maxPlayers, 16);
-    v.Field("teams", teams, 2);
-    v.Field("playerTeam", playerTeam, 0);
-    v.Field("unitId", unitId, 0);
-    v.Field("botUnitId", botUnitId, 0);
-    v.Field("nickName", nickName, std::string("Player"));
-    v.Field("checkDistance", checkDistance, 2.0f);
+    QORV_FIELD(v, maxPlayers);
+    QORV_FIELD(v, teams);
+    QORV_FIELD(v, playerTeam);
+    QORV_FIELD(v, unitId);
+    QORV_FIELD(v, botUnitId);
+    QORV_FIELD(v, nickName);
+    QORV_FIELD(v, checkDistance);
 }
 
 void OfflineConnector::OnStarted() { CreateRoom(); }

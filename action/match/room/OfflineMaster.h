@@ -25,7 +25,7 @@ class OfflineMaster : public StaticBehaviour, public IMaster {
 public:
     bool teamDamage = false;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("teamDamage", teamDamage, false); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, teamDamage); }
 
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::Master; }
     void Reaction(Qorv::Message message, const MessageParameters& parameters) override;

@@ -14,7 +14,7 @@ class OfflinePlayerData : public StaticBehaviour, public IPlayerData {
 public:
     int weapon = 0;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("weapon", weapon, 0); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, weapon); }
 
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::PlayerData; }
     int ID() const override { return id; }

@@ -15,7 +15,7 @@ class OfflineTeamManager : public StaticBehaviour, public ITeamManager {
 public:
     std::vector<Engine::UI::Color> colors{{1.0f, 0.25f, 0.2f, 1.0f}, {0.2f, 0.45f, 1.0f, 1.0f}};
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("colors", colors); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, colors); }
 
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::TeamManager; }
     Engine::UI::Color GetColor(int team) const override;

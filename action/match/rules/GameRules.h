@@ -20,8 +20,8 @@ public:
     TeamDeathmatchProcessor teamDeathmatchProcessor;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("rules", rules, Qorv::Rules::TeamDeathmatch);
-        v.Field("teamDeathmatchProcessor", teamDeathmatchProcessor);
+        QORV_FIELD(v, rules);
+        QORV_FIELD(v, teamDeathmatchProcessor);
     }
 
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::GameRules; }

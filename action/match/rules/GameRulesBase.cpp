@@ -34,10 +34,10 @@ void ToUI(Qorv::Message message, const MessageParameters& parameters) {
 } // namespace
 
 void GameRulesBase::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("waitTime", waitTime, 60);
-    v.Field("gameTime", gameTime, 60);
-    v.Field("minPlayers", minPlayers, 2);
-    v.Field("maxPlayers", maxPlayers, 6);
+    QORV_FIELD(v, waitTime);
+    QORV_FIELD(v, gameTime);
+    QORV_FIELD(v, minPlayers);
+    QORV_FIELD(v, maxPlayers);
 }
 
 void GameRulesBase::Start() { ExtensionsBase::AddSubscriber(StaticType::NetEventsDispatcher, this); }

@@ -26,21 +26,21 @@ T* Service(StaticType type) {
 } // namespace
 
 void ShopEntity::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("isAvailable", isAvailable, true);
-    v.Field("title", title);
-    v.Field("description", description);
-    v.Field("id", id, 0);
-    v.Field("level", level, -1);
-    v.Field("icon", icon);
-    v.Field("itemType", itemType, UIItemType::ItemShop);
-    v.Field("hangarTemplate", hangarTemplate);
-    v.Field("battleTemplate", battleTemplate);
-    v.Field("settings", settings);
-    v.Field("itemShopType", itemShopType, Qorv::ItemShopType::ItemEmpty);
-    v.Field("cost", cost);
-    v.Field("defaultState", defaultState, ItemShopState::Locked);
-    v.Field("group", group, 1);
-    v.Field("slot", slot, 6);
+    QORV_FIELD(v, isAvailable);
+    QORV_FIELD(v, title);
+    QORV_FIELD(v, description);
+    QORV_FIELD(v, id);
+    QORV_FIELD(v, level);
+    QORV_FIELD(v, icon);
+    QORV_FIELD(v, itemType);
+    QORV_FIELD(v, hangarTemplate);
+    QORV_FIELD(v, battleTemplate);
+    QORV_FIELD(v, settings);
+    QORV_FIELD(v, itemShopType);
+    QORV_FIELD(v, cost);
+    QORV_FIELD(v, defaultState);
+    QORV_FIELD(v, group);
+    QORV_FIELD(v, slot);
 }
 
 void ShopEntity::Load() const {

@@ -42,10 +42,10 @@ int UnitLayers() {
 } // namespace
 
 void RespawnController::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("step", step, 10.0f);
-    v.Field("startCorner", startCorner);
-    v.Field("endCorner", endCorner);
-    v.Field("spawnsRoot", spawnsRoot);
+    QORV_FIELD(v, step);
+    QORV_FIELD(v, startCorner);
+    QORV_FIELD(v, endCorner);
+    QORV_FIELD(v, spawnsRoot);
 }
 
 // The points belong to the scene: the service goes with it.

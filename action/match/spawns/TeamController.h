@@ -17,7 +17,7 @@ class TeamController : public SceneBehaviourBase {
 public:
     int team = 0;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("team", team, 0); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, team); }
 
     void SetTeam(int value);
     int Team() const { return team; }

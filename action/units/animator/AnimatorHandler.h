@@ -56,10 +56,10 @@ public:
     const Engine::RaycastHit& JumpHit() const { return jumpHit; }
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("jumpMask", jumpMask);
-        v.Field("jumpForce", jumpForce, 250.0f);
-        v.Field("jumpMode", jumpMode, Engine::ForceMode::Impulse);
-        v.Field("jumpHeight", jumpHeight, 1.5f);
+        QORV_FIELD(v, jumpMask);
+        QORV_FIELD(v, jumpForce);
+        QORV_FIELD(v, jumpMode);
+        QORV_FIELD(v, jumpHeight);
     }
 
     /// Designer fields. An empty jumpMask becomes the layers "Default" and "Terrain" at start.

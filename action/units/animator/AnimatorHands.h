@@ -30,9 +30,9 @@ public:
     bool OnAnimationEvent(const Engine::AnimationEvent& animationEvent) override;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("animator", animator);
-        v.Field("idleDelay", idleDelay, 0.5f);
-        v.Field("deactivationDelay", deactivationDelay, 0.5f);
+        QORV_FIELD(v, animator);
+        QORV_FIELD(v, idleDelay);
+        QORV_FIELD(v, deactivationDelay);
     }
 
     /// Designer fields.

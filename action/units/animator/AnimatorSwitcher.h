@@ -35,8 +35,8 @@ public:
     Engine::Animator* StateMachine() const { return animator.Get(); }
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("message", message, Qorv::Message::None);
-        v.Field("weaponParameter", weaponParameter, std::string("WeaponClass"));
+        QORV_FIELD(v, message);
+        QORV_FIELD(v, weaponParameter);
     }
 
     /// Designer fields.

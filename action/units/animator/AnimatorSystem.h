@@ -40,8 +40,8 @@ public:
     Engine::SceneObject* Root() const { return root.Get(); }
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("root", root);
-        v.Field("angularSpd", angularSpd, 2.0f);
+        QORV_FIELD(v, root);
+        QORV_FIELD(v, angularSpd);
     }
 
     /// Designer fields.

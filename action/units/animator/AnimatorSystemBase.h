@@ -96,12 +96,12 @@ public:
     bool OnAnimationEvent(const Engine::AnimationEvent& animationEvent) override;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("animator", animator);
-        v.Field("animation", animation);
-        v.Field("root", root);
-        v.Field("aimingPoint", aimingPoint);
-        v.Field("angularSpd", angularSpd, 2.0f);
-        v.Field("logicType", logicType, AnimatorLogicType::RifleAnimsetPro);
+        QORV_FIELD(v, animator);
+        QORV_FIELD(v, animation);
+        QORV_FIELD(v, root);
+        QORV_FIELD(v, aimingPoint);
+        QORV_FIELD(v, angularSpd);
+        QORV_FIELD(v, logicType);
     }
 
     /// Designer fields.

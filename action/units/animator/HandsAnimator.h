@@ -59,12 +59,12 @@ public:
     IWeaponModel* WeaponModel() const { return weaponModel.Get(); }
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("animator", animator);
-        v.Field("model", model);
-        v.Field("cagePoint", cagePoint);
-        v.Field("boltPoint", boltPoint);
-        v.Field("rightPoint", rightPoint);
-        v.Field("leftPoint", leftPoint);
+        QORV_FIELD(v, animator);
+        QORV_FIELD(v, model);
+        QORV_FIELD(v, cagePoint);
+        QORV_FIELD(v, boltPoint);
+        QORV_FIELD(v, rightPoint);
+        QORV_FIELD(v, leftPoint);
     }
 
     /// Designer fields: the hands' state machine, the transform that carries the hands model and

@@ -30,7 +30,7 @@ public:
     /// Runs the step the event names; false for any other function.
     bool OnAnimationEvent(const Engine::AnimationEvent& animationEvent) override;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("handsAnimator", handsAnimator); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, handsAnimator); }
 
     /// Designer field.
     Engine::Ref<HandsAnimator> handsAnimator;

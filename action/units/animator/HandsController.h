@@ -17,8 +17,8 @@ public:
     Engine::SceneObject* Hands() const { return hands.Get(); }
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("point", point);
-        v.Field("path", path, std::string("Models/Hands/HandsMilitary"));
+        QORV_FIELD(v, point);
+        QORV_FIELD(v, path);
     }
 
     /// Designer fields: where the hands go (nullptr: a root of the world) and the template.

@@ -26,9 +26,9 @@ constexpr int NoWeapon = 0;
 } // namespace
 
 void AIDispacther::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("timeToInstantiation", timeToInstantiation, 10);
-    v.Field("maxBots", maxBots, 9);
-    v.Field("instantiationDelay", instantiationDelay, 10);
+    QORV_FIELD(v, timeToInstantiation);
+    QORV_FIELD(v, maxBots);
+    QORV_FIELD(v, instantiationDelay);
 }
 
 std::string AIDispacther::Description() const {

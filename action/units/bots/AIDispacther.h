@@ -117,7 +117,7 @@ public:
 
     int count = 5;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("count", count, 5); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, count); }
 
     /// Adds the component to the object.
     static AIAutoSpawner* Create(Engine::SceneObject* object);

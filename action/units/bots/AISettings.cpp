@@ -19,8 +19,8 @@ IWays* WaysService() {
 } // namespace
 
 void AISettings::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("wayIndex", wayIndex, -1);
-    v.Field("target", target);
+    QORV_FIELD(v, wayIndex);
+    QORV_FIELD(v, target);
 }
 
 Qorv::BOTS::AI* AISettings::AI() {

@@ -31,8 +31,8 @@ public:
     Engine::Ref<Engine::Camera> mainCamera;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("transform", transform);
-        v.Field("mainCamera", mainCamera);
+        QORV_FIELD(v, transform);
+        QORV_FIELD(v, mainCamera);
     }
 
     /// "[CameraBehavior] " + the object's name.

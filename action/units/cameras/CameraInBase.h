@@ -40,14 +40,14 @@ public:
     bool chase = false;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("enablePages", enablePages);
-        v.Field("senders", senders);
-        v.Field("rotationSpeed", rotationSpeed, 3.0f);
-        v.Field("zoomSpeed", zoomSpeed, 3.0f);
-        v.Field("zoom", zoom);
-        v.Field("mainCamera", mainCamera, true);
-        v.Field("rotationSpeedSave", rotationSpeedSave, 6.0f);
-        v.Field("chase", chase, false);
+        QORV_FIELD(v, enablePages);
+        QORV_FIELD(v, senders);
+        QORV_FIELD(v, rotationSpeed);
+        QORV_FIELD(v, zoomSpeed);
+        QORV_FIELD(v, zoom);
+        QORV_FIELD(v, mainCamera);
+        QORV_FIELD(v, rotationSpeedSave);
+        QORV_FIELD(v, chase);
     }
 
     /// "[CameraInBase] " + the object's name.

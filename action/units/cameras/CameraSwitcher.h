@@ -33,8 +33,8 @@ public:
     int32_t cullingMask = 0;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("slotsTag", slotsTag, std::string("CameraSlot"));
-        v.Field("cullingMask", cullingMask, 0);
+        QORV_FIELD(v, slotsTag);
+        QORV_FIELD(v, cullingMask);
     }
 
     /// "[CameraSwitcher] " + the object's name.

@@ -24,7 +24,7 @@ public:
     std::vector<Engine::Ref<Engine::Renderer>> renderers;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("renderers", renderers);
+        QORV_FIELD(v, renderers);
         v.Field("textures", texturePaths);
     }
 

@@ -16,7 +16,7 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         CameraBehaviour::DeclareFields(v);
-        v.Field("sensitive", sensitive, glm::vec2(10.0f, 5.0f));
+        QORV_FIELD(v, sensitive);
     }
 
     void Reaction(Qorv::Message message, const MessageParameters& parameters) override;

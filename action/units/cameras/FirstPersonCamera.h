@@ -58,17 +58,17 @@ public:
     AutoAimer autoAimer;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("sencitivityNormal", sencitivityNormal, glm::vec2(100.0f, 50.0f));
-        v.Field("sencitivityZoom", sencitivityZoom, glm::vec2(10.0f, 5.0f));
-        v.Field("camera", camera);
-        v.Field("rotationObject", rotationObject);
-        v.Field("normalPosition", normalPosition);
-        v.Field("crouchPosition", crouchPosition);
-        v.Field("deathPosition", deathPosition);
-        v.Field("cameraTransform", cameraTransform);
-        v.Field("mask", mask, 0);
-        v.Field("handsCamera", handsCamera);
-        v.Field("autoAimer", autoAimer);
+        QORV_FIELD(v, sencitivityNormal);
+        QORV_FIELD(v, sencitivityZoom);
+        QORV_FIELD(v, camera);
+        QORV_FIELD(v, rotationObject);
+        QORV_FIELD(v, normalPosition);
+        QORV_FIELD(v, crouchPosition);
+        QORV_FIELD(v, deathPosition);
+        QORV_FIELD(v, cameraTransform);
+        QORV_FIELD(v, mask);
+        QORV_FIELD(v, handsCamera);
+        QORV_FIELD(v, autoAimer);
     }
 
     /// "[FirstPersonCamera] " + the object's name.

@@ -56,18 +56,18 @@ public:
     bool swipeRotate = true;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("movementSpeed", movementSpeed, 50.0f);
-        v.Field("zoomSpeed", zoomSpeed, 50.0f);
-        v.Field("zoomConstraints", zoomConstraints);
-        v.Field("upSpeed", upSpeed, 10.0f);
-        v.Field("rotationSpeed", rotationSpeed, 10.0f);
-        v.Field("swipeSpeed", swipeSpeed, 10.0f);
-        v.Field("swipeConstraints", swipeConstraints);
-        v.Field("swipeTransform", swipeTransform);
-        v.Field("cast", cast, 250.0f);
-        v.Field("mask", mask, 0);
-        v.Field("camera", camera);
-        v.Field("swipeRotate", swipeRotate, true);
+        QORV_FIELD(v, movementSpeed);
+        QORV_FIELD(v, zoomSpeed);
+        QORV_FIELD(v, zoomConstraints);
+        QORV_FIELD(v, upSpeed);
+        QORV_FIELD(v, rotationSpeed);
+        QORV_FIELD(v, swipeSpeed);
+        QORV_FIELD(v, swipeConstraints);
+        QORV_FIELD(v, swipeTransform);
+        QORV_FIELD(v, cast);
+        QORV_FIELD(v, mask);
+        QORV_FIELD(v, camera);
+        QORV_FIELD(v, swipeRotate);
     }
 
     /// As set, or "[FixedCamera] " + the object's name.

@@ -38,13 +38,13 @@ public:
     Engine::Ref<Engine::SceneObject> target;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("xJoint", xJoint);
-        v.Field("yJoint", yJoint);
-        v.Field("camera", camera);
-        v.Field("transform", transform);
-        v.Field("cameraTransform", cameraTransform);
-        v.Field("mask", mask, 0);
-        v.Field("target", target);
+        QORV_FIELD(v, xJoint);
+        QORV_FIELD(v, yJoint);
+        QORV_FIELD(v, camera);
+        QORV_FIELD(v, transform);
+        QORV_FIELD(v, cameraTransform);
+        QORV_FIELD(v, mask);
+        QORV_FIELD(v, target);
     }
 
     /// "[ThirdPersonCamera] " + the object's name.

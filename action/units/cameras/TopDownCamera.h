@@ -56,19 +56,19 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         CameraBehaviour::DeclareFields(v);
-        v.Field("speed", speed, 10.0f);
-        v.Field("rotationSpeed", rotationSpeed, 50.0f);
-        v.Field("target", target);
-        v.Field("offset", offset, 2.5f);
-        v.Field("zoomConstraints", zoomConstraints);
-        v.Field("zoomOrtographic", zoomOrtographic);
-        v.Field("defaultMode", defaultMode, CameraMode::Ortographic45);
-        v.Field("mainCullingMask", mainCullingMask, -1);
-        v.Field("shopCullingMask", shopCullingMask, -1);
-        v.Field("shopZoom", shopZoom, -0.34f);
-        v.Field("effectsZoom", effectsZoom, -0.34f);
-        v.Field("shopY", shopY, -1.3f);
-        v.Field("randomY", randomY);
+        QORV_FIELD(v, speed);
+        QORV_FIELD(v, rotationSpeed);
+        QORV_FIELD(v, target);
+        QORV_FIELD(v, offset);
+        QORV_FIELD(v, zoomConstraints);
+        QORV_FIELD(v, zoomOrtographic);
+        QORV_FIELD(v, defaultMode);
+        QORV_FIELD(v, mainCullingMask);
+        QORV_FIELD(v, shopCullingMask);
+        QORV_FIELD(v, shopZoom);
+        QORV_FIELD(v, effectsZoom);
+        QORV_FIELD(v, shopY);
+        QORV_FIELD(v, randomY);
     }
 
     /// A null target stops the following.

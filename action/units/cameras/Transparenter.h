@@ -28,8 +28,8 @@ public:
     Engine::Ref<Engine::SceneObject> origin;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("mask", mask, 0);
-        v.Field("origin", origin);
+        QORV_FIELD(v, mask);
+        QORV_FIELD(v, origin);
         v.Field("transparentMaterial", transparentPath);
         v.Field("normalMaterial", normalPath);
     }

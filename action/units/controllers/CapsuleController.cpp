@@ -9,11 +9,11 @@
 namespace Qorv {
 
 void CapsuleController::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("normalHeight", normalHeight, 1.8f);
-    v.Field("crouchHeight", crouchHeight, 0.9f);
-    v.Field("normalCenterY", normalCenterY, 0.9f);
-    v.Field("crouchCenterY", crouchCenterY, 0.45f);
-    v.Field("collider", collider);
+    QORV_FIELD(v, normalHeight);
+    QORV_FIELD(v, crouchHeight);
+    QORV_FIELD(v, normalCenterY);
+    QORV_FIELD(v, crouchCenterY);
+    QORV_FIELD(v, collider);
 }
 
 std::string CapsuleController::Description() const {

@@ -20,9 +20,9 @@ namespace Qorv {
 
 void FPController::DeclareFields(Engine::FieldVisitor& v) {
     PController::DeclareFields(v);
-    v.Field("jump", jump, 100.0f);
-    v.Field("character", character);
-    v.Field("direction", direction);
+    QORV_FIELD(v, jump);
+    QORV_FIELD(v, character);
+    QORV_FIELD(v, direction);
 }
 
 void FPController::OnCreated() {

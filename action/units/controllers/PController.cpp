@@ -34,10 +34,10 @@ PController::PController() : speed(std::make_shared<Clamper>(0.0f, 0.0f, 0.0f)) 
 PController::~PController() = default;
 
 void PController::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("controlType", controlType, ControlType::Absolute);
-    v.Field("rigidbody", rigidbody);
+    QORV_FIELD(v, controlType);
+    QORV_FIELD(v, rigidbody);
     v.Field("interactive", interactiveObject);
-    v.Field("findNear", findNear, false);
+    QORV_FIELD(v, findNear);
 }
 
 float PController::Speed() const { return speed->current; }

@@ -4,10 +4,10 @@ namespace Qorv {
 
 void TopDownCar::DeclareFields(Engine::FieldVisitor& v) {
     PController::DeclareFields(v);
-    v.Field("tank", tank, false);
-    v.Field("gravityMask", gravityMask, 0);
-    v.Field("steerWheels", steerWheels);
-    v.Field("anglesRotation", anglesRotation);
+    QORV_FIELD(v, tank);
+    QORV_FIELD(v, gravityMask);
+    QORV_FIELD(v, steerWheels);
+    QORV_FIELD(v, anglesRotation);
 }
 
 void TopDownCar::Init(bool value) {

@@ -26,8 +26,8 @@ constexpr float SlowedAnimationSpeed = 0.4f;
 
 void TopDownPController::DeclareFields(Engine::FieldVisitor& v) {
     PController::DeclareFields(v);
-    v.Field("direction", direction);
-    v.Field("interpolator", interpolator);
+    QORV_FIELD(v, direction);
+    QORV_FIELD(v, interpolator);
 }
 
 Engine::SceneObject* TopDownPController::Model() {

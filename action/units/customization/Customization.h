@@ -14,10 +14,10 @@ namespace Qorv {
 class Customization : public SceneBehaviourBase {
 public:
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("skin", skin);
-        v.Field("materialVariants", materialVariants, 10);
-        v.Field("meshesPath", meshesPath, std::string("Custom/Meshes/"));
-        v.Field("materialsPath", materialsPath, std::string("Custom/Materials/"));
+        QORV_FIELD(v, skin);
+        QORV_FIELD(v, materialVariants);
+        QORV_FIELD(v, meshesPath);
+        QORV_FIELD(v, materialsPath);
     }
 
     /// Designer fields.

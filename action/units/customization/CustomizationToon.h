@@ -56,8 +56,8 @@ public:
     bool IsMine() const { return isMine; }
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("root", root);
-        v.Field("customizationParameters", customizationParameters);
+        QORV_FIELD(v, root);
+        QORV_FIELD(v, customizationParameters);
     }
 
     /// Designer fields: the parent of the alternatives (the own object when unset) and the slot

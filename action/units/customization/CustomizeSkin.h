@@ -23,10 +23,10 @@ struct CustomizeSkin {
     void Apply(int material, const std::string& meshesPath, const std::string& materialsPath);
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("resourceMesh", resourceMesh, std::string("head"));
-        v.Field("resourceMaterial", resourceMaterial, std::string("head"));
-        v.Field("skin", skin);
-        v.Field("meshVariants", meshVariants, 0);
+        QORV_FIELD(v, resourceMesh);
+        QORV_FIELD(v, resourceMaterial);
+        QORV_FIELD(v, skin);
+        QORV_FIELD(v, meshVariants);
     }
 };
 

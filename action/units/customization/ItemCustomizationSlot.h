@@ -30,10 +30,10 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("id", id, 0);
-        v.Field("currentItem", currentItem);
-        v.Field("nextButton", nextButton);
-        v.Field("previousButton", previousButton);
+        QORV_FIELD(v, id);
+        QORV_FIELD(v, currentItem);
+        QORV_FIELD(v, nextButton);
+        QORV_FIELD(v, previousButton);
     }
 
     /// Designer fields.

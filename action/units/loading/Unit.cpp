@@ -6,8 +6,8 @@ void Unit::DeclareFields(Engine::FieldVisitor& v) {
     DeclareNameFields(v);
     DeclareLookFields(v);
     v.Field("settings", *settings);
-    v.Field("cost", cost);
-    v.Field("state", state, ItemShopState::Locked);
+    QORV_FIELD(v, cost);
+    QORV_FIELD(v, state);
 }
 
 } // namespace Qorv

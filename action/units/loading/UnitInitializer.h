@@ -19,8 +19,8 @@ public:
     bool isAI = false;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("controllerType", type, ControllerType::Human);
-        v.Field("isAI", isAI, false);
+        v.Field("controllerType", type);
+        QORV_FIELD(v, isAI);
     }
 
     void Init();

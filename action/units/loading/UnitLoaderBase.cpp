@@ -29,10 +29,10 @@ UnitLoaderBase::UnitLoaderBase() : StaticService(SubscriberList::Walk::Snapshot,
 
 void UnitLoaderBase::DeclareFields(Engine::FieldVisitor& v) {
     SceneObjectsLoader::DeclareFields(v);
-    v.Field("baseController", baseController, std::string());
-    v.Field("unitPointBase", unitPointBase);
-    v.Field("cameraPrefab", cameraPrefab, std::string());
-    v.Field("bodyMaterial", bodyMaterial);
+    QORV_FIELD(v, baseController);
+    QORV_FIELD(v, unitPointBase);
+    QORV_FIELD(v, cameraPrefab);
+    QORV_FIELD(v, bodyMaterial);
 }
 
 std::string UnitLoaderBase::Description() const { return SceneObjectsLoader::Description(); }

@@ -31,8 +31,8 @@ public:
     float obstructionRadius = 2.0f;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("respawnTime", respawnTime);
-        v.Field("obstructionRadius", obstructionRadius, 2.0f);
+        QORV_FIELD(v, respawnTime);
+        QORV_FIELD(v, obstructionRadius);
     }
 
     // IRespawner

@@ -25,9 +25,9 @@ namespace Qorv {
 
 void UnitsLoader::DeclareFields(Engine::FieldVisitor& v) {
     UnitLoaderBase::DeclareFields(v);
-    v.Field("battleController", battleController, std::string());
-    v.Field("headMaterial", headMaterial);
-    v.Field("defaultWeapon", defaultWeapon, std::string("Weapon_DesertEagle_Name"));
+    QORV_FIELD(v, battleController);
+    QORV_FIELD(v, headMaterial);
+    QORV_FIELD(v, defaultWeapon);
 }
 
 void UnitsLoader::OnInstantiated(Engine::SceneObject* unit, bool isMine) {

@@ -37,10 +37,10 @@ public:
     Engine::Animator* StateMachine() const { return animator.Get(); }
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("animator", animator);
-        v.Field("ikActive", ikActive, false);
+        QORV_FIELD(v, animator);
+        QORV_FIELD(v, ikActive);
         // "type" names the component in a file entry.
-        v.Field("ikType", type, IKType::ThirdPerson);
+        v.Field("ikType", type);
     }
 
     /// Designer fields: the animator (the own one when unset), whether the goals are followed, and

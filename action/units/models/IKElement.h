@@ -25,11 +25,11 @@ public:
     void Enable(Engine::Animator* animator, bool value) override;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("name", name, std::string());
-        v.Field("goal", goal, 3);
-        v.Field("targetPosition", targetPosition);
-        v.Field("active", active, true);
-        v.Field("type", type, IKType::ThirdPerson);
+        QORV_FIELD(v, name);
+        QORV_FIELD(v, goal);
+        QORV_FIELD(v, targetPosition);
+        QORV_FIELD(v, active);
+        QORV_FIELD(v, type);
     }
 
     std::string name;

@@ -33,9 +33,9 @@ public:
     void DeclareFields(Engine::FieldVisitor& v) {
         ModelPoint::DeclareFields(v);
         // "type" names the component in a file entry.
-        v.Field("customizeType", type, Qorv::CustomizeType::None);
-        v.Field("rootBone", rootBone);
-        v.Field("skin", skin);
+        v.Field("customizeType", type);
+        QORV_FIELD(v, rootBone);
+        QORV_FIELD(v, skin);
     }
 
     /// Designer fields.

@@ -28,7 +28,7 @@ public:
     /// Each renderer's own material instance, gathered at first use.
     std::map<Engine::Renderer*, std::shared_ptr<Engine::Material>> MaterialsDict();
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("ignoreTag", ignoreTag, std::string("IgnoreMaterials")); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, ignoreTag); }
 
     /// Designer field.
     std::string ignoreTag = "IgnoreMaterials";

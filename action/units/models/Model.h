@@ -48,12 +48,12 @@ public:
     const ModelPointSettings* PointSettings(ModelPointType pointType) const;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("id", id, -1);
-        v.Field("settings", settings);
-        v.Field("parentPosition", parentPosition, glm::vec3(-0.13f, 0.0f, 0.0f));
-        v.Field("parentEulerAngles", parentEulerAngles, glm::vec3(0.0f));
-        v.Field("ikElements", ikElements);
-        v.Field("controller", controller, std::string());
+        QORV_FIELD(v, id);
+        QORV_FIELD(v, settings);
+        QORV_FIELD(v, parentPosition);
+        QORV_FIELD(v, parentEulerAngles);
+        QORV_FIELD(v, ikElements);
+        QORV_FIELD(v, controller);
     }
 
     /// Designer fields.

@@ -20,8 +20,8 @@ public:
     void DeclareFields(Engine::FieldVisitor& v) {
         Model::DeclareFields(v);
         // "type" names the component in a file entry.
-        v.Field("customizeType", type, Qorv::CustomizeType::None);
-        v.Field("skin", skin);
+        v.Field("customizeType", type);
+        QORV_FIELD(v, skin);
     }
 
     /// Designer fields.

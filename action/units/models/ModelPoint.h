@@ -26,7 +26,7 @@ public:
     /// "<name> path: <path> - not found!" and leaves the current model as it is.
     virtual IModel* InstantiateModel(IPrefabEntity* prefabEntity);
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("pointType", pointType, ModelPointType::ThirdPerson); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, pointType); }
 
     /// Designer field.
     ModelPointType pointType = ModelPointType::ThirdPerson;

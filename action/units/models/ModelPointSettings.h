@@ -17,10 +17,10 @@ struct ModelPointSettings {
     glm::vec3 localEuler{0.0f};
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("name", name, std::string("ThirdPerson"));
-        v.Field("type", type, ModelPointType::ThirdPerson);
-        v.Field("localPosition", localPosition, glm::vec3(0.0f));
-        v.Field("localEuler", localEuler, glm::vec3(0.0f));
+        QORV_FIELD(v, name);
+        QORV_FIELD(v, type);
+        QORV_FIELD(v, localPosition);
+        QORV_FIELD(v, localEuler);
     }
 };
 

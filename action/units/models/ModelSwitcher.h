@@ -56,9 +56,9 @@ public:
     std::vector<Model*> Models() const;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("modelsPath", modelsPath, std::string("Models/Units/"));
-        v.Field("message", message, Qorv::Message::None);
-        v.Field("root", root);
+        QORV_FIELD(v, modelsPath);
+        QORV_FIELD(v, message);
+        QORV_FIELD(v, root);
     }
 
     /// Designer fields: the template folder, the message that changes the model, and the parent of

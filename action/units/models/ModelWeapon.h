@@ -17,8 +17,8 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Model::DeclareFields(v);
-        v.Field("weaponClass", weaponClass, Qorv::WeaponClass::None);
-        v.Field("modulesController", modulesController);
+        QORV_FIELD(v, weaponClass);
+        QORV_FIELD(v, modulesController);
     }
 
     /// Designer fields.

@@ -21,12 +21,12 @@ public:
     void PutIntoPoint(Engine::SceneObject* target) override;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("name", name, std::string());
-        v.Field("slot", slot, ModuleSlot::None);
-        v.Field("point", point);
-        v.Field("currentTransform", currentTransform);
-        v.Field("movePointToModule", movePointToModule, true);
-        v.Field("handPointPattern", handPointPattern);
+        QORV_FIELD(v, name);
+        QORV_FIELD(v, slot);
+        QORV_FIELD(v, point);
+        QORV_FIELD(v, currentTransform);
+        QORV_FIELD(v, movePointToModule);
+        QORV_FIELD(v, handPointPattern);
     }
 
     std::string name;

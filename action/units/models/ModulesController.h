@@ -17,7 +17,7 @@ public:
     /// The module of the slot, or nullptr.
     IModule* GetModule(ModuleSlot slot) override;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("modules", modules); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, modules); }
 
     std::vector<Module> modules;
 

@@ -19,9 +19,9 @@ struct NavigationMaskSettings {
     std::vector<std::string> mask;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("name", name);
-        v.Field("team", team);
-        v.Field("mask", mask);
+        QORV_FIELD(v, name);
+        QORV_FIELD(v, team);
+        QORV_FIELD(v, mask);
     }
 };
 
@@ -34,7 +34,7 @@ class NavigationSystemNavMesh : public StaticBehaviour, public virtual INavigati
 public:
     std::vector<NavigationMaskSettings> settings;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("settings", settings); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, settings); }
 
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::Navigation; }
 

@@ -26,8 +26,8 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         AimingSystemBase::DeclareFields(v);
-        v.Field("controller", controller);
-        v.Field("weaponBehavior", weaponBehavior);
+        QORV_FIELD(v, controller);
+        QORV_FIELD(v, weaponBehavior);
     }
 
     /// The body becomes the reference and the system's own object the part that turns.

@@ -25,10 +25,10 @@ public:
     float speed = 10.0f;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("obj", obj);
-        v.Field("baseTransform", baseTransform);
-        v.Field("axis", axis, glm::vec3(0.0f, 1.0f, 0.0f));
-        v.Field("speed", speed, 10.0f);
+        QORV_FIELD(v, obj);
+        QORV_FIELD(v, baseTransform);
+        QORV_FIELD(v, axis);
+        QORV_FIELD(v, speed);
     }
 
     /// "[AimingSystemBase]" + the object's name.

@@ -19,9 +19,9 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         AimingSystemBase::DeclareFields(v);
-        v.Field("xAxis", xAxis, Axis::Horizontal);
-        v.Field("yAxis", yAxis, Axis::Vertical);
-        v.Field("axisInput", axisInput, glm::vec3(0.0f));
+        QORV_FIELD(v, xAxis);
+        QORV_FIELD(v, yAxis);
+        QORV_FIELD(v, axisInput);
     }
 
     void Reaction(Qorv::Message message, const MessageParameters& parameters) override;

@@ -7,8 +7,7 @@
 namespace Qorv {
 
 void AimingTarget::Send() {
-    // A copy: the callback may replace itself.
-    if (std::function<void()> callback = onDestroyEvent) callback();
+    onDestroyEvent.Invoke();
 }
 
 void AimingTarget::OnStarted() {

@@ -3,7 +3,6 @@
 #include "action/weapons/contracts/IAimingTarget.h"
 #include "core/components/SceneBehaviourBase.h"
 
-#include <functional>
 
 namespace Qorv {
 
@@ -13,11 +12,10 @@ namespace Qorv {
 /// dies, so a lock on it ends.
 class AimingTarget : public SceneBehaviourBase, public IAimingTarget {
 public:
-    std::function<void()> OnDestroyEvent() const override { return onDestroyEvent; }
-    void SetOnDestroyEvent(std::function<void()> value) override { onDestroyEvent = std::move(value); }
+    Engine::Callbacks<>& OnDestroyEvent() override { return onDestroyEvent; }
     /// Its own object once started; nullptr before.
     Engine::SceneObject* Transform() const override { return transform.Get(); }
-    /// Calls OnDestroyEvent when set.
+    /// Calls the handlers of OnDestroyEvent.
     void Send() override;
 
 protected:
@@ -25,7 +23,7 @@ protected:
     void OnDestroyed() override;
 
 private:
-    std::function<void()> onDestroyEvent;
+    Engine::Callbacks<> onDestroyEvent;
     Engine::Ref<Engine::SceneObject> transform;
 };
 

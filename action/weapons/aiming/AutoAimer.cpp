@@ -7,13 +7,6 @@
 
 namespace Qorv {
 
-AutoAimer::AutoAimer() : self(std::make_shared<AutoAimer*>(this)) {}
-
-AutoAimer::~AutoAimer() {
-    *self = nullptr;
-    if (IAimingTarget* locked = target.Get()) locked->SetOnDestroyEvent(previousOnDestroy);
-}
-
 void AutoAimer::Init(Engine::SceneObject* rootObject, Engine::SceneObject* cameraObject) {
     root.Reset(rootObject);
     camera.Reset(cameraObject);
@@ -84,20 +77,15 @@ glm::vec2 AutoAimer::Step(float recoil) {
 }
 
 void AutoAimer::SetTarget(IAimingTarget* value) {
-    if (IAimingTarget* old = target.Get()) old->SetOnDestroyEvent(previousOnDestroy);
-    previousOnDestroy = nullptr;
+    targetGone.Disconnect();
     target.Reset(value);
     // A target that is not an engine object cannot be watched and is not locked.
     IAimingTarget* locked = target.Get();
     active = locked != nullptr;
     if (!locked) return;
-    previousOnDestroy = locked->OnDestroyEvent();
-    std::weak_ptr<AutoAimer*> watch = self;
-    std::function<void()> before = previousOnDestroy;
-    locked->SetOnDestroyEvent([watch, before, locked]() {
-        if (before) before();
-        const std::shared_ptr<AutoAimer*> aimer = watch.lock();
-        if (aimer && *aimer && (*aimer)->target.Get() == locked) (*aimer)->SetTarget(nullptr);
+    // The connection goes with the aimer, so the handler never outlives it.
+    targetGone = locked->OnDestroyEvent().Connect([this, locked] {
+        if (target.Get() == locked) SetTarget(nullptr);
     });
 }
 

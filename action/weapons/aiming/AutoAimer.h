@@ -2,6 +2,7 @@
 
 #include "action/weapons/contracts/IAimer.h"
 #include "action/weapons/contracts/IAimingTarget.h"
+#include "engine/Callbacks.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
@@ -9,7 +10,6 @@
 
 #include <glm/glm.hpp>
 
-#include <memory>
 
 namespace Qorv {
 
@@ -31,15 +31,14 @@ public:
     /// Turn rate factor of Step.
     static constexpr float TurnSpeed = 4.0f;
 
-    AutoAimer();
-    ~AutoAimer();
+    AutoAimer() = default;
     AutoAimer(const AutoAimer&) = delete;
     AutoAimer& operator=(const AutoAimer&) = delete;
 
     /// Layers that block the line of sight (designer).
     int mask = Engine::DefaultRaycastLayers;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("mask", mask, Engine::DefaultRaycastLayers); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, mask); }
 
     /// The body that turns about up and the camera that turns about its right axis.
     void Init(Engine::SceneObject* root, Engine::SceneObject* camera);
@@ -66,10 +65,8 @@ private:
     Engine::Ref<IAimingTarget> target;
     Engine::Ref<IAimer> targets;
     bool active = false;
-    // The callback the locked target had before this aimer chained itself in.
-    std::function<void()> previousOnDestroy;
-    // Read by the callbacks this aimer gave out; emptied when the aimer goes.
-    std::shared_ptr<AutoAimer*> self;
+    // Ends the lock when the locked target goes; leaves the target with the aimer.
+    Engine::Connection targetGone;
 };
 
 } // namespace Qorv

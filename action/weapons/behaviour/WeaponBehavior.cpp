@@ -47,17 +47,17 @@ T* AddByName(Engine::SceneObject* object, const char* typeName) {
 } // namespace
 
 void WeaponBehavior::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("weaponType", type, WeaponType::Ray);
-    v.Field("keyShoot", keyShoot, ButtonKey::Fire1);
-    v.Field("mode", mode, ButtonMode::Press);
-    v.Field("hit", hit, HitType::Bullet);
-    v.Field("points", points);
-    v.Field("mask", mask);
-    v.Field("shellId", shellId, -1);
-    v.Field("slot", slot, 0);
-    v.Field("modelPoint", modelPoint);
-    v.Field("autoShotEnabled", autoShotEnabled, true);
-    v.Field("autoShotTime", autoShotTime);
+    v.Field("weaponType", type);
+    QORV_FIELD(v, keyShoot);
+    QORV_FIELD(v, mode);
+    QORV_FIELD(v, hit);
+    QORV_FIELD(v, points);
+    QORV_FIELD(v, mask);
+    QORV_FIELD(v, shellId);
+    QORV_FIELD(v, slot);
+    QORV_FIELD(v, modelPoint);
+    QORV_FIELD(v, autoShotEnabled);
+    QORV_FIELD(v, autoShotTime);
 }
 
 ISettingsContainer* WeaponBehavior::SettingsContainer() {

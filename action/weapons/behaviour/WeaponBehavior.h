@@ -130,9 +130,9 @@ public:
     bool needAnimation = false;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("weaponType", type, WeaponType::Ray);
-        v.Field("hit", hit, HitType::Bullet);
-        v.Field("needAnimation", needAnimation, false);
+        v.Field("weaponType", type);
+        QORV_FIELD(v, hit);
+        QORV_FIELD(v, needAnimation);
     }
 
     IInventory* Inventory() const { return inventory.Get(); }

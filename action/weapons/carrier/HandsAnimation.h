@@ -29,10 +29,10 @@ struct AnimationClips {
     const std::vector<std::string>& Clips() const { return clips; }
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("name", name, std::string());
-        v.Field("layer", layer, 0);
-        v.Field("type", type, HandsAnimationType::None);
-        v.Field("clips", clips);
+        QORV_FIELD(v, name);
+        QORV_FIELD(v, layer);
+        QORV_FIELD(v, type);
+        QORV_FIELD(v, clips);
     }
 };
 
@@ -52,7 +52,7 @@ public:
 
     std::vector<AnimationClips> clips;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("clips", clips); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, clips); }
 
     /// The object's name.
     std::string Description() const override { return Name(); }

@@ -22,7 +22,7 @@ class PanelWeapons : public SceneBehaviourBase, public virtual ISubscriber {
 public:
     Engine::Ref<Engine::SceneObject> root;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("root", root); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, root); }
 
     std::string Description() const override { return "[PanelWeapons] " + Name(); }
     void SetDescription(const std::string&) override {}

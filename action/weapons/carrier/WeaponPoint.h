@@ -16,7 +16,7 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         ModelPoint::DeclareFields(v);
-        v.Field("weaponClass", weaponClass, Qorv::WeaponClass::AssaultRifle);
+        QORV_FIELD(v, weaponClass);
     }
 };
 

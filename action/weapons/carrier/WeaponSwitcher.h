@@ -35,8 +35,8 @@ public:
     Engine::Ref<Engine::SceneObject> weaponPoint;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("weapons", weapons);
-        v.Field("weaponPoint", weaponPoint);
+        QORV_FIELD(v, weapons);
+        QORV_FIELD(v, weaponPoint);
     }
 
     /// The object's name.

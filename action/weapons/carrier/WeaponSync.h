@@ -20,7 +20,7 @@ class WeaponSync : public SceneBehaviourBase, public SubscriberSender, public IW
 public:
     Engine::Ref<WeaponPoint> weaponPoint;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("weaponPoint", weaponPoint); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, weaponPoint); }
 
     std::string Description() const override { return "[WeaponSync] " + Name(); }
     void SetDescription(const std::string&) override {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include "engine/Callbacks.h"
 
 namespace Engine {
 class SceneObject;
@@ -13,8 +13,8 @@ class IAimingTarget {
 public:
     virtual ~IAimingTarget() = default;
 
-    virtual std::function<void()> OnDestroyEvent() const = 0;
-    virtual void SetOnDestroyEvent(std::function<void()> value) = 0;
+    /// Called when the target goes: its unit died (Send) or it was destroyed.
+    virtual Engine::Callbacks<>& OnDestroyEvent() = 0;
     virtual Engine::SceneObject* Transform() const = 0;
     virtual void Send() = 0;
 };

@@ -25,11 +25,11 @@ IColliderInfoContainer* InfoRegistry() {
 } // namespace
 
 void ColliderInfo::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("isGift", isGift, false);
-    v.Field("isBonus", isBonus, false);
-    v.Field("isCrash", isCrash, false);
-    v.Field("collider", collider);
-    v.Field("colliders", colliders);
+    QORV_FIELD(v, isGift);
+    QORV_FIELD(v, isBonus);
+    QORV_FIELD(v, isCrash);
+    QORV_FIELD(v, collider);
+    QORV_FIELD(v, colliders);
 }
 
 void ColliderInfo::Init() {

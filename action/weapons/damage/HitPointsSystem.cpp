@@ -62,12 +62,12 @@ HitPointsSystem::HitPointsSystem() = default;
 HitPointsSystem::~HitPointsSystem() = default;
 
 void HitPointsSystem::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("colliders", colliders);
-    v.Field("colliderDependences", colliderDependences);
-    v.Field("destroyEffect", destroyEffect, 0);
-    v.Field("offsetBar", offsetBar, glm::vec3(0.0f, 2.3f, 0.0f));
-    v.Field("changeLayerOnDestroy", changeLayerOnDestroy, false);
-    v.Field("layerOnDestroy", layerOnDestroy, std::string("ParallelWorld"));
+    QORV_FIELD(v, colliders);
+    QORV_FIELD(v, colliderDependences);
+    QORV_FIELD(v, destroyEffect);
+    QORV_FIELD(v, offsetBar);
+    QORV_FIELD(v, changeLayerOnDestroy);
+    QORV_FIELD(v, layerOnDestroy);
 }
 
 void HitPointsSystem::Init() {

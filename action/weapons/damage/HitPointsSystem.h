@@ -38,9 +38,9 @@ public:
         : name(std::move(name)), collider(collider), multiplier(multiplier) {}
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("name", name, std::string());
-        v.Field("collider", collider);
-        v.Field("multiplier", multiplier, 1.0f);
+        QORV_FIELD(v, name);
+        QORV_FIELD(v, collider);
+        QORV_FIELD(v, multiplier);
     }
     ColliderType Type() const { return type; }
     Engine::Collider* Collider() const { return collider.Get(); }

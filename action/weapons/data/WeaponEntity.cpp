@@ -4,8 +4,8 @@ namespace Qorv {
 
 void WeaponEntity::DeclareFields(Engine::FieldVisitor& v) {
     DeclareNameFields(v);
-    v.Field("weaponClass", weaponClass, Qorv::WeaponClass::None);
-    v.Field("slot", slot, WeaponSlot::None);
+    QORV_FIELD(v, weaponClass);
+    QORV_FIELD(v, slot);
     DeclareLookFields(v);
     v.Field("settings", *settings);
 }

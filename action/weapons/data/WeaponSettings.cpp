@@ -22,8 +22,8 @@ struct LoadedNumbers {
     int32_t& id;
     WeaponClass& weaponClass;
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("id", id);
-        v.Field("weaponClass", weaponClass);
+        QORV_FIELD(v, id);
+        QORV_FIELD(v, weaponClass);
     }
 };
 
@@ -49,14 +49,14 @@ void WeaponSettings::Load(const Engine::ValueDict& dictionary) {
 }
 
 void WeaponSettings::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("name", name, std::string());
-    v.Field("id", id, -1);
+    QORV_FIELD(v, name);
+    QORV_FIELD(v, id);
     // Reading takes whatever stands there and leaves the controller alone; writing writes null.
     if (!v.IsReading()) controllerReference = Engine::Value();
     v.Field("animatorController", controllerReference);
-    v.Field("weaponClass", weaponClass, Qorv::WeaponClass::AssaultRifle);
+    QORV_FIELD(v, weaponClass);
     v.Field("settings", *settings);
-    v.Field("icon", icon, std::string());
+    QORV_FIELD(v, icon);
 }
 
 std::shared_ptr<const Engine::AnimatorController> WeaponAnimatorController::AnimatorController() {

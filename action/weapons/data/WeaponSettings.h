@@ -74,9 +74,9 @@ public:
     std::shared_ptr<const Engine::AnimatorController> AnimatorController();
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("name", name, std::string());
-        v.Field("animatorController", animatorController, std::string());
-        v.Field("weaponClass", weaponClass, Qorv::WeaponClass::AssaultRifle);
+        QORV_FIELD(v, name);
+        QORV_FIELD(v, animatorController);
+        QORV_FIELD(v, weaponClass);
     }
 
 private:

@@ -30,9 +30,9 @@ public:
     bool createSettings = false;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("weapons", weapons);
-        v.Field("controllers", controllers);
-        v.Field("createSettings", createSettings, false);
+        QORV_FIELD(v, weapons);
+        QORV_FIELD(v, controllers);
+        QORV_FIELD(v, createSettings);
     }
 
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::WeaponStorage; }

@@ -38,7 +38,7 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         SceneObjectsLoader::DeclareFields(v);
-        v.Field("physicMaterial", physicMaterial);
+        QORV_FIELD(v, physicMaterial);
     }
 
     std::string Description() const override { return SceneObjectsLoader::Description(); }

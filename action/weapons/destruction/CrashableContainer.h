@@ -62,8 +62,8 @@ public:
     float maxRadius = 50.0f;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("maxForce", maxForce, 10000.0f);
-        v.Field("maxRadius", maxRadius, 50.0f);
+        QORV_FIELD(v, maxForce);
+        QORV_FIELD(v, maxRadius);
     }
 
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::FracturedContainer; }

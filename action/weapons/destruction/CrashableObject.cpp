@@ -25,10 +25,10 @@
 namespace Qorv {
 
 void CrashableObject::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("id", id, -1);
-    v.Field("crashModels", crashModels);
-    v.Field("disableCrashModelDelay", disableCrashModelDelay, 0.0f);
-    v.Field("disableSceneObjects", disableSceneObjects);
+    QORV_FIELD(v, id);
+    QORV_FIELD(v, crashModels);
+    QORV_FIELD(v, disableCrashModelDelay);
+    QORV_FIELD(v, disableSceneObjects);
 }
 
 void CrashableObject::OnStarted() {

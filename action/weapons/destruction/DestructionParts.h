@@ -31,8 +31,8 @@ public:
     Engine::Ref<Engine::Rigidbody> rigidbody;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("damageType", damageType, InteractDamageType::None);
-        v.Field("rigidbody", rigidbody);
+        QORV_FIELD(v, damageType);
+        QORV_FIELD(v, rigidbody);
     }
 
     std::string Description() const override { return "[DamageableObject] " + Owner()->Name(); }
@@ -60,11 +60,11 @@ public:
     std::vector<Engine::Ref<Engine::Collider>> colliders;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("layer", layer, std::string());
-        v.Field("time", time, 0.0f);
-        v.Field("sceneObjects", sceneObjects);
-        v.Field("rigidbodies", rigidbodies);
-        v.Field("colliders", colliders);
+        QORV_FIELD(v, layer);
+        QORV_FIELD(v, time);
+        QORV_FIELD(v, sceneObjects);
+        QORV_FIELD(v, rigidbodies);
+        QORV_FIELD(v, colliders);
     }
 
     void OnTouchEnter(Engine::Collider& other) override;
@@ -85,8 +85,8 @@ public:
     float probability = 1.0f;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("parts", parts);
-        v.Field("probability", probability, 1.0f);
+        QORV_FIELD(v, parts);
+        QORV_FIELD(v, probability);
     }
 
     std::string Description() const override { return "[Detonator] " + Owner()->Name(); }

@@ -33,7 +33,7 @@ public:
 
     Engine::LayerMask mask;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("mask", mask); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, mask); }
 
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::ExplosionSystem; }
     bool IsEmpty() const override { return false; }

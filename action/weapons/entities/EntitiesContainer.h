@@ -44,9 +44,9 @@ public:
     std::vector<std::shared_ptr<IUnitEntity>> units;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("unitssEntitiesPath", unitssEntitiesPath, std::string("Entities/Units"));
-        v.Field("shopEntitiesPath", shopEntitiesPath, std::string("Entities/Shop"));
-        v.Field("weaponsEntitiesPath", weaponsEntitiesPath, std::string("Entities/Weapons"));
+        QORV_FIELD(v, unitssEntitiesPath);
+        QORV_FIELD(v, shopEntitiesPath);
+        QORV_FIELD(v, weaponsEntitiesPath);
     }
 
     /// "[EntitiesContainer] " + the object's name.

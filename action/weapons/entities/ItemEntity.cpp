@@ -10,7 +10,7 @@ void ItemEntity::DeclareFields(Engine::FieldVisitor& v) {
     DeclareNameFields(v);
     DeclareLookFields(v);
     DeclareSettingsField(v, "settings", *settings, title);
-    v.Field("customizeType", customizeType, Qorv::CustomizeType::None);
+    QORV_FIELD(v, customizeType);
 }
 
 } // namespace Qorv

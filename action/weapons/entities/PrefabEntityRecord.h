@@ -43,16 +43,16 @@ public:
 protected:
     /// "title", "id", "type".
     void DeclareNameFields(Engine::FieldVisitor& v) {
-        v.Field("title", title, std::string());
-        v.Field("id", id, 0);
-        v.Field("type", type, UIItemType::None);
+        QORV_FIELD(v, title);
+        QORV_FIELD(v, id);
+        QORV_FIELD(v, type);
     }
     /// "description", "icon", "prefabBase", "prefabBattle".
     void DeclareLookFields(Engine::FieldVisitor& v) {
-        v.Field("description", description, std::string());
-        v.Field("icon", icon, std::string());
-        v.Field("prefabBase", prefabBase, std::string());
-        v.Field("prefabBattle", prefabBattle, std::string());
+        QORV_FIELD(v, description);
+        QORV_FIELD(v, icon);
+        QORV_FIELD(v, prefabBase);
+        QORV_FIELD(v, prefabBattle);
     }
 };
 

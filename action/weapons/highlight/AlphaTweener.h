@@ -22,8 +22,8 @@ public:
     float alpha = 0.1f;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("renderers", renderers);
-        v.Field("alpha", alpha, 0.1f);
+        QORV_FIELD(v, renderers);
+        QORV_FIELD(v, alpha);
     }
 
     /// "[AlphaTweener] " + the object's name.

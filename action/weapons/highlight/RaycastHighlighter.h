@@ -32,9 +32,9 @@ public:
     int32_t mask = 0;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("camera", camera);
-        v.Field("fovCamera", fovCamera);
-        v.Field("mask", mask, 0);
+        QORV_FIELD(v, camera);
+        QORV_FIELD(v, fovCamera);
+        QORV_FIELD(v, mask);
     }
 
     /// "[RaycastHighlighter] " + the object's name.

@@ -21,8 +21,8 @@ public:
     std::string texture;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("name", name, std::string());
-        v.Field("texture", texture, std::string());
+        QORV_FIELD(v, name);
+        QORV_FIELD(v, texture);
     }
 
     /// Sets the material's texture property; a picture that does not load clears it (logged).
@@ -37,7 +37,7 @@ class TextureVariant {
 public:
     std::vector<TextureMap> textures;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("textures", textures); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, textures); }
 
     /// Applies every map in order.
     void Apply(Engine::Material& material);

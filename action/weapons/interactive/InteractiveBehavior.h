@@ -20,7 +20,7 @@ class InteractiveBehavior : public SceneBehaviourBase, public SubscriberSender, 
 public:
     bool interactable = true;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("interactable", interactable, true); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, interactable); }
 
     /// "[InteractiveBehavior] " + the object's name.
     std::string Description() const override { return "[InteractiveBehavior] " + Name(); }

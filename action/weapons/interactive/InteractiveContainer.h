@@ -38,7 +38,7 @@ class InteractiveContainer : public SceneBehaviourBase, public IInteractiveConta
 public:
     float interactiveDistance = 4.0f;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("interactiveDistance", interactiveDistance, 4.0f); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, interactiveDistance); }
 
     /// "[InteractiveContainer] " + the object's name.
     std::string Description() const override;

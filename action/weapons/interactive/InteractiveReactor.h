@@ -30,9 +30,9 @@ public:
     bool oneTime = false;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("animator", animator);
-        v.Field("parameter", parameter, std::string("State"));
-        v.Field("oneTime", oneTime, false);
+        QORV_FIELD(v, animator);
+        QORV_FIELD(v, parameter);
+        QORV_FIELD(v, oneTime);
     }
 
     /// "[InteractiveReactor] " + the object's name.
@@ -75,7 +75,7 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         InteractiveReactor::DeclareFields(v);
-        v.Field("page", page, Page::GlobalMap);
+        QORV_FIELD(v, page);
     }
 
     /// The base use, then Message::RequestPage [page] to the UI service for a use on this device.

@@ -21,7 +21,7 @@ int32_t Cost::GetCost(ValutaName name) const {
 std::string Cost::ToString() const { return valutas.empty() ? std::string() : std::to_string(valutas.front().Value()); }
 
 void Cost::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("valutas", valutas);
+    QORV_FIELD(v, valutas);
     if (v.IsReading()) valutasByName.reset();
 }
 

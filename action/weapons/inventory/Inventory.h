@@ -22,7 +22,7 @@ class Inventory : public SceneBehaviourBase, public IInventory {
 public:
     int32_t weight = 50;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("weight", weight, 50); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, weight); }
 
     /// "[Inventory] " + the object's name.
     std::string Description() const override;

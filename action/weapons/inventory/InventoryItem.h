@@ -20,9 +20,9 @@ public:
     ItemShopType itemType = ItemShopType::ItemEmpty;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("id", id, -1);
-        v.Field("weight", weight, 0);
-        v.Field("itemType", itemType, ItemShopType::ItemEmpty);
+        QORV_FIELD(v, id);
+        QORV_FIELD(v, weight);
+        QORV_FIELD(v, itemType);
     }
 
     /// "[InventoryItem] " + the object's name.

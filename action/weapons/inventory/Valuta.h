@@ -26,9 +26,9 @@ public:
     int32_t Value() const { return value; }
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("key", key, std::string());
-        v.Field("name", name, ValutaName::None);
-        v.Field("value", value, 0);
+        QORV_FIELD(v, key);
+        QORV_FIELD(v, name);
+        QORV_FIELD(v, value);
     }
 };
 

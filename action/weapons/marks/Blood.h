@@ -35,12 +35,12 @@ public:
     Engine::LayerMask mask;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("renderer", renderer);
-        v.Field("meshFilter", meshFilter);
-        v.Field("variants", variants);
-        v.Field("distance", distance, 1.0f);
-        v.Field("height", height, 0.03f);
-        v.Field("mask", mask);
+        QORV_FIELD(v, renderer);
+        QORV_FIELD(v, meshFilter);
+        QORV_FIELD(v, variants);
+        QORV_FIELD(v, distance);
+        QORV_FIELD(v, height);
+        QORV_FIELD(v, mask);
     }
 
     /// Puts back the vertices saved at the last placement (nothing without a mesh filter or a save).

@@ -19,7 +19,7 @@ class ISettingsContainer;
 /// name. Designer field: "interactorType".
 class BuffInteractor : public SceneBehaviourBase, public SubscriberSender, public IBuffInteractor {
 public:
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("interactorType", type, BuffInteractorType::None); }
+    void DeclareFields(Engine::FieldVisitor& v) { v.Field("interactorType", type); }
 
     BuffInteractorType Type() const override { return type; }
     void SetType(BuffInteractorType value) { type = value; }

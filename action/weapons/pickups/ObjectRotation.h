@@ -16,7 +16,7 @@ class ObjectRotation : public SceneBehaviourBase, public IPickUpSubscriber {
 public:
     glm::vec3 euler{0.0f};
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("euler", euler); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, euler); }
     void SetAxis(float x, float y, float z) { euler = {x, y, z}; }
 
     /// "[ObjectRotation] " + the object's name.

@@ -31,9 +31,9 @@ public:
     bool setActiveAfterInteract = false;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("collider", collider);
-        v.Field("disableColliderAfterInteract", disableColliderAfterInteract, true);
-        v.Field("setActiveAfterInteract", setActiveAfterInteract, false);
+        QORV_FIELD(v, collider);
+        QORV_FIELD(v, disableColliderAfterInteract);
+        QORV_FIELD(v, setActiveAfterInteract);
     }
 
     bool SetActiveAfterInteract() const { return setActiveAfterInteract; }

@@ -20,8 +20,8 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         PickUpBase::DeclareFields(v);
-        v.Field("type", type, ImpactType::None);
-        v.Field("interactorType", interactorType, BuffInteractorType::None);
+        QORV_FIELD(v, type);
+        QORV_FIELD(v, interactorType);
     }
 
     /// True when a buff interactor of the kind on the collider's object or its children took an

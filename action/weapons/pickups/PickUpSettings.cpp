@@ -8,9 +8,9 @@ namespace Qorv {
 PickUpSettings::PickUpSettings() : settings(std::make_shared<Qorv::Settings>()) {}
 
 void PickUpSettings::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("name", name, std::string());
-    v.Field("type", type, ImpactType::Permanent);
-    v.Field("interactor", interactor, BuffInteractorType::None);
+    QORV_FIELD(v, name);
+    QORV_FIELD(v, type);
+    QORV_FIELD(v, interactor);
     DeclareSettingsField(v, "settings", *settings, name);
 }
 

@@ -33,8 +33,8 @@ public:
     std::vector<std::shared_ptr<PickUpSettings>> settings;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("records", records);
-        v.Field("createSettings", createSettings, true);
+        QORV_FIELD(v, records);
+        QORV_FIELD(v, createSettings);
     }
 
     /// "[PickUpStorage] " + the object's name.

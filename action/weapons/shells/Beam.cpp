@@ -13,11 +13,11 @@
 namespace Qorv {
 
 void Beam::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("line", line);
-    v.Field("weaponBehavior", weaponBehavior);
-    v.Field("transform", transform);
-    v.Field("mask", mask);
-    v.Field("impact", impact);
+    QORV_FIELD(v, line);
+    QORV_FIELD(v, weaponBehavior);
+    QORV_FIELD(v, transform);
+    QORV_FIELD(v, mask);
+    QORV_FIELD(v, impact);
 }
 
 void Beam::OnStarted() {

@@ -18,9 +18,9 @@
 namespace Qorv {
 
 void ShellBehavior::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("shellType", type, ShellType::None);
-    v.Field("rigidbody", rigidbody);
-    v.Field("vfxId", vfxId, 0);
+    v.Field("shellType", type);
+    QORV_FIELD(v, rigidbody);
+    QORV_FIELD(v, vfxId);
 }
 
 Engine::Rigidbody* ShellBehavior::Rig() {

@@ -30,7 +30,7 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         ResourcesContainer::DeclareFields(v);
-        v.Field("shells", shells);
+        QORV_FIELD(v, shells);
     }
 
     /// The pool of the running scene, or nullptr.

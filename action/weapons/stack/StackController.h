@@ -27,8 +27,8 @@ public:
     std::vector<int32_t> startItems;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("refreshOnHiding", refreshOnHiding, false);
-        v.Field("startItems", startItems);
+        QORV_FIELD(v, refreshOnHiding);
+        QORV_FIELD(v, startItems);
     }
 
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::StackController; }

@@ -30,7 +30,7 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         MusicController::DeclareFields(v);
-        v.Field("bonusId", bonusId, std::string("timeBonuses.speedboost"));
+        QORV_FIELD(v, bonusId);
     }
 
     void Init() override;

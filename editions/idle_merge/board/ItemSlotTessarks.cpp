@@ -44,19 +44,18 @@ ItemUnitTessarks* ItemSlotTessarks::Unit() const {
 }
 
 void ItemSlotTessarks::Bind(Qorv::DataSlot* slot) {
-    if (slot == dataSlot.Get() && slotToken != 0) return;
+    if (slot == dataSlot.Get() && slotChanges.Connected()) return;
     Unbind();
     dataSlot.Reset(slot);
     if (!slot) return;
     const Engine::Ref<ItemSlotTessarks> self(this);
-    slotToken = slot->OnChangedItem.Add([self] {
+    slotChanges = slot->OnChangedItem.Connect([self] {
         if (ItemSlotTessarks* cell = self.Get()) cell->OnChangeItem();
     });
 }
 
 void ItemSlotTessarks::Unbind() {
-    if (Qorv::DataSlot* slot = dataSlot.Get()) slot->OnChangedItem.Remove(slotToken);
-    slotToken = 0;
+    slotChanges.Disconnect();
     dataSlot.Reset();
 }
 
@@ -136,7 +135,5 @@ void ItemSlotTessarks::OnDropObject(UI::IDraggableObject* dragged) {
     if (Qorv::DataSlot* emptied = sourceSlot.Get()) emptied->SetUnit(std::string(), UnitAction::Removed);
     if (self) UI::PlaySound(soundPutUnitToSlot);
 }
-
-void ItemSlotTessarks::OnDestroyed() { Unbind(); }
 
 } // namespace Qorv

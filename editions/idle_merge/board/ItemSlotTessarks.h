@@ -50,13 +50,13 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("layoutElement", layoutElement);
-        v.Field("normalSlot", normalSlot);
-        v.Field("addSlot", addSlot);
-        v.Field("unitRoot", unitRoot);
-        v.Field("soundPutUnitToSlot", soundPutUnitToSlot, 13);
-        v.Field("canvasGroup", canvasGroup);
-        v.Field("unitTemplate", unitTemplate, std::string("UI/Items/Tessarks/ItemType/ItemUnit"));
+        QORV_FIELD(v, layoutElement);
+        QORV_FIELD(v, normalSlot);
+        QORV_FIELD(v, addSlot);
+        QORV_FIELD(v, unitRoot);
+        QORV_FIELD(v, soundPutUnitToSlot);
+        QORV_FIELD(v, canvasGroup);
+        QORV_FIELD(v, unitTemplate);
     }
 
     /// The bound slot, or nullptr (also once the slot left the board).
@@ -87,17 +87,13 @@ public:
     /// A ship tile dropped on the cell: into the empty slot (see the class).
     void OnDropObject(UI::IDraggableObject* dragged) override;
 
-protected:
-    /// Leaves the slot.
-    void OnDestroyed() override;
-
 private:
     void Bind(Qorv::DataSlot* slot);
     void Unbind();
     void CreateUnit(Qorv::DataSlot& slot);
 
     Engine::Ref<Qorv::DataSlot> dataSlot;
-    Engine::CallbackToken slotToken = 0;
+    Engine::Connection slotChanges;
     Engine::Ref<ItemUnitTessarks> unit;
 };
 

@@ -62,11 +62,11 @@ void ItemUnitTessarks::Initialize(const MessageParameters& parameters) {
         }
     }
     UpdateInfo();
-    if (draggableToken == 0) {
+    if (!draggableConnection.Connected()) {
         if (UI::IDragAndDropController* found = Controller()) {
             controller.Reset(found);
             Engine::Ref<ItemUnitTessarks> self(this);
-            draggableToken = found->OnSetDraggable().Add([self](UI::IDraggableObject* dragged) {
+            draggableConnection = found->OnSetDraggable().Connect([self](UI::IDraggableObject* dragged) {
                 if (ItemUnitTessarks* tile = self.Get()) tile->OnSetDraggable(dragged);
             });
         }
@@ -431,20 +431,15 @@ void ItemUnitTessarks::EndMerge() {
 // ---- buttons, life ----
 
 void ItemUnitTessarks::BindButtons() {
-    UnbindButtons();
     const Engine::Ref<ItemUnitTessarks> self(this);
     auto click = [self] {
         if (ItemUnitTessarks* tile = self.Get()) tile->OnReturnClick();
     };
-    if (Engine::UI::Button* button = returnButton.Get()) returnButtonToken = button->OnClick().AddListener(click);
-    if (Engine::UI::Button* button = mainButton.Get()) mainButtonToken = button->OnClick().AddListener(click);
-}
-
-void ItemUnitTessarks::UnbindButtons() {
-    if (Engine::UI::Button* button = returnButton.Get()) button->OnClick().RemoveListener(returnButtonToken);
-    if (Engine::UI::Button* button = mainButton.Get()) button->OnClick().RemoveListener(mainButtonToken);
-    returnButtonToken = 0;
-    mainButtonToken = 0;
+    // Binding again replaces the clicks of an earlier binding.
+    returnButtonClicks.Disconnect();
+    mainButtonClicks.Disconnect();
+    if (Engine::UI::Button* button = returnButton.Get()) returnButtonClicks = button->OnClick().Connect(click);
+    if (Engine::UI::Button* button = mainButton.Get()) mainButtonClicks = button->OnClick().Connect(click);
 }
 
 void ItemUnitTessarks::ReturnHighlighter() {
@@ -471,12 +466,11 @@ void ItemUnitTessarks::OnDestroyed() {
     UI::TweenExtensions::StopAllTweens(ObjectOf(icon1.Get()));
     UI::TweenExtensions::StopAllTweens(ObjectOf(caseImage.Get()));
     if (UI::IDragAndDropController* found = controller.Get()) {
-        found->OnSetDraggable().Remove(draggableToken);
-        draggableToken = 0;
+        // Out of the list first: ending the drag announces it, and a tile going does not answer.
+        draggableConnection.Disconnect();
         found->EndDragObject(this);
     }
     ReturnHighlighter();
-    UnbindButtons();
     // A merge cut short is still shown as made: it was made in the data at the drop.
     if (merging) EndMerge();
 }

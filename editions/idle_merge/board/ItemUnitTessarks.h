@@ -110,28 +110,28 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("caseImage", caseImage);
-        v.Field("icon0", icon0);
-        v.Field("icon1", icon1);
-        v.Field("level", level);
-        v.Field("levelBadge", levelBadge);
-        v.Field("mainButton", mainButton);
-        v.Field("returnButton", returnButton);
-        v.Field("canvasGroup", canvasGroup);
-        v.Field("caseUsual", caseUsual);
-        v.Field("caseShop", caseShop);
-        v.Field("caseGold", caseGold);
-        v.Field("soundMerge", soundMerge, 1);
-        v.Field("effectMerge", effectMerge, 1);
-        v.Field("effectMergeHighlighter", effectMergeHighlighter, 13);
-        v.Field("soundOpenCase", soundOpenCase, 5);
-        v.Field("effectOpenCase", effectOpenCase, 5);
-        v.Field("soundLandingCase", soundLandingCase, 8);
-        v.Field("effectLandingCase", effectLandingCase, 8);
-        v.Field("soundReturnUnit", soundReturnUnit, 9);
-        v.Field("soundPutUnitToWay", soundPutUnitToWay, 2);
-        v.Field("canvas", canvas);
-        v.Field("rateUsHelper", rateUsHelper);
+        QORV_FIELD(v, caseImage);
+        QORV_FIELD(v, icon0);
+        QORV_FIELD(v, icon1);
+        QORV_FIELD(v, level);
+        QORV_FIELD(v, levelBadge);
+        QORV_FIELD(v, mainButton);
+        QORV_FIELD(v, returnButton);
+        QORV_FIELD(v, canvasGroup);
+        QORV_FIELD(v, caseUsual);
+        QORV_FIELD(v, caseShop);
+        QORV_FIELD(v, caseGold);
+        QORV_FIELD(v, soundMerge);
+        QORV_FIELD(v, effectMerge);
+        QORV_FIELD(v, effectMergeHighlighter);
+        QORV_FIELD(v, soundOpenCase);
+        QORV_FIELD(v, effectOpenCase);
+        QORV_FIELD(v, soundLandingCase);
+        QORV_FIELD(v, effectLandingCase);
+        QORV_FIELD(v, soundReturnUnit);
+        QORV_FIELD(v, soundPutUnitToWay);
+        QORV_FIELD(v, canvas);
+        QORV_FIELD(v, rateUsHelper);
     }
 
     /// The bound slot, or nullptr (also once the slot left the board).
@@ -230,7 +230,6 @@ private:
     void EndMerge();
     void ReturnHighlighter();
     void BindButtons();
-    void UnbindButtons();
     ItemSlotTessarks* Cell() const;
 
     Engine::Ref<Qorv::DataSlot> dataSlot;
@@ -243,9 +242,9 @@ private:
     // The auto-open is due but could not run while the tile was inactive.
     bool autoOpenPending = false;
     Engine::Ref<UI::IDragAndDropController> controller;
-    Engine::CallbackToken draggableToken = 0;
-    Engine::CallbackToken mainButtonToken = 0;
-    Engine::CallbackToken returnButtonToken = 0;
+    Engine::Connection draggableConnection;
+    Engine::Connection mainButtonClicks;
+    Engine::Connection returnButtonClicks;
 };
 
 } // namespace Qorv

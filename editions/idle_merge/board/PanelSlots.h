@@ -52,8 +52,8 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("root", root);
-        v.Field("verticalLayoutGroup", verticalLayoutGroup);
+        QORV_FIELD(v, root);
+        QORV_FIELD(v, verticalLayoutGroup);
     }
 
     /// The cell of each slot shown now. Built at every read from the cells alive, so a slot that

@@ -40,7 +40,6 @@ void ItemEquipmentTessarks::OnStarted() {
 }
 
 void ItemEquipmentTessarks::OnDestroyed() {
-    Forget();
     if (ExtensionsBase::Exists(StaticType::UI))
         if (auto* ui = ExtensionsBase::Instance<ISubscriber>(StaticType::UI)) RemoveSubscriber(ui);
     UIBase::OnDestroyed();
@@ -51,23 +50,17 @@ void ItemEquipmentTessarks::DestroySelf() {
 }
 
 void ItemEquipmentTessarks::Initialize(const MessageParameters& parameters) {
-    Forget();
+    lineChanges.Disconnect();
     DataPermanentBonus* line = ExtensionMethods::Get<DataPermanentBonus*>(parameters, 0);
     bonusData.Reset(line);
     id = ExtensionMethods::Get<int>(parameters, 0);
     if (line) {
         const Engine::Ref<ItemEquipmentTessarks> self(this);
-        lineToken = line->OnChangedItem.Add([self] {
+        lineChanges = line->OnChangedItem.Connect([self] {
             if (ItemEquipmentTessarks* item = self.Get()) item->Refresh();
         });
     }
     Refresh();
-}
-
-void ItemEquipmentTessarks::Forget() {
-    if (lineToken == 0) return;
-    if (DataPermanentBonus* line = bonusData.Get()) line->OnChangedItem.Remove(lineToken);
-    lineToken = 0;
 }
 
 void ItemEquipmentTessarks::Refresh() {
@@ -83,13 +76,13 @@ void ItemEquipmentTessarks::Refresh() {
 // ---- the award icon ----
 
 void ItemAwardTessarks::Initialize(const MessageParameters& parameters) {
-    Forget();
+    questChanges.Disconnect();
     DataQuest* quest = ExtensionMethods::Get<DataQuest*>(parameters, 0);
     dataQuest.Reset(quest);
     refQuest.Reset(ExtensionMethods::Get<ReferenceQuestGrade*>(parameters, 0));
     if (quest) {
         const Engine::Ref<ItemAwardTessarks> self(this);
-        questToken = quest->OnChangedItem.Add([self] {
+        questChanges = quest->OnChangedItem.Connect([self] {
             if (ItemAwardTessarks* item = self.Get()) item->Refresh();
         });
     }
@@ -97,19 +90,8 @@ void ItemAwardTessarks::Initialize(const MessageParameters& parameters) {
     id = ExtensionMethods::Get<int>(parameters, 0);
 }
 
-void ItemAwardTessarks::OnDestroyed() {
-    Forget();
-    UIBase::OnDestroyed();
-}
-
 void ItemAwardTessarks::DestroySelf() {
     if (Engine::World* world = GetWorld()) world->Destroy(Owner());
-}
-
-void ItemAwardTessarks::Forget() {
-    if (questToken == 0) return;
-    if (DataQuest* quest = dataQuest.Get()) quest->OnChangedItem.Remove(questToken);
-    questToken = 0;
 }
 
 void ItemAwardTessarks::Refresh() {

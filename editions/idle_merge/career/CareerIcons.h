@@ -35,9 +35,9 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("icon", icon);
-        v.Field("button", button);
-        v.Field("emptySprite", emptySprite, std::string());
+        QORV_FIELD(v, icon);
+        QORV_FIELD(v, button);
+        QORV_FIELD(v, emptySprite);
     }
 
     void Initialize(const MessageParameters& parameters) override;
@@ -61,10 +61,8 @@ protected:
     void OnDestroyed() override;
 
 private:
-    void Forget();
-
     Engine::Ref<DataPermanentBonus> bonusData;
-    Engine::CallbackToken lineToken = 0;
+    Engine::Connection lineChanges;
     int id = -1;
 };
 
@@ -82,9 +80,9 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("icon", icon);
-        v.Field("backImage", backImage);
-        v.Field("awardType", awardType, 0);
+        QORV_FIELD(v, icon);
+        QORV_FIELD(v, backImage);
+        QORV_FIELD(v, awardType);
     }
 
     void Initialize(const MessageParameters& parameters) override;
@@ -98,15 +96,10 @@ public:
     /// The grade shown, or nullptr.
     ReferenceQuestGrade* Grade() const { return refQuest.Get(); }
 
-protected:
-    void OnDestroyed() override;
-
 private:
-    void Forget();
-
     Engine::Ref<DataQuest> dataQuest;
     Engine::Ref<ReferenceQuestGrade> refQuest;
-    Engine::CallbackToken questToken = 0;
+    Engine::Connection questChanges;
     int id = -1;
 };
 

@@ -48,9 +48,9 @@ void ItemExperienceTessarks::OnStarted() {
     ExtensionsBase::AddSubscriber(StaticType::UI, this);
     ExtensionsBase::AddSubscriber(StaticType::RankSystem, this);
     if (IRankSystem* ranks = RankService()) rank.Reset(ranks->Current());
-    if (DataString* record = UserNameRecord(); record && userNameToken == 0) {
+    if (DataString* record = UserNameRecord(); record && !userNameChanges.Connected()) {
         const Engine::Ref<ItemExperienceTessarks> self(this);
-        userNameToken = record->OnChangedItem.Add([self] {
+        userNameChanges = record->OnChangedItem.Connect([self] {
             if (ItemExperienceTessarks* bar = self.Get()) bar->UpdateUserName();
         });
     }
@@ -60,10 +60,6 @@ void ItemExperienceTessarks::OnStarted() {
 void ItemExperienceTessarks::OnDestroyed() {
     ExtensionsBase::RemoveSubscriber(StaticType::RankSystem, this);
     ExtensionsBase::RemoveSubscriber(StaticType::UI, this);
-    if (IRank* shown = rank.Get()) shown->SetOnUpdate({});
-    if (DataString* record = userNameRecord.Get(); record && userNameToken != 0)
-        record->OnChangedItem.Remove(userNameToken);
-    userNameToken = 0;
     UIBase::OnDestroyed();
 }
 
@@ -78,10 +74,7 @@ DataString* ItemExperienceTessarks::UserNameRecord() {
 
 void ItemExperienceTessarks::Reaction(Qorv::Message message, const MessageParameters& parameters) {
     if (message != Qorv::Message::RankUp) return;
-    if (IRank* given = ExtensionMethods::Get<IRank*>(parameters, 0)) {
-        if (IRank* old = rank.Get(); old && old != given) old->SetOnUpdate({});
-        rank.Reset(given);
-    }
+    if (IRank* given = ExtensionMethods::Get<IRank*>(parameters, 0)) rank.Reset(given);
     UpdateInfo();
 }
 
@@ -91,7 +84,7 @@ void ItemExperienceTessarks::UpdateInfo() {
     IRank* shown = rank.Get();
     if (!shown) return;
     const Engine::Ref<ItemExperienceTessarks> self(this);
-    shown->SetOnUpdate([self] {
+    rankUpdates = shown->OnUpdate().Connect([self] {
         if (ItemExperienceTessarks* bar = self.Get()) bar->UpdateBar();
     });
     if (Engine::UI::Text* experience = expText.Get()) {

@@ -47,16 +47,16 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("icon", icon);
-        v.Field("userLevelText", userLevelText);
-        v.Field("slider", slider);
-        v.Field("userName", userName);
-        v.Field("expText", expText);
-        v.Field("fillExpImage", fillExpImage);
-        v.Field("dataUserNameStringId", dataUserNameStringId, std::string("strings.login"));
-        v.Field("expEffectId", expEffectId, 10);
-        v.Field("iconPath", iconPath, std::string("UI/Textures/Units/ship001.png"));
-        v.Field("id", id, -1);
+        QORV_FIELD(v, icon);
+        QORV_FIELD(v, userLevelText);
+        QORV_FIELD(v, slider);
+        QORV_FIELD(v, userName);
+        QORV_FIELD(v, expText);
+        QORV_FIELD(v, fillExpImage);
+        QORV_FIELD(v, dataUserNameStringId);
+        QORV_FIELD(v, expEffectId);
+        QORV_FIELD(v, iconPath);
+        QORV_FIELD(v, id);
     }
 
     // IUIItem
@@ -100,7 +100,9 @@ private:
 
     Engine::Ref<IRank> rank;
     Engine::Ref<DataString> userNameRecord;
-    Engine::CallbackToken userNameToken = 0;
+    // Follow the shown rank and the user name; replaced when the rank changes, left with the bar.
+    Engine::Connection rankUpdates;
+    Engine::Connection userNameChanges;
 };
 
 } // namespace Qorv

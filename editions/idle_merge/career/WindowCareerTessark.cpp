@@ -44,37 +44,36 @@ bool IsOn(const Engine::Ref<Engine::UI::Toggle>& toggle) {
 
 void WindowCareerTessark::DeclareFields(Engine::FieldVisitor& v) {
     Window::DeclareFields(v);
-    v.Field("statsToggle", statsToggle);
-    v.Field("gloryToggle", gloryToggle);
-    v.Field("settingsToggle", settingsToggle);
-    v.Field("ctrStatsElements", ctrStatsElements);
-    v.Field("ctrGloryElements", ctrGloryElements);
-    v.Field("ctrSettingsElements", ctrSettingsElements);
-    v.Field("ctrTogglesElements", ctrTogglesElements);
-    v.Field("txtUserLevel", txtUserLevel);
-    v.Field("txtUserName", txtUserName);
-    v.Field("txtUserRankLevel", txtUserRankLevel);
-    v.Field("rankInformer", rankInformer);
-    v.Field("ctrEquipmentsIcons", ctrEquipmentsIcons);
-    v.Field("permanentBonusesIds", permanentBonusesIds,
-            std::vector<std::string>{"permanentBonuses.trackEarning", "permanentBonuses.unitsDiscount"});
-    v.Field("ctrParamGoldCountView", ctrParamGoldCountView);
-    v.Field("ctrParamGoldEarningView", ctrParamGoldEarningView);
-    v.Field("txtCollectedAmounts", txtCollectedAmounts);
-    v.Field("ctrFirstLevelAwards", ctrFirstLevelAwards);
-    v.Field("ctrSecondLevelAwards", ctrSecondLevelAwards);
-    v.Field("ctrThirdLevelAwards", ctrThirdLevelAwards);
-    v.Field("ctrMainAward", ctrMainAward);
-    v.Field("txtContactsUserName", txtContactsUserName);
-    v.Field("txtAppVersion", txtAppVersion);
-    v.Field("ctrFeedbackButtons", ctrFeedbackButtons);
-    v.Field("buttonRateUs", buttonRateUs);
-    v.Field("dataTopId", dataTopId, std::string("tops.earnings"));
-    v.Field("dataUserNameStringId", dataUserNameStringId, std::string("strings.login"));
-    v.Field("dataUserIdRefId", dataUserIdRefId, std::string("strings.playerId"));
-    v.Field("dataQuestRewardsId", dataQuestRewardsId, std::string("quests.rating001"));
-    v.Field("dataStringsRateUsId", dataStringsRateUsId, std::string("bools.rateUs"));
-    v.Field("soundOnButtonClick", soundOnButtonClick, 12);
+    QORV_FIELD(v, statsToggle);
+    QORV_FIELD(v, gloryToggle);
+    QORV_FIELD(v, settingsToggle);
+    QORV_FIELD(v, ctrStatsElements);
+    QORV_FIELD(v, ctrGloryElements);
+    QORV_FIELD(v, ctrSettingsElements);
+    QORV_FIELD(v, ctrTogglesElements);
+    QORV_FIELD(v, txtUserLevel);
+    QORV_FIELD(v, txtUserName);
+    QORV_FIELD(v, txtUserRankLevel);
+    QORV_FIELD(v, rankInformer);
+    QORV_FIELD(v, ctrEquipmentsIcons);
+    QORV_FIELD(v, permanentBonusesIds);
+    QORV_FIELD(v, ctrParamGoldCountView);
+    QORV_FIELD(v, ctrParamGoldEarningView);
+    QORV_FIELD(v, txtCollectedAmounts);
+    QORV_FIELD(v, ctrFirstLevelAwards);
+    QORV_FIELD(v, ctrSecondLevelAwards);
+    QORV_FIELD(v, ctrThirdLevelAwards);
+    QORV_FIELD(v, ctrMainAward);
+    QORV_FIELD(v, txtContactsUserName);
+    QORV_FIELD(v, txtAppVersion);
+    QORV_FIELD(v, ctrFeedbackButtons);
+    QORV_FIELD(v, buttonRateUs);
+    QORV_FIELD(v, dataTopId);
+    QORV_FIELD(v, dataUserNameStringId);
+    QORV_FIELD(v, dataUserIdRefId);
+    QORV_FIELD(v, dataQuestRewardsId);
+    QORV_FIELD(v, dataStringsRateUsId);
+    QORV_FIELD(v, soundOnButtonClick);
 }
 
 std::string WindowCareerTessark::Description() const { return "[WindowCareerTessark] " + Name(); }
@@ -84,11 +83,6 @@ int WindowCareerTessark::AwardRow(size_t k) { return k < 9 ? static_cast<int>(k 
 void WindowCareerTessark::OnCreated() {
     Window::OnCreated();
     TakeRecords();
-}
-
-void WindowCareerTessark::OnDestroyed() {
-    Forget();
-    Window::OnDestroyed();
 }
 
 void WindowCareerTessark::TakeRecords() {
@@ -123,24 +117,23 @@ void WindowCareerTessark::Listen() {
     Forget();
     const Engine::Ref<WindowCareerTessark> self(this);
     if (DataCollection* lines = permanentBonuses.Get())
-        bonusesToken = lines->OnChangedCollection.Add([self] {
+        bonusesChanges = lines->OnChangedCollection.Connect([self] {
             if (WindowCareerTessark* window = self.Get()) window->CreateEquipmentIcons();
         });
     if (DataResource* purse = gold.Get())
-        goldToken = purse->OnChangedItem.Add([self] {
+        goldChanges = purse->OnChangedItem.Connect([self] {
             if (WindowCareerTessark* window = self.Get()) window->UpdateGoldRow();
         });
     if (DataSlots* board = slots.Get())
-        slotsToken = board->OnChangedCollection.Add([self] {
+        slotsChanges = board->OnChangedCollection.Connect([self] {
             if (WindowCareerTessark* window = self.Get()) window->UpdateEarningRow();
         });
 }
 
 void WindowCareerTessark::Forget() {
-    if (DataCollection* lines = permanentBonuses.Get(); lines && bonusesToken) lines->OnChangedCollection.Remove(bonusesToken);
-    if (DataResource* purse = gold.Get(); purse && goldToken) purse->OnChangedItem.Remove(goldToken);
-    if (DataSlots* board = slots.Get(); board && slotsToken) board->OnChangedCollection.Remove(slotsToken);
-    bonusesToken = goldToken = slotsToken = 0;
+    bonusesChanges.Disconnect();
+    goldChanges.Disconnect();
+    slotsChanges.Disconnect();
 }
 
 void WindowCareerTessark::OpenTab(CareerTabType tab) {

@@ -113,7 +113,6 @@ public:
 
 protected:
     void OnCreated() override;
-    void OnDestroyed() override;
 
 private:
     void TakeRecords();
@@ -128,9 +127,9 @@ private:
     Engine::Ref<DataQuest> ratingQuest;
     Engine::Ref<DataTop> top;
     Engine::Ref<DataCollection> permanentBonuses;
-    Engine::CallbackToken goldToken = 0;
-    Engine::CallbackToken slotsToken = 0;
-    Engine::CallbackToken bonusesToken = 0;
+    Engine::Connection goldChanges;
+    Engine::Connection slotsChanges;
+    Engine::Connection bonusesChanges;
     std::vector<Engine::Ref<UI::IUIItem>> goldRow;
     std::vector<Engine::Ref<UI::IUIItem>> earningRow;
     std::vector<Engine::Ref<UI::IUIItem>> equipmentIcons;

@@ -35,12 +35,12 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("inputField", inputField);
-        v.Field("exitButton", exitButton);
-        v.Field("continueButton", continueButton);
-        v.Field("dataStringLoginId", dataStringLoginId, std::string("strings.login"));
-        v.Field("returnToPage", returnToPage, Page::None);
-        v.Field("maxLength", maxLength, 20);
+        QORV_FIELD(v, inputField);
+        QORV_FIELD(v, exitButton);
+        QORV_FIELD(v, continueButton);
+        QORV_FIELD(v, dataStringLoginId);
+        QORV_FIELD(v, returnToPage);
+        QORV_FIELD(v, maxLength);
     }
 
     /// "[WindowEditUsernameTessark] " + the object's name.

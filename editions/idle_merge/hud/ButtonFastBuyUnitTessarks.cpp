@@ -23,7 +23,7 @@ namespace Qorv {
 void ButtonFastBuyUnitTessarks::OnStarted() {
     const Engine::Ref<ButtonFastBuyUnitTessarks> self(this);
     if (Engine::UI::Button* pressed = button.Get())
-        clickToken = pressed->OnClick().AddListener([self] {
+        clicks = pressed->OnClick().Connect([self] {
             if (ButtonFastBuyUnitTessarks* live = self.Get()) live->OnFastBuyClick();
         });
     Helper();
@@ -31,12 +31,12 @@ void ButtonFastBuyUnitTessarks::OnStarted() {
     dataSlots.Reset(GetDatas<Qorv::DataSlots>(ReferenceType::Slots));
     if (auto* gold = GetData<DataResource>(ReferenceType::Resources, "resources.gold")) {
         dataGold.Reset(gold);
-        goldToken = gold->OnChangedItem.Add([self] {
+        goldChanges = gold->OnChangedItem.Connect([self] {
             if (ButtonFastBuyUnitTessarks* live = self.Get()) live->UpdateInfo();
         });
     }
     if (DataUnits* units = dataUnits.Get())
-        unitsToken = units->OnChangedCollection.Add([self] {
+        unitsChanges = units->OnChangedCollection.Connect([self] {
             if (ButtonFastBuyUnitTessarks* live = self.Get()) live->UpdateInfo();
         });
     UpdateInfo();
@@ -46,14 +46,6 @@ void ButtonFastBuyUnitTessarks::OnDisabled() {
     // Its timer stops with the button: the caption would stay up for good.
     StopRoutine(caption);
     if (captionShown) SetCaptionShown(false);
-}
-
-void ButtonFastBuyUnitTessarks::OnDestroyed() {
-    if (DataUnits* units = dataUnits.Get()) units->OnChangedCollection.Remove(unitsToken);
-    if (DataResource* gold = dataGold.Get()) gold->OnChangedItem.Remove(goldToken);
-    if (Engine::UI::Button* pressed = button.Get()) pressed->OnClick().RemoveListener(clickToken);
-    dataUnits.Reset();
-    dataGold.Reset();
 }
 
 ReferenceSettingsLevelHelper& ButtonFastBuyUnitTessarks::Helper() {

@@ -41,12 +41,12 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("button", button);
-        v.Field("iconUnit", iconUnit);
-        v.Field("level", level);
-        v.Field("price", price);
-        v.Field("noSlotsCaptionPanel", noSlotsCaptionPanel);
-        v.Field("timeToShowNoSlotCaption", timeToShowNoSlotCaption, 2);
+        QORV_FIELD(v, button);
+        QORV_FIELD(v, iconUnit);
+        QORV_FIELD(v, level);
+        QORV_FIELD(v, price);
+        QORV_FIELD(v, noSlotsCaptionPanel);
+        QORV_FIELD(v, timeToShowNoSlotCaption);
     }
 
     /// The player's record of the ship on offer, or nullptr (no level settings, no such ship).
@@ -69,7 +69,6 @@ protected:
     void OnStarted() override;
     /// A caption cut short by the button's hiding goes with it.
     void OnDisabled() override;
-    void OnDestroyed() override;
 
 private:
     static Engine::Routine Caption(Engine::Ref<ButtonFastBuyUnitTessarks> self, int seconds);
@@ -77,15 +76,15 @@ private:
     void SetCaptionShown(bool shown);
 
     Engine::Ref<DataUnits> dataUnits;
-    Engine::CallbackToken unitsToken = 0;
+    Engine::Connection unitsChanges;
     Engine::Ref<DataResource> dataGold;
-    Engine::CallbackToken goldToken = 0;
+    Engine::Connection goldChanges;
     Engine::Ref<Qorv::DataSlots> dataSlots;
     Engine::Ref<DataUnit> currentFastBuyUnit;
     std::optional<ReferenceSettingsLevelHelper> settingsLevelHelper;
     Engine::RoutineHandle caption;
     bool captionShown = false;
-    Engine::CallbackToken clickToken = 0;
+    Engine::Connection clicks;
 };
 
 } // namespace Qorv

@@ -20,8 +20,8 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("soundRemoveUnit", soundRemoveUnit, 16);
-        v.Field("effectRemoveUnit", effectRemoveUnit, 16);
+        QORV_FIELD(v, soundRemoveUnit);
+        QORV_FIELD(v, effectRemoveUnit);
     }
 
     /// A drag ended over the button: the drag-and-drop service delivers the dragged object here.

@@ -20,18 +20,15 @@ void FeatureChecker::OnCreated() {
     dataFeature.Reset(feature);
     feature->Subscribe();
     const Engine::Ref<FeatureChecker> self(this);
-    token = feature->OnChangedItem.Add([self] {
+    changes = feature->OnChangedItem.Connect([self] {
         if (FeatureChecker* checker = self.Get()) checker->OnChanged();
     });
     OnChanged();
 }
 
-void FeatureChecker::OnDestroyed() { Forget(); }
-
 void FeatureChecker::Forget() {
-    if (DataFeature* feature = dataFeature.Get()) feature->OnChangedItem.Remove(token);
+    changes.Disconnect();
     dataFeature.Reset();
-    token = 0;
 }
 
 void FeatureChecker::OnChanged() {

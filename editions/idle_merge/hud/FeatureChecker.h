@@ -27,8 +27,8 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("dataId", dataId, std::string("features.randomBonuses"));
-        v.Field("gameObjectActivate", gameObjectActivate);
+        QORV_FIELD(v, dataId);
+        QORV_FIELD(v, gameObjectActivate);
     }
 
     /// The feature's record while it is followed, or nullptr.
@@ -42,13 +42,12 @@ public:
 protected:
     /// UIBase's set-up, then the feature followed while it has not been shown.
     void OnCreated() override;
-    void OnDestroyed() override;
 
 private:
     void Forget();
 
     Engine::Ref<DataFeature> dataFeature;
-    Engine::CallbackToken token = 0;
+    Engine::Connection changes;
 };
 
 } // namespace Qorv

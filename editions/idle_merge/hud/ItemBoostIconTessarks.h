@@ -35,12 +35,12 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("boostIconType", type, BoostIconType::None);
-        v.Field("icon", icon);
-        v.Field("boostInfoText", boostInfoText);
-        v.Field("button", button);
-        v.Field("iconString", iconString, std::string());
-        v.Field("id", id, -1);
+        v.Field("boostIconType", type);
+        QORV_FIELD(v, icon);
+        QORV_FIELD(v, boostInfoText);
+        QORV_FIELD(v, button);
+        QORV_FIELD(v, iconString);
+        QORV_FIELD(v, id);
     }
 
     // IUIItem

@@ -39,19 +39,8 @@ void ItemRandomBonus::OnCreated() {
         });
 }
 
-void ItemRandomBonus::OnDestroyed() {
-    Forget();
-    UIBase::OnDestroyed();
-}
-
 void ItemRandomBonus::DestroySelf() {
     if (Engine::World* world = GetWorld()) world->Destroy(Owner());
-}
-
-void ItemRandomBonus::Forget() {
-    if (recordToken == 0) return;
-    if (DataRandomBonus* record = randomBonus.Get()) record->OnChangedItem.Remove(recordToken);
-    recordToken = 0;
 }
 
 glm::vec2 ItemRandomBonus::WaypointPosition(int index) {
@@ -72,7 +61,7 @@ void ItemRandomBonus::SetDirection(int value) {
 }
 
 void ItemRandomBonus::Initialize(const MessageParameters& parameters) {
-    Forget();
+    recordChanges.Disconnect();
     way.Reset(ExtensionMethods::Get<Way*>(parameters, 0));
     Way* path = way.Get();
     Engine::UI::RectTransform* rect = RectTransform();
@@ -87,7 +76,7 @@ void ItemRandomBonus::Initialize(const MessageParameters& parameters) {
     randomBonus.Reset(record);
     if (record) {
         const Engine::Ref<ItemRandomBonus> self(this);
-        recordToken = record->OnChangedItem.Add([self] {
+        recordChanges = record->OnChangedItem.Connect([self] {
             if (ItemRandomBonus* item = self.Get()) item->OnChangedItem();
         });
     }

@@ -41,10 +41,10 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("speed", speed, 200.0f);
-        v.Field("button", button);
-        v.Field("soundRandomBonus", soundRandomBonus, -1);
-        v.Field("soundButtonClick", soundButtonClick, 12);
+        QORV_FIELD(v, speed);
+        QORV_FIELD(v, button);
+        QORV_FIELD(v, soundRandomBonus);
+        QORV_FIELD(v, soundButtonClick);
     }
 
     // IUIItem
@@ -77,16 +77,14 @@ public:
 protected:
     void OnCreated() override;
     void OnFrame() override;
-    void OnDestroyed() override;
 
 private:
-    void Forget();
     glm::vec2 WaypointPosition(int index);
     void SetDirection(int value);
 
     Engine::Ref<Way> way;
     Engine::Ref<DataRandomBonus> randomBonus;
-    Engine::CallbackToken recordToken = 0;
+    Engine::Connection recordChanges;
     double time = 0.0;
     int currentWaypoint = 0;
     int dir = 1;

@@ -16,15 +16,10 @@ void PanelBuff::OnStarted() {
     if (!found) return;
     summary.Reset(found);
     const Engine::Ref<PanelBuff> self(this);
-    token = found->OnChanged.Add([self] {
+    changes = found->OnChanged.Connect([self] {
         if (PanelBuff* panel = self.Get()) panel->UpdateInfo();
     });
     UpdateInfo();
-}
-
-void PanelBuff::OnDestroyed() {
-    if (DataBonusSummary* followed = summary.Get()) followed->OnChanged.Remove(token);
-    summary.Reset();
 }
 
 void PanelBuff::UpdateInfo() {

@@ -23,8 +23,8 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("value", value);
-        v.Field("settingName", settingName, SettingName::Speed);
+        QORV_FIELD(v, value);
+        QORV_FIELD(v, settingName);
     }
 
     /// Shows or hides the badge's own object by the multiplier and writes it.
@@ -34,11 +34,10 @@ public:
 
 protected:
     void OnStarted() override;
-    void OnDestroyed() override;
 
 private:
     Engine::Ref<DataBonusSummary> summary;
-    Engine::CallbackToken token = 0;
+    Engine::Connection changes;
 };
 
 } // namespace Qorv

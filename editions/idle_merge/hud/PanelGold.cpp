@@ -20,37 +20,26 @@ void PanelGold::OnStarted() {
             for (SettingName name : settingNames) {
                 DataBonusSummary* summary = info->GetSummary(name);
                 if (!summary) continue;
-                const Engine::CallbackToken token = summary->OnChanged.Add([self] {
+                summaries.push_back({Engine::Ref<DataBonusSummary>(summary), summary->OnChanged.Connect([self] {
                     if (PanelGold* panel = self.Get()) panel->UpdateEarnings();
-                });
-                summaries.push_back({Engine::Ref<DataBonusSummary>(summary), token});
+                })});
             }
         }
     }
     if (Qorv::DataSlots* board = GetDatas<Qorv::DataSlots>(ReferenceType::Slots)) {
         dataSlots.Reset(board);
-        slotsToken = board->OnChangedCollection.Add([self] {
+        slotsChanges = board->OnChangedCollection.Connect([self] {
             if (PanelGold* panel = self.Get()) panel->UpdateEarnings();
         });
         UpdateEarnings();
     }
     if (auto* gold = GetData<DataResource>(ReferenceType::Resources, "resources.gold")) {
         dataGold.Reset(gold);
-        goldToken = gold->OnChangedItem.Add([self] {
+        goldChanges = gold->OnChangedItem.Connect([self] {
             if (PanelGold* panel = self.Get()) panel->OnUpdate();
         });
         UpdateGold();
     }
-}
-
-void PanelGold::OnDestroyed() {
-    if (Qorv::DataSlots* board = dataSlots.Get()) board->OnChangedCollection.Remove(slotsToken);
-    if (DataResource* gold = dataGold.Get()) gold->OnChangedItem.Remove(goldToken);
-    for (const Followed& followed : summaries)
-        if (DataBonusSummary* summary = followed.summary.Get()) summary->OnChanged.Remove(followed.token);
-    summaries.clear();
-    dataSlots.Reset();
-    dataGold.Reset();
 }
 
 void PanelGold::UpdateEarnings() { earningsAsked = true; }

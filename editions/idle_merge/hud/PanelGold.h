@@ -40,10 +40,10 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("value", value);
-        v.Field("delta", delta);
-        v.Field("valueTransform", valueTransform);
-        v.Field("settingNames", settingNames, std::vector<SettingName>{SettingName::Speed, SettingName::Earning});
+        QORV_FIELD(v, value);
+        QORV_FIELD(v, delta);
+        QORV_FIELD(v, valueTransform);
+        QORV_FIELD(v, settingNames);
     }
 
     /// Asks for the income text to be redrawn this frame.
@@ -62,23 +62,22 @@ protected:
     void OnStarted() override;
     /// The redraws asked for.
     void OnLateFrame() override;
-    /// Leaves the board, the gold record and every summary.
-    void OnDestroyed() override;
 
 private:
     struct Followed {
         Engine::Ref<DataBonusSummary> summary;
-        Engine::CallbackToken token = 0;
+        Engine::Connection changes;
     };
 
     void DrawEarnings();
     void DrawGold();
 
+    // The summaries, the board and the gold record followed; left when the panel goes.
     std::vector<Followed> summaries;
     Engine::Ref<Qorv::DataSlots> dataSlots;
-    Engine::CallbackToken slotsToken = 0;
+    Engine::Connection slotsChanges;
     Engine::Ref<DataResource> dataGold;
-    Engine::CallbackToken goldToken = 0;
+    Engine::Connection goldChanges;
     bool goldAsked = false;
     bool earningsAsked = false;
 };

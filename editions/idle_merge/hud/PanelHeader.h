@@ -32,9 +32,9 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("root", root);
-        v.Field("key", key, std::string("window_shop_title"));
-        v.Field("page", page, Qorv::Page::Main);
+        QORV_FIELD(v, root);
+        QORV_FIELD(v, key);
+        QORV_FIELD(v, page);
     }
 
     /// The header made, or nullptr.

@@ -24,8 +24,8 @@ public:
     Engine::Ref<Engine::SceneObject> root;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("way", way);
-        v.Field("root", root);
+        QORV_FIELD(v, way);
+        QORV_FIELD(v, root);
     }
 
     /// Makes one floating bonus (nothing without a bonus to pick or a player record for it).

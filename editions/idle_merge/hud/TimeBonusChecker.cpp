@@ -16,7 +16,7 @@ void TimeBonusChecker::OnStarted() {
     if (!boost) return;
     dataTimeBonus.Reset(boost);
     const Engine::Ref<TimeBonusChecker> self(this);
-    token = boost->OnChangedItem.Add([self] {
+    changes = boost->OnChangedItem.Connect([self] {
         if (TimeBonusChecker* checker = self.Get()) checker->UpdateInfo();
     });
     Engine::SceneObject* at = effectTransform.Get();
@@ -43,7 +43,6 @@ Engine::Routine TimeBonusChecker::LookNextFrame(Engine::Ref<TimeBonusChecker> se
 }
 
 void TimeBonusChecker::OnDestroyed() {
-    if (DataTimeBonus* boost = dataTimeBonus.Get()) boost->OnChangedItem.Remove(token);
     dataTimeBonus.Reset();
     Engine::SceneObject* made = effectObject.Get();
     effectObject.Reset();

@@ -36,9 +36,9 @@ public:
     std::string timeBonusId = "timeBonuses.earningsboost";
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("effectTransform", effectTransform);
-        v.Field("effectId", effectId, 14);
-        v.Field("timeBonusId", timeBonusId, std::string("timeBonuses.earningsboost"));
+        QORV_FIELD(v, effectTransform);
+        QORV_FIELD(v, effectId);
+        QORV_FIELD(v, timeBonusId);
     }
 
     /// The effect's particles, or nullptr.
@@ -65,7 +65,7 @@ private:
     Engine::Ref<Engine::ParticleSystem> effect;
     Engine::Ref<Engine::SceneObject> effectObject;
     Engine::Ref<DataTimeBonus> dataTimeBonus;
-    Engine::CallbackToken token = 0;
+    Engine::Connection changes;
     Engine::RoutineHandle timer;
     bool hasStarted = false;
 };

@@ -40,14 +40,14 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("buttonExit", buttonExit);
-        v.Field("icon", icon);
-        v.Field("adsButton", adsButton);
-        v.Field("priceAdsPlacement", priceAdsPlacement);
-        v.Field("priceButton", priceButton);
-        v.Field("pricePlacement", pricePlacement);
-        v.Field("textInfo", textInfo);
-        v.Field("textTitle", textTitle);
+        QORV_FIELD(v, buttonExit);
+        QORV_FIELD(v, icon);
+        QORV_FIELD(v, adsButton);
+        QORV_FIELD(v, priceAdsPlacement);
+        QORV_FIELD(v, priceButton);
+        QORV_FIELD(v, pricePlacement);
+        QORV_FIELD(v, textInfo);
+        QORV_FIELD(v, textTitle);
     }
 
     /// "[WindowRandomBonusTessark] " + the object's name.

@@ -6,8 +6,6 @@
 
 namespace Qorv {
 
-DataBonusInfo::~DataBonusInfo() { Forget(); }
-
 float DataBonusInfo::GetBonus(SettingName settingName) {
     Qorv::Data* record = Record();
     return record ? record->GetBonus(settingName) : 0.0f;
@@ -17,25 +15,22 @@ void DataBonusInfo::Init() { Record(); }
 
 Qorv::Data* DataBonusInfo::Record() {
     if (Qorv::Data* cached = data.Get()) return cached;
-    // A record that went with its collection took its callback list along.
-    token = 0;
     DataCollection* collection = ExtensionsBase::FindDatas(type);
     Qorv::Data* const* found = collection ? collection->Dictionary().Find(id) : nullptr;
     if (!found || !*found) return nullptr;
     data.Reset(*found);
-    token = (*found)->OnChangedItem.Add([this] { OnChangedData(); });
+    changes = (*found)->OnChangedItem.Connect([this] { OnChangedData(); });
     return *found;
 }
 
 void DataBonusInfo::Forget() {
-    if (Qorv::Data* record = data.Get()) record->OnChangedItem.Remove(token);
+    changes.Disconnect();
     data.Reset();
-    token = 0;
 }
 
 void DataBonusInfo::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("id", id, std::string("permanentBonuses.trackEarning"));
-    v.Field("type", type, ReferenceType::PermatentBonuses);
+    QORV_FIELD(v, id);
+    QORV_FIELD(v, type);
     if (v.IsReading()) Forget();
 }
 

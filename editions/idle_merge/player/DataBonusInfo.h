@@ -21,7 +21,6 @@ public:
 
     DataBonusInfo() = default;
     DataBonusInfo(std::string id, ReferenceType type) : id(std::move(id)), type(type) {}
-    ~DataBonusInfo() override;
     // The record's change callback names this object: a copy would not be listed there.
     DataBonusInfo(const DataBonusInfo&) = delete;
     DataBonusInfo& operator=(const DataBonusInfo&) = delete;
@@ -48,7 +47,8 @@ private:
     ReferenceType type = ReferenceType::PermatentBonuses;
     // Not designer data.
     Engine::Ref<Qorv::Data> data;
-    Engine::CallbackToken token = 0;
+    // The handler names this object: it leaves the record when the info goes.
+    Engine::Connection changes;
 };
 
 } // namespace Qorv

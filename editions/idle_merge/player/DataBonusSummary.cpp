@@ -4,8 +4,6 @@
 
 namespace Qorv {
 
-DataBonusSummary::~DataBonusSummary() { Unlisten(); }
-
 float DataBonusSummary::Bonus() {
     float product = 1.0f;
     for (const auto& bonus : bonuses)
@@ -32,18 +30,16 @@ void DataBonusSummary::AddBonus(std::shared_ptr<DataBonusInfo> bonus) {
 }
 
 void DataBonusSummary::Listen(DataBonusInfo& bonus) {
-    relays.push_back({Engine::Ref<DataBonusInfo>(&bonus), bonus.OnChanged.Add([this] { OnChangedChild(); })});
+    relays.push_back({Engine::Ref<DataBonusInfo>(&bonus), bonus.OnChanged.Connect([this] { OnChangedChild(); })});
 }
 
 void DataBonusSummary::Unlisten() {
-    for (const Relay& relay : relays)
-        if (DataBonusInfo* bonus = relay.bonus.Get()) bonus->OnChanged.Remove(relay.token);
     relays.clear();
     inited = false;
 }
 
 void DataBonusSummary::DeclareFields(Engine::FieldVisitor& v) {
-    v.Field("settingName", settingName, Qorv::SettingName::Earning);
+    QORV_FIELD(v, settingName);
     DeclareListField(v, "bonuses", bonuses);
     // New factors are listened to at the next Init.
     if (v.IsReading()) Unlisten();

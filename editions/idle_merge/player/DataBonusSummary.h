@@ -20,7 +20,6 @@ public:
 
     DataBonusSummary() = default;
     explicit DataBonusSummary(Qorv::SettingName settingName) : settingName(settingName) {}
-    ~DataBonusSummary() override;
     // The factors' callbacks name this object: a copy would not be listed there.
     DataBonusSummary(const DataBonusSummary&) = delete;
     DataBonusSummary& operator=(const DataBonusSummary&) = delete;
@@ -46,10 +45,10 @@ private:
 
     Qorv::SettingName settingName = Qorv::SettingName::Earning;
     std::vector<std::shared_ptr<DataBonusInfo>> bonuses;
-    // Not designer data: the factor each relay was added to.
+    // Not designer data: the factor each relay was added to; a relay leaves it when it goes.
     struct Relay {
         Engine::Ref<DataBonusInfo> bonus;
-        Engine::CallbackToken token = 0;
+        Engine::Connection changes;
     };
     std::vector<Relay> relays;
     bool inited = false;

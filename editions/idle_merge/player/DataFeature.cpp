@@ -9,8 +9,6 @@ namespace Qorv {
 
 DataFeature::DataFeature(std::string id, const IReference& reference) : Data(std::move(id), reference) {}
 
-DataFeature::~DataFeature() { Unsubscribe(); }
-
 ReferenceFeature* DataFeature::Reference() {
     if (ReferenceFeature* cached = referenceFeature.Get(); cached && cached->Id() == referenceId) return cached;
     auto* found = dynamic_cast<ReferenceFeature*>(Data::Reference());
@@ -27,13 +25,12 @@ void DataFeature::Subscribe() {
     auto* record = units ? dynamic_cast<Qorv::Data*>(units->UnitByLevel(reference->Requirement()->UnitLevel())) : nullptr;
     if (!record) return;
     unit.Reset(record);
-    unitToken = record->OnChangedItem.Add([this] { OnChangedUnit(); });
+    unitChanges = record->OnChangedItem.Connect([this] { OnChangedUnit(); });
 }
 
 void DataFeature::Unsubscribe() {
-    if (Qorv::Data* record = unit.Get()) record->OnChangedItem.Remove(unitToken);
+    unitChanges.Disconnect();
     unit.Reset();
-    unitToken = 0;
 }
 
 void DataFeature::OnChangedUnit() {

@@ -17,7 +17,6 @@ class DataFeature : public Data {
 public:
     DataFeature() = default;
     DataFeature(std::string id, const IReference& reference);
-    ~DataFeature() override;
 
     /// The player has been shown the feature.
     bool Show() const { return show; }
@@ -45,7 +44,8 @@ private:
     Engine::Ref<ReferenceFeature> referenceFeature;
     // The ship record listened to, and the handler's token there.
     Engine::Ref<Qorv::Data> unit;
-    Engine::CallbackToken unitToken = 0;
+    // The handler names this record: it leaves the unit when the feature goes.
+    Engine::Connection unitChanges;
 };
 
 } // namespace Qorv

@@ -32,11 +32,11 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("characterName", characterName);
-        v.Field("characterSlider", characterSlider);
-        v.Field("unavailablePlacer", unavailablePlacer);
-        v.Field("id", id, -1);
-        v.Field("characterValue", characterValue, 0.0f);
+        QORV_FIELD(v, characterName);
+        QORV_FIELD(v, characterSlider);
+        QORV_FIELD(v, unavailablePlacer);
+        QORV_FIELD(v, id);
+        QORV_FIELD(v, characterValue);
     }
 
     // IUIItem

@@ -32,11 +32,11 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("textCaption", textCaption);
-        v.Field("icon", icon);
-        v.Field("textValue", textValue);
-        v.Field("iconPath", iconPath, std::string("UI/Textures/Units/ship001.png"));
-        v.Field("id", id, -1);
+        QORV_FIELD(v, textCaption);
+        QORV_FIELD(v, icon);
+        QORV_FIELD(v, textValue);
+        QORV_FIELD(v, iconPath);
+        QORV_FIELD(v, id);
     }
 
     // IUIItem

@@ -29,9 +29,9 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("txtBonusName", txtBonusName);
-        v.Field("imgBonusIcon", imgBonusIcon);
-        v.Field("timeoutSec", timeoutSec, 5);
+        QORV_FIELD(v, txtBonusName);
+        QORV_FIELD(v, imgBonusIcon);
+        QORV_FIELD(v, timeoutSec);
     }
 
     /// "[WindowBonusInfoTessark] " + the object's name.

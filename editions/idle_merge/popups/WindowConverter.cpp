@@ -75,11 +75,6 @@ void WindowConverter::OnStarted() {
     });
 }
 
-void WindowConverter::OnDestroyed() {
-    Forget();
-    Window::OnDestroyed();
-}
-
 void WindowConverter::Prepare() {
     if (!dataResources) dataResources.Reset(GetDatas<DataResources>(ReferenceType::Resources));
     if (!dataAction) dataAction.Reset(GetData<DataAction>(ReferenceType::Actions, actionId));
@@ -126,17 +121,13 @@ void WindowConverter::Listen() {
     DataResources* resources = dataResources.Get();
     if (!resources) return;
     const Engine::Ref<WindowConverter> self(this);
-    resourcesToken = resources->OnChangedCollection.Add([self] {
+    resourcesChanges = resources->OnChangedCollection.Connect([self] {
         // While an exchange pays, the purse changes under it: the amount being paid stays.
         if (WindowConverter* window = self.Get(); window && !window->exchanging) window->UpdateInfo();
     });
 }
 
-void WindowConverter::Forget() {
-    if (resourcesToken == 0) return;
-    if (DataResources* resources = dataResources.Get()) resources->OnChangedCollection.Remove(resourcesToken);
-    resourcesToken = 0;
-}
+void WindowConverter::Forget() { resourcesChanges.Disconnect(); }
 
 double WindowConverter::UnitAmount() const { return unitPrice ? unitPrice->Amount() : 0.0; }
 

@@ -66,20 +66,20 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("inputFieldAmount", inputFieldAmount);
-        v.Field("actionId", actionId, std::string("actions.goldtopremium"));
-        v.Field("placePrice", placePrice);
-        v.Field("placeReward", placeReward);
-        v.Field("imageReward", imageReward);
-        v.Field("buttonMin", buttonMin);
-        v.Field("buttonMinus", buttonMinus);
-        v.Field("buttonPlus", buttonPlus);
-        v.Field("buttonMax", buttonMax);
-        v.Field("buttonExchange", buttonExchange);
-        v.Field("placeFullPrice", placeFullPrice);
-        v.Field("soundBuyPremiumCurrency", soundBuyPremiumCurrency, 6);
-        v.Field("exitButton", exitButton);
-        v.Field("soundOnButtonClick", soundOnButtonClick, 12);
+        QORV_FIELD(v, inputFieldAmount);
+        QORV_FIELD(v, actionId);
+        QORV_FIELD(v, placePrice);
+        QORV_FIELD(v, placeReward);
+        QORV_FIELD(v, imageReward);
+        QORV_FIELD(v, buttonMin);
+        QORV_FIELD(v, buttonMinus);
+        QORV_FIELD(v, buttonPlus);
+        QORV_FIELD(v, buttonMax);
+        QORV_FIELD(v, buttonExchange);
+        QORV_FIELD(v, placeFullPrice);
+        QORV_FIELD(v, soundBuyPremiumCurrency);
+        QORV_FIELD(v, exitButton);
+        QORV_FIELD(v, soundOnButtonClick);
     }
 
     /// "[WindowConverter] " + the object's name.
@@ -125,8 +125,6 @@ protected:
     /// The base start; the action and the player's resources looked up, the copies made, and the
     /// exit button bound (press tween, then OnExitReaction).
     void OnStarted() override;
-    /// Stops following the player's resources.
-    void OnDestroyed() override;
 
 private:
     // Looks up what is still missing (the action record, the resources) and makes the copies.
@@ -148,7 +146,7 @@ private:
     std::vector<Engine::Ref<UI::IUIItem>> items;
     Engine::Ref<UI::ItemPriceView> itemFullPrice;
     Page callFromPage = Page::Main;
-    Engine::CallbackToken resourcesToken = 0;
+    Engine::Connection resourcesChanges;
     // True while an exchange pays its price and reward.
     bool exchanging = false;
 };

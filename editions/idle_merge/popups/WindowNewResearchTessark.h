@@ -59,10 +59,10 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("txtNewUnitName", txtNewUnitName);
-        v.Field("imgNewUnitIcon", imgNewUnitIcon);
-        v.Field("imgNexUnitHiddenIcon", imgNexUnitHiddenIcon);
-        v.Field("cntCharacterPlacer", cntCharacterPlacer);
+        QORV_FIELD(v, txtNewUnitName);
+        QORV_FIELD(v, imgNewUnitIcon);
+        QORV_FIELD(v, imgNexUnitHiddenIcon);
+        QORV_FIELD(v, cntCharacterPlacer);
     }
 
     /// "[WindowNewResearchTessark] " + the object's name.
@@ -82,9 +82,9 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("txtNewUnitName", txtNewUnitName);
-        v.Field("imgNewUnitIcon", imgNewUnitIcon);
-        v.Field("cntCharacterPlacer", cntCharacterPlacer);
+        QORV_FIELD(v, txtNewUnitName);
+        QORV_FIELD(v, imgNewUnitIcon);
+        QORV_FIELD(v, cntCharacterPlacer);
     }
 
     /// "[WindowUnitFreeUpgradeWowTessark] " + the object's name.

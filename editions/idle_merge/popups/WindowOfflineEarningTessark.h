@@ -39,12 +39,12 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("txtMoneyAmount", txtMoneyAmount);
-        v.Field("cntADSButton", cntADSButton);
-        v.Field("btnADS", btnADS);
-        v.Field("cntGemButton", cntGemButton);
-        v.Field("btnGem", btnGem);
-        v.Field("soundOnExitClick", soundOnExitClick, 12);
+        QORV_FIELD(v, txtMoneyAmount);
+        QORV_FIELD(v, cntADSButton);
+        QORV_FIELD(v, btnADS);
+        QORV_FIELD(v, cntGemButton);
+        QORV_FIELD(v, btnGem);
+        QORV_FIELD(v, soundOnExitClick);
     }
 
     /// "[WindowOfflineEarningTessark] " + the object's name.

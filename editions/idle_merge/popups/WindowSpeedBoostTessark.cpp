@@ -40,11 +40,6 @@ void WindowSpeedBoostTessark::OnCreated() {
     CreatePriceViews();
 }
 
-void WindowSpeedBoostTessark::OnDestroyed() {
-    Forget();
-    Window::OnDestroyed();
-}
-
 void WindowSpeedBoostTessark::CreatePriceViews() {
     if (priceViewsMade) return;
     DataTimeBonus* record = Record();
@@ -79,16 +74,12 @@ void WindowSpeedBoostTessark::Listen() {
     DataTimeBonus* record = Record();
     if (!record) return;
     const Engine::Ref<WindowSpeedBoostTessark> self(this);
-    recordToken = record->OnChangedItem.Add([self] {
+    recordChanges = record->OnChangedItem.Connect([self] {
         if (WindowSpeedBoostTessark* window = self.Get()) window->UpdateInfo();
     });
 }
 
-void WindowSpeedBoostTessark::Forget() {
-    if (recordToken == 0) return;
-    if (DataTimeBonus* record = dataTimeBonus.Get()) record->OnChangedItem.Remove(recordToken);
-    recordToken = 0;
-}
+void WindowSpeedBoostTessark::Forget() { recordChanges.Disconnect(); }
 
 Engine::Routine WindowSpeedBoostTessark::Tick(Engine::Ref<WindowSpeedBoostTessark> self) {
     while (WindowSpeedBoostTessark* window = self.Get()) {

@@ -41,13 +41,13 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("timeProgress", timeProgress);
-        v.Field("bonusId", bonusId, std::string("timeBonuses.speed"));
-        v.Field("adsButton", adsButton);
-        v.Field("priceAdsPlacement", priceAdsPlacement);
-        v.Field("priceButton", priceButton);
-        v.Field("pricePlacement", pricePlacement);
-        v.Field("textTimer", textTimer);
+        QORV_FIELD(v, timeProgress);
+        QORV_FIELD(v, bonusId);
+        QORV_FIELD(v, adsButton);
+        QORV_FIELD(v, priceAdsPlacement);
+        QORV_FIELD(v, priceButton);
+        QORV_FIELD(v, pricePlacement);
+        QORV_FIELD(v, textTimer);
     }
 
     /// "[WindowSpeedBoostTessark] " + the object's name.
@@ -78,8 +78,6 @@ public:
 protected:
     /// The buttons (press tween, then the buy) and the two price views.
     void OnCreated() override;
-    /// Stops following the record.
-    void OnDestroyed() override;
 
 private:
     static Engine::Routine Tick(Engine::Ref<WindowSpeedBoostTessark> self);
@@ -90,7 +88,7 @@ private:
 
     Engine::Ref<DataTimeBonus> dataTimeBonus;
     Engine::RoutineHandle timerRoutine;
-    Engine::CallbackToken recordToken = 0;
+    Engine::Connection recordChanges;
     std::vector<Engine::Ref<UI::IUIItem>> items;
     bool priceViewsMade = false;
     // The queue holds its pages' records weakly: the record of the waiting page lives here.

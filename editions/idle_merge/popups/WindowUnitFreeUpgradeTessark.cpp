@@ -30,11 +30,6 @@ void WindowUnitFreeUpgradeTessark::OnCreated() {
     });
 }
 
-void WindowUnitFreeUpgradeTessark::OnDestroyed() {
-    StopAwaiting();
-    Window::OnDestroyed();
-}
-
 DataUnit* WindowUnitFreeUpgradeTessark::Unit() const {
     Qorv::DataSlot* slot = dataSlot.Get();
     return slot ? slot->DataUnit() : nullptr;
@@ -106,7 +101,7 @@ void WindowUnitFreeUpgradeTessark::AwaitUpgrade(const std::string& upgradedId) {
     if (!slot) return;
     awaitedUnitId = upgradedId;
     const Engine::Ref<WindowUnitFreeUpgradeTessark> self(this);
-    slotToken = slot->OnChangedItem.Add([self] {
+    slotChanges = slot->OnChangedItem.Connect([self] {
         WindowUnitFreeUpgradeTessark* window = self.Get();
         Qorv::DataSlot* watched = window ? window->dataSlot.Get() : nullptr;
         if (!watched || watched->UnitId() != window->awaitedUnitId) return;
@@ -116,9 +111,7 @@ void WindowUnitFreeUpgradeTessark::AwaitUpgrade(const std::string& upgradedId) {
 }
 
 void WindowUnitFreeUpgradeTessark::StopAwaiting() {
-    if (slotToken != 0)
-        if (Qorv::DataSlot* slot = dataSlot.Get()) slot->OnChangedItem.Remove(slotToken);
-    slotToken = 0;
+    slotChanges.Disconnect();
     awaitedUnitId.clear();
 }
 

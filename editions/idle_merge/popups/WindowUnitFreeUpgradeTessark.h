@@ -44,14 +44,14 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("newUnitIcon", newUnitIcon);
-        v.Field("newUnitName", newUnitName);
-        v.Field("oldUnitIcon", oldUnitIcon);
-        v.Field("oldUnitName", oldUnitName);
-        v.Field("adsButton", adsButton);
-        v.Field("priceAdsPlacement", priceAdsPlacement);
-        v.Field("priceButton", priceButton);
-        v.Field("pricePlacement", pricePlacement);
+        QORV_FIELD(v, newUnitIcon);
+        QORV_FIELD(v, newUnitName);
+        QORV_FIELD(v, oldUnitIcon);
+        QORV_FIELD(v, oldUnitName);
+        QORV_FIELD(v, adsButton);
+        QORV_FIELD(v, priceAdsPlacement);
+        QORV_FIELD(v, priceButton);
+        QORV_FIELD(v, pricePlacement);
     }
 
     /// "[WindowUnitFreeUpgradeTessark] " + the object's name.
@@ -75,13 +75,11 @@ public:
     /// The price views while they live.
     const std::vector<Engine::Ref<UI::IUIItem>>& Prices() const { return prices; }
     /// True while a started video's upgrade is awaited.
-    bool AwaitingVideo() const { return slotToken != 0; }
+    bool AwaitingVideo() const { return slotChanges.Connected(); }
 
 protected:
     /// The ads and price buttons: the press tween, then the upgrade.
     void OnCreated() override;
-    /// Stops awaiting a video.
-    void OnDestroyed() override;
 
 private:
     // The player's record of the ship kind in the slot, or nullptr.
@@ -94,7 +92,8 @@ private:
 
     Engine::Ref<Qorv::DataSlot> dataSlot;
     std::vector<Engine::Ref<UI::IUIItem>> prices;
-    Engine::CallbackToken slotToken = 0;
+    // Made while a video is awaited.
+    Engine::Connection slotChanges;
     std::string awaitedUnitId;
 };
 

@@ -38,14 +38,14 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("icon", icon);
-        v.Field("backImage", backImage);
-        v.Field("amountText", amountText);
-        v.Field("awardNameText", awardNameText);
-        v.Field("specialAmountPlace", specialAmountPlace);
-        v.Field("specialAmountText", specialAmountText);
-        v.Field("backImagePath", backImagePath, std::string("UI/Textures/Units/ship001.png"));
-        v.Field("id", id, -1);
+        QORV_FIELD(v, icon);
+        QORV_FIELD(v, backImage);
+        QORV_FIELD(v, amountText);
+        QORV_FIELD(v, awardNameText);
+        QORV_FIELD(v, specialAmountPlace);
+        QORV_FIELD(v, specialAmountText);
+        QORV_FIELD(v, backImagePath);
+        QORV_FIELD(v, id);
     }
 
     ReferencePrice* Price() const { return price.Get(); }

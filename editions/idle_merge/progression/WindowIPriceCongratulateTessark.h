@@ -29,11 +29,11 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("btnExit", btnExit);
-        v.Field("txtUpgradeDescription", txtUpgradeDescription);
-        v.Field("imgUpgradeIcon", imgUpgradeIcon);
-        v.Field("canReturnToPages", canReturnToPages);
-        v.Field("soundOnExitClick", soundOnExitClick, 12);
+        QORV_FIELD(v, btnExit);
+        QORV_FIELD(v, txtUpgradeDescription);
+        QORV_FIELD(v, imgUpgradeIcon);
+        QORV_FIELD(v, canReturnToPages);
+        QORV_FIELD(v, soundOnExitClick);
     }
 
     /// The page the exit returns to.

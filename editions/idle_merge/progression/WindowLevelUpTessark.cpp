@@ -42,11 +42,6 @@ float EndLevel(const glm::vec4& levels) {
 
 std::string WindowLevelUpTessark::Description() const { return "[WindowLevelUpTessark] " + Name(); }
 
-void WindowLevelUpTessark::OnDestroyed() {
-    Forget();
-    Window::OnDestroyed();
-}
-
 void WindowLevelUpTessark::AfterShow(const MessageParameters& parameters) {
     Window::AfterShow(parameters);
     UpdateInfo(ExtensionMethods::Get<IRank*>(parameters, 0));
@@ -54,30 +49,15 @@ void WindowLevelUpTessark::AfterShow(const MessageParameters& parameters) {
 
 void WindowLevelUpTessark::UpdateInfo(IRank* value) {
     if (!value) return;
-    Forget();
     rank.Reset(value);
-    Follow(value);
+    const Engine::Ref<WindowLevelUpTessark> self(this);
+    // Replacing the connection leaves the rank shown before.
+    rankUpdates = value->OnUpdate().Connect([self] {
+        if (WindowLevelUpTessark* window = self.Get()) window->UpdateProgressImage(window->Rank());
+    });
     if (Engine::UI::Text* label = txtUserLevel.Get()) label->SetText(std::to_string(value->Level()));
     UpdateProgressImage(value);
     UpdateRewards();
-}
-
-void WindowLevelUpTessark::Follow(IRank* value) {
-    previousOnUpdate = value->OnUpdate();
-    following = true;
-    const Engine::Ref<WindowLevelUpTessark> self(this);
-    std::function<void()> previous = previousOnUpdate;
-    value->SetOnUpdate([self, previous] {
-        if (previous) previous();
-        if (WindowLevelUpTessark* window = self.Get()) window->UpdateProgressImage(window->Rank());
-    });
-}
-
-void WindowLevelUpTessark::Forget() {
-    if (!following) return;
-    following = false;
-    if (IRank* shown = rank.Get()) shown->SetOnUpdate(std::move(previousOnUpdate));
-    previousOnUpdate = {};
 }
 
 void WindowLevelUpTessark::UpdateRewards() {

@@ -2,6 +2,7 @@
 
 #include "core/bus/MessageParameters.h"
 #include "editions/idle_merge/player/RewardsInterval.h"
+#include "engine/Callbacks.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
@@ -13,7 +14,6 @@
 
 #include <glm/glm.hpp>
 
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,20 +57,20 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("buttonExit", buttonExit);
-        v.Field("txtUserLevel", txtUserLevel);
-        v.Field("cntAwardItems", cntAwardItems);
-        v.Field("imgExperienceProgress", imgExperienceProgress);
-        v.Field("txtStartLevel", txtStartLevel);
-        v.Field("txtFirstStepLevel", txtFirstStepLevel);
-        v.Field("objGotText1", objGotText1);
-        v.Field("txtSecondStepLevel", txtSecondStepLevel);
-        v.Field("objGotText2", objGotText2);
-        v.Field("txtThirdStepLevel", txtThirdStepLevel);
-        v.Field("objGotText3", objGotText3);
-        v.Field("imgFirstStepLevel", imgFirstStepLevel);
-        v.Field("imgSecondStepLevel", imgSecondStepLevel);
-        v.Field("imgThirdStepLevel", imgThirdStepLevel);
+        QORV_FIELD(v, buttonExit);
+        QORV_FIELD(v, txtUserLevel);
+        QORV_FIELD(v, cntAwardItems);
+        QORV_FIELD(v, imgExperienceProgress);
+        QORV_FIELD(v, txtStartLevel);
+        QORV_FIELD(v, txtFirstStepLevel);
+        QORV_FIELD(v, objGotText1);
+        QORV_FIELD(v, txtSecondStepLevel);
+        QORV_FIELD(v, objGotText2);
+        QORV_FIELD(v, txtThirdStepLevel);
+        QORV_FIELD(v, objGotText3);
+        QORV_FIELD(v, imgFirstStepLevel);
+        QORV_FIELD(v, imgSecondStepLevel);
+        QORV_FIELD(v, imgThirdStepLevel);
     }
 
     std::string Description() const override;
@@ -103,20 +103,13 @@ public:
     /// The reward rows, in order.
     std::vector<UI::IUIItem*> RewardItems() const;
 
-protected:
-    void OnDestroyed() override;
-
 private:
-    void Follow(IRank* value);
-    void Forget();
-
     Engine::Ref<IRank> rank;
     std::vector<Engine::Ref<UI::IUIItem>> rewardItems;
     Intervals rewardIntervals;
     bool intervalsBuilt = false;
-    // The handler the shown rank had before this window followed it; given back when it stops.
-    std::function<void()> previousOnUpdate;
-    bool following = false;
+    // The shown rank's updates redraw the progress; the window leaves them when it goes.
+    Engine::Connection rankUpdates;
 };
 
 } // namespace Qorv

@@ -25,8 +25,8 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("txtUpgradeDescription", txtUpgradeDescription);
-        v.Field("imgUpgradeIcon", imgUpgradeIcon);
+        QORV_FIELD(v, txtUpgradeDescription);
+        QORV_FIELD(v, imgUpgradeIcon);
     }
 
     std::string Description() const override;

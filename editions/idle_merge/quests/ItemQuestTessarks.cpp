@@ -71,32 +71,21 @@ void ItemQuestTessarks::OnEnabled() {
     Refresh();
 }
 
-void ItemQuestTessarks::OnDestroyed() {
-    Forget();
-    UIBase::OnDestroyed();
-}
-
 void ItemQuestTessarks::DestroySelf() {
     if (Engine::World* world = GetWorld()) world->Destroy(Owner());
 }
 
 void ItemQuestTessarks::Initialize(const MessageParameters& parameters) {
-    Forget();
+    questChanges.Disconnect();
     DataQuest* record = ExtensionMethods::Get<DataQuest*>(parameters, 0);
     quest.Reset(record);
     if (record) {
         const Engine::Ref<ItemQuestTessarks> self(this);
-        questToken = record->OnChangedItem.Add([self] {
+        questChanges = record->OnChangedItem.Connect([self] {
             if (ItemQuestTessarks* row = self.Get()) row->Refresh();
         });
     }
     Refresh();
-}
-
-void ItemQuestTessarks::Forget() {
-    if (questToken == 0) return;
-    if (DataQuest* record = quest.Get()) record->OnChangedItem.Remove(questToken);
-    questToken = 0;
 }
 
 void ItemQuestTessarks::Refresh() {

@@ -41,14 +41,14 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("txtDescription", txtDescription);
-        v.Field("txtProgress", txtProgress);
-        v.Field("sliderProgress", sliderProgress);
-        v.Field("rewardPricePlacer", rewardPricePlacer);
-        v.Field("btnClaim", btnClaim);
-        v.Field("btnClaimText", btnClaimText);
-        v.Field("soundClaim", soundClaim, 7);
-        v.Field("id", id, -1);
+        QORV_FIELD(v, txtDescription);
+        QORV_FIELD(v, txtProgress);
+        QORV_FIELD(v, sliderProgress);
+        QORV_FIELD(v, rewardPricePlacer);
+        QORV_FIELD(v, btnClaim);
+        QORV_FIELD(v, btnClaimText);
+        QORV_FIELD(v, soundClaim);
+        QORV_FIELD(v, id);
     }
 
     // IUIItem
@@ -79,13 +79,10 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
-    void OnDestroyed() override;
 
 private:
-    void Forget();
-
     Engine::Ref<DataQuest> quest;
-    Engine::CallbackToken questToken = 0;
+    Engine::Connection questChanges;
     Engine::Ref<UI::IUIItem> priceViewVerticalItem;
 };
 

@@ -46,25 +46,25 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("btnQuests", btnQuests);
-        v.Field("btnBoosts", btnBoosts);
-        v.Field("btnMember", btnMember);
-        v.Field("imgTabQuestsActive", imgTabQuestsActive);
-        v.Field("imgTabQuestsPassive", imgTabQuestsPassive);
-        v.Field("ctrQuestsElements", ctrQuestsElements);
-        v.Field("imgTabBoostsActive", imgTabBoostsActive);
-        v.Field("imgTabBoostsPassive", imgTabBoostsPassive);
-        v.Field("ctrBoostsElements", ctrBoostsElements);
-        v.Field("imgTabMemberActive", imgTabMemberActive);
-        v.Field("imgTabMemberPassive", imgTabMemberPassive);
-        v.Field("ctrMemberElements", ctrMemberElements);
-        v.Field("ctrDailyQuestsPlacer", ctrDailyQuestsPlacer);
-        v.Field("ctrAchievmentsPlacer", ctrAchievmentsPlacer);
-        v.Field("ctrBoostItemsPlacer", ctrBoostItemsPlacer);
-        v.Field("ctrLeftGiftPlacer", ctrLeftGiftPlacer);
-        v.Field("ctrMiddleGiftPlacer", ctrMiddleGiftPlacer);
-        v.Field("ctrRightGiftPlacer", ctrRightGiftPlacer);
-        v.Field("btnGetFree", btnGetFree);
+        QORV_FIELD(v, btnQuests);
+        QORV_FIELD(v, btnBoosts);
+        QORV_FIELD(v, btnMember);
+        QORV_FIELD(v, imgTabQuestsActive);
+        QORV_FIELD(v, imgTabQuestsPassive);
+        QORV_FIELD(v, ctrQuestsElements);
+        QORV_FIELD(v, imgTabBoostsActive);
+        QORV_FIELD(v, imgTabBoostsPassive);
+        QORV_FIELD(v, ctrBoostsElements);
+        QORV_FIELD(v, imgTabMemberActive);
+        QORV_FIELD(v, imgTabMemberPassive);
+        QORV_FIELD(v, ctrMemberElements);
+        QORV_FIELD(v, ctrDailyQuestsPlacer);
+        QORV_FIELD(v, ctrAchievmentsPlacer);
+        QORV_FIELD(v, ctrBoostItemsPlacer);
+        QORV_FIELD(v, ctrLeftGiftPlacer);
+        QORV_FIELD(v, ctrMiddleGiftPlacer);
+        QORV_FIELD(v, ctrRightGiftPlacer);
+        QORV_FIELD(v, btnGetFree);
     }
 
     /// "[WindowAchievmentTessark] " + the object's name.

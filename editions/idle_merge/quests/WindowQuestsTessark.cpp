@@ -25,7 +25,7 @@ void WindowQuestsTessark::AfterShow(const MessageParameters& parameters) {
     if (!dataQuests) dataQuests.Reset(GetDatas<DataCollection>(ReferenceType::Quests));
     if (DataCollection* records = dataQuests.Get()) {
         const Engine::Ref<WindowQuestsTessark> self(this);
-        questsToken = records->OnChangedCollection.Add([self] {
+        questsChanges = records->OnChangedCollection.Connect([self] {
             if (WindowQuestsTessark* window = self.Get()) window->Refresh();
         });
     }
@@ -40,16 +40,7 @@ void WindowQuestsTessark::AfterHide(const MessageParameters& parameters) {
     Forget();
 }
 
-void WindowQuestsTessark::OnDestroyed() {
-    Forget();
-    Window::OnDestroyed();
-}
-
-void WindowQuestsTessark::Forget() {
-    if (questsToken == 0) return;
-    if (DataCollection* records = dataQuests.Get()) records->OnChangedCollection.Remove(questsToken);
-    questsToken = 0;
-}
+void WindowQuestsTessark::Forget() { questsChanges.Disconnect(); }
 
 ItemQuestTessarks* WindowQuestsTessark::Row(const DataQuest& record) const {
     for (const auto* rows : {&daylyItems, &achieveItems}) {

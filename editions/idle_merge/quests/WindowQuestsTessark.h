@@ -34,10 +34,10 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("scroller", scroller);
-        v.Field("ctrDailyQuestsPlacer", ctrDailyQuestsPlacer);
-        v.Field("ctrAchievmentsPlacer", ctrAchievmentsPlacer);
-        v.Field("objDailyContainer", objDailyContainer);
+        QORV_FIELD(v, scroller);
+        QORV_FIELD(v, ctrDailyQuestsPlacer);
+        QORV_FIELD(v, ctrAchievmentsPlacer);
+        QORV_FIELD(v, objDailyContainer);
     }
 
     /// "[WindowQuestsTessark] " + the object's name.
@@ -54,14 +54,11 @@ public:
     /// The row of a quest record, or nullptr.
     ItemQuestTessarks* Row(const DataQuest& record) const;
 
-protected:
-    void OnDestroyed() override;
-
 private:
     void Forget();
 
     Engine::Ref<DataCollection> dataQuests;
-    Engine::CallbackToken questsToken = 0;
+    Engine::Connection questsChanges;
     bool rowsBuilt = false;
     std::map<std::string, Engine::Ref<ItemQuestTessarks>> daylyItems;
     std::map<std::string, Engine::Ref<ItemQuestTessarks>> achieveItems;

@@ -43,9 +43,9 @@ void ReferenceBonusGrade::Deserealize(const Engine::ValueDict* dictionary) {
 
 void ReferenceBonusGrade::DeclareFields(Engine::FieldVisitor& v) {
     Reference::DeclareFields(v);
-    v.Field("level", level, int64_t{0});
+    QORV_FIELD(v, level);
     DeclarePointerField(v, "settings", settings);
-    v.Field("description", description, std::string("description"));
+    QORV_FIELD(v, description);
     DeclarePointerField(v, "price", price);
     // The accessors promise an object.
     if (!settings) settings = std::make_shared<Qorv::Settings>();

@@ -24,7 +24,7 @@ void ReferencePermanentBonus::Deserealize(const Engine::ValueDict* dictionary) {
 
 void ReferencePermanentBonus::DeclareFields(Engine::FieldVisitor& v) {
     ReferenceBonus::DeclareFields(v);
-    v.Field("place", place, int64_t{1});
+    QORV_FIELD(v, place);
     DeclarePointerField(v, "grades", grades);
     // The accessor promises an object.
     if (!grades) grades = std::make_shared<ReferenceBonusGrades>();

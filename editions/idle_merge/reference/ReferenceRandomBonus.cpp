@@ -25,14 +25,14 @@ void ReferenceRandomBonus::Activate() {
 
 void ReferenceRandomBonus::DeclareFields(Engine::FieldVisitor& v) {
     Reference::DeclareFields(v);
-    v.Field("bonusType", bonusType, Qorv::RandomBonusType::Earning);
-    v.Field("weight", weight, int64_t{1});
-    v.Field("showTime", showTime, int64_t{15});
+    QORV_FIELD(v, bonusType);
+    QORV_FIELD(v, weight);
+    QORV_FIELD(v, showTime);
     DeclarePointerField(v, "requirement", requirement);
     DeclarePointerField(v, "price", price);
     DeclarePointerField(v, "adsPrice", adsPrice);
-    v.Field("info", info, std::string("x4"));
-    v.Field("title", title, std::string("label_golden_box"));
+    QORV_FIELD(v, info);
+    QORV_FIELD(v, title);
     DeclarePointerField(v, "settings", settings);
     // The accessors promise an object.
     if (!requirement) requirement = std::make_shared<RequirementUserLevel>();

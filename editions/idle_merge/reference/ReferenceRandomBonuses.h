@@ -17,7 +17,7 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         ReferenceCollectionOf<ReferenceRandomBonus>::DeclareFields(v);
-        v.Field("period", period);
+        QORV_FIELD(v, period);
     }
 
 protected:

@@ -65,13 +65,13 @@ void ReferenceSettingsUnitLevel::Deserealize(const Engine::ValueDict* dictionary
 
 void ReferenceSettingsUnitLevel::DeclareFields(Engine::FieldVisitor& v) {
     Reference::DeclareFields(v);
-    v.Field("maxUnitLevel", maxUnitLevel, int64_t{1});
+    QORV_FIELD(v, maxUnitLevel);
     DeclareListField(v, "casesUsual", casesUsual);
     DeclareListField(v, "casesGold", casesGold);
-    v.Field("usualTimer", usualTimer, int64_t{20});
-    v.Field("fastBuyLevel", fastBuyLevel, int64_t{1});
-    v.Field("generatorActive", generatorActive, true);
-    v.Field("randomBonusActive", randomBonusActive, true);
+    QORV_FIELD(v, usualTimer);
+    QORV_FIELD(v, fastBuyLevel);
+    QORV_FIELD(v, generatorActive);
+    QORV_FIELD(v, randomBonusActive);
 }
 
 } // namespace Qorv

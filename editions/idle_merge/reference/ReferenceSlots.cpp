@@ -14,8 +14,8 @@ void ReferenceSlots::SetOffLineEarningGemsPrice(std::shared_ptr<ReferencePriceRe
 
 void ReferenceSlots::DeclareFields(Engine::FieldVisitor& v) {
     ReferenceCollectionOf<ReferenceSlot>::DeclareFields(v);
-    v.Field("maxSlots", maxSlots, int64_t{15});
-    v.Field("maxSpawns", maxSpawns, int64_t{10});
+    QORV_FIELD(v, maxSlots);
+    QORV_FIELD(v, maxSpawns);
     DeclarePointerField(v, "offLineEarningAdsPrice", offLineEarningAdsPrice);
     DeclarePointerField(v, "offLineEarningGemsPrice", offLineEarningGemsPrice);
     if (!offLineEarningAdsPrice) offLineEarningAdsPrice = std::make_shared<ReferencePriceAds>();

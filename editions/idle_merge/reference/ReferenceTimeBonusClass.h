@@ -15,7 +15,7 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         ReferenceTimeBonus::DeclareFields(v);
-        v.Field("bonusClass", bonusClass, Qorv::BonusClass::None);
+        QORV_FIELD(v, bonusClass);
     }
 
 protected:

@@ -8,7 +8,7 @@ void ReferenceTimeWarp::DeclareFields(Engine::FieldVisitor& v) {
     Reference::DeclareFields(v);
     DeclarePointerField(v, "price", price);
     DeclarePointerField(v, "reward", reward);
-    v.Field("description", description, std::string("timeWarps.common.description"));
+    QORV_FIELD(v, description);
     // The accessors promise an object.
     if (!price) price = std::make_shared<ReferencePriceResource>();
     if (!reward) reward = std::make_shared<ReferenceRewardEarning>();

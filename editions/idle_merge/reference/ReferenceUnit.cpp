@@ -200,13 +200,13 @@ void ReferenceUnit::Deserealize(const Engine::ValueDict* dictionary) {
 
 void ReferenceUnit::DeclareFields(Engine::FieldVisitor& v) {
     Reference::DeclareFields(v);
-    v.Field("iconSlot", iconSlot, std::string());
-    v.Field("iconAction", iconAction, std::string());
-    v.Field("iconHidden", iconHidden, std::string());
-    v.Field("iconBack", iconBack, std::string());
+    QORV_FIELD(v, iconSlot);
+    QORV_FIELD(v, iconAction);
+    QORV_FIELD(v, iconHidden);
+    QORV_FIELD(v, iconBack);
     DeclarePointerField(v, "settings", settings);
-    v.Field("level", level, int64_t{0});
-    v.Field("levelOnUpgrade", levelOnUpgrade, int64_t{0});
+    QORV_FIELD(v, level);
+    QORV_FIELD(v, levelOnUpgrade);
     DeclarePointerField(v, "price", price);
     DeclarePointerField(v, "priceAds", priceAds);
     DeclarePointerField(v, "priceLevelUpAds", priceLevelUpAds);

@@ -27,8 +27,8 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("priceText", priceText);
-        v.Field("valutaIcon", valutaIcon);
+        QORV_FIELD(v, priceText);
+        QORV_FIELD(v, valutaIcon);
     }
 
     void Move(int index) override { (void)index; }

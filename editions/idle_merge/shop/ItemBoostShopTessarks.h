@@ -40,13 +40,13 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("unitName", unitName);
-        v.Field("unitIcon", unitIcon);
-        v.Field("descriptionText", descriptionText);
-        v.Field("buttonBuy", buttonBuy);
-        v.Field("buttonContextPlacer", buttonContextPlacer);
-        v.Field("costContextPlacer", costContextPlacer);
-        v.Field("id", id, -1);
+        QORV_FIELD(v, unitName);
+        QORV_FIELD(v, unitIcon);
+        QORV_FIELD(v, descriptionText);
+        QORV_FIELD(v, buttonBuy);
+        QORV_FIELD(v, buttonContextPlacer);
+        QORV_FIELD(v, costContextPlacer);
+        QORV_FIELD(v, id);
     }
 
     /// Draws the price and the button.
@@ -90,13 +90,13 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("backImage", backImage);
-        v.Field("icon", icon);
-        v.Field("text", text);
-        v.Field("button", button);
-        v.Field("backImagePath", backImagePath, std::string());
-        v.Field("iconPath", iconPath, std::string());
-        v.Field("id", id, -1);
+        QORV_FIELD(v, backImage);
+        QORV_FIELD(v, icon);
+        QORV_FIELD(v, text);
+        QORV_FIELD(v, button);
+        QORV_FIELD(v, backImagePath);
+        QORV_FIELD(v, iconPath);
+        QORV_FIELD(v, id);
     }
 
     void Initialize(const MessageParameters& parameters) override;

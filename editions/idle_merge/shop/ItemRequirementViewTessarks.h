@@ -32,9 +32,9 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("levelText", levelText);
-        v.Field("unitIcon", unitIcon);
-        v.Field("ID", id, -1);
+        QORV_FIELD(v, levelText);
+        QORV_FIELD(v, unitIcon);
+        v.Field("ID", id);
     }
 
     /// The requirement shown, or nullptr once it is gone.

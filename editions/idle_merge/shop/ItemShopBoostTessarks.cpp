@@ -39,11 +39,11 @@ void ItemShopBoostTessarks::Initialize(const MessageParameters& parameters) {
 
 void ItemShopBoostTessarks::UpdateItem(DataTimeWarp* value) {
     if (value != warp.Get()) {
-        Forget();
+        warpChanges.Disconnect();
         warp.Reset(value);
         if (value) {
             const Engine::Ref<ItemShopBoostTessarks> self(this);
-            warpToken = value->OnChangedItem.Add([self] {
+            warpChanges = value->OnChangedItem.Connect([self] {
                 if (ItemShopBoostTessarks* row = self.Get()) row->UpdateItem();
             });
         }
@@ -84,16 +84,6 @@ void ItemShopBoostTessarks::Buy() {
         ExtensionsBase::Reaction(Qorv::StaticType::UI, Qorv::Message::SetPage,
                                  {Page::CongratulationBoost, static_cast<IPrice*>(designer->Reward()), Page::BoostShop});
     if (warp.Get()) UpdateItem();
-}
-
-void ItemShopBoostTessarks::Forget() {
-    if (DataTimeWarp* record = warp.Get()) record->OnChangedItem.Remove(warpToken);
-    warpToken = 0;
-}
-
-void ItemShopBoostTessarks::OnDestroyed() {
-    Forget();
-    UIBase::OnDestroyed();
 }
 
 void ItemShopBoostTessarks::DestroySelf() {

@@ -40,14 +40,14 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("warpNameText", warpNameText);
-        v.Field("warpIcon", warpIcon);
-        v.Field("itemRewardPricePlacer", itemRewardPricePlacer);
-        v.Field("descriptionText", descriptionText);
-        v.Field("buyButton", buyButton);
-        v.Field("itemGemPricePlacer", itemGemPricePlacer);
-        v.Field("soundOnBuyClick", soundOnBuyClick, 12);
-        v.Field("id", id, -1);
+        QORV_FIELD(v, warpNameText);
+        QORV_FIELD(v, warpIcon);
+        QORV_FIELD(v, itemRewardPricePlacer);
+        QORV_FIELD(v, descriptionText);
+        QORV_FIELD(v, buyButton);
+        QORV_FIELD(v, itemGemPricePlacer);
+        QORV_FIELD(v, soundOnBuyClick);
+        QORV_FIELD(v, id);
     }
 
     DataTimeWarp* Warp() const { return warp.Get(); }
@@ -67,16 +67,12 @@ public:
     void SetID(int value) override { id = value; }
     UIItemType ItemType() const override { return UIItemType::ItemShopBoost; }
 
-protected:
-    void OnDestroyed() override;
-
 private:
-    void Forget();
 
     Engine::Ref<DataTimeWarp> warp;
     Engine::Ref<UI::ItemPriceView> priceViewRewardItem;
     Engine::Ref<UI::ItemPriceView> priceViewGemItem;
-    Engine::CallbackToken warpToken = 0;
+    Engine::Connection warpChanges;
     bool pressWired = false;
 };
 

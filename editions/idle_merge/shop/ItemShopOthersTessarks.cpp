@@ -30,7 +30,7 @@ void ItemShopOthersTessarks::Initialize(const MessageParameters& parameters) {
     unitIconPath = grade->Icon();
     unitDescription = grade->Description();
     const Engine::Ref<ItemShopOthersTessarks> self(this);
-    lineToken = line->OnChangedItem.Add([self] {
+    lineChanges = line->OnChangedItem.Connect([self] {
         if (ItemShopOthersTessarks* row = self.Get()) row->UpdateItem();
     });
     if (!pressWired) {
@@ -44,7 +44,7 @@ void ItemShopOthersTessarks::Initialize(const MessageParameters& parameters) {
     if (Engine::UI::Text* label = ownedText.Get()) label->SetText(ExtensionMethods::Translate("lbl_owned"));
     if (!dataResources.Get()) dataResources.Reset(GetDatas<DataCollection>(ReferenceType::Resources));
     if (DataCollection* resources = dataResources.Get())
-        resourcesToken = resources->OnChangedCollection.Add([self] {
+        resourcesChanges = resources->OnChangedCollection.Connect([self] {
             if (ItemShopOthersTessarks* row = self.Get()) row->UpdateItem();
         });
     Owner()->SetName("ItemShopOthers[" + grade->Id() + "]");
@@ -97,15 +97,8 @@ void ItemShopOthersTessarks::Buy() {
 void ItemShopOthersTessarks::SetVisibleInRect(const Engine::UI::Rect& rect) { Shop::SetVisibleInRect(*this, rect); }
 
 void ItemShopOthersTessarks::Forget() {
-    if (DataPermanentBonus* line = bonusData.Get()) line->OnChangedItem.Remove(lineToken);
-    if (DataCollection* resources = dataResources.Get()) resources->OnChangedCollection.Remove(resourcesToken);
-    lineToken = 0;
-    resourcesToken = 0;
-}
-
-void ItemShopOthersTessarks::OnDestroyed() {
-    Forget();
-    UIBase::OnDestroyed();
+    lineChanges.Disconnect();
+    resourcesChanges.Disconnect();
 }
 
 void ItemShopOthersTessarks::DestroySelf() {

@@ -51,16 +51,16 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("unitName", unitName);
-        v.Field("unitIcon", unitIcon);
-        v.Field("saleText", saleText);
-        v.Field("saleIcon", saleIcon);
-        v.Field("descriptionText", descriptionText);
-        v.Field("buttonBuy", buttonBuy);
-        v.Field("buttonContextPlacer", buttonContextPlacer);
-        v.Field("imageLock", imageLock);
-        v.Field("imageOwned", imageOwned);
-        v.Field("ownedText", ownedText);
+        QORV_FIELD(v, unitName);
+        QORV_FIELD(v, unitIcon);
+        QORV_FIELD(v, saleText);
+        QORV_FIELD(v, saleIcon);
+        QORV_FIELD(v, descriptionText);
+        QORV_FIELD(v, buttonBuy);
+        QORV_FIELD(v, buttonContextPlacer);
+        QORV_FIELD(v, imageLock);
+        QORV_FIELD(v, imageOwned);
+        QORV_FIELD(v, ownedText);
     }
 
     /// The row's state, as drawn last.
@@ -84,9 +84,6 @@ public:
     void SetID(int value) override { id = value; }
     UIItemType ItemType() const override { return UIItemType::ItemShopOthers; }
 
-protected:
-    void OnDestroyed() override;
-
 private:
     void Forget();
 
@@ -98,8 +95,8 @@ private:
     OpenExchangeWindowFromShop openExchangeWindow;
     std::string unitIconPath;
     std::string unitDescription;
-    Engine::CallbackToken lineToken = 0;
-    Engine::CallbackToken resourcesToken = 0;
+    Engine::Connection lineChanges;
+    Engine::Connection resourcesChanges;
     int id = -1;
     State state = State::Locked;
     bool pressWired = false;

@@ -37,11 +37,11 @@ void ItemShopTycoonTessarks::Initialize(const MessageParameters& parameters) {
 
 void ItemShopTycoonTessarks::UpdateItem(DataPermanentBonus* line) {
     if (line != bonuses.Get()) {
-        Forget();
+        lineChanges.Disconnect();
         bonuses.Reset(line);
         if (line) {
             const Engine::Ref<ItemShopTycoonTessarks> self(this);
-            lineToken = line->OnChangedItem.Add([self] {
+            lineChanges = line->OnChangedItem.Connect([self] {
                 if (ItemShopTycoonTessarks* row = self.Get()) row->UpdateItem();
             });
         }
@@ -92,16 +92,6 @@ void ItemShopTycoonTessarks::Buy() {
     ExtensionsBase::Reaction(Qorv::StaticType::UI, Qorv::Message::ItemShopBuy,
                              ItemShopBuyMessage{ReferenceType::PermatentBonuses, line->ReferenceId()}.Parameters());
     UpdateItem();
-}
-
-void ItemShopTycoonTessarks::Forget() {
-    if (DataPermanentBonus* line = bonuses.Get()) line->OnChangedItem.Remove(lineToken);
-    lineToken = 0;
-}
-
-void ItemShopTycoonTessarks::OnDestroyed() {
-    Forget();
-    UIBase::OnDestroyed();
 }
 
 void ItemShopTycoonTessarks::DestroySelf() {

@@ -50,19 +50,19 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("unitIcon", unitIcon);
-        v.Field("descriptionText", descriptionText);
-        v.Field("levelText", levelText);
-        v.Field("amountFromText", amountFromText);
-        v.Field("arrowPlacer", arrowPlacer);
-        v.Field("amountToText", amountToText);
-        v.Field("buttonBuyText", buttonBuyText);
-        v.Field("itemPricePlacer", itemPricePlacer);
-        v.Field("buyButton", buyButton);
-        v.Field("saleText", saleText);
-        v.Field("saleIcon", saleIcon);
-        v.Field("saleIconPath", saleIconPath, std::string());
-        v.Field("id", id, -1);
+        QORV_FIELD(v, unitIcon);
+        QORV_FIELD(v, descriptionText);
+        QORV_FIELD(v, levelText);
+        QORV_FIELD(v, amountFromText);
+        QORV_FIELD(v, arrowPlacer);
+        QORV_FIELD(v, amountToText);
+        QORV_FIELD(v, buttonBuyText);
+        QORV_FIELD(v, itemPricePlacer);
+        QORV_FIELD(v, buyButton);
+        QORV_FIELD(v, saleText);
+        QORV_FIELD(v, saleIcon);
+        QORV_FIELD(v, saleIconPath);
+        QORV_FIELD(v, id);
     }
 
     DataPermanentBonus* Line() const { return bonuses.Get(); }
@@ -83,16 +83,11 @@ public:
     void SetID(int value) override { id = value; }
     UIItemType ItemType() const override { return UIItemType::ItemShopTycoon; }
 
-protected:
-    void OnDestroyed() override;
-
 private:
-    void Forget();
-
     Engine::Ref<DataPermanentBonus> bonuses;
     Engine::Ref<IPrice> priceInfo;
     Engine::Ref<UI::ItemPriceView> priceViewVerticalItem;
-    Engine::CallbackToken lineToken = 0;
+    Engine::Connection lineChanges;
     bool pressWired = false;
 };
 

@@ -40,14 +40,13 @@ float SettingPercent(const ReferenceUnit& ship, SettingName name) {
 } // namespace
 
 void ItemShopUnitTessarks::Initialize(const MessageParameters& parameters) {
-    if (DataUnit* old = unitData.Get()) old->OnChangedItem.Remove(unitToken);
-    unitToken = 0;
+    unitChanges.Disconnect();
     DataUnit* unit = ExtensionMethods::Get<DataUnit*>(parameters, 0);
     unitData.Reset(unit);
     onShowDelegate = ExtensionMethods::Get<ShowNoSlotCaptionDelegate>(parameters, 0);
     if (!unit) return;
     const Engine::Ref<ItemShopUnitTessarks> self(this);
-    unitToken = unit->OnChangedItem.Add([self] {
+    unitChanges = unit->OnChangedItem.Connect([self] {
         if (ItemShopUnitTessarks* row = self.Get()) row->UpdateItem();
     });
     dataSlots.Reset(GetDatas<DataSlots>(ReferenceType::Slots));
@@ -63,21 +62,17 @@ void ItemShopUnitTessarks::Initialize(const MessageParameters& parameters) {
 }
 
 void ItemShopUnitTessarks::ListenResources() {
-    if (resourcesToken != 0) return;
+    if (resourcesChanges.Connected()) return;
     if (!dataResources.Get()) dataResources.Reset(GetDatas<DataCollection>(ReferenceType::Resources));
     DataCollection* resources = dataResources.Get();
     if (!resources) return;
     const Engine::Ref<ItemShopUnitTessarks> self(this);
-    resourcesToken = resources->OnChangedCollection.Add([self] {
+    resourcesChanges = resources->OnChangedCollection.Connect([self] {
         if (ItemShopUnitTessarks* row = self.Get()) row->UpdateItem();
     });
 }
 
-void ItemShopUnitTessarks::ForgetResources() {
-    if (resourcesToken == 0) return;
-    if (DataCollection* resources = dataResources.Get()) resources->OnChangedCollection.Remove(resourcesToken);
-    resourcesToken = 0;
-}
+void ItemShopUnitTessarks::ForgetResources() { resourcesChanges.Disconnect(); }
 
 void ItemShopUnitTessarks::OnEnabled() {
     UIBase::OnEnabled();
@@ -89,13 +84,6 @@ void ItemShopUnitTessarks::OnEnabled() {
 void ItemShopUnitTessarks::OnDisabled() {
     ForgetResources();
     UIBase::OnDisabled();
-}
-
-void ItemShopUnitTessarks::OnDestroyed() {
-    ForgetResources();
-    if (DataUnit* unit = unitData.Get()) unit->OnChangedItem.Remove(unitToken);
-    unitToken = 0;
-    UIBase::OnDestroyed();
 }
 
 void ItemShopUnitTessarks::UpdateItem() {

@@ -60,22 +60,22 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("unitName", unitName);
-        v.Field("unitIcon", unitIcon);
-        v.Field("saleText", saleText);
-        v.Field("saleIcon", saleIcon);
-        v.Field("charactersPlacer", charactersPlacer);
-        v.Field("buttonBuy", buttonBuy);
-        v.Field("btnBackImage", btnBackImage);
-        v.Field("imgGoldPriceButton", imgGoldPriceButton, std::string());
-        v.Field("imgGemPriceButton", imgGemPriceButton, std::string());
-        v.Field("imgADSPriceButton", imgADSPriceButton, std::string());
-        v.Field("imgUnavailableButton", imgUnavailableButton, std::string());
-        v.Field("buyButtonPlacer", buyButtonPlacer);
-        v.Field("imageRequirement", imageRequirement);
-        v.Field("backImage", backImage);
-        v.Field("levelcontainer", levelcontainer);
-        v.Field("levelText", levelText);
+        QORV_FIELD(v, unitName);
+        QORV_FIELD(v, unitIcon);
+        QORV_FIELD(v, saleText);
+        QORV_FIELD(v, saleIcon);
+        QORV_FIELD(v, charactersPlacer);
+        QORV_FIELD(v, buttonBuy);
+        QORV_FIELD(v, btnBackImage);
+        QORV_FIELD(v, imgGoldPriceButton);
+        QORV_FIELD(v, imgGemPriceButton);
+        QORV_FIELD(v, imgADSPriceButton);
+        QORV_FIELD(v, imgUnavailableButton);
+        QORV_FIELD(v, buyButtonPlacer);
+        QORV_FIELD(v, imageRequirement);
+        QORV_FIELD(v, backImage);
+        QORV_FIELD(v, levelcontainer);
+        QORV_FIELD(v, levelText);
     }
 
     /// The ship kind shown, or nullptr.
@@ -105,7 +105,6 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
-    void OnDestroyed() override;
 
 private:
     void ListenResources();
@@ -122,8 +121,9 @@ private:
     Engine::Ref<UI::IUIItem> buttonBuyItem;
     std::vector<Engine::Ref<UI::IUIItem>> charDescriptors;
     ShowNoSlotCaptionDelegate onShowDelegate;
-    Engine::CallbackToken unitToken = 0;
-    Engine::CallbackToken resourcesToken = 0;
+    Engine::Connection unitChanges;
+    // Made while the row is enabled.
+    Engine::Connection resourcesChanges;
     int id = -1;
     bool isPriceButton = true;
     bool charsIsRedrawn = false;

@@ -25,7 +25,7 @@ void WindowShopBoostTessark::AfterShow(const MessageParameters& parameters) {
     Forget();
     if (DataTimeWarps* warps = dataWarps.Get()) {
         const Engine::Ref<WindowShopBoostTessark> self(this);
-        token = warps->OnChangedCollection.Add([self] {
+        changes = warps->OnChangedCollection.Connect([self] {
             if (WindowShopBoostTessark* window = self.Get()) window->UpdateItems();
         });
     }
@@ -36,16 +36,7 @@ void WindowShopBoostTessark::AfterHide(const MessageParameters& parameters) {
     Forget();
 }
 
-void WindowShopBoostTessark::OnDestroyed() {
-    Forget();
-    Window::OnDestroyed();
-}
-
-void WindowShopBoostTessark::Forget() {
-    if (token == 0) return;
-    if (DataTimeWarps* warps = dataWarps.Get()) warps->OnChangedCollection.Remove(token);
-    token = 0;
-}
+void WindowShopBoostTessark::Forget() { changes.Disconnect(); }
 
 void WindowShopBoostTessark::UpdateItems() {
     if (!warpItems.empty()) {

@@ -28,7 +28,7 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("warpElementsPlacer", warpElementsPlacer);
+        QORV_FIELD(v, warpElementsPlacer);
     }
 
     std::string Description() const override;
@@ -40,15 +40,12 @@ public:
     /// The rows, in list order.
     std::vector<ItemShopBoostTessarks*> Rows() const;
 
-protected:
-    void OnDestroyed() override;
-
 private:
     void Forget();
 
     Engine::Ref<DataTimeWarps> dataWarps;
     std::vector<std::pair<Engine::Ref<DataTimeWarp>, Engine::Ref<ItemShopBoostTessarks>>> warpItems;
-    Engine::CallbackToken token = 0;
+    Engine::Connection changes;
 };
 
 } // namespace Qorv

@@ -42,28 +42,28 @@ constexpr int64_t ShopPlace = 1;
 
 void WindowShopTessark::DeclareFields(Engine::FieldVisitor& v) {
     Window::DeclareFields(v);
-    v.Field("optimisation", optimisation, OptimazingType::None);
-    v.Field("scrollSeparator", scrollSeparator);
-    v.Field("unitsScroller", unitsScroller);
-    v.Field("unitsSizeFitter", unitsSizeFitter);
-    v.Field("unitsGroup", unitsGroup);
-    v.Field("bonusesScroller", bonusesScroller);
-    v.Field("bonusesSizeFitter", bonusesSizeFitter);
-    v.Field("bonusesGroup", bonusesGroup);
-    v.Field("btnTabUnits", btnTabUnits);
-    v.Field("imgTabUnits", imgTabUnits);
-    v.Field("imgTabUnitsDisabled", imgTabUnitsDisabled);
-    v.Field("unitElementsPlacer", unitElementsPlacer);
-    v.Field("unitPlacer", unitPlacer);
-    v.Field("btnTabOthers", btnTabOthers);
-    v.Field("imgTabOthers", imgTabOthers);
-    v.Field("imgTabOthersDisabled", imgTabOthersDisabled);
-    v.Field("othersElementsPlacer", othersElementsPlacer);
-    v.Field("othersPlacer", othersPlacer);
-    v.Field("noSlotsCaptionPlacer", noSlotsCaptionPlacer);
-    v.Field("timeToShowNoSlotCaption", timeToShowNoSlotCaption, 2);
+    QORV_FIELD(v, optimisation);
+    QORV_FIELD(v, scrollSeparator);
+    QORV_FIELD(v, unitsScroller);
+    QORV_FIELD(v, unitsSizeFitter);
+    QORV_FIELD(v, unitsGroup);
+    QORV_FIELD(v, bonusesScroller);
+    QORV_FIELD(v, bonusesSizeFitter);
+    QORV_FIELD(v, bonusesGroup);
+    QORV_FIELD(v, btnTabUnits);
+    QORV_FIELD(v, imgTabUnits);
+    QORV_FIELD(v, imgTabUnitsDisabled);
+    QORV_FIELD(v, unitElementsPlacer);
+    QORV_FIELD(v, unitPlacer);
+    QORV_FIELD(v, btnTabOthers);
+    QORV_FIELD(v, imgTabOthers);
+    QORV_FIELD(v, imgTabOthersDisabled);
+    QORV_FIELD(v, othersElementsPlacer);
+    QORV_FIELD(v, othersPlacer);
+    QORV_FIELD(v, noSlotsCaptionPlacer);
+    QORV_FIELD(v, timeToShowNoSlotCaption);
     DeclarePointerField(v, "priceShopCloseAds", priceShopCloseAds);
-    v.Field("dataResourceCloseCounterId", dataResourceCloseCounterId, std::string("resources.shopCloseCount"));
+    QORV_FIELD(v, dataResourceCloseCounterId);
 }
 
 std::string WindowShopTessark::Description() const { return "[WindowShopTessark] " + Name(); }
@@ -77,12 +77,6 @@ void WindowShopTessark::OnCreated() {
     Popups::OnPressed(btnTabOthers.Get(), [self] {
         if (WindowShopTessark* window = self.Get()) window->OpenOthersTab();
     });
-}
-
-void WindowShopTessark::OnDestroyed() {
-    ForgetUnits();
-    ForgetBonuses();
-    Window::OnDestroyed();
 }
 
 void WindowShopTessark::AfterShow(const MessageParameters& parameters) {
@@ -218,21 +212,21 @@ void WindowShopTessark::OpenOthersTab() {
 }
 
 void WindowShopTessark::ListenUnits() {
-    if (unitsToken != 0) return;
+    if (unitsChanges.Connected()) return;
     DataUnits* units = dataUnits.Get();
     if (!units) return;
     const Engine::Ref<WindowShopTessark> self(this);
-    unitsToken = units->OnChangedCollection.Add([self] {
+    unitsChanges = units->OnChangedCollection.Connect([self] {
         if (WindowShopTessark* window = self.Get()) window->BuildUnitRows();
     });
 }
 
 void WindowShopTessark::ListenBonuses() {
-    if (bonusesToken != 0) return;
+    if (bonusesChanges.Connected()) return;
     DataPermanentBonuses* lines = dataBonuses.Get();
     if (!lines) return;
     const Engine::Ref<WindowShopTessark> self(this);
-    bonusesToken = lines->OnChangedCollection.Add([self] {
+    bonusesChanges = lines->OnChangedCollection.Connect([self] {
         WindowShopTessark* window = self.Get();
         if (!window) return;
         if (window->bonusItems.empty()) {
@@ -244,17 +238,9 @@ void WindowShopTessark::ListenBonuses() {
     });
 }
 
-void WindowShopTessark::ForgetUnits() {
-    if (unitsToken == 0) return;
-    if (DataUnits* units = dataUnits.Get()) units->OnChangedCollection.Remove(unitsToken);
-    unitsToken = 0;
-}
+void WindowShopTessark::ForgetUnits() { unitsChanges.Disconnect(); }
 
-void WindowShopTessark::ForgetBonuses() {
-    if (bonusesToken == 0) return;
-    if (DataPermanentBonuses* lines = dataBonuses.Get()) lines->OnChangedCollection.Remove(bonusesToken);
-    bonusesToken = 0;
-}
+void WindowShopTessark::ForgetBonuses() { bonusesChanges.Disconnect(); }
 
 void WindowShopTessark::ShowNoSlotCaption() {
     if (captionRoutine.IsRunning()) {

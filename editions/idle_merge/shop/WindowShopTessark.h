@@ -122,7 +122,6 @@ public:
 
 protected:
     void OnCreated() override;
-    void OnDestroyed() override;
 
 private:
     static Engine::Routine Caption(Engine::Ref<WindowShopTessark> self, double seconds);
@@ -145,8 +144,8 @@ private:
     std::vector<std::pair<Engine::Ref<DataUnit>, Engine::Ref<ItemShopUnitTessarks>>> unitsItems;
     std::vector<std::pair<Engine::Ref<ReferenceBonusGrade>, Engine::Ref<ItemShopOthersTessarks>>> bonusItems;
     Engine::RoutineHandle captionRoutine;
-    Engine::CallbackToken unitsToken = 0;
-    Engine::CallbackToken bonusesToken = 0;
+    Engine::Connection unitsChanges;
+    Engine::Connection bonusesChanges;
     bool othersOpen = false;
 };
 

@@ -25,7 +25,7 @@ void WindowShopTycoonTessark::AfterShow(const MessageParameters& parameters) {
     Forget();
     if (DataPermanentBonuses* lines = dataPermanentBonuses.Get()) {
         const Engine::Ref<WindowShopTycoonTessark> self(this);
-        token = lines->OnChangedCollection.Add([self] {
+        changes = lines->OnChangedCollection.Connect([self] {
             if (WindowShopTycoonTessark* window = self.Get()) window->UpdateItems();
         });
     }
@@ -36,16 +36,7 @@ void WindowShopTycoonTessark::AfterHide(const MessageParameters& parameters) {
     Forget();
 }
 
-void WindowShopTycoonTessark::OnDestroyed() {
-    Forget();
-    Window::OnDestroyed();
-}
-
-void WindowShopTycoonTessark::Forget() {
-    if (token == 0) return;
-    if (DataPermanentBonuses* lines = dataPermanentBonuses.Get()) lines->OnChangedCollection.Remove(token);
-    token = 0;
-}
+void WindowShopTycoonTessark::Forget() { changes.Disconnect(); }
 
 void WindowShopTycoonTessark::UpdateItems() {
     if (!bonusItems.empty()) {

@@ -31,7 +31,7 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("othersElementsPlacer", othersElementsPlacer);
+        QORV_FIELD(v, othersElementsPlacer);
     }
 
     std::string Description() const override;
@@ -43,15 +43,12 @@ public:
     /// The rows, in list order.
     std::vector<ItemShopTycoonTessarks*> Rows() const;
 
-protected:
-    void OnDestroyed() override;
-
 private:
     void Forget();
 
     Engine::Ref<DataPermanentBonuses> dataPermanentBonuses;
     std::vector<std::pair<Engine::Ref<DataPermanentBonus>, Engine::Ref<ItemShopTycoonTessarks>>> bonusItems;
-    Engine::CallbackToken token = 0;
+    Engine::Connection changes;
 };
 
 } // namespace Qorv

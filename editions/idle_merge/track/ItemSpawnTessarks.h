@@ -30,7 +30,7 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("toggle", toggle);
+        QORV_FIELD(v, toggle);
     }
 
     /// Switches the indicator on or off.

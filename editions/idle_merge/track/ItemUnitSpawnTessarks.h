@@ -67,18 +67,18 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("icon", icon);
-        v.Field("level", level);
-        v.Field("speed", speed, 100.0f);
-        v.Field("soundGetEarningOnWay", soundGetEarningOnWay, 3);
-        v.Field("soundGetCargoOnWay", soundGetCargoOnWay, 3);
-        v.Field("effectGetEarningOnWay", effectGetEarningOnWay, 3);
-        v.Field("effectGetCargo", effectGetCargo, 6);
-        v.Field("effectTrail", effectTrail, 9);
-        v.Field("effectPutUnitToWay", effectPutUnitToWay, 2);
-        v.Field("delayMovement", delayMovement, 0.15f);
-        v.Field("delayCargo", delayCargo, 0.6f);
-        v.Field("cargo", cargo);
+        QORV_FIELD(v, icon);
+        QORV_FIELD(v, level);
+        QORV_FIELD(v, speed);
+        QORV_FIELD(v, soundGetEarningOnWay);
+        QORV_FIELD(v, soundGetCargoOnWay);
+        QORV_FIELD(v, effectGetEarningOnWay);
+        QORV_FIELD(v, effectGetCargo);
+        QORV_FIELD(v, effectTrail);
+        QORV_FIELD(v, effectPutUnitToWay);
+        QORV_FIELD(v, delayMovement);
+        QORV_FIELD(v, delayCargo);
+        QORV_FIELD(v, cargo);
     }
 
     /// The slot, or nullptr (also once it left the board).

@@ -41,10 +41,10 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("unitsRoot", unitsRoot);
-        v.Field("canvasGroup", canvasGroup);
-        v.Field("way", way);
-        v.Field("back", back);
+        QORV_FIELD(v, unitsRoot);
+        QORV_FIELD(v, canvasGroup);
+        QORV_FIELD(v, way);
+        QORV_FIELD(v, back);
     }
 
     /// The ship sailing on the lane, or nullptr (also once it was destroyed).

@@ -29,8 +29,8 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("info", info);
-        v.Field("spawnsRoot", spawnsRoot);
+        QORV_FIELD(v, info);
+        QORV_FIELD(v, spawnsRoot);
     }
 
     /// The indicators in creation order.

@@ -41,7 +41,7 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("waysRoot", waysRoot);
+        QORV_FIELD(v, waysRoot);
     }
 
     /// The lanes in creation order (lane i has index i).

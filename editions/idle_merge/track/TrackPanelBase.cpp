@@ -15,7 +15,6 @@ void TrackPanelBase::OnStarted() {
 }
 
 void TrackPanelBase::OnDestroyed() {
-    Forget();
     ExtensionsBase::RemoveSubscriber(StaticType::UI, this);
 }
 
@@ -36,19 +35,18 @@ void TrackPanelBase::Reaction(Qorv::Message message, const MessageParameters&) {
 }
 
 void TrackPanelBase::Listen(Qorv::DataSlots* board) {
-    if (board == dataSlots.Get() && boardToken != 0) return;
+    if (board == dataSlots.Get() && boardChanges.Connected()) return;
     Forget();
     dataSlots.Reset(board);
     if (!board) return;
     const Engine::Ref<TrackPanelBase> self(this);
-    boardToken = board->OnChangedCollection.Add([self] {
+    boardChanges = board->OnChangedCollection.Connect([self] {
         if (TrackPanelBase* panel = self.Get()) panel->OnBoardChanged();
     });
 }
 
 void TrackPanelBase::Forget() {
-    if (Qorv::DataSlots* board = dataSlots.Get()) board->OnChangedCollection.Remove(boardToken);
-    boardToken = 0;
+    boardChanges.Disconnect();
     dataSlots.Reset();
 }
 

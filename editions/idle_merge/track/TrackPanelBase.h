@@ -49,7 +49,7 @@ private:
     void Forget();
 
     Engine::Ref<Qorv::DataSlots> dataSlots;
-    Engine::CallbackToken boardToken = 0;
+    Engine::Connection boardChanges;
 };
 
 } // namespace Qorv

@@ -64,7 +64,6 @@ Engine::Routine PanelTutorial::BeginLater(Engine::Ref<PanelTutorial> self) {
 void PanelTutorial::OnDestroyed() {
     if (subscribed) ExtensionsBase::RemoveSubscriber(StaticType::UI, this);
     subscribed = false;
-    Forget();
     StopHand();
 }
 
@@ -99,18 +98,17 @@ void PanelTutorial::Begin() {
 }
 
 void PanelTutorial::Listen(Qorv::DataTutorial* record) {
-    if (record == dataTutorial.Get() && tutorialToken != 0) return;
+    if (record == dataTutorial.Get() && tutorialChanges.Connected()) return;
     Forget();
     dataTutorial.Reset(record);
     const Engine::Ref<PanelTutorial> self(this);
-    tutorialToken = record->OnChangedItem.Add([self] {
+    tutorialChanges = record->OnChangedItem.Connect([self] {
         if (PanelTutorial* panel = self.Get()) panel->OnUpdateTutorial();
     });
 }
 
 void PanelTutorial::Forget() {
-    if (Qorv::DataTutorial* record = dataTutorial.Get()) record->OnChangedItem.Remove(tutorialToken);
-    tutorialToken = 0;
+    tutorialChanges.Disconnect();
     dataTutorial.Reset();
 }
 

@@ -65,12 +65,12 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("image", image);
-        v.Field("hand", hand);
-        v.Field("tutorialId", tutorialId, std::string("tutorials.main"));
-        v.Field("effectTutorialAttention", effectTutorialAttention, 1);
-        v.Field("panelTrack", panelTrack);
-        v.Field("panelSlots", panelSlots);
+        QORV_FIELD(v, image);
+        QORV_FIELD(v, hand);
+        QORV_FIELD(v, tutorialId);
+        QORV_FIELD(v, effectTutorialAttention);
+        QORV_FIELD(v, panelTrack);
+        QORV_FIELD(v, panelSlots);
     }
 
     /// The player's board and the tutorial record taken at the start, or nullptr.
@@ -124,7 +124,7 @@ private:
 
     Engine::Ref<Qorv::DataSlots> dataSlots;
     Engine::Ref<Qorv::DataTutorial> dataTutorial;
-    Engine::CallbackToken tutorialToken = 0;
+    Engine::Connection tutorialChanges;
     Engine::RoutineHandle updateRoutine;
     bool subscribed = false;
     // The step last drawn for the first time in this run (its box asked for, its event sent).

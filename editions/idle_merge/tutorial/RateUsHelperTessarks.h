@@ -42,7 +42,7 @@ class RateUsCheckTessarks : public Engine::Behaviour, public IRateUsCheck {
 public:
     RateUsHelperTessarks rateUsHelper;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("rateUsHelper", rateUsHelper); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, rateUsHelper); }
 
     /// Runs rateUsHelper's check.
     void Init(IPayer* payer) override { rateUsHelper.Init(payer); }

@@ -39,8 +39,8 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("loadingProgressSlider", loadingProgressSlider);
-        v.Field("privatePolicyKey", privatePolicyKey, std::string("strings.privatePolicy"));
+        QORV_FIELD(v, loadingProgressSlider);
+        QORV_FIELD(v, privatePolicyKey);
         v.Field("rateUsHelper", *rateUsHelper);
     }
 

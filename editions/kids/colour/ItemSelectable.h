@@ -46,14 +46,14 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("use", use, 2);
-        v.Field("hide", hide, 2);
-        v.Field("usingCount", usingCount, -1);
-        v.Field("itemType", type, ItemTypes::None);
-        v.Field("selectFrame", selectFrame);
-        v.Field("canvas", canvas);
-        v.Field("image", image);
-        v.Field("container", container);
+        QORV_FIELD(v, use);
+        QORV_FIELD(v, hide);
+        QORV_FIELD(v, usingCount);
+        v.Field("itemType", type);
+        QORV_FIELD(v, selectFrame);
+        QORV_FIELD(v, canvas);
+        QORV_FIELD(v, image);
+        QORV_FIELD(v, container);
     }
 
     void SetItem(const ZIVIDA::TypedItem& record);
@@ -107,9 +107,9 @@ public:
     bool activated = false;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("itemType", type, ItemTypes::None);
-        v.Field("image", image);
-        v.Field("images", images);
+        v.Field("itemType", type);
+        QORV_FIELD(v, image);
+        QORV_FIELD(v, images);
     }
 
     /// The kind's name followed by the object's name ("Type_3" + name).

@@ -39,12 +39,12 @@ public:
     float victoryDelay = 1.5f;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("level", level);
-        v.Field("cellHeight", cellHeight, 300.0f);
-        v.Field("showCellCount", showCellCount, 3);
-        v.Field("creationPos", creationPos);
-        v.Field("removeItemsImmediately", removeItemsImmediately, true);
-        v.Field("victoryDelay", victoryDelay, 1.5f);
+        QORV_FIELD(v, level);
+        QORV_FIELD(v, cellHeight);
+        QORV_FIELD(v, showCellCount);
+        QORV_FIELD(v, creationPos);
+        QORV_FIELD(v, removeItemsImmediately);
+        QORV_FIELD(v, victoryDelay);
     }
 
     /// "[UIVerticalQueue] " + the object's name, for every container.
@@ -160,7 +160,7 @@ public:
     bool vertical = false;
     void DeclareFields(Engine::FieldVisitor& v) {
         LevelItemContainer::DeclareFields(v);
-        v.Field("vertical", vertical, false);
+        QORV_FIELD(v, vertical);
     }
 
 protected:
@@ -178,8 +178,8 @@ public:
     std::vector<Engine::Ref<Engine::SceneObject>> positions;
     void DeclareFields(Engine::FieldVisitor& v) {
         LevelItemContainer::DeclareFields(v);
-        v.Field("vertical", vertical, false);
-        v.Field("positions", positions);
+        QORV_FIELD(v, vertical);
+        QORV_FIELD(v, positions);
     }
     void RemoveItem(IInteractableElem* obj) override;
 
@@ -201,11 +201,11 @@ public:
     bool useSets = false;
     void DeclareFields(Engine::FieldVisitor& v) {
         LevelItemContainer::DeclareFields(v);
-        v.Field("positions", positions);
-        v.Field("test", test, 0);
-        v.Field("itemsObj", itemsObj);
-        v.Field("itemsObjSets", itemsObjSets);
-        v.Field("useSets", useSets, false);
+        QORV_FIELD(v, positions);
+        QORV_FIELD(v, test);
+        QORV_FIELD(v, itemsObj);
+        QORV_FIELD(v, itemsObjSets);
+        QORV_FIELD(v, useSets);
     }
     /// Builds its sets from its own objects; sets and template are not read.
     void Init(ItemLevelBase* level, const std::vector<ItemsSet>& sets, ObjectTemplate* itemTemplate);

@@ -38,9 +38,9 @@ public:
     bool loop = false;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("points", points);
-        v.Field("modes", modes);
-        v.Field("loop", loop, false);
+        QORV_FIELD(v, points);
+        QORV_FIELD(v, modes);
+        QORV_FIELD(v, loop);
     }
 
     /// (points - 1) / 3, in whole curves.
@@ -70,8 +70,8 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         BezierSpline::DeclareFields(v);
-        v.Field("visualPoints", visualPoints);
-        v.Field("segments", segments);
+        QORV_FIELD(v, visualPoints);
+        QORV_FIELD(v, segments);
     }
 };
 
@@ -82,7 +82,7 @@ public:
     std::vector<glm::vec3> points{{1.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, {3.0f, 0.0f, 0.0f}};
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("points", points, std::vector<glm::vec3>{{1.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, {3.0f, 0.0f, 0.0f}});
+        QORV_FIELD(v, points);
     }
     /// Back to (1, 0, 0), (2, 0, 0), (3, 0, 0).
     void Reset();

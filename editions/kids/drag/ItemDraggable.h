@@ -36,9 +36,9 @@ struct ItemMovable {
     ZIVIDA::ItemLevelBase* level = nullptr;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("rect", rect);
-        v.Field("canvas", canvas);
-        v.Field("image", image);
+        QORV_FIELD(v, rect);
+        QORV_FIELD(v, canvas);
+        QORV_FIELD(v, image);
     }
     /// The part's object, or nullptr.
     Engine::SceneObject* Transform() const { return rect.Get(); }
@@ -99,18 +99,18 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("right", right, 2);
-        v.Field("wrong", wrong, 2);
-        v.Field("canvas", canvas);
-        v.Field("moveTime", moveTime, 0.5f);
-        v.Field("showItemTime", showItemTime, 0.2f);
-        v.Field("image", image);
-        v.Field("container", container);
-        v.Field("shakeOnMistake", shakeOnMistake, true);
-        v.Field("shakeCount", shakeCount, 5);
-        v.Field("shakeAngle", shakeAngle, 10);
-        v.Field("removeImmediately", removeImmediately, false);
-        v.Field("parts", parts);
+        QORV_FIELD(v, right);
+        QORV_FIELD(v, wrong);
+        QORV_FIELD(v, canvas);
+        QORV_FIELD(v, moveTime);
+        QORV_FIELD(v, showItemTime);
+        QORV_FIELD(v, image);
+        QORV_FIELD(v, container);
+        QORV_FIELD(v, shakeOnMistake);
+        QORV_FIELD(v, shakeCount);
+        QORV_FIELD(v, shakeAngle);
+        QORV_FIELD(v, removeImmediately);
+        QORV_FIELD(v, parts);
     }
 
     // ---- IUIItem ----

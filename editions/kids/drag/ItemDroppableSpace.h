@@ -42,16 +42,16 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("animator", animator);
-        v.Field("collectPosition", collectPosition);
-        v.Field("canvas", canvas);
-        v.Field("toggle", toggle);
-        v.Field("container", container);
-        v.Field("image", image);
-        v.Field("objType", objType, ItemTypes::None);
-        v.Field("correctParts", correctParts);
-        v.Field("itemTargets", itemTargets);
-        v.Field("dropReaction", dropReaction);
+        QORV_FIELD(v, animator);
+        QORV_FIELD(v, collectPosition);
+        QORV_FIELD(v, canvas);
+        QORV_FIELD(v, toggle);
+        QORV_FIELD(v, container);
+        QORV_FIELD(v, image);
+        QORV_FIELD(v, objType);
+        QORV_FIELD(v, correctParts);
+        QORV_FIELD(v, itemTargets);
+        QORV_FIELD(v, dropReaction);
     }
 
     ZIVIDA::ItemLevelBase* Level() const;
@@ -116,7 +116,7 @@ public:
 class ColorSortingDropReaction : public Engine::Behaviour, public ZIVIDA::BaseDropReaction {
 public:
     Engine::Ref<ItemDroppableSpace> droppable;
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("droppable", droppable); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, droppable); }
 
     ZIVIDA::IDroppableObject* DropObj() const override { return dropObj.Get(); }
     void SetDroppable(ZIVIDA::IDroppableObject* value) override;

@@ -28,10 +28,10 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("rect", rect);
-        v.Field("icon", icon);
-        v.Field("drag", drag, false);
-        v.Field("root", root);
+        QORV_FIELD(v, rect);
+        QORV_FIELD(v, icon);
+        QORV_FIELD(v, drag);
+        QORV_FIELD(v, root);
     }
 
     /// "[PanelDrag] " + the object's name.

@@ -43,20 +43,20 @@ struct TypedItem {
     int useCount = -1;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("type", type, ItemTypes::None);
-        v.Field("itemName", itemName);
-        v.Field("dragOnlyVisible", dragOnlyVisible, true);
-        v.Field("bg", bg);
-        v.Field("nameAppendix", nameAppendix);
-        v.Field("leaveVisible", leaveVisible, false);
-        v.Field("needFinalMove", needFinalMove, true);
-        v.Field("targetPos", targetPos, glm::vec3(0.0f));
-        v.Field("layer", layer, 0);
-        v.Field("startSize", startSize, 500.0f);
-        v.Field("size", size, 500.0f);
-        v.Field("loadingItem", loadingItem);
-        v.Field("clip", clip);
-        v.Field("useCount", useCount, -1);
+        QORV_FIELD(v, type);
+        QORV_FIELD(v, itemName);
+        QORV_FIELD(v, dragOnlyVisible);
+        QORV_FIELD(v, bg);
+        QORV_FIELD(v, nameAppendix);
+        QORV_FIELD(v, leaveVisible);
+        QORV_FIELD(v, needFinalMove);
+        QORV_FIELD(v, targetPos);
+        QORV_FIELD(v, layer);
+        QORV_FIELD(v, startSize);
+        QORV_FIELD(v, size);
+        QORV_FIELD(v, loadingItem);
+        QORV_FIELD(v, clip);
+        QORV_FIELD(v, useCount);
     }
 };
 
@@ -76,14 +76,14 @@ struct TargettedItem {
     int order = 0;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("targettedItemName", targettedItemName);
-        v.Field("bg", bg);
-        v.Field("startPos", startPos, glm::vec3(0.0f));
-        v.Field("targetPos", targetPos, glm::vec3(0.0f));
-        v.Field("layer", layer, 0);
-        v.Field("startSize", startSize, 500.0f);
-        v.Field("size", size, 500.0f);
-        v.Field("order", order, 0);
+        QORV_FIELD(v, targettedItemName);
+        QORV_FIELD(v, bg);
+        QORV_FIELD(v, startPos);
+        QORV_FIELD(v, targetPos);
+        QORV_FIELD(v, layer);
+        QORV_FIELD(v, startSize);
+        QORV_FIELD(v, size);
+        QORV_FIELD(v, order);
     }
 };
 
@@ -93,20 +93,20 @@ struct TypedItemPlural : TypedItem {
 
     void DeclareFields(Engine::FieldVisitor& v) {
         TypedItem::DeclareFields(v);
-        v.Field("targettedChildren", targettedChildren);
+        QORV_FIELD(v, targettedChildren);
     }
 };
 
 /// Items shown and sorted together. Designer field: "items".
 struct ItemsSet {
     std::vector<TypedItem> items;
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("items", items); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, items); }
 };
 
 /// Composite items shown and sorted together. Designer field: "items".
 struct ItemsPluralSet {
     std::vector<TypedItemPlural> items;
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("items", items); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, items); }
 };
 
 /// Ascending by order: 0 for equal orders, 1 when a's is greater, -1 otherwise.

@@ -45,16 +45,16 @@ public:
     std::vector<std::string> sprites;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("defaultWaitTime", defaultWaitTime, 7.0f);
-        v.Field("initialWaitTime", initialWaitTime, 5.0f);
-        v.Field("alphaShiftTime", alphaShiftTime, 0.25f);
-        v.Field("idleTime", idleTime, 0.5f);
-        v.Field("pressTime", pressTime, 0.5f);
-        v.Field("holdTime", holdTime, 0.25f);
-        v.Field("dragTime", dragTime, 2.0f);
-        v.Field("extraTime", extraTime, 0.0f);
-        v.Field("hand", hand);
-        v.Field("sprites", sprites);
+        QORV_FIELD(v, defaultWaitTime);
+        QORV_FIELD(v, initialWaitTime);
+        QORV_FIELD(v, alphaShiftTime);
+        QORV_FIELD(v, idleTime);
+        QORV_FIELD(v, pressTime);
+        QORV_FIELD(v, holdTime);
+        QORV_FIELD(v, dragTime);
+        QORV_FIELD(v, extraTime);
+        QORV_FIELD(v, hand);
+        QORV_FIELD(v, sprites);
     }
 
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::HintWindow; }

@@ -43,10 +43,10 @@ public:
     ItemLevelBonus() { levelType = LevelType::Bonus; }
     void DeclareFields(Engine::FieldVisitor& v) {
         ItemLevel::DeclareFields(v);
-        v.Field("draggableContainers", draggableContainers);
-        v.Field("droppableObjects", droppableObjects);
-        v.Field("draggableObjects", draggableObjects);
-        v.Field("draggableTemplate", draggableTemplate);
+        QORV_FIELD(v, draggableContainers);
+        QORV_FIELD(v, droppableObjects);
+        QORV_FIELD(v, draggableObjects);
+        QORV_FIELD(v, draggableTemplate);
     }
 
     LevelType LvlType() const override { return LevelType::Bonus; }

@@ -35,10 +35,10 @@ public:
     Engine::UI::Image* FilledLine() const { return filledLine.Get(); }
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("point", point);
-        v.Field("activatedPoint", activatedPoint);
-        v.Field("nextPoint", nextPoint);
-        v.Field("filledLine", filledLine);
+        QORV_FIELD(v, point);
+        QORV_FIELD(v, activatedPoint);
+        QORV_FIELD(v, nextPoint);
+        QORV_FIELD(v, filledLine);
     }
 };
 
@@ -51,8 +51,8 @@ public:
     glm::vec3 p1{0.0f};
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("p0", p0, glm::vec3(0.0f));
-        v.Field("p1", p1, glm::vec3(0.0f));
+        QORV_FIELD(v, p0);
+        QORV_FIELD(v, p1);
     }
 };
 
@@ -73,12 +73,12 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("draggableContainers", draggableContainers);
-        v.Field("points", points);
-        v.Field("wayPoints", wayPoints);
-        v.Field("currentPoint", currentPoint);
-        v.Field("drag", drag, false);
-        v.Field("itemTemplate", itemTemplate);
+        QORV_FIELD(v, draggableContainers);
+        QORV_FIELD(v, points);
+        QORV_FIELD(v, wayPoints);
+        QORV_FIELD(v, currentPoint);
+        QORV_FIELD(v, drag);
+        QORV_FIELD(v, itemTemplate);
     }
 
     LevelType LvlType() const { return LevelType::Bonus; }

@@ -22,10 +22,10 @@ struct LevelObjectColoring {
     std::string selectableObjectTemplate;
     std::vector<TypedItem> selectableObjects;
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("type", type, LevelType::None);
-        v.Field("windowPath", windowPath);
-        v.Field("selectableObjectTemplate", selectableObjectTemplate);
-        v.Field("selectableObjects", selectableObjects);
+        QORV_FIELD(v, type);
+        QORV_FIELD(v, windowPath);
+        QORV_FIELD(v, selectableObjectTemplate);
+        QORV_FIELD(v, selectableObjects);
     }
 };
 
@@ -36,10 +36,10 @@ struct LevelObjectShapeSorting {
     std::string draggableObjectTemplate;
     std::vector<TypedItem> draggableObjects;
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("type", type, LevelType::None);
-        v.Field("windowPath", windowPath);
-        v.Field("draggableObjectTemplate", draggableObjectTemplate);
-        v.Field("draggableObjects", draggableObjects);
+        QORV_FIELD(v, type);
+        QORV_FIELD(v, windowPath);
+        QORV_FIELD(v, draggableObjectTemplate);
+        QORV_FIELD(v, draggableObjects);
     }
 };
 using LevelObjectTypeSorting = LevelObjectShapeSorting;
@@ -53,12 +53,12 @@ struct LevelObjectSizeSorting {
     std::vector<TypedItem> droppableObjects;
     std::vector<ItemsSet> sets;
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("type", type, LevelType::None);
-        v.Field("windowPath", windowPath);
-        v.Field("droppableObjectTemplate", droppableObjectTemplate);
-        v.Field("draggableObjectTemplate", draggableObjectTemplate);
-        v.Field("droppableObjects", droppableObjects);
-        v.Field("sets", sets);
+        QORV_FIELD(v, type);
+        QORV_FIELD(v, windowPath);
+        QORV_FIELD(v, droppableObjectTemplate);
+        QORV_FIELD(v, draggableObjectTemplate);
+        QORV_FIELD(v, droppableObjects);
+        QORV_FIELD(v, sets);
     }
 };
 
@@ -70,11 +70,11 @@ struct LevelObjectAmountSorting {
     std::vector<TypedItem> droppableObjects;
     std::vector<ItemsPluralSet> sets;
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("type", type, LevelType::None);
-        v.Field("windowPath", windowPath);
-        v.Field("draggableObjectTemplate", draggableObjectTemplate);
-        v.Field("droppableObjects", droppableObjects);
-        v.Field("sets", sets);
+        QORV_FIELD(v, type);
+        QORV_FIELD(v, windowPath);
+        QORV_FIELD(v, draggableObjectTemplate);
+        QORV_FIELD(v, droppableObjects);
+        QORV_FIELD(v, sets);
     }
 };
 
@@ -86,11 +86,11 @@ struct LevelObjectColorSorting {
     std::vector<ItemsSet> sets;
     std::vector<TypedItem> droppableObjects;
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("type", type, LevelType::None);
-        v.Field("windowPath", windowPath);
-        v.Field("draggableObjectTemplate", draggableObjectTemplate);
-        v.Field("sets", sets);
-        v.Field("droppableObjects", droppableObjects);
+        QORV_FIELD(v, type);
+        QORV_FIELD(v, windowPath);
+        QORV_FIELD(v, draggableObjectTemplate);
+        QORV_FIELD(v, sets);
+        QORV_FIELD(v, droppableObjects);
     }
 };
 

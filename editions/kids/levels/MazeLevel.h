@@ -38,8 +38,8 @@ public:
     bool animationOpenComlpeted = false;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("chestAnimator", chestAnimator);
-        v.Field("smile", smile);
+        QORV_FIELD(v, chestAnimator);
+        QORV_FIELD(v, smile);
     }
 
     void Activate();
@@ -102,19 +102,19 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("rect", rect);
-        v.Field("activePoints", activePoints);
-        v.Field("pointsIntervals", pointsIntervals);
-        v.Field("complete", complete);
-        v.Field("cover", cover);
-        v.Field("segments", segments);
-        v.Field("segmentsIntervals", segmentsIntervals);
-        v.Field("spline", spline);
-        v.Field("lookForward", lookForward, false);
-        v.Field("mode", mode, 0);
-        v.Field("progressMultiplier", progressMultiplier, 0.005f);
-        v.Field("localPositionMultiplier", localPositionMultiplier, 116.0f);
-        v.Field("smoothingSpeed", smoothingSpeed, 5.0f);
+        QORV_FIELD(v, rect);
+        QORV_FIELD(v, activePoints);
+        QORV_FIELD(v, pointsIntervals);
+        QORV_FIELD(v, complete);
+        QORV_FIELD(v, cover);
+        QORV_FIELD(v, segments);
+        QORV_FIELD(v, segmentsIntervals);
+        QORV_FIELD(v, spline);
+        QORV_FIELD(v, lookForward);
+        QORV_FIELD(v, mode);
+        QORV_FIELD(v, progressMultiplier);
+        QORV_FIELD(v, localPositionMultiplier);
+        QORV_FIELD(v, smoothingSpeed);
     }
 
     float Progress() const override { return progress; }

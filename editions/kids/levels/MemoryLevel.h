@@ -32,14 +32,14 @@ struct LevelObjectMemorize {
     std::string blind;
     std::vector<std::string> treasures;
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("type", type, LevelType::None);
-        v.Field("windowPath", windowPath);
-        v.Field("loadingItem", loadingItem);
-        v.Field("height", height, 5);
-        v.Field("width", width, 10);
-        v.Field("hiddenObjectTemplate", hiddenObjectTemplate);
-        v.Field("blind", blind);
-        v.Field("treasures", treasures);
+        QORV_FIELD(v, type);
+        QORV_FIELD(v, windowPath);
+        QORV_FIELD(v, loadingItem);
+        QORV_FIELD(v, height);
+        QORV_FIELD(v, width);
+        QORV_FIELD(v, hiddenObjectTemplate);
+        QORV_FIELD(v, blind);
+        QORV_FIELD(v, treasures);
     }
 };
 
@@ -84,16 +84,16 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("appear", appear, 2);
-        v.Field("usual", usual, 2);
-        v.Field("special", special, 2);
-        v.Field("rect", rect);
-        v.Field("scaleTime", scaleTime, 0.1f);
-        v.Field("treasure", treasure);
-        v.Field("blind", blind);
-        v.Field("useHideAnimation", useHideAnimation, false);
-        v.Field("animatedItem", animatedItem);
-        v.Field("effectId", effectId, -1);
+        QORV_FIELD(v, appear);
+        QORV_FIELD(v, usual);
+        QORV_FIELD(v, special);
+        QORV_FIELD(v, rect);
+        QORV_FIELD(v, scaleTime);
+        QORV_FIELD(v, treasure);
+        QORV_FIELD(v, blind);
+        QORV_FIELD(v, useHideAnimation);
+        QORV_FIELD(v, animatedItem);
+        QORV_FIELD(v, effectId);
     }
 
     // ---- IUIItem ----
@@ -151,12 +151,12 @@ public:
     ItemLevelMemorize() { levelType = LevelType::Memorize; }
     void DeclareFields(Engine::FieldVisitor& v) {
         ItemLevel::DeclareFields(v);
-        v.Field("showTime", showTime, 3.0f);
-        v.Field("movingItemTime", movingItemTime, 1.0f);
-        v.Field("treasureCount", treasureCount, 10);
-        v.Field("coverInterval", coverInterval, 0.05f);
-        v.Field("hiddenRoot", hiddenRoot);
-        v.Field("foundRoot", foundRoot);
+        QORV_FIELD(v, showTime);
+        QORV_FIELD(v, movingItemTime);
+        QORV_FIELD(v, treasureCount);
+        QORV_FIELD(v, coverInterval);
+        QORV_FIELD(v, hiddenRoot);
+        QORV_FIELD(v, foundRoot);
     }
 
     LevelType LvlType() const override { return LevelType::Memorize; }

@@ -160,7 +160,7 @@ void ItemLevelPuzzle::InitLevel(LevelObjectBase* obj, DataLocation* locationData
         itemTemplate.Reset(loader->Load<ObjectTemplate>(asset->draggableObjectTemplate));
     if (auto* service = dynamic_cast<DragAndDropControllerZivida*>(DragAndDropControllerZivida::Find())) {
         Engine::Ref<ItemLevelPuzzle> self(this);
-        dragToken = service->OnSetDraggable().Add([self](IDraggableObject* dragged) {
+        dragConnection = service->OnSetDraggable().Connect([self](IDraggableObject* dragged) {
             if (ItemLevelPuzzle* me = self.Get()) me->OnSetDraggable(dragged);
         });
         subscribed = true;
@@ -270,7 +270,7 @@ void ItemLevelPuzzle::OnSetDraggable(IDraggableObject* draggable) {
 void ItemLevelPuzzle::Unsubscribe() {
     if (!subscribed) return;
     subscribed = false;
-    if (IDragAndDropController* service = DragAndDropControllerZivida::Find()) service->OnSetDraggable().Remove(dragToken);
+    dragConnection.Disconnect();
 }
 
 void ItemLevelPuzzle::DestroySelf() {

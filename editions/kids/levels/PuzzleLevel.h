@@ -32,10 +32,10 @@ struct LevelObjectPuzzle {
     std::string draggableObjectTemplate;
     std::vector<ItemsSet> sets;
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("type", type, LevelType::None);
-        v.Field("windowPath", windowPath);
-        v.Field("draggableObjectTemplate", draggableObjectTemplate);
-        v.Field("sets", sets);
+        QORV_FIELD(v, type);
+        QORV_FIELD(v, windowPath);
+        QORV_FIELD(v, draggableObjectTemplate);
+        QORV_FIELD(v, sets);
     }
 };
 
@@ -58,10 +58,10 @@ public:
     std::vector<Engine::Ref<Engine::SceneObject>> forEnable;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("delay", delay, 0.5f);
-        v.Field("blink", blink, false);
-        v.Field("forDisable", forDisable);
-        v.Field("forEnable", forEnable);
+        QORV_FIELD(v, delay);
+        QORV_FIELD(v, blink);
+        QORV_FIELD(v, forDisable);
+        QORV_FIELD(v, forEnable);
     }
 
     /// "[ItemsSwitcher] " + the object's name.
@@ -101,11 +101,11 @@ public:
     Engine::Ref<Engine::SceneObject> droppableContainer;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("droppableObjects", droppableObjects);
-        v.Field("draggableObjects", draggableObjects);
-        v.Field("pieceItems", pieceItems);
-        v.Field("itemsSwitcher", itemsSwitcher);
-        v.Field("droppableContainer", droppableContainer);
+        QORV_FIELD(v, droppableObjects);
+        QORV_FIELD(v, draggableObjects);
+        QORV_FIELD(v, pieceItems);
+        QORV_FIELD(v, itemsSwitcher);
+        QORV_FIELD(v, droppableContainer);
     }
 };
 
@@ -137,10 +137,10 @@ public:
     ItemLevelPuzzle() { levelType = LevelType::Puzzle; }
     void DeclareFields(Engine::FieldVisitor& v) {
         ItemLevel::DeclareFields(v);
-        v.Field("partsPositions", partsPositions);
-        v.Field("partsSpawns", partsSpawns);
-        v.Field("puzzleSets", puzzleSets);
-        v.Field("slideOffset", slideOffset, glm::vec3(20.0f, 0.0f, 0.0f));
+        QORV_FIELD(v, partsPositions);
+        QORV_FIELD(v, partsSpawns);
+        QORV_FIELD(v, puzzleSets);
+        QORV_FIELD(v, slideOffset);
     }
 
     LevelType LvlType() const override { return LevelType::Puzzle; }
@@ -176,7 +176,7 @@ private:
     ListRandomizer itemRandomiser{0};
     int itemsCount = 0;
     std::set<const void*> placed;
-    Engine::CallbackToken dragToken{};
+    Engine::Connection dragConnection;
     bool subscribed = false;
     bool started = false;
 };

@@ -32,7 +32,7 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         ItemLevel::DeclareFields(v);
-        v.Field("droppableObjects", droppableObjects);
+        QORV_FIELD(v, droppableObjects);
     }
 
     /// The loaded item template, or nullptr.
@@ -70,7 +70,7 @@ public:
     ItemLevelColorSorting() { levelType = LevelType::ColorSorting; }
     void DeclareFields(Engine::FieldVisitor& v) {
         SortingLevelBase::DeclareFields(v);
-        v.Field("queue", queue);
+        QORV_FIELD(v, queue);
     }
     LevelType LvlType() const override { return LevelType::ColorSorting; }
     void InitLevel(LevelObjectBase* obj, DataLocation* location) override;
@@ -92,9 +92,9 @@ public:
     ItemLevelSizeSorting() { levelType = LevelType::SizeSorting; }
     void DeclareFields(Engine::FieldVisitor& v) {
         SortingLevelBase::DeclareFields(v);
-        v.Field("showItemTime", showItemTime, 0.2f);
-        v.Field("uiVerticalSetQueue", uiVerticalSetQueue);
-        v.Field("uiStaticSetContainer", uiStaticSetContainer);
+        QORV_FIELD(v, showItemTime);
+        QORV_FIELD(v, uiVerticalSetQueue);
+        QORV_FIELD(v, uiStaticSetContainer);
     }
     LevelType LvlType() const override { return LevelType::SizeSorting; }
     void InitLevel(LevelObjectBase* obj, DataLocation* location) override;
@@ -115,9 +115,9 @@ public:
     ItemLevelShapeSorting() { levelType = LevelType::ShapeSorting; }
     void DeclareFields(Engine::FieldVisitor& v) {
         SortingLevelBase::DeclareFields(v);
-        v.Field("showItemTime", showItemTime, 0.2f);
-        v.Field("showItemCount", showItemCount, 3);
-        v.Field("queue", queue);
+        QORV_FIELD(v, showItemTime);
+        QORV_FIELD(v, showItemCount);
+        QORV_FIELD(v, queue);
     }
     LevelType LvlType() const override { return levelType; }
     void InitLevel(LevelObjectBase* obj, DataLocation* location) override;
@@ -152,10 +152,10 @@ public:
     ItemLevelAmountSorting() { levelType = LevelType::AmountSorting; }
     void DeclareFields(Engine::FieldVisitor& v) {
         SortingLevelBase::DeclareFields(v);
-        v.Field("showItemTime", showItemTime, 0.2f);
-        v.Field("draggableContainers", draggableContainers);
-        v.Field("queue", queue);
-        v.Field("removeItemsImmediately", removeItemsImmediately, true);
+        QORV_FIELD(v, showItemTime);
+        QORV_FIELD(v, draggableContainers);
+        QORV_FIELD(v, queue);
+        QORV_FIELD(v, removeItemsImmediately);
     }
     LevelType LvlType() const override { return LevelType::AmountSorting; }
     void InitLevel(LevelObjectBase* obj, DataLocation* location) override;
@@ -180,8 +180,8 @@ public:
     ItemLevelColoring() { levelType = LevelType::Coloring; }
     void DeclareFields(Engine::FieldVisitor& v) {
         ItemLevel::DeclareFields(v);
-        v.Field("clickable", clickable);
-        v.Field("queue", queue);
+        QORV_FIELD(v, clickable);
+        QORV_FIELD(v, queue);
     }
     LevelType LvlType() const override { return LevelType::Coloring; }
     void InitLevel(LevelObjectBase* obj, DataLocation* location) override;

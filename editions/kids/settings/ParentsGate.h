@@ -57,18 +57,18 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("closeSound", closeSound, 2);
-        v.Field("page", page, 0);
-        v.Field("content", content);
-        v.Field("mathText", mathText);
-        v.Field("answerText", answerText);
-        v.Field("buttonTexts", buttonTexts);
-        v.Field("buttons", buttons);
-        v.Field("windowSettings", windowSettings);
-        v.Field("image", image);
-        v.Field("animator", animator);
-        v.Field("alphaGroup", alphaGroup);
-        v.Field("animationTime", animationTime, 0.25f);
+        QORV_FIELD(v, closeSound);
+        QORV_FIELD(v, page);
+        QORV_FIELD(v, content);
+        QORV_FIELD(v, mathText);
+        QORV_FIELD(v, answerText);
+        QORV_FIELD(v, buttonTexts);
+        QORV_FIELD(v, buttons);
+        QORV_FIELD(v, windowSettings);
+        QORV_FIELD(v, image);
+        QORV_FIELD(v, animator);
+        QORV_FIELD(v, alphaGroup);
+        QORV_FIELD(v, animationTime);
     }
 
     /// "Panel Main"; setting it does nothing.
@@ -133,7 +133,7 @@ class ButtonForParents : public Engine::Behaviour {
 public:
     Engine::Ref<PanelParentsControl> panelParentsControl;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("panelParentsControl", panelParentsControl); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, panelParentsControl); }
     void OnClick();
 
 protected:
@@ -170,19 +170,19 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         Window::DeclareFields(v);
-        v.Field("enableSound", enableSound);
-        v.Field("disableSound", disableSound);
-        v.Field("enableMusic", enableMusic);
-        v.Field("disableMusic", disableMusic);
-        v.Field("policeUrl", policeUrl, std::string(DefaultUrl));
-        v.Field("rateUsUrl", rateUsUrl, std::string(DefaultUrl));
-        v.Field("musicOn", musicOn, true);
-        v.Field("soundOn", soundOn, true);
-        v.Field("animator", animator);
-        v.Field("content", content);
-        v.Field("image", image);
-        v.Field("versionText", versionText);
-        v.Field("animationTime", animationTime, 0.25f);
+        QORV_FIELD(v, enableSound);
+        QORV_FIELD(v, disableSound);
+        QORV_FIELD(v, enableMusic);
+        QORV_FIELD(v, disableMusic);
+        QORV_FIELD(v, policeUrl);
+        QORV_FIELD(v, rateUsUrl);
+        QORV_FIELD(v, musicOn);
+        QORV_FIELD(v, soundOn);
+        QORV_FIELD(v, animator);
+        QORV_FIELD(v, content);
+        QORV_FIELD(v, image);
+        QORV_FIELD(v, versionText);
+        QORV_FIELD(v, animationTime);
     }
 
     static constexpr const char* SoundKey = "soundOn";

@@ -29,7 +29,7 @@ class InGameShopZivida : public StaticBehaviour, public IInGameShop {
 public:
     int soundUnitFastBuy = 4;
 
-    void DeclareFields(Engine::FieldVisitor& v) { v.Field("soundUnitFastBuy", soundUnitFastBuy, 4); }
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, soundUnitFastBuy); }
 
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::InGameShop; }
     void Reaction(Qorv::Message message, const MessageParameters& parameters) override;

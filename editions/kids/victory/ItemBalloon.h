@@ -41,18 +41,18 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("canvas", canvas);
-        v.Field("itemType", type, ItemTypes::None);
-        v.Field("image", image);
-        v.Field("fullHeight", fullHeight, 3000.0f);
-        v.Field("minTime", minTime, 0.2f);
-        v.Field("maxTime", maxTime, 0.5f);
-        v.Field("minX", minX, 0.2f);
-        v.Field("maxX", maxX, 0.5f);
-        v.Field("minY", minY, 2.0f);
-        v.Field("maxY", maxY, 5.0f);
-        v.Field("deathObjects", deathObjects);
-        v.Field("popSound", popSound, 0);
+        QORV_FIELD(v, canvas);
+        v.Field("itemType", type);
+        QORV_FIELD(v, image);
+        QORV_FIELD(v, fullHeight);
+        QORV_FIELD(v, minTime);
+        QORV_FIELD(v, maxTime);
+        QORV_FIELD(v, minX);
+        QORV_FIELD(v, maxX);
+        QORV_FIELD(v, minY);
+        QORV_FIELD(v, maxY);
+        QORV_FIELD(v, deathObjects);
+        QORV_FIELD(v, popSound);
     }
 
     ItemTypes Type() const { return type; }

@@ -44,14 +44,14 @@ public:
 
     void DeclareFields(Engine::FieldVisitor& v) {
         UIBase::DeclareFields(v);
-        v.Field("soundOnVictory", soundOnVictory, 2);
-        v.Field("waitOnVictory", waitOnVictory, 2.0f);
-        v.Field("root", root);
-        v.Field("forEnable", forEnable);
-        v.Field("createPos", createPos);
-        v.Field("templatePath", templatePath);
-        v.Field("sprites", sprites);
-        v.Field("poss", poss);
+        QORV_FIELD(v, soundOnVictory);
+        QORV_FIELD(v, waitOnVictory);
+        QORV_FIELD(v, root);
+        QORV_FIELD(v, forEnable);
+        QORV_FIELD(v, createPos);
+        QORV_FIELD(v, templatePath);
+        QORV_FIELD(v, sprites);
+        QORV_FIELD(v, poss);
     }
 
     std::string Description() const override;
@@ -95,9 +95,9 @@ public:
     std::string boolName;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("animators", animators);
-        v.Field("triggerName", triggerName);
-        v.Field("boolName", boolName);
+        QORV_FIELD(v, animators);
+        QORV_FIELD(v, triggerName);
+        QORV_FIELD(v, boolName);
     }
 
     std::string Description() const override;

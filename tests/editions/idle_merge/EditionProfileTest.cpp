@@ -406,8 +406,7 @@ TEST_F(ContainerFilesTest, ADesignerFileCannotNameFurtherFiles) {
 class Rank : public Engine::Object, public IRank {
 public:
     explicit Rank(int64_t level) : level(level) {}
-    const std::function<void()>& OnUpdate() const override { return onUpdate; }
-    void SetOnUpdate(std::function<void()> handler) override { onUpdate = std::move(handler); }
+    Engine::Callbacks<>& OnUpdate() override { return onUpdate; }
     std::string Name() const override { return std::to_string(level); }
     const Engine::UI::Sprite& IconSprite() const override { return iconSprite; }
     void SetIconSprite(Engine::UI::Sprite value) override { iconSprite = std::move(value); }
@@ -420,7 +419,7 @@ public:
     std::string Icon() const override { return {}; }
 
 private:
-    std::function<void()> onUpdate;
+    Engine::Callbacks<> onUpdate;
     int64_t level;
     Clamper expa;
     ReferencePrices rewards;

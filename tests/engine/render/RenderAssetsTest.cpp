@@ -166,8 +166,8 @@ struct Decal {
     Engine::MaterialReference material;
     Engine::TextureReference texture;
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("material", material);
-        v.Field("texture", texture);
+        QORV_FIELD(v, material);
+        QORV_FIELD(v, texture);
     }
 };
 

@@ -143,7 +143,7 @@ TEST_F(AutoAimerTest, ALockHoldsInsideTheConeAndEndsAtSixDegrees) {
 TEST_F(AutoAimerTest, WhileLockedCheckLooksNoFurtherAndADeadTargetEndsTheLock) {
     AimingTarget* target = Target("T", Ahead(20.0f, 3.0f));
     bool told = false;
-    target->SetOnDestroyEvent([&told] { told = true; });
+    Engine::Connection telling = target->OnDestroyEvent().Connect([&told] { told = true; });
     aimer->Check();
     ASSERT_EQ(aimer->Target(), target);
     Target("Better", Ahead(20.0f, 0.0f));
@@ -164,6 +164,34 @@ TEST_F(AutoAimerTest, WhileLockedCheckLooksNoFurtherAndADeadTargetEndsTheLock) {
     Step();
     EXPECT_EQ(aimer->Target(), nullptr);
     EXPECT_FALSE(aimer->Active());
+}
+
+TEST_F(AutoAimerTest, AimersOnOneTargetEachHearItsEnd) {
+    AimingTarget* target = Target("T", Ahead(20.0f, 0.0f));
+    AutoAimer second;
+    second.Init(body, camera);
+    aimer->Check();
+    second.Check();
+    ASSERT_EQ(aimer->Target(), target);
+    ASSERT_EQ(second.Target(), target);
+
+    // The first lets go after the second locked on: with one callback that aimers chain and
+    // restore, this put back the callback from before the second, and the second never heard.
+    aimer->SetTarget(nullptr);
+    target->Send();
+    EXPECT_EQ(second.Target(), nullptr);
+    EXPECT_FALSE(second.Active());
+
+    // An aimer that goes leaves nothing behind on the target.
+    {
+        AutoAimer brief;
+        brief.Init(body, camera);
+        brief.Check();
+        ASSERT_EQ(brief.Target(), target);
+        EXPECT_EQ(target->OnDestroyEvent().Count(), 1u);
+    }
+    EXPECT_TRUE(target->OnDestroyEvent().Empty());
+    target->Send();
 }
 
 TEST_F(AutoAimerTest, ATargetWithoutTheServiceStaysUnregistered) {

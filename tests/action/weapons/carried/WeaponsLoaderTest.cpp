@@ -43,9 +43,9 @@ public:
     int32_t weight = 0;
     ItemShopType itemType = ItemShopType::ItemEmpty;
     void DeclareFields(Engine::FieldVisitor& v) {
-        v.Field("id", id, -1);
-        v.Field("weight", weight, 0);
-        v.Field("itemType", itemType, ItemShopType::ItemEmpty);
+        QORV_FIELD(v, id);
+        QORV_FIELD(v, weight);
+        QORV_FIELD(v, itemType);
     }
     std::string Description() const override { return "[InventoryItem]"; }
     void SetDescription(const std::string&) override {}

@@ -95,8 +95,8 @@ TEST(ExperienceBar, FollowsTheRankItIsGivenAndItsUpdates) {
         Clamper moved = rank->Expa();
         moved.current = moved.min;
         rank->SetExpa(moved);
-        ASSERT_TRUE(rank->OnUpdate());
-        rank->OnUpdate()();
+        ASSERT_EQ(rank->OnUpdate().Count(), 1u);
+        rank->OnUpdate().Invoke();
         EXPECT_NEAR(screen.slider->Value(), 0.0f, 1e-4f);
 
         // A RankUp without a rank keeps the one shown; the bar's end leaves the rank's update.
@@ -104,7 +104,7 @@ TEST(ExperienceBar, FollowsTheRankItIsGivenAndItsUpdates) {
         EXPECT_EQ(screen.bar->Rank(), rank.get());
         screen.world.Destroy(screen.bar->Owner());
         screen.world.Step(1.0 / 60.0);
-        EXPECT_FALSE(rank->OnUpdate()) << "a destroyed bar leaves no handler on the rank";
+        EXPECT_TRUE(rank->OnUpdate().Empty()) << "a destroyed bar leaves no handler on the rank";
     }
     for (const auto& entry : log.Entries())
         EXPECT_NE(entry.level, Engine::LogLevel::Error) << entry.text;

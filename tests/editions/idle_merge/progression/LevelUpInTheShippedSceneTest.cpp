@@ -8,9 +8,12 @@
 #include "data/contracts/IRank.h"
 #include "data/contracts/IRankSystem.h"
 #include "data/prices/ReferencePriceResource.h"
+#include "editions/idle_merge/career/ItemExperienceTessarks.h"
 #include "editions/idle_merge/progression/ItemLevelUpAwardTessarks.h"
 #include "editions/idle_merge/progression/WindowIPriceCongratulateTessark.h"
 #include "editions/idle_merge/progression/WindowLevelUpTessark.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 
 namespace QorvShopsTest {
 namespace {
@@ -67,6 +70,43 @@ TEST_F(LevelUp, PassingARankShowsItsRewardsPaidOnce) {
     EXPECT_EQ(gems.Value(), gemsBefore + 5.0);
     EXPECT_EQ(premium.Value(), premiumBefore + 1.0);
     EXPECT_EQ(board.Items().size(), slots + 1);
+}
+
+TEST_F(LevelUp, TheWindowAndTheBarBothFollowTheShownRank) {
+    auto* window = Find<WindowLevelUpTessark>();
+    auto* bar = Find<ItemExperienceTessarks>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(bar, nullptr);
+    Resource("resources.experience").Increment(130.0);
+    Step(3);
+    ASSERT_TRUE(window->OnScreen());
+    IRank* rank = window->Rank();
+    ASSERT_NE(rank, nullptr);
+    // The bar draws the rank again after the window began to follow it: a single handler that
+    // followers chain and restore lost the window's part here.
+    bar->Reaction(Message::RankUp, {rank});
+    ASSERT_EQ(bar->Rank(), rank);
+
+    // The window's progress shows the level only: wiped here, a redraw brings it back.
+    const float windowFill = window->imgExperienceProgress->FillAmount();
+    ASSERT_GT(windowFill, 0.0f);
+    window->imgExperienceProgress->SetFillAmount(0.0f);
+    const float barFill = bar->slider->Value();
+    Resource("resources.experience").Increment(40.0);
+    Step();
+    EXPECT_EQ(window->Rank(), rank) << "still within the rank";
+    EXPECT_EQ(window->imgExperienceProgress->FillAmount(), windowFill) << "the window follows the rank";
+    EXPECT_GT(bar->slider->Value(), barFill) << "the bar follows the rank";
+
+    // The window goes: the bar keeps following.
+    Engine::World& world = *window->GetWorld();
+    world.Destroy(window->Owner());
+    Step();
+    const float barBefore = bar->slider->Value();
+    Resource("resources.experience").Increment(40.0);
+    Step();
+    EXPECT_GT(bar->slider->Value(), barBefore);
+    EXPECT_EQ(rank->OnUpdate().Count(), 1u) << "only the bar is left on the rank";
 }
 
 TEST_F(LevelUp, ACongratulationReturnsOnlyToAPageItsListAllows) {
