@@ -107,6 +107,8 @@ void FollowersWorld::Seconds(double seconds) { Step(static_cast<int>(seconds / F
 // ---- a round's world ----
 
 #include "action/ActionComponents.h"
+#include "action/units/bots/AI.h"
+#include "action/units/controllers/PController.h"
 #include "action/units/InputController.h"
 #include "action/weapons/damage/ColliderInfo.h"
 #include "content/ContentComponents.h"
@@ -221,5 +223,17 @@ Qorv::MABBEX::PlayerMabbex* RoundWorld::Leader(int team, glm::vec3 at) {
     Step();
     return unit->Owner()->GetComponent<Qorv::MABBEX::PlayerMabbex>();
 }
+
+Qorv::BOTS::AI* RoundWorld::Walker(glm::vec3 at) {
+    Qorv::ColliderInfo* unit = manager->InstantiateUnit(Skin("unit.neutral"));
+    unit->Owner()->SetPosition(at);
+    auto* controller = dynamic_cast<Qorv::PController*>(manager->PrepareToBattle(unit->Owner(), "unit.neutral", false, -1));
+    auto brain = std::make_unique<Qorv::BOTS::AI>(unit->Owner());
+    Qorv::BOTS::AI* made = brain.get();
+    controller->AdoptAI(std::move(brain));
+    return made;
+}
+
+void RecordingDispatcher::SpawnBots(glm::vec3 position, int count) { spawned.push_back({position, count}); }
 
 } // namespace FollowersTest

@@ -71,6 +71,7 @@ private:
 
 } // namespace FollowersTest
 
+#include "action/units/contracts/IAIDispacther.h"
 #include "core/contracts/IEffects.h"
 #include "core/contracts/IMainCamera.h"
 #include "action/units/contracts/IRespawnController.h"
@@ -80,6 +81,10 @@ private:
 #include "editions/followers/GameManagerMabbex.h"
 #include "editions/followers/band/PlayerMabbex.h"
 #include "editions/followers/data/DataObjectsMabbex.h"
+
+namespace Qorv::BOTS {
+class AI;
+}
 
 namespace FollowersTest {
 
@@ -138,6 +143,16 @@ public:
     Engine::Ref<Engine::SceneObject> point;
 };
 
+/// The bot dispatcher: the walkers it is asked to spawn, by place and count.
+class RecordingDispatcher : public Qorv::StaticBehaviour, public Qorv::IAIDispacther {
+public:
+    Qorv::StaticType StaticType() const override { return Qorv::StaticType::AIDispatcher; }
+    const std::vector<std::string>& Nicks() const override { return nicks; }
+    void SpawnBots(glm::vec3 position, int count) override;
+    std::vector<std::string> nicks;
+    std::vector<std::pair<glm::vec3, int>> spawned;
+};
+
 /// A follower round's world: every component kind registered as the program registers them, the
 /// edition's designer data ("mabbex/designer.json") and round settings ("mabbex/round.json") from
 /// the assets, the routine host, and stand-ins for the UI, the effects, the main camera and the
@@ -152,6 +167,8 @@ protected:
     Qorv::MABBEX::DataUnitMabbex* Skin(const std::string& id);
     /// A band leader of the team at a place, equipped for the round and started.
     Qorv::MABBEX::PlayerMabbex* Leader(int team, glm::vec3 at = glm::vec3(0.0f));
+    /// A neutral walker at a place, equipped for the round, with its brain.
+    Qorv::BOTS::AI* Walker(glm::vec3 at = glm::vec3(0.0f));
 
     /// The game manager's designer data read from round.json, and its layers applied.
     Qorv::MABBEX::GameManagerMabbex* manager = nullptr;
