@@ -109,6 +109,7 @@ void FollowersWorld::Seconds(double seconds) { Step(static_cast<int>(seconds / F
 #include "action/ActionComponents.h"
 #include "action/units/bots/AI.h"
 #include "action/units/controllers/PController.h"
+#include "data/player/Data.h"
 #include "action/units/InputController.h"
 #include "action/weapons/damage/ColliderInfo.h"
 #include "content/ContentComponents.h"
@@ -235,5 +236,14 @@ Qorv::BOTS::AI* RoundWorld::Walker(glm::vec3 at) {
 }
 
 void RecordingDispatcher::SpawnBots(glm::vec3 position, int count) { spawned.push_back({position, count}); }
+
+void RecordingDispatcher::SetBot(Qorv::ColliderInfo* bot, int team, Qorv::Data* data) {
+    auto* manager = Qorv::MABBEX::GameManagerMabbex::Find();
+    if (!bot || !data || !manager) return;
+    auto* controller = dynamic_cast<Qorv::PController*>(manager->PrepareToBattle(bot->Owner(), data->ReferenceId(), false, team));
+    if (!controller) return;
+    controller->AdoptAI(std::make_unique<Qorv::BOTS::AI>(bot->Owner()));
+    ++bots;
+}
 
 } // namespace FollowersTest

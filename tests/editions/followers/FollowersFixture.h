@@ -143,14 +143,17 @@ public:
     Engine::Ref<Engine::SceneObject> point;
 };
 
-/// The bot dispatcher: the walkers it is asked to spawn, by place and count.
+/// The bot dispatcher: the walkers it is asked to spawn, by place and count; a bot it is handed
+/// is equipped for the round as a unit of its team, in the skin, with a brain.
 class RecordingDispatcher : public Qorv::StaticBehaviour, public Qorv::IAIDispacther {
 public:
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::AIDispatcher; }
     const std::vector<std::string>& Nicks() const override { return nicks; }
     void SpawnBots(glm::vec3 position, int count) override;
+    void SetBot(Qorv::ColliderInfo* bot, int team, Qorv::Data* data) override;
     std::vector<std::string> nicks;
     std::vector<std::pair<glm::vec3, int>> spawned;
+    int bots = 0;
 };
 
 /// A follower round's world: every component kind registered as the program registers them, the
