@@ -20,6 +20,9 @@
 #include "core/types/Page.h"
 #include "data/DataLookups.h"
 #include "data/player/DataLong.h"
+#include "data/player/DataResource.h"
+#include "data/prices/ReferencePriceAds.h"
+#include "data/reference/DesignerPointer.h"
 #include "editions/followers/band/PlayerMabbex.h"
 #include "editions/followers/data/DataObjectsMabbex.h"
 #include "editions/followers/units/Attacker.h"
@@ -88,6 +91,9 @@ void GameManagerMabbex::DeclareFields(Engine::FieldVisitor& v) {
     QORV_FIELD(v, layers);
     QORV_FIELD(v, timer);
     QORV_FIELD(v, timeSounds);
+    QORV_FIELD(v, dataResourceResultCloseCountId);
+    QORV_FIELD(v, dataLongAdsOnEndBattleId);
+    DeclarePointerField(v, "priceBattleCompleteAds", priceBattleCompleteAds);
 }
 
 GameManagerMabbex* GameManagerMabbex::Find() {
@@ -213,6 +219,7 @@ void GameManagerMabbex::Reaction(Qorv::Message message, const MessageParameters&
         ToBattle();
         break;
     case Message::ToHangar:
+        if (!ExtensionMethods::Get<bool>(parameters, 0)) ShowADS();
         ClearGroup();
         break;
     case Message::GamePhase:
@@ -306,6 +313,18 @@ void GameManagerMabbex::Inform(int left) {
     if (auto* sounds = Service<ISounds>(StaticType::Sounds)) sounds->Play(sound, {});
     if (IUI* ui = Service<IUI>(StaticType::UI))
         ui->Reaction(Message::SetPage, MessageParameters(Page::TimeInformer, std::to_string(left) + "\n" + ExtensionMethods::Translate("label_sec"), colour));
+}
+
+void GameManagerMabbex::ShowADS() {
+    auto* closes = ExtensionsBase::GetData<DataResource>(ReferenceType::Resources, dataResourceResultCloseCountId);
+    if (!closes) return;
+    closes->Set(closes->Value() + 1.0);
+    auto* every = ExtensionsBase::GetData<DataLong>(ReferenceType::Longs, dataLongAdsOnEndBattleId);
+    const int64_t interval = every ? every->Value() : 0;
+    if (interval <= 0 || !priceBattleCompleteAds) return;
+    if (static_cast<int64_t>(closes->Value()) % interval != 0) return;
+    // Without an ads service there is no interstitial to show.
+    if (ExtensionsBase::Exists(StaticType::AdsManager)) priceBattleCompleteAds->Pay(Payer(), {});
 }
 
 void GameManagerMabbex::StopRound() {

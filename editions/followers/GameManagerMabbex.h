@@ -22,7 +22,8 @@ class SceneObject;
 
 namespace Qorv {
 class ColliderInfo;
-}
+class ReferencePriceAds;
+} // namespace Qorv
 
 namespace Qorv::MABBEX {
 
@@ -48,8 +49,13 @@ class PlayerMabbex;
 /// ranked and the result page is asked for with them. The result and respawn pages end the round
 /// too (EndGame). The display group is rebuilt on the base page, never during a round.
 ///
+/// After a round, every `dataLongAdsOnEndBattleId` closed result pages (Message::ToHangar without
+/// a rewarded double) bring the interstitial (`priceBattleCompleteAds`); an interval of 0 or less
+/// means never.
+///
 /// Designer fields after the base's: "colors", "materials", "effects", "canStop", "actionRadius",
-/// "layers", "timer", "timeSounds".
+/// "layers", "timer", "timeSounds", "dataResourceResultCloseCountId", "dataLongAdsOnEndBattleId",
+/// "priceBattleCompleteAds".
 class GameManagerMabbex : public GameManager {
 public:
     using GameManager::SetCurrent;
@@ -67,6 +73,11 @@ public:
     int timer = 120;
     /// The countdown's sound ids.
     std::vector<int> timeSounds;
+    /// The resource that counts the result pages closed without a rewarded double.
+    std::string dataResourceResultCloseCountId = "resources.resultCloseCount";
+    /// The long that holds the number of closes between two interstitials.
+    std::string dataLongAdsOnEndBattleId = "longs.adsonendbattle";
+    std::shared_ptr<ReferencePriceAds> priceBattleCompleteAds;
 
     void DeclareFields(Engine::FieldVisitor& v);
 
@@ -109,6 +120,9 @@ public:
     /// group anew) and the round timer stopped. Nothing when no round runs.
     void EndGame();
     bool InRound() const { return inRound; }
+    /// A result page closed without a rewarded double: the close counted, and at every interval-th
+    /// close the interstitial, when there is an ads service to show one.
+    void ShowADS();
     /// The round's bands in ranking order: living before dead, larger first, ties in joining order.
     std::vector<PlayerMabbex*> GetPlayers() const;
     /// The end of a round's ranking: each band's final place from 1 in ranking order, then its

@@ -5,12 +5,14 @@
 #include "action/match/contracts/GamePhase.h"
 #include "action/units/bots/AI.h"
 #include "action/weapons/damage/ColliderInfo.h"
+#include "core/contracts/IADS.h"
 #include "core/contracts/ILocalization.h"
 #include "core/contracts/ISounds.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/text/ExtensionMethodsText.h"
 #include "data/DataLookups.h"
 #include "data/player/DataLong.h"
+#include "data/player/DataResource.h"
 #include "editions/followers/band/PlayerMabbex.h"
 #include "engine/SceneObject.h"
 #include "tests/editions/followers/FollowersFixture.h"
@@ -33,6 +35,14 @@ public:
     }
     Engine::Audio::AudioClip* GetClip(int) override { return nullptr; }
     std::vector<int> played;
+};
+
+class RecordingAds : public Qorv::StaticBehaviour, public Qorv::IADS {
+public:
+    Qorv::StaticType StaticType() const override { return Qorv::StaticType::AdsManager; }
+    bool AdAvailable(std::string_view) override { return true; }
+    void ShowAds(std::string_view placement, std::function<void(bool)>) override { shown.emplace_back(placement); }
+    std::vector<std::string> shown;
 };
 
 class Round : public RoundWorld {
@@ -178,6 +188,32 @@ TEST_F(Round, TheRespawnPageEndsTheRoundAndTheBasePageReadiesTheNextOne) {
     Seconds(1.0);
     EXPECT_EQ(Timers().back(), 29);
     EXPECT_TRUE(manager->InRound());
+    ExpectNoErrorLines();
+}
+
+TEST_F(Round, TheInterstitialFollowsEveryIntervalthCloseWithoutARewardedDoubleAndNeverAtZero) {
+    auto* ads = world->CreateObject("Ads")->AddComponent<RecordingAds>();
+    auto* closes = Qorv::ExtensionsBase::GetData<Qorv::DataResource>(Qorv::ReferenceType::Resources, "resources.resultCloseCount");
+    ASSERT_NE(closes, nullptr);
+    ASSERT_EQ(Long("longs.adsonendbattle")->Value(), 3);
+    // Closes 1 to 7, the fourth after a rewarded double (it neither counts nor shows one).
+    const bool rewarded[] = {false, false, false, true, false, false, false, false};
+    std::vector<int> adsAfter;
+    for (int i = 0; i < 8; ++i) {
+        manager->Reaction(Message::ToHangar, Qorv::MessageParameters(rewarded[i]));
+        if (ads->shown.size() > adsAfter.size()) adsAfter.push_back(i + 1);
+    }
+    EXPECT_DOUBLE_EQ(closes->Value(), 7.0);
+    EXPECT_EQ(adsAfter, (std::vector<int>{3, 7})) << "the 3rd and the 6th counted close";
+    EXPECT_EQ(ads->shown.front(), "interstitial");
+
+    // An interval of 0 (or less) means never.
+    for (int64_t interval : {int64_t{0}, int64_t{-2}}) {
+        Long("longs.adsonendbattle")->Set(interval);
+        for (int i = 0; i < 6; ++i) manager->Reaction(Message::ToHangar, {});
+    }
+    EXPECT_EQ(ads->shown.size(), 2u);
+    EXPECT_DOUBLE_EQ(closes->Value(), 19.0);
     ExpectNoErrorLines();
 }
 
