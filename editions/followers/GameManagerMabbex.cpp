@@ -30,6 +30,7 @@
 #include "editions/followers/units/Recruiter.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/Collider.h"
@@ -94,6 +95,10 @@ void GameManagerMabbex::DeclareFields(Engine::FieldVisitor& v) {
     QORV_FIELD(v, dataResourceResultCloseCountId);
     QORV_FIELD(v, dataLongAdsOnEndBattleId);
     DeclarePointerField(v, "priceBattleCompleteAds", priceBattleCompleteAds);
+    QORV_FIELD(v, bonuses);
+    QORV_FIELD(v, bonusesTimer);
+    QORV_FIELD(v, bonusesRandom);
+    QORV_FIELD(v, bonusesMax);
 }
 
 GameManagerMabbex* GameManagerMabbex::Find() {
@@ -269,8 +274,10 @@ Engine::Routine GameManagerMabbex::StartBattle(Engine::Ref<GameManagerMabbex> se
         recruiter->SetMine(shown[i], false);
     }
     manager->StopRound();
+    manager->ClearBonuses();
     manager->inRound = true;
     manager->timerRoutine = manager->StartRoutine(Timer(self, manager->timer));
+    manager->bonusesRoutine = manager->StartRoutine(Bonuses(self));
     if (IUI* ui = Service<IUI>(StaticType::UI)) ui->Reaction(Message::GamePhase, MessageParameters(GamePhase::Game));
 }
 
@@ -330,6 +337,69 @@ void GameManagerMabbex::ShowADS() {
 void GameManagerMabbex::StopRound() {
     if (timerRoutine.IsRunning()) StopRoutine(timerRoutine);
     timerRoutine = Engine::RoutineHandle();
+    if (bonusesRoutine.IsRunning()) StopRoutine(bonusesRoutine);
+    bonusesRoutine = Engine::RoutineHandle();
+}
+
+// ---- bonuses ----
+
+Engine::Routine GameManagerMabbex::Bonuses(Engine::Ref<GameManagerMabbex> self) {
+    while (GameManagerMabbex* manager = self.Get()) {
+        manager->SpawnBonuses();
+        co_await Engine::WaitSeconds{std::max(0.1, static_cast<double>(manager->bonusesTimer))};
+    }
+}
+
+void GameManagerMabbex::SpawnBonuses() {
+    if (bonuses.empty() || static_cast<int>(BonusesOnScene().size()) >= bonusesMax) return;
+    auto* respawns = Service<IRespawnController>(StaticType::RespawnController);
+    const float draw = Engine::Random::Range(bonusesRandom.min, bonusesRandom.max);
+    for (int i = 0; draw > static_cast<float>(i); ++i) {
+        const std::string& path = bonuses[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(bonuses.size())))];
+        Engine::SceneObject* point = respawns ? respawns->GetPoint(-1, 2.0f) : nullptr;
+        if (!point) {
+            Engine::Log::Error("No free neutral spawn point: a bonus is not laid", this);
+            continue;
+        }
+        std::unique_ptr<ObjectTemplate> made = ObjectTemplate::Load(path);
+        Engine::SceneObject* bonus = made ? made->Instantiate(*Owner()->GetWorld()) : nullptr;
+        if (!bonus) {
+            Engine::Log::Error("Bonus template '" + path + "' was not found!", this);
+            continue;
+        }
+        bonus->SetPosition(point->Position());
+        bonusesOnScene.emplace_back(bonus);
+    }
+}
+
+void GameManagerMabbex::ClearBonuses() {
+    for (Engine::SceneObject* bonus : BonusesOnScene()) bonus->GetWorld()->Destroy(bonus);
+    bonusesOnScene.clear();
+}
+
+std::vector<Engine::SceneObject*> GameManagerMabbex::BonusesOnScene() const {
+    std::vector<Engine::SceneObject*> out;
+    for (const auto& b : bonusesOnScene)
+        if (Engine::SceneObject* live = b.Get()) out.push_back(live);
+    return out;
+}
+
+void GameManagerMabbex::RemoveBonus(Engine::SceneObject* bonus) {
+    std::erase_if(bonusesOnScene, [bonus](const auto& b) { return !b.Get() || b.Get() == bonus; });
+}
+
+Engine::SceneObject* GameManagerMabbex::GetNearBonus(glm::vec3 position) {
+    Engine::SceneObject* nearest = nullptr;
+    float best = 0.0f;
+    for (Engine::SceneObject* bonus : BonusesOnScene()) {
+        const glm::vec3 d = bonus->Position() - position;
+        const float distance = glm::dot(d, d);
+        if (!nearest || distance < best) {
+            nearest = bonus;
+            best = distance;
+        }
+    }
+    return nearest;
 }
 
 void GameManagerMabbex::EndGame() {

@@ -2,6 +2,7 @@
 
 #include "action/units/contracts/IUnitController.h"
 #include "core/types/Page.h"
+#include "data/settings/Clamper.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -55,7 +56,11 @@ class PlayerMabbex;
 ///
 /// Designer fields after the base's: "colors", "materials", "effects", "canStop", "actionRadius",
 /// "layers", "timer", "timeSounds", "dataResourceResultCloseCountId", "dataLongAdsOnEndBattleId",
-/// "priceBattleCompleteAds".
+/// "priceBattleCompleteAds", "bonuses", "bonusesTimer", "bonusesRandom", "bonusesMax".
+///
+/// The bonus spawner runs through the round: a tick every `bonusesTimer` seconds, from the start,
+/// lays up to three bonuses from `bonuses` at free neutral spawn points while fewer than
+/// `bonusesMax` lie on the ground. The bonuses left from a round go before the next one starts.
 class GameManagerMabbex : public GameManager {
 public:
     using GameManager::SetCurrent;
@@ -78,6 +83,14 @@ public:
     /// The long that holds the number of closes between two interstitials.
     std::string dataLongAdsOnEndBattleId = "longs.adsonendbattle";
     std::shared_ptr<ReferencePriceAds> priceBattleCompleteAds;
+    /// The pick-up bonus templates (resource paths) the round scatters.
+    std::vector<std::string> bonuses;
+    /// Seconds between two ticks of the bonus spawner.
+    float bonusesTimer = 10.0f;
+    /// The range of a tick's draw: a tick lays one bonus for each whole number below the draw.
+    Clamper bonusesRandom{0.0f, 1.0f, 3.0f};
+    /// A tick that starts with this many bonuses on the ground lays none.
+    int bonusesMax = 20;
 
     void DeclareFields(Engine::FieldVisitor& v);
 
@@ -123,6 +136,12 @@ public:
     /// A result page closed without a rewarded double: the close counted, and at every interval-th
     /// close the interstitial, when there is an ads service to show one.
     void ShowADS();
+    /// Forgets a bonus taken off the ground.
+    void RemoveBonus(Engine::SceneObject* bonus) override;
+    /// The bonus on the ground nearest to a place (the earlier on a tie), or nullptr.
+    Engine::SceneObject* GetNearBonus(glm::vec3 position) override;
+    /// The bonuses on the ground, in the order laid.
+    std::vector<Engine::SceneObject*> BonusesOnScene() const;
     /// The round's bands in ranking order: living before dead, larger first, ties in joining order.
     std::vector<PlayerMabbex*> GetPlayers() const;
     /// The end of a round's ranking: each band's final place from 1 in ranking order, then its
@@ -159,6 +178,10 @@ private:
     void Inform(int left);
     static Engine::Routine StartBattle(Engine::Ref<GameManagerMabbex> self);
     static Engine::Routine Timer(Engine::Ref<GameManagerMabbex> self, int seconds);
+    static Engine::Routine Bonuses(Engine::Ref<GameManagerMabbex> self);
+    // One tick of the bonus spawner.
+    void SpawnBonuses();
+    void ClearBonuses();
 
     std::vector<Engine::Ref<ColliderInfo>> group;
     Engine::Ref<DataUnitMabbex> current;
@@ -167,6 +190,8 @@ private:
     std::vector<Engine::Ref<Engine::SceneObject>> players;
     Engine::RoutineHandle startRoutine;
     Engine::RoutineHandle timerRoutine;
+    Engine::RoutineHandle bonusesRoutine;
+    std::vector<Engine::Ref<Engine::SceneObject>> bonusesOnScene;
     bool inRound = false;
 };
 

@@ -135,12 +135,15 @@ public:
     Engine::Ref<Engine::SceneObject> target;
 };
 
-/// The spawn points: one point for team 0 at a place, or none.
+/// The spawn points: one point for team 0 at a place, or none, and one neutral point, or none.
 class StandInRespawns : public Qorv::StaticBehaviour, public Qorv::IRespawnController {
 public:
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::RespawnController; }
-    Engine::SceneObject* GetPoint(int team, float) override { return team == 0 ? point.Get() : nullptr; }
+    Engine::SceneObject* GetPoint(int team, float) override {
+        return team == 0 ? point.Get() : team == -1 ? neutral.Get() : nullptr;
+    }
     Engine::Ref<Engine::SceneObject> point;
+    Engine::Ref<Engine::SceneObject> neutral;
 };
 
 /// The bot dispatcher: the walkers it is asked to spawn, by place and count; a bot it is handed

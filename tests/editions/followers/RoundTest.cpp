@@ -51,6 +51,9 @@ protected:
         RoundWorld::SetUp();
         dispatcher = world->CreateObject("Dispatcher")->AddComponent<RecordingDispatcher>();
         sounds = world->CreateObject("Sounds")->AddComponent<RecordingSounds>();
+        Engine::SceneObject* spot = world->CreateObject("Neutral spawn");
+        spot->SetPosition({-40, 0, 40});
+        respawns->neutral.Reset(spot);
     }
     Qorv::DataLong* Long(const std::string& id) { return Qorv::ExtensionsBase::GetData<Qorv::DataLong>(Qorv::ReferenceType::Longs, id); }
 
@@ -215,6 +218,50 @@ TEST_F(Round, TheInterstitialFollowsEveryIntervalthCloseWithoutARewardedDoubleAn
     EXPECT_EQ(ads->shown.size(), 2u);
     EXPECT_DOUBLE_EQ(closes->Value(), 19.0);
     ExpectNoErrorLines();
+}
+
+TEST_F(Round, BonusesAreLaidEveryTenSecondsUpToThreeATickUntilTwentyLieAndTheNextRoundStartsWithout) {
+    manager->bonusesRandom = Qorv::Clamper{3.0f, 3.0f, 3.0f};
+    ASSERT_NE(Start(), nullptr);
+    EXPECT_EQ(manager->BonusesOnScene().size(), 3u) << "the first tick at once";
+    Seconds(9.5);
+    EXPECT_EQ(manager->BonusesOnScene().size(), 3u);
+    Seconds(1.0);
+    EXPECT_EQ(manager->BonusesOnScene().size(), 6u);
+    EXPECT_EQ(manager->BonusesOnScene().front()->Position(), glm::vec3(-40, 0, 40));
+    EXPECT_EQ(manager->GetNearBonus({0, 0, 0}), manager->BonusesOnScene().front()) << "the earlier on a tie";
+    Seconds(50.0); // ticks at 20 ... 60 s: 21 after the seventh, then none
+    EXPECT_EQ(manager->BonusesOnScene().size(), 21u);
+    manager->RemoveBonus(manager->BonusesOnScene().front());
+    manager->RemoveBonus(manager->BonusesOnScene().front());
+    Seconds(10.0);
+    EXPECT_EQ(manager->BonusesOnScene().size(), 22u) << "19 left on the ground: one more tick";
+
+    // A draw of 0 lays nothing; the next round clears what the last one left.
+    manager->bonusesRandom = Qorv::Clamper{0.0f, 0.0f, 0.0f};
+    const Engine::Ref<Engine::SceneObject> left(manager->BonusesOnScene().back());
+    manager->EndGame();
+    manager->Reaction(Message::ToHangar, Qorv::MessageParameters(true));
+    ui->Show(Page::Base);
+    Step(2);
+    manager->Reaction(Message::ToBattle, {});
+    Step(3);
+    EXPECT_TRUE(manager->InRound());
+    EXPECT_TRUE(manager->BonusesOnScene().empty());
+    Step();
+    EXPECT_FALSE(left) << "the bonus left from the last round is gone";
+    ExpectNoErrorLines();
+}
+
+TEST_F(Round, WithoutAFreeNeutralSpawnPointEachBonusIsSkippedWithAnErrorLine) {
+    respawns->neutral.Reset();
+    manager->bonusesRandom = Qorv::Clamper{2.0f, 2.0f, 2.0f};
+    manager->timer = 3;
+    ASSERT_NE(Start(), nullptr);
+    EXPECT_TRUE(manager->BonusesOnScene().empty());
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 2u);
+    Seconds(3.5);
+    EXPECT_NE(ResultRequest(), nullptr) << "the round still ends";
 }
 
 TEST_F(Round, ARoundWithoutThePlayersUnitOnTheBasePageDoesNotStart) {
