@@ -1,6 +1,8 @@
 #include "editions/followers/GameManagerMabbex.h"
 
+#include "action/match/contracts/GamePhase.h"
 #include "action/units/SingleNetPlayer.h"
+#include "action/units/contracts/IAIDispacther.h"
 #include "action/units/controllers/SettingsContainer.h"
 #include "action/units/controllers/TopDownPController.h"
 #include "action/weapons/damage/ColliderInfo.h"
@@ -9,13 +11,18 @@
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/IEffects.h"
 #include "core/contracts/IMainCamera.h"
+#include "core/contracts/ILocalization.h"
 #include "core/contracts/IResourcesLoader.h"
+#include "core/contracts/ISounds.h"
 #include "action/units/contracts/IRespawnController.h"
 #include "core/contracts/IUI.h"
 #include "core/bus/MessageParameters.h"
 #include "core/types/Page.h"
 #include "data/DataLookups.h"
 #include "data/player/DataLong.h"
+#include "data/player/DataResource.h"
+#include "data/prices/ReferencePriceAds.h"
+#include "data/reference/DesignerPointer.h"
 #include "editions/followers/band/PlayerMabbex.h"
 #include "editions/followers/data/DataObjectsMabbex.h"
 #include "editions/followers/units/Attacker.h"
@@ -23,6 +30,7 @@
 #include "editions/followers/units/Recruiter.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/Collider.h"
@@ -82,6 +90,15 @@ void GameManagerMabbex::DeclareFields(Engine::FieldVisitor& v) {
     QORV_FIELD(v, canStop);
     QORV_FIELD(v, actionRadius);
     QORV_FIELD(v, layers);
+    QORV_FIELD(v, timer);
+    QORV_FIELD(v, timeSounds);
+    QORV_FIELD(v, dataResourceResultCloseCountId);
+    QORV_FIELD(v, dataLongAdsOnEndBattleId);
+    DeclarePointerField(v, "priceBattleCompleteAds", priceBattleCompleteAds);
+    QORV_FIELD(v, bonuses);
+    QORV_FIELD(v, bonusesTimer);
+    QORV_FIELD(v, bonusesRandom);
+    QORV_FIELD(v, bonusesMax);
 }
 
 GameManagerMabbex* GameManagerMabbex::Find() {
@@ -189,9 +206,229 @@ void GameManagerMabbex::ShowForPage(Page page) {
 
 void GameManagerMabbex::Reaction(Qorv::Message message, const MessageParameters& parameters) {
     GameManager::Reaction(message, parameters);
-    if (message == Message::SetPage) ShowForPage(ExtensionMethods::Get<Page>(parameters, 0));
-    if (message == Message::ProfileLoaded)
-        if (auto* skins = ExtensionsBase::GetDatas<DataUnitsMabbex>(ReferenceType::Units)) SetCurrent(skins->Current());
+    auto* skins = ExtensionsBase::GetDatas<DataUnitsMabbex>(ReferenceType::Units);
+    switch (message) {
+    case Message::SetPage: {
+        const Page page = ExtensionMethods::Get<Page>(parameters, 0);
+        if (page == Page::Result || page == Page::Respawn) EndGame();
+        if (page == Page::Base && skins) SetCurrent(skins->Current());
+        ShowForPage(page);
+        break;
+    }
+    case Message::ProfileLoaded:
+        if (skins) SetCurrent(skins->Current());
+        break;
+    case Message::ToBattle:
+        if (DataLong* sessions = ExtensionsBase::GetData<DataLong>(ReferenceType::Longs, "longs.sessions"))
+            sessions->Set(sessions->Value() + 1);
+        ToBattle();
+        break;
+    case Message::ToHangar:
+        if (!ExtensionMethods::Get<bool>(parameters, 0)) ShowADS();
+        ClearGroup();
+        break;
+    case Message::GamePhase:
+        if (ExtensionMethods::Get<GamePhase>(parameters, 0) == GamePhase::Result) EndGame();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- the round ----
+
+void GameManagerMabbex::ToBattle() {
+    if (Group().empty() || !current.Get()) {
+        Engine::Log::Error("A round cannot start without the player's unit on the base page", this);
+        return;
+    }
+    if (startRoutine.IsRunning()) return;
+    startRoutine = StartRoutine(StartBattle(Engine::Ref<GameManagerMabbex>(this)));
+}
+
+Engine::Routine GameManagerMabbex::StartBattle(Engine::Ref<GameManagerMabbex> self) {
+    if (IUI* ui = Service<IUI>(StaticType::UI)) ui->Reaction(Message::RequestPage, MessageParameters(Page::Battle));
+    co_await Engine::NextFrame{};
+    GameManagerMabbex* manager = self.Get();
+    if (!manager) co_return;
+    std::vector<ColliderInfo*> shown = manager->Group();
+    DataUnitMabbex* skin = manager->current.Get();
+    if (shown.empty() || !skin) co_return;
+    Engine::SceneObject* leader = shown.front()->Owner();
+    manager->PrepareToBattle(leader, skin->ReferenceId(), true, 0);
+    const Engine::Ref<DataUnitMabbex> skinRef(skin);
+    co_await Engine::NextFrame{};
+    manager = self.Get();
+    if (!manager || !skinRef.Get()) co_return;
+    shown = manager->Group();
+    auto* recruiter = shown.empty() ? nullptr : shown.front()->Owner()->GetComponentInChildren<Recruiter>();
+    if (!recruiter) {
+        Engine::Log::Error("The player's leader has no action sphere: the round does not start", manager);
+        co_return;
+    }
+    recruiter->Init();
+    auto* dispatcher = Service<IAIDispacther>(StaticType::AIDispatcher);
+    if (!dispatcher && shown.size() > 1) Engine::Log::Error("No bot dispatcher: the starting followers stay out of the band", manager);
+    for (size_t i = 1; i < shown.size() && dispatcher; ++i) {
+        dispatcher->SetBot(shown[i], -1, skinRef.Get());
+        recruiter->SetMine(shown[i], false);
+    }
+    manager->StopRound();
+    manager->ClearBonuses();
+    manager->inRound = true;
+    manager->timerRoutine = manager->StartRoutine(Timer(self, manager->timer));
+    manager->bonusesRoutine = manager->StartRoutine(Bonuses(self));
+    if (IUI* ui = Service<IUI>(StaticType::UI)) ui->Reaction(Message::GamePhase, MessageParameters(GamePhase::Game));
+}
+
+Engine::Routine GameManagerMabbex::Timer(Engine::Ref<GameManagerMabbex> self, int seconds) {
+    while (seconds > 0) {
+        co_await Engine::WaitSeconds{1.0};
+        GameManagerMabbex* manager = self.Get();
+        if (!manager) co_return;
+        seconds -= 1;
+        manager->Inform(seconds);
+        if (IUI* ui = Service<IUI>(StaticType::UI)) ui->Reaction(Message::Timer, MessageParameters(int32_t{seconds}));
+    }
+    GameManagerMabbex* manager = self.Get();
+    if (!manager) co_return;
+    // This routine ends here: the round's end must not stop it under its own feet.
+    manager->timerRoutine = Engine::RoutineHandle();
+    IUI* ui = Service<IUI>(StaticType::UI);
+    if (ui) ui->Reaction(Message::GamePhase, MessageParameters(GamePhase::Result));
+    manager = self.Get();
+    if (!manager) co_return;
+    manager->EndGame();
+    std::vector<PlayerMabbex*> ranked = manager->RankPlayers();
+    if (ui) ui->Reaction(Message::RequestPage, MessageParameters(Page::Result, ranked));
+}
+
+void GameManagerMabbex::Inform(int left) {
+    if (timeSounds.empty()) return;
+    const int count = static_cast<int>(timeSounds.size());
+    int sound = -1;
+    glm::vec4 colour(1.0f);
+    if (left == 60 || left == 30 || left == 10) {
+        sound = timeSounds[static_cast<size_t>(std::min(count, 4) - 1)];
+        if (left <= 30) colour = glm::vec4(1.0f, 0.92f, 0.016f, 1.0f);
+    } else if (left >= 1 && left <= 3) {
+        sound = timeSounds[static_cast<size_t>(std::min(count, left) - 1)];
+        colour = glm::vec4(1.0f, 0.0f, 0.0f, 1.0f);
+    } else {
+        return;
+    }
+    if (auto* sounds = Service<ISounds>(StaticType::Sounds)) sounds->Play(sound, {});
+    if (IUI* ui = Service<IUI>(StaticType::UI))
+        ui->Reaction(Message::SetPage, MessageParameters(Page::TimeInformer, std::to_string(left) + "\n" + ExtensionMethods::Translate("label_sec"), colour));
+}
+
+void GameManagerMabbex::ShowADS() {
+    auto* closes = ExtensionsBase::GetData<DataResource>(ReferenceType::Resources, dataResourceResultCloseCountId);
+    if (!closes) return;
+    closes->Set(closes->Value() + 1.0);
+    auto* every = ExtensionsBase::GetData<DataLong>(ReferenceType::Longs, dataLongAdsOnEndBattleId);
+    const int64_t interval = every ? every->Value() : 0;
+    if (interval <= 0 || !priceBattleCompleteAds) return;
+    if (static_cast<int64_t>(closes->Value()) % interval != 0) return;
+    // Without an ads service there is no interstitial to show.
+    if (ExtensionsBase::Exists(StaticType::AdsManager)) priceBattleCompleteAds->Pay(Payer(), {});
+}
+
+void GameManagerMabbex::StopRound() {
+    if (timerRoutine.IsRunning()) StopRoutine(timerRoutine);
+    timerRoutine = Engine::RoutineHandle();
+    if (bonusesRoutine.IsRunning()) StopRoutine(bonusesRoutine);
+    bonusesRoutine = Engine::RoutineHandle();
+}
+
+// ---- bonuses ----
+
+Engine::Routine GameManagerMabbex::Bonuses(Engine::Ref<GameManagerMabbex> self) {
+    while (GameManagerMabbex* manager = self.Get()) {
+        manager->SpawnBonuses();
+        co_await Engine::WaitSeconds{std::max(0.1, static_cast<double>(manager->bonusesTimer))};
+    }
+}
+
+void GameManagerMabbex::SpawnBonuses() {
+    if (bonuses.empty() || static_cast<int>(BonusesOnScene().size()) >= bonusesMax) return;
+    auto* respawns = Service<IRespawnController>(StaticType::RespawnController);
+    const float draw = Engine::Random::Range(bonusesRandom.min, bonusesRandom.max);
+    for (int i = 0; draw > static_cast<float>(i); ++i) {
+        const std::string& path = bonuses[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(bonuses.size())))];
+        Engine::SceneObject* point = respawns ? respawns->GetPoint(-1, 2.0f) : nullptr;
+        if (!point) {
+            Engine::Log::Error("No free neutral spawn point: a bonus is not laid", this);
+            continue;
+        }
+        std::unique_ptr<ObjectTemplate> made = ObjectTemplate::Load(path);
+        Engine::SceneObject* bonus = made ? made->Instantiate(*Owner()->GetWorld()) : nullptr;
+        if (!bonus) {
+            Engine::Log::Error("Bonus template '" + path + "' was not found!", this);
+            continue;
+        }
+        bonus->SetPosition(point->Position());
+        bonusesOnScene.emplace_back(bonus);
+    }
+}
+
+void GameManagerMabbex::ClearBonuses() {
+    for (Engine::SceneObject* bonus : BonusesOnScene()) bonus->GetWorld()->Destroy(bonus);
+    bonusesOnScene.clear();
+}
+
+std::vector<Engine::SceneObject*> GameManagerMabbex::BonusesOnScene() const {
+    std::vector<Engine::SceneObject*> out;
+    for (const auto& b : bonusesOnScene)
+        if (Engine::SceneObject* live = b.Get()) out.push_back(live);
+    return out;
+}
+
+void GameManagerMabbex::RemoveBonus(Engine::SceneObject* bonus) {
+    std::erase_if(bonusesOnScene, [bonus](const auto& b) { return !b.Get() || b.Get() == bonus; });
+}
+
+Engine::SceneObject* GameManagerMabbex::GetNearBonus(glm::vec3 position) {
+    Engine::SceneObject* nearest = nullptr;
+    float best = 0.0f;
+    for (Engine::SceneObject* bonus : BonusesOnScene()) {
+        const glm::vec3 d = bonus->Position() - position;
+        const float distance = glm::dot(d, d);
+        if (!nearest || distance < best) {
+            nearest = bonus;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+void GameManagerMabbex::EndGame() {
+    StopRound();
+    if (!inRound) return;
+    inRound = false;
+    if (DataLong* bonus = ExtensionsBase::GetData<DataLong>(ReferenceType::Longs, "longs.peoples.bonus")) bonus->Set(0);
+    current.Reset();
+}
+
+std::vector<PlayerMabbex*> GameManagerMabbex::GetPlayers() const {
+    std::vector<PlayerMabbex*> bands;
+    for (const auto& p : players)
+        if (Engine::SceneObject* live = p.Get())
+            if (auto* band = live->GetComponent<PlayerMabbex>()) bands.push_back(band);
+    std::stable_sort(bands.begin(), bands.end(), [](PlayerMabbex* a, PlayerMabbex* b) {
+        if (a->IsDead() != b->IsDead()) return !a->IsDead();
+        return a->Count() > b->Count();
+    });
+    return bands;
+}
+
+std::vector<PlayerMabbex*> GameManagerMabbex::RankPlayers() {
+    std::vector<PlayerMabbex*> ranked = GetPlayers();
+    for (size_t i = 0; i < ranked.size(); ++i) {
+        ranked[i]->SetPosition(static_cast<int>(i) + 1);
+        ranked[i]->Final(true);
+    }
+    return ranked;
 }
 
 void GameManagerMabbex::OnStarted() {
@@ -305,14 +542,7 @@ void GameManagerMabbex::RemovePlayer(Engine::SceneObject* player) {
 }
 
 int GameManagerMabbex::GetPosition(IPlayer* player) {
-    std::vector<PlayerMabbex*> bands;
-    for (const auto& p : players)
-        if (Engine::SceneObject* live = p.Get())
-            if (auto* band = live->GetComponent<PlayerMabbex>()) bands.push_back(band);
-    std::stable_sort(bands.begin(), bands.end(), [](PlayerMabbex* a, PlayerMabbex* b) {
-        if (a->IsDead() != b->IsDead()) return !a->IsDead();
-        return a->Count() > b->Count();
-    });
+    const std::vector<PlayerMabbex*> bands = GetPlayers();
     for (size_t i = 0; i < bands.size(); ++i)
         if (static_cast<IPlayer*>(bands[i]) == player) return static_cast<int>(i);
     return -1;

@@ -2,8 +2,10 @@
 
 #include "action/units/contracts/IUnitController.h"
 #include "core/types/Page.h"
+#include "data/settings/Clamper.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/AssetReference.h"
 #include "flow/game/GameManager.h"
@@ -21,13 +23,15 @@ class SceneObject;
 
 namespace Qorv {
 class ColliderInfo;
-}
+class ReferencePriceAds;
+} // namespace Qorv
 
 namespace Qorv::MABBEX {
 
 class Attacker;
 class DataEffectMabbex;
 class DataUnitMabbex;
+class PlayerMabbex;
 
 /// The follower-gathering edition's round manager (StaticType::GameManager, on the game manager
 /// base). Here: the units made from skins, the display group of the player's band on the base page
@@ -39,8 +43,24 @@ class DataUnitMabbex;
 /// array takes entry 0. The physics layers and their matrix are designer data ("layers"), applied
 /// when the manager is created.
 ///
+/// A round starts on Message::ToBattle: the display group becomes the player's band (team 0), its
+/// followers taken in by the leader's recruiter, and the round timer counts `timer` seconds down,
+/// sending Message::Timer every second and the time informer at 60, 30, 10 and 3, 2, 1 seconds
+/// left (with `timeSounds`). At 0 the round ends (Message::GamePhase [Result]), the bands are
+/// ranked and the result page is asked for with them. The result and respawn pages end the round
+/// too (EndGame). The display group is rebuilt on the base page, never during a round.
+///
+/// After a round, every `dataLongAdsOnEndBattleId` closed result pages (Message::ToHangar without
+/// a rewarded double) bring the interstitial (`priceBattleCompleteAds`); an interval of 0 or less
+/// means never.
+///
 /// Designer fields after the base's: "colors", "materials", "effects", "canStop", "actionRadius",
-/// "layers".
+/// "layers", "timer", "timeSounds", "dataResourceResultCloseCountId", "dataLongAdsOnEndBattleId",
+/// "priceBattleCompleteAds", "bonuses", "bonusesTimer", "bonusesRandom", "bonusesMax".
+///
+/// The bonus spawner runs through the round: a tick every `bonusesTimer` seconds, from the start,
+/// lays up to three bonuses from `bonuses` at free neutral spawn points while fewer than
+/// `bonusesMax` lie on the ground. The bonuses left from a round go before the next one starts.
 class GameManagerMabbex : public GameManager {
 public:
     using GameManager::SetCurrent;
@@ -54,6 +74,23 @@ public:
     bool canStop = true;
     float actionRadius = 8.0f;
     Engine::PhysicsLayers layers;
+    /// The round's length in seconds.
+    int timer = 120;
+    /// The countdown's sound ids.
+    std::vector<int> timeSounds;
+    /// The resource that counts the result pages closed without a rewarded double.
+    std::string dataResourceResultCloseCountId = "resources.resultCloseCount";
+    /// The long that holds the number of closes between two interstitials.
+    std::string dataLongAdsOnEndBattleId = "longs.adsonendbattle";
+    std::shared_ptr<ReferencePriceAds> priceBattleCompleteAds;
+    /// The pick-up bonus templates (resource paths) the round scatters.
+    std::vector<std::string> bonuses;
+    /// Seconds between two ticks of the bonus spawner.
+    float bonusesTimer = 10.0f;
+    /// The range of a tick's draw: a tick lays one bonus for each whole number below the draw.
+    Clamper bonusesRandom{0.0f, 1.0f, 3.0f};
+    /// A tick that starts with this many bonuses on the ground lays none.
+    int bonusesMax = 20;
 
     void DeclareFields(Engine::FieldVisitor& v);
 
@@ -90,13 +127,37 @@ public:
     /// order they joined; -1 for a band not in the round.
     int GetPosition(IPlayer* player) override;
 
+    /// Starts a round (as Message::ToBattle does, without counting a session).
+    void ToBattle();
+    /// Ends the round: "longs.peoples.bonus" back to 0, the skin forgotten (the base page builds the
+    /// group anew) and the round timer stopped. Nothing when no round runs.
+    void EndGame();
+    bool InRound() const { return inRound; }
+    /// A result page closed without a rewarded double: the close counted, and at every interval-th
+    /// close the interstitial, when there is an ads service to show one.
+    void ShowADS();
+    /// Forgets a bonus taken off the ground.
+    void RemoveBonus(Engine::SceneObject* bonus) override;
+    /// The bonus on the ground nearest to a place (the earlier on a tie), or nullptr.
+    Engine::SceneObject* GetNearBonus(glm::vec3 position) override;
+    /// The bonuses on the ground, in the order laid.
+    std::vector<Engine::SceneObject*> BonusesOnScene() const;
+    /// The round's bands in ranking order: living before dead, larger first, ties in joining order.
+    std::vector<PlayerMabbex*> GetPlayers() const;
+    /// The end of a round's ranking: each band's final place from 1 in ranking order, then its
+    /// final report; gives the ranked bands.
+    std::vector<PlayerMabbex*> RankPlayers();
+
     /// The display group: the leader first, then the followers.
     std::vector<ColliderInfo*> Group() const;
     DataUnitMabbex* CurrentSkin() const { return current.Get(); }
     Engine::SceneObject* CurrentEffect() const { return currentEffect.Get(); }
 
-    /// Message::SetPage [page] from the UI: the display group shown for the page. Message::ProfileLoaded
-    /// from the profile: the display group of the player's current skin.
+    /// Message::SetPage [page] from the UI: the display group shown for the page (on the base page
+    /// built for the current skin first); the result and respawn pages end the round.
+    /// Message::ProfileLoaded from the profile: the display group of the player's current skin.
+    /// Message::ToBattle: "longs.sessions" + 1 and a round starts. Message::ToHangar: the display
+    /// group goes. Message::GamePhase [Result]: the round ends.
     void Reaction(Qorv::Message message, const MessageParameters& parameters) override;
     /// On the shop page the followers are hidden and the leader wears its high quality mesh;
     /// elsewhere the followers show and the leader wears its normal mesh.
@@ -112,12 +173,26 @@ protected:
 private:
     void ClearGroup();
     int GroupSize() const;
+    void StopRound();
+    // The round timer's step at n seconds left: the informer and its sound.
+    void Inform(int left);
+    static Engine::Routine StartBattle(Engine::Ref<GameManagerMabbex> self);
+    static Engine::Routine Timer(Engine::Ref<GameManagerMabbex> self, int seconds);
+    static Engine::Routine Bonuses(Engine::Ref<GameManagerMabbex> self);
+    // One tick of the bonus spawner.
+    void SpawnBonuses();
+    void ClearBonuses();
 
     std::vector<Engine::Ref<ColliderInfo>> group;
     Engine::Ref<DataUnitMabbex> current;
     Engine::Ref<Engine::SceneObject> currentEffect;
     int currentEffectId = -1;
     std::vector<Engine::Ref<Engine::SceneObject>> players;
+    Engine::RoutineHandle startRoutine;
+    Engine::RoutineHandle timerRoutine;
+    Engine::RoutineHandle bonusesRoutine;
+    std::vector<Engine::Ref<Engine::SceneObject>> bonusesOnScene;
+    bool inRound = false;
 };
 
 } // namespace Qorv::MABBEX

@@ -193,6 +193,7 @@ void PlayerMabbex::Neutralize(BOTS::AI* member) {
             customizer->SetData(skin, skin->Reference() ? skin->Reference()->Material() : nullptr);
     if (auto* attacker = dynamic_cast<Attacker*>(info->Attacker())) {
         attacker->SetRecruiter(nullptr);
+        attacker->SetOwner(nullptr);
         PutOnNeutral(attacker->Owner());
     }
     PutOnNeutral(info->Owner());

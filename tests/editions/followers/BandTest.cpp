@@ -33,15 +33,6 @@ using Qorv::Message;
 using Qorv::BOTS::AI;
 using Qorv::MABBEX::PlayerMabbex;
 
-class RecordingDispatcher : public Qorv::StaticBehaviour, public Qorv::IAIDispacther {
-public:
-    Qorv::StaticType StaticType() const override { return Qorv::StaticType::AIDispatcher; }
-    const std::vector<std::string>& Nicks() const override { return nicks; }
-    void SpawnBots(glm::vec3 position, int count) override { spawned.push_back({position, count}); }
-    std::vector<std::string> nicks;
-    std::vector<std::pair<glm::vec3, int>> spawned;
-};
-
 class RecordingAnalytics : public Qorv::StaticBehaviour, public Qorv::IAnalitycs {
 public:
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::Analitycs; }
@@ -78,16 +69,6 @@ protected:
     }
     Qorv::DataLong* Long(const std::string& id) { return Qorv::ExtensionsBase::GetData<Qorv::DataLong>(Qorv::ReferenceType::Longs, id); }
 
-    /// A neutral walker with its brain.
-    AI* Walker(glm::vec3 at = glm::vec3(0.0f)) {
-        Qorv::ColliderInfo* unit = manager->InstantiateUnit(Skin("unit.neutral"));
-        unit->Owner()->SetPosition(at);
-        auto* controller = dynamic_cast<Qorv::PController*>(manager->PrepareToBattle(unit->Owner(), "unit.neutral", false, -1));
-        auto brain = std::make_unique<AI>(unit->Owner());
-        AI* made = brain.get();
-        controller->AdoptAI(std::move(brain));
-        return made;
-    }
     /// A brain without a unit of its own, for counting only.
     AI* Counted() {
         brains.push_back(std::make_unique<AI>(brainHolder));
@@ -188,10 +169,7 @@ TEST_F(Band, AMemberThatLeavesOrTurnsNeutralFreesItsPointAndIsInOneBandOnly) {
     auto* recruiter = band->Owner()->GetComponentInChildren<Qorv::MABBEX::Recruiter>();
     AI* first = Walker();
     AI* second = Walker();
-    for (AI* member : {first, second}) {
-        member->SetMainTarget(recruiter->TakePoint());
-        band->Add(member, false);
-    }
+    for (AI* member : {first, second}) ASSERT_NE(recruiter->SetMine(InfoOf(member), false), nullptr);
     ASSERT_EQ(recruiter->TakenPoints(), 2);
     band->Remove(first);
     EXPECT_EQ(band->Count(), 2);
@@ -206,7 +184,7 @@ TEST_F(Band, AMemberThatLeavesOrTurnsNeutralFreesItsPointAndIsInOneBandOnly) {
     rival->Add(second, false);
     EXPECT_EQ(rival->Count(), 2);
     EXPECT_EQ(band->Count(), 1);
-    EXPECT_EQ(recruiter->TakePoint()->Name(), "FollowPoint_0") << "a freed point is taken again first";
+    EXPECT_EQ(recruiter->NextPosition()->Name(), "0") << "a freed point is taken again first";
 }
 
 TEST_F(Band, ThePlayersBandZoomsAtEveryTenthUnitAndTheShareStopsAt200) {

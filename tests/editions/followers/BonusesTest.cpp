@@ -4,7 +4,6 @@
 #include "action/units/contracts/IUnitController.h"
 #include "action/weapons/damage/ColliderInfo.h"
 #include "core/registry/ExtensionsBase.h"
-#include "action/units/contracts/IAIDispacther.h"
 #include "data/DataLookups.h"
 #include "data/player/DataLong.h"
 #include "data/player/DataResource.h"
@@ -25,20 +24,11 @@ using Qorv::Message;
 using Qorv::MABBEX::BonusMabbex;
 using Qorv::MABBEX::PlayerMabbex;
 
-class SpawnCounter : public Qorv::StaticBehaviour, public Qorv::IAIDispacther {
-public:
-    Qorv::StaticType StaticType() const override { return Qorv::StaticType::AIDispatcher; }
-    const std::vector<std::string>& Nicks() const override { return nicks; }
-    void SpawnBots(glm::vec3 position, int count) override { spawned.push_back({position, count}); }
-    std::vector<std::string> nicks;
-    std::vector<std::pair<glm::vec3, int>> spawned;
-};
-
 class Bonuses : public RoundWorld {
 protected:
     void SetUp() override {
         RoundWorld::SetUp();
-        dispatcher = world->CreateObject("Dispatcher")->AddComponent<SpawnCounter>();
+        dispatcher = world->CreateObject("Dispatcher")->AddComponent<RecordingDispatcher>();
         band = Leader(0);
         Seconds(10.5); // past the first shield
     }
@@ -58,7 +48,7 @@ protected:
         return Qorv::ExtensionsBase::GetData<Qorv::DataResource>(Qorv::ReferenceType::Resources, "resources.coins")->Value();
     }
 
-    SpawnCounter* dispatcher = nullptr;
+    RecordingDispatcher* dispatcher = nullptr;
     PlayerMabbex* band = nullptr;
 };
 

@@ -107,6 +107,9 @@ void FollowersWorld::Seconds(double seconds) { Step(static_cast<int>(seconds / F
 // ---- a round's world ----
 
 #include "action/ActionComponents.h"
+#include "action/units/bots/AI.h"
+#include "action/units/controllers/PController.h"
+#include "data/player/Data.h"
 #include "action/units/InputController.h"
 #include "action/weapons/damage/ColliderInfo.h"
 #include "content/ContentComponents.h"
@@ -220,6 +223,27 @@ Qorv::MABBEX::PlayerMabbex* RoundWorld::Leader(int team, glm::vec3 at) {
     manager->PrepareToBattle(unit->Owner(), skin, team == 0, team);
     Step();
     return unit->Owner()->GetComponent<Qorv::MABBEX::PlayerMabbex>();
+}
+
+Qorv::BOTS::AI* RoundWorld::Walker(glm::vec3 at) {
+    Qorv::ColliderInfo* unit = manager->InstantiateUnit(Skin("unit.neutral"));
+    unit->Owner()->SetPosition(at);
+    auto* controller = dynamic_cast<Qorv::PController*>(manager->PrepareToBattle(unit->Owner(), "unit.neutral", false, -1));
+    auto brain = std::make_unique<Qorv::BOTS::AI>(unit->Owner());
+    Qorv::BOTS::AI* made = brain.get();
+    controller->AdoptAI(std::move(brain));
+    return made;
+}
+
+void RecordingDispatcher::SpawnBots(glm::vec3 position, int count) { spawned.push_back({position, count}); }
+
+void RecordingDispatcher::SetBot(Qorv::ColliderInfo* bot, int team, Qorv::Data* data) {
+    auto* manager = Qorv::MABBEX::GameManagerMabbex::Find();
+    if (!bot || !data || !manager) return;
+    auto* controller = dynamic_cast<Qorv::PController*>(manager->PrepareToBattle(bot->Owner(), data->ReferenceId(), false, team));
+    if (!controller) return;
+    controller->AdoptAI(std::make_unique<Qorv::BOTS::AI>(bot->Owner()));
+    ++bots;
 }
 
 } // namespace FollowersTest

@@ -71,6 +71,7 @@ private:
 
 } // namespace FollowersTest
 
+#include "action/units/contracts/IAIDispacther.h"
 #include "core/contracts/IEffects.h"
 #include "core/contracts/IMainCamera.h"
 #include "action/units/contracts/IRespawnController.h"
@@ -80,6 +81,10 @@ private:
 #include "editions/followers/GameManagerMabbex.h"
 #include "editions/followers/band/PlayerMabbex.h"
 #include "editions/followers/data/DataObjectsMabbex.h"
+
+namespace Qorv::BOTS {
+class AI;
+}
 
 namespace FollowersTest {
 
@@ -130,12 +135,28 @@ public:
     Engine::Ref<Engine::SceneObject> target;
 };
 
-/// The spawn points: one point for team 0 at a place, or none.
+/// The spawn points: one point for team 0 at a place, or none, and one neutral point, or none.
 class StandInRespawns : public Qorv::StaticBehaviour, public Qorv::IRespawnController {
 public:
     Qorv::StaticType StaticType() const override { return Qorv::StaticType::RespawnController; }
-    Engine::SceneObject* GetPoint(int team, float) override { return team == 0 ? point.Get() : nullptr; }
+    Engine::SceneObject* GetPoint(int team, float) override {
+        return team == 0 ? point.Get() : team == -1 ? neutral.Get() : nullptr;
+    }
     Engine::Ref<Engine::SceneObject> point;
+    Engine::Ref<Engine::SceneObject> neutral;
+};
+
+/// The bot dispatcher: the walkers it is asked to spawn, by place and count; a bot it is handed
+/// is equipped for the round as a unit of its team, in the skin, with a brain.
+class RecordingDispatcher : public Qorv::StaticBehaviour, public Qorv::IAIDispacther {
+public:
+    Qorv::StaticType StaticType() const override { return Qorv::StaticType::AIDispatcher; }
+    const std::vector<std::string>& Nicks() const override { return nicks; }
+    void SpawnBots(glm::vec3 position, int count) override;
+    void SetBot(Qorv::ColliderInfo* bot, int team, Qorv::Data* data) override;
+    std::vector<std::string> nicks;
+    std::vector<std::pair<glm::vec3, int>> spawned;
+    int bots = 0;
 };
 
 /// A follower round's world: every component kind registered as the program registers them, the
@@ -152,6 +173,8 @@ protected:
     Qorv::MABBEX::DataUnitMabbex* Skin(const std::string& id);
     /// A band leader of the team at a place, equipped for the round and started.
     Qorv::MABBEX::PlayerMabbex* Leader(int team, glm::vec3 at = glm::vec3(0.0f));
+    /// A neutral walker at a place, equipped for the round, with its brain.
+    Qorv::BOTS::AI* Walker(glm::vec3 at = glm::vec3(0.0f));
 
     /// The game manager's designer data read from round.json, and its layers applied.
     Qorv::MABBEX::GameManagerMabbex* manager = nullptr;

@@ -1,6 +1,6 @@
 // A round headless on a small test map: the player's display group becomes its band, equipped
 // for the round; the leader walks through a speed bonus and a shield bonus, both begin and end on
-// time, and the followers walk with it in their rows.
+// time, and the followers walk with it on their follow points.
 
 #include "action/units/bots/AI.h"
 #include "action/units/bots/ActionsFactory.h"
@@ -35,12 +35,12 @@ protected:
     }
 
     /// The display group becomes the player's band: the leader is equipped as the band, each
-    /// follower as a unit that takes a follow point in the band's rows and walks to it.
+    /// follower as a walker the band's action sphere takes in, which walks to its follow point.
     PlayerMabbex* StartRound() {
         manager->SetCurrent(Skin("unit.default"));
         std::vector<Qorv::ColliderInfo*> group = manager->Group();
         Engine::SceneObject* leader = group.front()->Owner();
-        auto* controller = manager->PrepareToBattle(leader, "unit.default", true, 0);
+        manager->PrepareToBattle(leader, "unit.default", true, 0);
         Step();
         auto* band = leader->GetComponent<PlayerMabbex>();
         auto* recruiter = leader->GetComponentInChildren<Qorv::MABBEX::Recruiter>();
@@ -51,12 +51,7 @@ protected:
             AI* member = brain.get();
             own->AdoptAI(std::move(brain));
             member->SetAttackDistance(0.5f);
-            Engine::SceneObject* point = recruiter->TakePoint();
-            member->SetMainTarget(point);
-            member->SetOwner(controller);
-            member->AddAction(Qorv::AIStatus::Calmness, Qorv::BOTS::ActionsFactory::CreateFollow(point, member, -1.0f));
-            unit->SetLayer(Engine::LayerMask::NameToLayer("PlayerUnit"));
-            band->Add(member, false);
+            EXPECT_NE(recruiter->SetMine(group[i], false), nullptr);
             members.push_back(member);
         }
         return band;
@@ -75,7 +70,7 @@ protected:
     std::vector<AI*> members;
 };
 
-TEST_F(HeadlessRound, TheBandWalksThroughTwoBonusesThatRunTheirTimeAndItsFollowersKeepTheirRows) {
+TEST_F(HeadlessRound, TheBandWalksThroughTwoBonusesThatRunTheirTimeAndItsFollowersKeepTheirPoints) {
     PlayerMabbex* band = StartRound();
     ASSERT_NE(band, nullptr);
     ASSERT_EQ(band->Count(), 9);
@@ -116,12 +111,13 @@ TEST_F(HeadlessRound, TheBandWalksThroughTwoBonusesThatRunTheirTimeAndItsFollowe
     EXPECT_GT(band->Owner()->Position().z, 45.0f);
     EXPECT_DOUBLE_EQ(band->Stat("bonus"), 3.0) << "the first shield and the two taken";
 
-    // The followers walked with the leader in their rows, and stand in them now.
+    // The followers walked with the leader on their points around it, and stand on them now.
     EXPECT_LT(worstWhileRunning, 2.0f);
     EXPECT_LT(Spread(), 1.5f);
     for (size_t i = 0; i < members.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(members[i]->MainTarget()->LocalPosition(), Qorv::MABBEX::Recruiter::FormationOffset(static_cast<int>(i)));
+        const glm::vec3 offset = members[i]->MainTarget()->LocalPosition();
+        EXPECT_GE(std::sqrt(offset.x * offset.x + offset.z * offset.z), Qorv::MABBEX::Recruiter::MinPointDistance - 1e-4f);
     }
     ExpectNoErrorLines();
 }
