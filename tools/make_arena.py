@@ -111,6 +111,23 @@ def item_map(t):
     ])
 
 
+def item_battle_chat(t):
+    t.id("root")
+    return t.node("root", "ItemBattleChat", [
+        rect(size=(640, 56)),
+        {"type": "HorizontalLayoutGroup", "spacing": 8.0},
+        {"type": "ItemBattleChat", "performerText": t.ref("performer"), "actionText": t.ref("action"),
+         "victimText": t.ref("victim"), "colors": [[0.35, 0.6, 1.0, 1.0], [1.0, 0.35, 0.3, 1.0]],
+         "headShotIcon": t.ref("headShot"), "weaponIcon": t.ref("weapon")},
+    ], [
+        t.node("performer", "Performer", [rect(size=(220, 56)), text("", 30, align=5, rich=True)]),
+        t.node("action", "Action", [rect(size=(200, 56)), text("", 30, rich=True)]),
+        t.node("weapon", "Weapon", [rect(size=(96, 48)), image(None)]),
+        t.node("headShot", "HeadShot", [rect(size=(48, 48)), image(None)], active=False),
+        t.node("victim", "Victim", [rect(size=(220, 56)), text("", 30, align=3, rich=True)]),
+    ])
+
+
 def button(t, key, name, rect_, picture, label, size=40, target=None, method=None, component=None, arg=None,
            active=True, label_key=None):
     calls = []
@@ -531,6 +548,7 @@ def main():
     template("ItemWindowSelectItem", item_selector)
     template("ItemCustomizationSlot", item_customization_slot)
     template("ItemUnit", item_unit)
+    template("ItemBattleChat", item_battle_chat)
 
 
 if __name__ == "__main__":
