@@ -128,6 +128,22 @@ def item_battle_chat(t):
     ])
 
 
+def item_team_player(t):
+    t.id("root")
+    columns = [("login", "Login", -280, 300), ("frags", "Frags", 60, 100), ("deaths", "Deaths", 170, 100),
+               ("respawns", "Respawns", 280, 100), ("ping", "Ping", 390, 100)]
+    return t.node("root", "ItemTeamPlayer", [
+        rect((0.5, 1), pos=(0, 0), size=(900, 60), pivot=(0.5, 1)),
+        {"type": "ItemTeamPlayer", "rank": t.ref("rank"), "higlighterBlue": t.ref("blue"),
+         "higlighterRed": t.ref("red"), **{key: t.ref(key) for key, _, _, _ in columns}},
+    ], [
+        t.node("blue", "HighlighterBlue", [stretch(), image(color=[0.35, 0.6, 1.0, 0.35])], active=False),
+        t.node("red", "HighlighterRed", [stretch(), image(color=[1.0, 0.35, 0.3, 0.35])], active=False),
+        t.node("rank", "Rank", [rect(pos=(-400, 0), size=(48, 48)), image(None)]),
+    ] + [t.node(key, name, [rect(pos=(x, 0), size=(w, 56)), text("", 30, align=3 if key == "login" else 4)])
+         for key, name, x, w in columns])
+
+
 def button(t, key, name, rect_, picture, label, size=40, target=None, method=None, component=None, arg=None,
            active=True, label_key=None):
     calls = []
@@ -549,6 +565,7 @@ def main():
     template("ItemCustomizationSlot", item_customization_slot)
     template("ItemUnit", item_unit)
     template("ItemBattleChat", item_battle_chat)
+    template("ItemTeamPlayer", item_team_player)
 
 
 if __name__ == "__main__":
