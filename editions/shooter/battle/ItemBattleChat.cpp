@@ -29,10 +29,10 @@ void SetActive(const Engine::Ref<Engine::UI::Image>& image, bool active) {
 
 } // namespace
 
-std::string ItemBattleChat::TeamColor(int team) const {
-    if (team >= 0 && team < static_cast<int>(colors.size())) return ExtensionMethods::ToHex(colors[team]);
+bool ItemBattleChat::HasColor(int team) const {
+    if (team >= 0 && team < static_cast<int>(colors.size())) return true;
     Engine::Log::Error(Name() + ": no colour for team " + std::to_string(team), this);
-    return White;
+    return false;
 }
 
 void ItemBattleChat::Initialize(const MessageParameters& parameters) {
@@ -49,6 +49,8 @@ void ItemBattleChat::Initialize(const MessageParameters& parameters) {
     Engine::Log::Warning(ExtensionMethods::Format("Init: {0}; {1}; {2}; {3}; {4}", first, second, action,
                                                   std::to_string(team), headShot ? "True" : "False"),
                          this);
+    filled = HasColor(team) && (second.empty() || HasColor(secondTeam));
+    if (!filled) return;
 
     if (Engine::UI::Image* picture = weaponIcon.Get()) {
         if (icon) picture->SetSprite(icon->Sprite());
@@ -56,7 +58,7 @@ void ItemBattleChat::Initialize(const MessageParameters& parameters) {
     }
     SetActive(headShotIcon, headShot);
 
-    const std::string performer = Colored(Engine::UI::EscapeRichText(first), TeamColor(team));
+    const std::string performer = Colored(Engine::UI::EscapeRichText(first), ExtensionMethods::ToHex(colors[team]));
     SetText(performerText, performer);
     const bool showAction = action == "label_connected" || action == "label_disconnected";
     if (Engine::UI::Text* text = actionText.Get()) {
@@ -65,7 +67,7 @@ void ItemBattleChat::Initialize(const MessageParameters& parameters) {
             text->SetText(" " + Colored(Engine::UI::EscapeRichText(ExtensionMethods::Translate(action)), White) + " ");
     }
     SetText(victimText, second.empty() ? std::string()
-                                       : Colored(Engine::UI::EscapeRichText(second), TeamColor(secondTeam)));
+                                       : Colored(Engine::UI::EscapeRichText(second), ExtensionMethods::ToHex(colors[secondTeam])));
     Engine::Log::Info("Item: " + performer + " initialized!", this);
 }
 

@@ -18,7 +18,8 @@ namespace Qorv::UI {
 /// head shot]. The first name takes the colour of `colors[team]`; the second name the colour of
 /// its own team when a second int gives it, else the other of the first two colours. The action
 /// text ("label_connected", "label_disconnected", translated) shows only for those two keys, so a
-/// kill row reads name, weapon icon, name. Names are escaped before they go into rich text.
+/// kill row reads name, weapon icon, name. Names are escaped before they go into rich text. A team
+/// number without a colour logs one line and leaves the row unfilled (Filled() false).
 ///
 /// Designer fields after UIBase's: "id", "performerText", "actionText", "victimText", "colors",
 /// "headShotIcon", "weaponIcon".
@@ -51,9 +52,14 @@ public:
     void SetID(int value) override { id = value; }
     UIItemType ItemType() const override { return UIItemType::ItemBattleChat; }
 
+    /// False when the last Initialize met a team without a colour.
+    bool Filled() const { return filled; }
+
 private:
-    /// The colour of that team as "#RRGGBB"; a team without a colour logs one line and gives white.
-    std::string TeamColor(int team) const;
+    /// Whether the team has a colour; one error line when not.
+    bool HasColor(int team) const;
+
+    bool filled = false;
 };
 
 } // namespace Qorv::UI

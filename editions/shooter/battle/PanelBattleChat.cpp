@@ -1,5 +1,6 @@
 #include "editions/shooter/battle/PanelBattleChat.h"
 
+#include "editions/shooter/battle/ItemBattleChat.h"
 #include "content/SpriteAsset.h"
 #include "core/contracts/IResourcesLoader.h"
 #include "core/registry/ExtensionsBase.h"
@@ -54,6 +55,10 @@ void PanelBattleChat::AddMessage(const MessageParameters& parameters) {
     auto* object = dynamic_cast<Engine::Object*>(item);
     if (!object) {
         Engine::Log::Error(Description() + ": no feed row was made for " + first, this);
+        return;
+    }
+    if (auto* row = dynamic_cast<ItemBattleChat*>(item); row && !row->Filled()) {
+        item->DestroySelf();
         return;
     }
     Engine::Log::Info(Name() + " AddNewItem! ", this);

@@ -18,7 +18,8 @@ class IUIItem;
 /// (, second name's team)(, head shot)] from the router it makes an ItemBattleChat row under `root`
 /// (its own object when unset) with the icon loaded through the resources loader. The rows are
 /// listed newest first; a row past `maxItems` goes at once, and every row goes `lifeTime` seconds
-/// after it came (its timer leaves a row that went earlier alone).
+/// after it came (its timer leaves a row that went earlier alone). A row whose team has no colour
+/// is not shown.
 ///
 /// Designer fields after UIBase's: "maxItems", "lifeTime", "root".
 class PanelBattleChat : public UIBase, public ISubscriber {

@@ -122,14 +122,23 @@ TEST_F(BattleFeed, AConnectRowShowsTheTranslatedActionAndEscapesTheNames) {
     EXPECT_EQ(Shown(row->victimText), "");
 }
 
-TEST_F(BattleFeed, MissingIconOrTeamColourGiveARowWithoutThem) {
+TEST_F(BattleFeed, AMissingIconGivesARowWithoutItAndATeamWithoutColourNoRow) {
     Send(Message::BattleMessageRequest, {std::string("Ann"), std::string("Bob"), std::string("label_kill"),
-                                         std::string("Textures/None"), 7});
+                                         std::string("Textures/None"), 1});
     ItemBattleChat* row = Newest();
     ASSERT_NE(row, nullptr);
     EXPECT_FALSE(Active(row->weaponIcon.Get()));
-    EXPECT_EQ(Shown(row->performerText), Colored("Ann", "#FFFFFF"));
+    for (const MessageParameters& bad :
+         {MessageParameters{std::string("Cid"), std::string("Dan"), std::string("label_kill"), std::string(Icon), 7},
+          MessageParameters{std::string("Cid"), std::string("Dan"), std::string("label_kill"), std::string(Icon), 0,
+                            -1}}) {
+        Send(Message::BattleMessageRequest, bad);
+        EXPECT_EQ(Rows().size(), 1u);
+    }
+    Step();
+    EXPECT_EQ(canvas->FindChild("Feed")->ChildCount(), 1u);
     EXPECT_TRUE(log.Contains("no colour for team 7"));
+    EXPECT_TRUE(log.Contains("no colour for team -1"));
 }
 
 TEST_F(BattleFeed, FourRowsNewestFirstEachGoneAfterItsLifeTime) {
