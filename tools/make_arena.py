@@ -111,6 +111,39 @@ def item_map(t):
     ])
 
 
+def item_battle_chat(t):
+    t.id("root")
+    return t.node("root", "ItemBattleChat", [
+        rect(size=(640, 56)),
+        {"type": "HorizontalLayoutGroup", "spacing": 8.0},
+        {"type": "ItemBattleChat", "performerText": t.ref("performer"), "actionText": t.ref("action"),
+         "victimText": t.ref("victim"), "colors": [[0.35, 0.6, 1.0, 1.0], [1.0, 0.35, 0.3, 1.0]],
+         "headShotIcon": t.ref("headShot"), "weaponIcon": t.ref("weapon")},
+    ], [
+        t.node("performer", "Performer", [rect(size=(220, 56)), text("", 30, align=5, rich=True)]),
+        t.node("action", "Action", [rect(size=(200, 56)), text("", 30, rich=True)]),
+        t.node("weapon", "Weapon", [rect(size=(96, 48)), image(None)]),
+        t.node("headShot", "HeadShot", [rect(size=(48, 48)), image(None)], active=False),
+        t.node("victim", "Victim", [rect(size=(220, 56)), text("", 30, align=3, rich=True)]),
+    ])
+
+
+def item_team_player(t):
+    t.id("root")
+    columns = [("login", "Login", -280, 300), ("frags", "Frags", 60, 100), ("deaths", "Deaths", 170, 100),
+               ("respawns", "Respawns", 280, 100), ("ping", "Ping", 390, 100)]
+    return t.node("root", "ItemTeamPlayer", [
+        rect((0.5, 1), pos=(0, 0), size=(900, 60), pivot=(0.5, 1)),
+        {"type": "ItemTeamPlayer", "rank": t.ref("rank"), "higlighterBlue": t.ref("blue"),
+         "higlighterRed": t.ref("red"), **{key: t.ref(key) for key, _, _, _ in columns}},
+    ], [
+        t.node("blue", "HighlighterBlue", [stretch(), image(color=[0.35, 0.6, 1.0, 0.35])], active=False),
+        t.node("red", "HighlighterRed", [stretch(), image(color=[1.0, 0.35, 0.3, 0.35])], active=False),
+        t.node("rank", "Rank", [rect(pos=(-400, 0), size=(48, 48)), image(None)]),
+    ] + [t.node(key, name, [rect(pos=(x, 0), size=(w, 56)), text("", 30, align=3 if key == "login" else 4)])
+         for key, name, x, w in columns])
+
+
 def button(t, key, name, rect_, picture, label, size=40, target=None, method=None, component=None, arg=None,
            active=True, label_key=None):
     calls = []
@@ -531,6 +564,8 @@ def main():
     template("ItemWindowSelectItem", item_selector)
     template("ItemCustomizationSlot", item_customization_slot)
     template("ItemUnit", item_unit)
+    template("ItemBattleChat", item_battle_chat)
+    template("ItemTeamPlayer", item_team_player)
 
 
 if __name__ == "__main__":

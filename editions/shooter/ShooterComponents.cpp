@@ -17,6 +17,11 @@
 #include "editions/shooter/hangar/WindowZindle.h"
 #include "editions/shooter/lobby/ButtonToBattle.h"
 #include "editions/shooter/lobby/ItemMap.h"
+#include "editions/shooter/battle/ItemBattleChat.h"
+#include "editions/shooter/battle/PanelBattleChat.h"
+#include "editions/shooter/battle/ItemResult.h"
+#include "editions/shooter/battle/ItemTeamPlayer.h"
+#include "editions/shooter/battle/WindowResult.h"
 #include "editions/shooter/lobby/PanelWaiting.h"
 #include "editions/shooter/lobby/WindowAccountInfo.h"
 #include "editions/shooter/lobby/WindowAnnoncement.h"
@@ -81,6 +86,12 @@ void RegisterShooterComponents() {
     ComponentRegistry::Register<CloakSet>("CloakSet");
     ComponentRegistry::Register<SetsContainer>("SetsContainer");
     // The weapon shop.
+    ComponentRegistry::Register<UI::PanelBattleChat>("PanelBattleChat");
+    ComponentRegistry::Register<UI::ItemBattleChat>("ItemBattleChat");
+    ComponentRegistry::Register<UI::WindowResult>("WindowResult");
+    ComponentRegistry::Register<UI::ItemResult>("ItemResult");
+    ComponentRegistry::Register<UI::ItemTeamPlayer>("ItemTeamPlayer");
+
     ComponentRegistry::Register<UI::WindowShop>("WindowShop");
     for (const auto& [name, method] : {std::pair{"BuyDetailedShopEntity", &UI::WindowShop::BuyDetailedShopEntity},
                                        std::pair{"SellDetailedShopEntity", &UI::WindowShop::SellDetailedShopEntity},
