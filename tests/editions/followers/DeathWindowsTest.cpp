@@ -2,6 +2,7 @@
 // once before the round is left; the continue offer's countdown, its ad and its timeout; the kill
 // banner's lines for each kind of kill and the timer banner, each replaced by a newer one.
 
+#include "action/weapons/damage/ColliderInfo.h"
 #include "core/registry/ExtensionsBase.h"
 #include "data/DataLookups.h"
 #include "data/player/DataResource.h"
@@ -238,6 +239,23 @@ TEST_F(DeathContinue, AWatchedAdStartsANewRoundAndARefusedOrMissingAdChangesNoth
     EXPECT_FALSE(window->Counting());
     Seconds(10.0);
     EXPECT_EQ(FinishEvents(), 0u) << "a continued round is not finished";
+}
+
+TEST_F(DeathContinue, AContinuedRoundStartsFromAFreshGroupWithoutTheLastRoundsBands) {
+    const Engine::Ref<PlayerMabbex> dead(own), rival(killer);
+    Die();
+    window->OnADSClick();
+    ads->Finish(true);
+    Step(3);
+    EXPECT_FALSE(log.Contains("A round cannot start", Engine::LogLevel::Error));
+    EXPECT_TRUE(manager->InRound());
+    EXPECT_EQ(dead.Get(), nullptr) << "the dead leader is not equipped again";
+    EXPECT_EQ(rival.Get(), nullptr);
+    const std::vector<PlayerMabbex*> bands = manager->GetPlayers();
+    ASSERT_EQ(bands.size(), 1u);
+    EXPECT_TRUE(bands[0]->IsMine());
+    EXPECT_FALSE(bands[0]->IsDead());
+    EXPECT_EQ(bands[0]->Owner(), manager->Group().front()->Owner());
 }
 
 TEST_F(DeathContinue, WithoutAnAdPriceThereIsNoCountdown) {
