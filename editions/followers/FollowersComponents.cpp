@@ -9,6 +9,10 @@
 #include "editions/followers/units/Attacker.h"
 #include "editions/followers/units/CustomizerMabbex.h"
 #include "editions/followers/units/Recruiter.h"
+#include "editions/followers/windows/WindowDeathContinue.h"
+#include "editions/followers/windows/WindowInformer.h"
+#include "editions/followers/windows/WindowOwnKilled.h"
+#include "editions/followers/windows/WindowTimeInformer.h"
 #include "engine/ComponentRegistry.h"
 
 namespace Qorv::MABBEX {
@@ -32,6 +36,11 @@ void RegisterFollowersComponents() {
     ComponentRegistry::Register<BonusPlus10>("BonusPlus10");
     ComponentRegistry::Register<BonusReward>("BonusReward");
     ComponentRegistry::Register<UnitGift>("UnitGift");
+    // The round's windows.
+    ComponentRegistry::Register<WindowOwnKilled>("WindowOwnKilled");
+    ComponentRegistry::Register<WindowDeathContinue>("WindowDeathContinue");
+    ComponentRegistry::Register<WindowInformer>("WindowInformer");
+    ComponentRegistry::Register<WindowTimeInformer>("WindowTimeInformer");
 }
 
 } // namespace Qorv::MABBEX

@@ -2,6 +2,7 @@
 
 #include "action/match/contracts/GamePhase.h"
 #include "action/units/SingleNetPlayer.h"
+#include "action/units/bots/AI.h"
 #include "action/units/contracts/IAIDispacther.h"
 #include "action/units/controllers/SettingsContainer.h"
 #include "action/units/controllers/TopDownPController.h"
@@ -237,7 +238,23 @@ void GameManagerMabbex::Reaction(Qorv::Message message, const MessageParameters&
 
 // ---- the round ----
 
+void GameManagerMabbex::ResetLastRound() {
+    const std::vector<ColliderInfo*> shown = Group();
+    if (shown.empty() || !shown.front()->Owner()->GetComponent<PlayerMabbex>()) return;
+    Engine::World* world = Owner()->GetWorld();
+    for (PlayerMabbex* band : GetPlayers()) {
+        for (BOTS::AI* member : band->Members())
+            if (Engine::SceneObject* unit = member->UnitObject()) world->Destroy(unit);
+        world->Destroy(band->Owner());
+    }
+    players.clear();
+    ClearGroup();
+    auto* skins = ExtensionsBase::GetDatas<DataUnitsMabbex>(ReferenceType::Units);
+    SetCurrent(skins ? skins->Current() : nullptr);
+}
+
 void GameManagerMabbex::ToBattle() {
+    if (!inRound && !startRoutine.IsRunning()) ResetLastRound();
     if (Group().empty() || !current.Get()) {
         Engine::Log::Error("A round cannot start without the player's unit on the base page", this);
         return;

@@ -48,7 +48,10 @@ class PlayerMabbex;
 /// sending Message::Timer every second and the time informer at 60, 30, 10 and 3, 2, 1 seconds
 /// left (with `timeSounds`). At 0 the round ends (Message::GamePhase [Result]), the bands are
 /// ranked and the result page is asked for with them. The result and respawn pages end the round
-/// too (EndGame). The display group is rebuilt on the base page, never during a round.
+/// too (EndGame). The display group is rebuilt on the base page, never during a round. A round
+/// started straight after one that ended (a continue after death) first clears the last round as
+/// the base page would: its bands and their members go, and the group is built anew for the
+/// current skin, so the dead leader is never equipped again.
 ///
 /// After a round, every `dataLongAdsOnEndBattleId` closed result pages (Message::ToHangar without
 /// a rewarded double) bring the interstitial (`priceBattleCompleteAds`); an interval of 0 or less
@@ -172,6 +175,9 @@ protected:
 
 private:
     void ClearGroup();
+    // After a round, before the next one without the base page between: the last round's bands
+    // and members destroyed, the group built anew for the current skin.
+    void ResetLastRound();
     int GroupSize() const;
     void StopRound();
     // The round timer's step at n seconds left: the informer and its sound.

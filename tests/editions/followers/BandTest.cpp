@@ -33,15 +33,6 @@ using Qorv::Message;
 using Qorv::BOTS::AI;
 using Qorv::MABBEX::PlayerMabbex;
 
-class RecordingAnalytics : public Qorv::StaticBehaviour, public Qorv::IAnalitycs {
-public:
-    Qorv::StaticType StaticType() const override { return Qorv::StaticType::Analitycs; }
-    void SendEvent(std::string_view name, const Engine::ValueDict& parameters) override {
-        events.push_back({std::string(name), parameters});
-    }
-    std::vector<std::pair<std::string, Engine::ValueDict>> events;
-};
-
 // Ranks from the designer's list: the current one is the first; the experience asked for is kept.
 class DesignerRanks : public Qorv::StaticBehaviour, public Qorv::IRankSystem {
 public:

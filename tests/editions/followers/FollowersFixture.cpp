@@ -133,7 +133,10 @@ namespace FollowersTest {
 void StandInUI::Reaction(Qorv::Message message, const Qorv::MessageParameters& parameters) {
     received.push_back({message, parameters});
     Event(message, parameters);
-    if (message == Qorv::Message::RequestPage) Show(Qorv::ExtensionMethods::Get<Qorv::Page>(parameters, 0));
+    if (message != Qorv::Message::RequestPage) return;
+    // The router shows the page with the request's whole parameters.
+    page = Qorv::ExtensionMethods::Get<Qorv::Page>(parameters, 0);
+    Event(Qorv::Message::SetPage, parameters);
 }
 
 void StandInUI::Show(Qorv::Page value) {
@@ -149,6 +152,23 @@ const Qorv::MessageParameters* StandInUI::Last(Qorv::Message message) const {
     for (auto it = received.rbegin(); it != received.rend(); ++it)
         if (it->message == message) return &it->parameters;
     return nullptr;
+}
+
+void RecordingAnalytics::SendEvent(std::string_view name, const Engine::ValueDict& parameters) {
+    events.push_back({std::string(name), parameters});
+}
+
+bool StandInAds::AdAvailable(std::string_view) { return ready; }
+
+void StandInAds::ShowAds(std::string_view, std::function<void(bool)> callback) {
+    ++shown;
+    pending = std::move(callback);
+}
+
+void StandInAds::Finish(bool watched) {
+    auto callback = std::move(pending);
+    pending = {};
+    if (callback) callback(watched);
 }
 
 Engine::SceneObject* StandInEffects::Play(int id, glm::vec3 position, glm::quat rotation) {
@@ -223,6 +243,14 @@ Qorv::MABBEX::PlayerMabbex* RoundWorld::Leader(int team, glm::vec3 at) {
     manager->PrepareToBattle(unit->Owner(), skin, team == 0, team);
     Step();
     return unit->Owner()->GetComponent<Qorv::MABBEX::PlayerMabbex>();
+}
+
+Qorv::MABBEX::PlayerMabbex* RoundWorld::StartRound() {
+    manager->SetCurrent(Skin("unit.default"));
+    manager->Reaction(Qorv::Message::ToBattle, {});
+    Step(3);
+    std::vector<Qorv::ColliderInfo*> group = manager->Group();
+    return group.empty() ? nullptr : group.front()->Owner()->GetComponent<Qorv::MABBEX::PlayerMabbex>();
 }
 
 Qorv::BOTS::AI* RoundWorld::Walker(glm::vec3 at) {

@@ -72,6 +72,8 @@ private:
 } // namespace FollowersTest
 
 #include "action/units/contracts/IAIDispacther.h"
+#include "core/contracts/IADS.h"
+#include "core/contracts/IAnalitycs.h"
 #include "core/contracts/IEffects.h"
 #include "core/contracts/IMainCamera.h"
 #include "action/units/contracts/IRespawnController.h"
@@ -159,6 +161,29 @@ public:
     int bots = 0;
 };
 
+/// The analytics service: every event sent, in order.
+class RecordingAnalytics : public Qorv::StaticBehaviour, public Qorv::IAnalitycs {
+public:
+    Qorv::StaticType StaticType() const override { return Qorv::StaticType::Analitycs; }
+    void SendEvent(std::string_view name, const Engine::ValueDict& parameters) override;
+    std::vector<std::pair<std::string, Engine::ValueDict>> events;
+};
+
+/// The ads service: an ad is ready unless told otherwise; a shown ad is held until Finish gives
+/// its outcome, as a real ad ends frames later.
+class StandInAds : public Qorv::StaticBehaviour, public Qorv::IADS {
+public:
+    Qorv::StaticType StaticType() const override { return Qorv::StaticType::AdsManager; }
+    bool AdAvailable(std::string_view placementId) override;
+    void ShowAds(std::string_view placementId, std::function<void(bool)> callback) override;
+    /// Ends the ad that is showing with the outcome.
+    void Finish(bool watched);
+
+    bool ready = true;
+    int shown = 0;
+    std::function<void(bool)> pending;
+};
+
 /// A follower round's world: every component kind registered as the program registers them, the
 /// edition's designer data ("mabbex/designer.json") and round settings ("mabbex/round.json") from
 /// the assets, the routine host, and stand-ins for the UI, the effects, the main camera and the
@@ -173,6 +198,9 @@ protected:
     Qorv::MABBEX::DataUnitMabbex* Skin(const std::string& id);
     /// A band leader of the team at a place, equipped for the round and started.
     Qorv::MABBEX::PlayerMabbex* Leader(int team, glm::vec3 at = glm::vec3(0.0f));
+    /// The round from the base page with the default skin: the player's band, started (nullptr
+    /// when it did not start).
+    Qorv::MABBEX::PlayerMabbex* StartRound();
     /// A neutral walker at a place, equipped for the round, with its brain.
     Qorv::BOTS::AI* Walker(glm::vec3 at = glm::vec3(0.0f));
 

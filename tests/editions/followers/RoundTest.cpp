@@ -58,13 +58,7 @@ protected:
     Qorv::DataLong* Long(const std::string& id) { return Qorv::ExtensionsBase::GetData<Qorv::DataLong>(Qorv::ReferenceType::Longs, id); }
 
     /// The round from the base page: the player's band, started.
-    PlayerMabbex* Start() {
-        manager->SetCurrent(Skin("unit.default"));
-        manager->Reaction(Message::ToBattle, {});
-        Step(3);
-        std::vector<Qorv::ColliderInfo*> group = manager->Group();
-        return group.empty() ? nullptr : group.front()->Owner()->GetComponent<PlayerMabbex>();
-    }
+    PlayerMabbex* Start() { return StartRound(); }
     std::vector<int> Timers() const {
         std::vector<int> out;
         for (const auto& r : ui->received)
