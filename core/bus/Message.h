@@ -131,8 +131,9 @@ QORV_ENUM(Message, int32_t,
     Disconnected = 28,
     /// Not sent.
     Say = 29,
-    /// [] (not sent in this tree). To: the profile and the entities container (EntitiesInited), the
-    /// UI router (Base), model switchers, the page switcher.
+    /// [Page page] from the shooter's login window (Base) once the name is given. To: the profile and
+    /// the entities container (EntitiesInited), the UI router (the page), model switchers, the page
+    /// switcher.
     SignIn = 30,
     /// [string scene name, IMapEntity* map] from the scene service for a battle map; game mode
     /// containers take a lobby's [bool true, GameMode] (no sender here). To: unit loaders (Select),
@@ -150,8 +151,10 @@ QORV_ENUM(Message, int32_t,
     /// [float progress] from the scene service (0.85, 0.95, the load's progress, 1). To: the
     /// loading window's bar.
     LevelLoading = 34,
-    /// [] (not sent in this tree). To: crashables (whole again), the UI router (Base), the kids'
-    /// game manager (a log line).
+    /// [] from the tower edition's end-of-round window (Play), the shooter's weapon shop (leaving it)
+    /// and the follower edition's own-killed window (once its rewards are paid). To: crashables
+    /// (whole again), the UI router (Base), the kids' game manager (a log line), the follower round
+    /// manager (the interstitial, the band's group away).
     ToHangar = 35,
     /// [SceneObject* highlighted] or [] (the last one left) from the raycast highlighter.
     Highlighted = 36,
@@ -164,16 +167,18 @@ QORV_ENUM(Message, int32_t,
     /// InGameShopZivida), which buys it; a tutorial step may wait for it. Typed: ItemShopBuyMessage
     /// (core/bus/MessageLayouts.h).
     ItemShopBuy = 39,
-    /// Not sent.
+    /// [IItemShop* row] from a row of the shooter's weapon shop when it is chosen. To: the weapon shop
+    /// window (its detail panel).
     ItemShopSelect = 40,
     /// [vector<IUnitEntity*> units, vector<IShopEntity*> shop entities] from the entities container
     /// after SignIn. To: the item shop controller (keeps the first list).
     EntitiesInited = 41,
-    /// Not sent.
+    /// [Object* entity] from the hangar's slot selectors and the weapon shop when a slot's weapon
+    /// changes. To: the slot selectors (they redraw).
     ItemChange = 42,
     /// [IUnitEntity* unit] from the entities container after ZindleChase. To: the unit info window.
     EntityUpdated = 43,
-    /// Not sent.
+    /// [IItemShop* row] from a row of the shooter's weapon shop, tapped. To: the weapon shop window.
     ItemShopClick = 44,
     /// [IShopTabs* tabs, ItemShopType] from the shop tabs window to its subscribers.
     TabShopSelect = 45,
@@ -181,7 +186,7 @@ QORV_ENUM(Message, int32_t,
     ToShop = 46,
     /// Not sent.
     FromShop = 47,
-    /// A request (no leading true; not sent in this tree) to the item shop controller, answered
+    /// A request (no leading true) from the shooter's weapon shop to the item shop controller, answered
     /// [int detailed id, ItemShopType, bool true]. To: the stack controller (a primary weapon joins
     /// the stack).
     AddToStackNew = 48,
@@ -193,7 +198,7 @@ QORV_ENUM(Message, int32_t,
     /// first Page. Windows of the idle merge edition also send it ([Page, int tab], [Page, Page
     /// return page, reward IPrice*]) to ask for a page directly.
     SetPage = 50,
-    /// Not sent.
+    /// [rows] from the shooter's weapon shop window once its rows are made; no receiver in this tree.
     ShopInited = 51,
     /// [] heard by the UI router (shows GameMode) and the page switcher; not sent in this tree.
     ToGameMode = 52,
@@ -332,12 +337,12 @@ QORV_ENUM(Message, int32_t,
     /// Levels, Image* blur]) and main menu ([root, ToggleGroup*, Locations]) to the UI service. To:
     /// the kids' game manager (levels or locations laid out).
     InitSlots = 110,
-    /// [int slot] to the stack controller; not sent in this tree.
+    /// [int slot] to the stack controller, from the hangar's slot selectors (a primary slot let go).
     DeselectSlot = 111,
-    /// [] to the stack controller; not sent in this tree.
+    /// [] to the stack controller, from the hangar's slot selectors.
     RefreshDebug = 112,
     /// [bool, bool, IShopEntity*, ItemOperationType]: with two leading trues (a confirmed answer) the
-    /// item shop controller performs the operation; not sent in this tree.
+    /// item shop controller performs the operation; sent by the shooter's confirmation dialog and weapon shop.
     ItemShopOperation = 113,
     /// Not sent.
     ItemShopOperationAply = 114,
@@ -353,7 +358,8 @@ QORV_ENUM(Message, int32_t,
     SelectItem = 117,
     /// [int id] from the item shop controller. To: the stack controller (the weapon leaves its slot).
     EntitySell = 118,
-    /// Not sent.
+    /// [IItemShop* row] from a row of the shooter's weapon shop tapped twice within 0.5 s. To: the
+    /// weapon shop window (the row's main operation).
     ItemDoubleClick = 119,
     /// [MessageType::Request] to the item shop controller, answered [MessageType::Answer].
     RefreshShopItemStats = 120,
@@ -399,7 +405,8 @@ QORV_ENUM(Message, int32_t,
     /// [string first, string second, string label, string icon, int team] from the game rules to
     /// the UI (the feed).
     BattleMessageRequest = 139,
-    /// Not sent.
+    /// [Object* weapon] from the shooter's weapon shop when a weapon is equipped; no receiver in this
+    /// tree.
     ItemShopChase = 140,
     /// [int crashable id] from the crashable container to the match master.
     DestroyObjectRequest = 141,
@@ -419,7 +426,8 @@ QORV_ENUM(Message, int32_t,
     NextItem = 145,
     /// [vector<ICustomizationSlot*> slots] from the toon customization to the UI service.
     ItemsInited = 146,
-    /// [int step]. To: the toon customization (the skin steps); not sent in this tree.
+    /// [int step] from the cloakroom's skin selector (+1 or -1). To: the toon customization (the skin
+    /// steps).
     NextSkin = 147,
     /// [Texture*] from the toon customization to the UI service.
     SkinSet = 148,
@@ -432,7 +440,8 @@ QORV_ENUM(Message, int32_t,
     /// [vec3 point, float force, float radius, int id] from the match master. To: the crashable
     /// container (taken only from the master, force held in range).
     FracturedReceive = 152,
-    /// Not sent.
+    /// [bonus] from the follower edition's band (the player's) when it picks up a bonus; no receiver in
+    /// this tree yet (the round's HUD).
     BattleInformation = 153,
     /// [NetEvent, the payload's values…, NetSender] from the offline events dispatcher. To: the
     /// offline master, the game rules, the bot dispatcher, the hit points container (each by NetEvent).
@@ -506,7 +515,8 @@ QORV_ENUM(Message, int32_t,
     LoadingProgress = 184,
     /// [] from the kids' draggable items to the UI service.
     ItemClick = 185,
-    /// Not sent.
+    /// [int kills] from the follower edition's recruiter: the player's kills so far; no receiver in
+    /// this tree yet (the round's HUD).
     Kills = 186,
     /// Not sent.
     HidePanels = 187,
@@ -526,17 +536,23 @@ QORV_ENUM(Message, int32_t,
     RequestAchievment = 195,
     /// Not sent.
     RequestLogin = 196,
-    /// Not sent.
+    /// [] from the tower edition's end-of-round window (share); no receiver in this tree (no
+    /// leaderboard platform).
     RequestLeaderboard = 197,
-    /// Not sent.
+    /// [DataUnitZindle* skin] from the tower edition's rental offers; for the round, which is not part
+    /// of this tree.
     RentSkin = 198,
-    /// Not sent.
+    /// [int 1, bool, bool] (the chest) or [bool, bool] (the daily bonus): one coin, sent once a frame
+    /// by the tower edition's coins receiver. To: the coins receiver (one coin into "resources.gold")
+    /// and a round that listens.
     AddMoney = 199,
     /// Not sent.
     TowerBuild = 200,
-    /// Not sent.
+    /// [int amount] from the tower edition's chest window (8). To: achievements of a game services
+    /// platform (none in this tree).
     AchieveIncrement = 201,
-    /// Not sent.
+    /// [] from the tower edition's seven-day bonus once its day is paid. To: the tower edition's main
+    /// menu (it answers a frame after its next show).
     UpdateDaily = 202,
     /// [AssetBundleType] from the asset bundles loader. To: scene-object loaders (a late bundle counts).
     BundleLoaded = 203,
