@@ -38,27 +38,23 @@ private:
     Set set;
 };
 
-void CollectControllers(Engine::SceneObject& object, std::vector<RespawnController*>& out) {
-    for (RespawnController* controller : object.GetComponents<RespawnController>()) out.push_back(controller);
-    for (Engine::SceneObject* child : object.Children()) CollectControllers(*child, out);
-}
+// The entries of a list named name: the first of them (nullptr when none) and how many there are.
+struct Named {
+    Engine::ValueDict* first = nullptr;
+    int count = 0;
+};
 
-// The entry of name in a list of entries; nullptr with the reason when it is missing or shared.
-Engine::ValueDict* Entry(Engine::ValueList& entries, const std::string& name, const std::string& where,
-                         std::string& error) {
-    Engine::ValueDict* found = nullptr;
-    for (Engine::Value& entry : entries) {
+Named Entries(Engine::ValueList* entries, const std::string& name) {
+    Named named;
+    if (!entries) return named;
+    for (Engine::Value& entry : *entries) {
         Engine::ValueDict* dict = entry.AsDict();
         const Engine::Value* entryName = dict ? dict->Find("name") : nullptr;
         if (!entryName || entryName->TextOr("") != name) continue;
-        if (found) {
-            error = "two objects are named '" + name + "' under " + where;
-            return nullptr;
-        }
-        found = dict;
+        if (!named.first) named.first = dict;
+        ++named.count;
     }
-    if (!found) error = "no object '" + name + "' under " + where;
-    return found;
+    return named;
 }
 
 } // namespace
@@ -101,36 +97,42 @@ bool WritePoints(Engine::ValueDict& scene, const std::vector<std::string>& path,
         error = "the scene has no object list";
         return false;
     }
+    // Found first, changed after: a refusal leaves the document as it was.
     std::string where = "the scene";
+    Engine::ValueDict* parent = nullptr;
     for (size_t i = 0; i + 1 < path.size(); ++i) {
-        Engine::ValueDict* entry = Entry(*list, path[i], where, error);
-        if (!entry) return false;
-        if (entry->Contains("template")) {
+        const Named named = Entries(list, path[i]);
+        if (named.count != 1) {
+            error = (named.count == 0 ? "no object '" : "two objects are named '") + path[i] + "' under " + where;
+            return false;
+        }
+        parent = named.first;
+        if (parent->Contains("template")) {
             error = "'" + path[i] + "' comes from a template; lay out its points in the template's own scene";
             return false;
         }
         where = "'" + path[i] + "'";
-        Engine::Value* children = entry->Find("children");
-        if (!children) {
-            entry->Set("children", Engine::ValueList{});
-            children = entry->Find("children");
-        }
-        list = children->AsList();
-        if (!list) {
+        Engine::Value* children = parent->Find("children");
+        list = children ? children->AsList() : nullptr;
+        if (children && !list) {
             error = "the children of " + where + " are not a list";
             return false;
         }
     }
+    const Named existing = Entries(list, path.back());
+    if (existing.count > 1) {
+        error = "two objects are named '" + path.back() + "' under " + where;
+        return false;
+    }
     Engine::ValueList pointList;
     for (Engine::ValueDict& point : points) pointList.emplace_back(std::move(point));
-    std::string missing;
-    if (Engine::ValueDict* root = Entry(*list, path.back(), where, missing)) {
-        root->Set("children", std::move(pointList));
+    if (existing.first) {
+        existing.first->Set("children", std::move(pointList));
         return true;
     }
-    if (missing.rfind("two objects", 0) == 0) {
-        error = missing;
-        return false;
+    if (!list) {
+        parent->Set("children", Engine::ValueList{});
+        list = parent->Find("children")->AsList();
     }
     // The grid tool made the root: it joins the file beside its siblings.
     Engine::ValueDict root;
@@ -144,22 +146,20 @@ std::optional<Result> Run(const std::filesystem::path& assets, std::string_view 
     const std::string file = Engine::SceneLoader::ScenePath(scene);
     auto setAssets = [](const std::filesystem::path& p) { Engine::Assets::SetRoot(p); };
     FolderForTheRun assetsFolder(Engine::Assets::Root(), setAssets, assets);
-    std::optional<std::string> text;
-    std::optional<Engine::Value> document;
-    {
-        auto setData = [](const std::filesystem::path& p) { Engine::Files::SetRoot(p); };
-        FolderForTheRun dataFolder(Engine::Files::Root(), setData, assets);
-        std::string error;
-        text = Engine::Files::ReadText(file, &error);
-        if (!text) {
-            Engine::Log::Error("spawn grid: cannot read " + (assets / file).string() + ": " + error);
-            return std::nullopt;
-        }
-        document = Engine::Json::Parse(*text, &error);
-        if (!document || !document->AsDict()) {
-            Engine::Log::Error("spawn grid: " + (assets / file).string() + " is not a scene: " + error);
-            return std::nullopt;
-        }
+    // The scene file is read and written as a file of the data folder, which is the assets folder
+    // for the run.
+    auto setData = [](const std::filesystem::path& p) { Engine::Files::SetRoot(p); };
+    FolderForTheRun dataFolder(Engine::Files::Root(), setData, assets);
+    std::string error;
+    const std::optional<std::string> text = Engine::Files::ReadText(file, &error);
+    if (!text) {
+        Engine::Log::Error("spawn grid: cannot read " + (assets / file).string() + ": " + error);
+        return std::nullopt;
+    }
+    std::optional<Engine::Value> document = Engine::Json::Parse(*text, &error);
+    if (!document || !document->AsDict()) {
+        Engine::Log::Error("spawn grid: " + (assets / file).string() + " is not a scene: " + error);
+        return std::nullopt;
     }
 
     Engine::World world;
@@ -172,7 +172,9 @@ std::optional<Result> Run(const std::filesystem::path& assets, std::string_view 
     world.Step(FrameSeconds);
 
     std::vector<RespawnController*> controllers;
-    for (Engine::SceneObject* root : world.Roots()) CollectControllers(*root, controllers);
+    for (Engine::SceneObject* root : world.Roots())
+        for (RespawnController* controller : root->GetComponentsInChildren<RespawnController>(true))
+            controllers.push_back(controller);
     if (controllers.empty()) {
         Engine::Log::Error("spawn grid: the scene '" + std::string(scene) + "' has no spawn-point service");
         return std::nullopt;
@@ -187,17 +189,12 @@ std::optional<Result> Run(const std::filesystem::path& assets, std::string_view 
         Engine::SceneObject* root = controller->spawnsRoot.Get();
         std::vector<Engine::ValueDict> points;
         for (Engine::SceneObject* point : root->Children()) points.push_back(PointEntry(*point));
-        std::string error;
         if (!WritePoints(dict, NamePath(*root), std::move(points), error)) {
             Engine::Log::Error("spawn grid: " + (assets / file).string() + ": " + error);
             return std::nullopt;
         }
     }
     if (!write) return result;
-
-    auto setData = [](const std::filesystem::path& p) { Engine::Files::SetRoot(p); };
-    FolderForTheRun dataFolder(Engine::Files::Root(), setData, assets);
-    std::string error;
     std::optional<std::string> out = Engine::Json::Write(*document, true, &error);
     if (!out || !Engine::Files::WriteTextAtomic(file, *out + "\n", &error)) {
         Engine::Log::Error("spawn grid: cannot write " + (assets / file).string() + ": " + error);

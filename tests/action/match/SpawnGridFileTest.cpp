@@ -58,6 +58,8 @@ TEST(SpawnGridFile, WritesThePointsWhereTheRootStandsAndRefusesWhatItCannotTellA
          R"({"name": "Bare", "children": [{"name": "Spawns", "children": [{"name": "A"}, {"name": "B"}]}]})",
          nullptr},
         {"a missing parent", {"Map", "Gone", "Spawns"}, nullptr, "no object 'Gone' under 'Map'"},
+        {"a missing parent under one without children", {"Map", "Bare", "Deeper", "Spawns"}, nullptr,
+         "no object 'Deeper' under 'Bare'"},
         {"siblings sharing a name", {"Map", "Twin", "Spawns"}, nullptr, "two objects are named 'Twin'"},
         {"a root of a template", {"Map", "Prefab", "Spawns"}, nullptr, "comes from a template"},
         {"no path", {}, nullptr, "no spawn root"},
