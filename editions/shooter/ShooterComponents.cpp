@@ -34,6 +34,16 @@
 #include "editions/shooter/shop/WindowShop.h"
 #include "editions/shooter/shop/WindowSlots.h"
 #include "editions/shooter/login/WindowLogin.h"
+#include "editions/shooter/battle/hud/Ammunition.h"
+#include "editions/shooter/battle/hud/BattleInfo.h"
+#include "editions/shooter/battle/hud/Crosshair.h"
+#include "editions/shooter/battle/hud/ItemWeaponBattle.h"
+#include "editions/shooter/battle/hud/PanelControls.h"
+#include "editions/shooter/battle/hud/PanelCrosshair.h"
+#include "editions/shooter/battle/hud/PanelDamage.h"
+#include "editions/shooter/battle/hud/PanelPlayers.h"
+#include "editions/shooter/battle/hud/WindowBattleInformation.h"
+#include "editions/shooter/battle/hud/WindowCamera.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/UIEvent.h"
 
@@ -108,6 +118,17 @@ void RegisterShooterComponents() {
     ComponentRegistry::Register<UI::SkinSelector>("SkinSelector");
     PersistentMethods::Register<UI::SkinSelector>("Next", &UI::SkinSelector::Next);
     PersistentMethods::Register<UI::SkinSelector>("Previous", &UI::SkinSelector::Previous);
+    // The battle screen's HUD panels.
+    ComponentRegistry::Register<UI::Ammunition>("Ammunition");
+    ComponentRegistry::Register<UI::BattleInfo>("BattleInfo");
+    ComponentRegistry::Register<UI::Crosshair>("Crosshair");
+    ComponentRegistry::Register<UI::ItemWeaponBattle>("ItemWeaponBattle");
+    ComponentRegistry::Register<UI::PanelControls>("PanelControls");
+    ComponentRegistry::Register<UI::PanelCrosshair>("PanelCrosshair");
+    ComponentRegistry::Register<UI::PanelDamage>("PanelDamage");
+    ComponentRegistry::Register<UI::PanelPlayers>("PanelPlayers");
+    ComponentRegistry::Register<UI::WindowBattleInformation>("WindowBattleInformation");
+    ComponentRegistry::Register<UI::WindowCamera>("WindowCamera");
 }
 
 } // namespace Qorv
