@@ -44,6 +44,12 @@
 #include "editions/shooter/battle/hud/PanelPlayers.h"
 #include "editions/shooter/battle/hud/WindowBattleInformation.h"
 #include "editions/shooter/battle/hud/WindowCamera.h"
+#include "editions/shooter/battle/windows/ItemFrag.h"
+#include "editions/shooter/battle/windows/ItemStackElement.h"
+#include "editions/shooter/battle/windows/WindowBattleAchievements.h"
+#include "editions/shooter/battle/windows/WindowBattleMenu.h"
+#include "editions/shooter/battle/windows/WindowBattleRankSystem.h"
+#include "editions/shooter/battle/windows/WindowBattleStack.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/UIEvent.h"
 
@@ -129,6 +135,13 @@ void RegisterShooterComponents() {
     ComponentRegistry::Register<UI::PanelPlayers>("PanelPlayers");
     ComponentRegistry::Register<UI::WindowBattleInformation>("WindowBattleInformation");
     ComponentRegistry::Register<UI::WindowCamera>("WindowCamera");
+    // The battle windows.
+    ComponentRegistry::Register<UI::ItemFrag>("ItemFrag");
+    ComponentRegistry::Register<UI::ItemStackElement>("ItemStackElement");
+    ComponentRegistry::Register<UI::WindowBattleAchievements>("WindowBattleAchievements");
+    ComponentRegistry::Register<UI::WindowBattleMenu>("WindowBattleMenu");
+    ComponentRegistry::Register<UI::WindowBattleRankSystem>("WindowBattleRankSystem");
+    ComponentRegistry::Register<UI::WindowBattleStack>("WindowBattleStack");
 }
 
 } // namespace Qorv
