@@ -97,13 +97,13 @@ TEMPLATES = [("ItemFrag", item_frag), ("ItemStackElement", item_stack_element),
 def scores(t):
     """The clock between the two team scores (team 0 blue on the left, team 1 red on the right)."""
     return t.node("hud.info", "BattleInfo", [
-        rect((0.5, 1), pos=(0, -50), size=(420, 80)), image("UI/Common/panel_dark", sliced=True),
+        rect((0.5, 1), pos=(0, -50), size=(380, 80)), image("UI/Common/panel_dark", sliced=True),
         {"type": "BattleInfo", "timer": t.ref("hud.info.timer"),
          "teamScores": [{"team": 0, "text": t.ref("hud.info.blue")}, {"team": 1, "text": t.ref("hud.info.red")}]},
     ], [
-        plain(t, "hud.info.blue", "ScoreBlue", rect((0, 0.5), pos=(70, 0), size=(110, 70)), "0", 48, BLUE),
+        plain(t, "hud.info.blue", "ScoreBlue", rect((0, 0.5), pos=(60, 0), size=(100, 70)), "0", 48, BLUE),
         plain(t, "hud.info.timer", "Timer", rect(size=(180, 70)), "00:00", 44, LIGHT),
-        plain(t, "hud.info.red", "ScoreRed", rect((1, 0.5), pos=(-70, 0), size=(110, 70)), "0", 48, RED),
+        plain(t, "hud.info.red", "ScoreRed", rect((1, 0.5), pos=(-60, 0), size=(100, 70)), "0", 48, RED),
     ])
 
 
@@ -143,12 +143,12 @@ def scope(t):
 
 def controls_hint(t):
     return t.node("hud.controls", "Controls", [
-        rect((0.5, 0), pos=(0, 190), size=(820, 64)), image("UI/Common/panel_dark", sliced=True),
+        rect((0.5, 0), pos=(0, 190), size=(960, 64)), image("UI/Common/panel_dark", sliced=True),
         {"type": "CanvasGroup", "interactable": False, "blocksRaycasts": False},
         {"type": "PanelControls", "canvasGroup": t.ref("hud.controls"), "description": "[PanelControls] Controls"},
     ], [
         plain(t, "hud.controls.text", "Text", stretch(10),
-              "WASD walk   Mouse aim   Click fire   R reload   Tab table   Esc pause", 26, GREY),
+              "WASD walk  ·  Mouse aim  ·  Click fire  ·  R reload  ·  Tab table  ·  Esc pause", 24, GREY),
     ])
 
 
@@ -172,21 +172,27 @@ def hud_panels(t):
         ammunition(t),
         t.node("hud.information", "Information", [
             rect((0.5, 1), pos=(0, -250), size=(760, 50)),
-            {"type": "WindowBattleInformation", "pages": HUD_PAGES, "hideOnStart": False,
+            {"type": "WindowBattleInformation", "pages": HUD_PAGES, "hideOnStart": False, **placed((0, -250)),
              "label": t.ref("hud.information.label")},
         ], [plain(t, "hud.information.label", "Label", stretch(), "", 30, LIGHT)]),
         t.node("hud.camera", "Camera", [rect((0, 0), pos=(150, 110), size=(240, 150)),
                                         image("UI/Arena/frame", sliced=True),
-                                        {"type": "WindowCamera", "pages": HUD_PAGES}], active=False),
+                                        {"type": "WindowCamera", "pages": HUD_PAGES, **placed((150, 110))}],
+               active=False),
     ])
 
 
 # ---- the battle windows ----
 
+def placed(pos):
+    """A window puts itself at its anchored position each time it shows: the same as its rect's."""
+    return {"anchoredPosition": [float(v) for v in pos]}
+
+
 def frag_strip(t):
     return t.node("hud.frags", "Frags", [
-        rect((1, 1), pos=(-180, -50), size=(320, 80)), image("UI/Common/panel_dark", sliced=True),
-        {"type": "WindowBattleRankSystem", "pages": HUD_PAGES, "hideOnStart": False,
+        rect((1, 1), pos=(-160, -50), size=(280, 80)), image("UI/Common/panel_dark", sliced=True),
+        {"type": "WindowBattleRankSystem", "pages": HUD_PAGES, "hideOnStart": False, **placed((-160, -50)),
          "grid": t.ref("hud.frags.grid"), "level": t.ref("hud.frags.level")},
     ], [
         plain(t, "hud.frags.level", "Level", rect((0, 1), (1, 1), (0, -20), (-20, 34)), "", 24, GOLD),
@@ -197,20 +203,20 @@ def frag_strip(t):
 def toast(t):
     return t.node("hud.toast", "Achievement", [
         rect((0.5, 1), pos=(0, -150), size=(520, 80)),
-        {"type": "WindowBattleAchievements", "pages": HUD_PAGES, "hideOnStart": False,
+        {"type": "WindowBattleAchievements", "pages": HUD_PAGES, "hideOnStart": False, **placed((0, -150)),
          "action": t.ref("hud.toast.action"), "points": t.ref("hud.toast.points"), "group": t.ref("hud.toast")},
         {"type": "CanvasGroup", "alpha": 0.0, "interactable": False, "blocksRaycasts": False},
     ], [
         t.node("hud.toast.back", "Back", [stretch(), image("UI/Common/ribbon", sliced=True)]),
-        plain(t, "hud.toast.action", "Action", rect((0, 0.5), pos=(200, 0), size=(340, 60)), "", 34, LIGHT, 5),
-        plain(t, "hud.toast.points", "Points", rect((1, 0.5), pos=(-90, 0), size=(140, 60)), "", 38, GOLD, 3),
+        plain(t, "hud.toast.action", "Action", rect((0, 0.5), pos=(185, 0), size=(290, 60)), "", 34, LIGHT, 5),
+        plain(t, "hud.toast.points", "Points", rect((1, 0.5), pos=(-100, 0), size=(150, 60)), "", 38, GOLD, 3),
     ])
 
 
 def stack_bar(t):
     return t.node("hud.stack", "Stack", [
         rect((0.5, 0), pos=(0, 70), size=(520, 100)),
-        {"type": "WindowBattleStack", "pages": HUD_PAGES, "senders": [UI_SERVICE, STACK_CONTROLLER],
+        {"type": "WindowBattleStack", "pages": HUD_PAGES, "senders": [UI_SERVICE, STACK_CONTROLLER], **placed((0, 70)),
          "parent": t.ref("hud.stack")},
         row_layout(12),
     ])
