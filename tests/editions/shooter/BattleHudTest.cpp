@@ -8,7 +8,11 @@
 #include "action/units/Axis.h"
 #include "action/units/cameras/SwitchableMainCamera.h"
 #include "action/units/contracts/ICameraEffecter.h"
+#include "action/units/contracts/ISettingsContainer.h"
+#include "action/weapons/contracts/IWeaponBehaviour.h"
+#include "action/weapons/contracts/IWeaponData.h"
 #include "core/bus/SubscriberSender.h"
+#include "core/contracts/ILocalization.h"
 #include "core/contracts/IUnit.h"
 #include "data/settings/Clamper.h"
 #include "data/settings/SettingName.h"
@@ -16,6 +20,7 @@
 #include "editions/shooter/battle/hud/Ammunition.h"
 #include "editions/shooter/battle/hud/BattleInfo.h"
 #include "editions/shooter/battle/hud/Crosshair.h"
+#include "editions/shooter/battle/hud/ItemWeaponBattle.h"
 #include "editions/shooter/battle/hud/PanelControls.h"
 #include "editions/shooter/battle/hud/PanelCrosshair.h"
 #include "editions/shooter/battle/hud/PanelDamage.h"
@@ -94,6 +99,38 @@ std::shared_ptr<Qorv::Settings> Magazine(float cage, float ammunition) {
     settings->Set(SettingName::Ammunition, std::make_shared<Qorv::Clamper>(ammunition));
     return settings;
 }
+
+/// A wielded weapon with a record and a magazine, for the battle weapon card.
+class WieldedWeapon : public Engine::Behaviour,
+                      public Qorv::SubscriberSender,
+                      public Qorv::IWeaponBehaviour,
+                      public Qorv::IWeaponData,
+                      public Qorv::ISettingsContainer {
+public:
+    std::shared_ptr<Qorv::Settings> magazine = Magazine(12, 48);
+    std::string Description() const override { return "[WieldedWeapon]"; }
+    void SetDescription(const std::string&) override {}
+    void Reaction(Message, const MessageParameters&) override {}
+    Qorv::IWeaponData* WeaponData() const override { return const_cast<WieldedWeapon*>(this); }
+    void SetWeaponData(Qorv::IWeaponData*) override {}
+    Qorv::ISettingsContainer* SettingsContainer() override { return this; }
+    int PerformerId() const override { return 0; }
+    void SetPerformerId(int) override {}
+    void SetParent(Engine::SceneObject*, bool) override {}
+    void AddSubscriberToWeapon(Qorv::ISubscriber*) override {}
+    void Refresh() override {}
+    void SetActive(bool) override {}
+    int Team() const override { return 0; }
+    void SetTeam(int) override {}
+    int Id() const override { return 4; }
+    std::string Name() const override { return "weapon_shotgun"; }
+    Engine::AnimatorController* AnimatorController() const override { return nullptr; }
+    Qorv::Settings* Settings() override { return magazine.get(); }
+    std::string IconSprite() const override { return "Textures/ShopItems/shotgun"; }
+    std::shared_ptr<Qorv::Clamper> GetSetting(SettingName name) override { return magazine->Item(name); }
+    Qorv::Settings* GetSettings() override { return magazine.get(); }
+    void SetSettings(const Qorv::Settings*) override {}
+};
 
 class BattleHud : public ShooterFixture {
 protected:
@@ -316,6 +353,28 @@ TEST_F(BattleHud, TheControlsHintFadesOnceOnTheFirstMovementAndGoes) {
     }
     EXPECT_FALSE(alive) << "destroyed after its fade";
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+}
+
+// ---- the battle weapon card ----
+
+TEST_F(BattleHud, TheWeaponCardShowsTheWeaponsPictureNameAndMagazineInTheFieldsItHas) {
+    auto* weapon = world->CreateObject("Shotgun")->AddComponent<WieldedWeapon>();
+    auto* full = Make<Qorv::UI::ItemWeaponBattle>("Full");
+    full->icon = Make<Engine::UI::Image>("Icon", full->Owner());
+    full->title = Text("Title", full->Owner());
+    full->cage = Text("Cage", full->Owner());
+    full->ammunition = Text("Ammunition", full->Owner());
+    auto* bare = Make<Qorv::UI::ItemWeaponBattle>("Bare");
+    bare->cage = Text("Cage", bare->Owner());
+    for (Qorv::UI::ItemWeaponBattle* card : {full, bare}) card->Initialize({static_cast<Qorv::IWeaponBehaviour*>(weapon)});
+    EXPECT_EQ(full->icon.Get()->GetSprite().path, "Textures/ShopItems/shotgun");
+    EXPECT_EQ(full->title.Get()->GetText(), Qorv::ExtensionMethods::Translate("weapon_shotgun"));
+    EXPECT_EQ(full->cage.Get()->GetText(), "12");
+    EXPECT_EQ(full->ammunition.Get()->GetText(), "48");
+    EXPECT_EQ(bare->cage.Get()->GetText(), "12");
+    // Without a weapon the card is left as it is.
+    full->Initialize({});
+    EXPECT_EQ(full->cage.Get()->GetText(), "12");
 }
 
 // ---- camera and information windows ----
