@@ -2,9 +2,11 @@
 """The battle HUD and battle windows of the shooter's Arena, on the helpers of make_arena.py.
 
 hud(t) gives the canvas nodes (t is make_arena's Tree): the HUD panels under one container that
-shows on the battle pages (the clock and team scores, the frag strip, the crosshair, the scope
-panel, the hit-points overlay, the controls hint, the ammunition counter, the battle information
-line, the camera window), the achievement toast, the weapon stack bar and the pause menu.
+shows on the battle pages (the clock and team scores, the crosshair, the scope panel, the
+hit-points overlay, the controls hint, the ammunition counter), then the battle information line,
+the camera window, the frag strip, the achievement toast, the weapon stack bar and the pause menu.
+A window that hides when it starts stays a child of the canvas: under the container it would wake
+after the page it shows on was announced, and hide.
 TEMPLATES names the item templates these windows make (the frag mark, the stack cell, the battle
 weapon card).
 
@@ -170,15 +172,6 @@ def hud_panels(t):
         scores(t),
         controls_hint(t),
         ammunition(t),
-        t.node("hud.information", "Information", [
-            rect((0.5, 1), pos=(0, -250), size=(760, 50)),
-            {"type": "WindowBattleInformation", "pages": HUD_PAGES, "hideOnStart": False, **placed((0, -250)),
-             "label": t.ref("hud.information.label")},
-        ], [plain(t, "hud.information.label", "Label", stretch(), "", 30, LIGHT)]),
-        t.node("hud.camera", "Camera", [rect((0, 0), pos=(150, 110), size=(240, 150)),
-                                        image("UI/Arena/frame", sliced=True),
-                                        {"type": "WindowCamera", "pages": HUD_PAGES, **placed((150, 110))}],
-               active=False),
     ])
 
 
@@ -192,7 +185,7 @@ def placed(pos):
 def frag_strip(t):
     return t.node("hud.frags", "Frags", [
         rect((1, 1), pos=(-160, -50), size=(280, 80)), image("UI/Common/panel_dark", sliced=True),
-        {"type": "WindowBattleRankSystem", "pages": HUD_PAGES, "hideOnStart": False, **placed((-160, -50)),
+        {"type": "WindowBattleRankSystem", "pages": HUD_PAGES, **placed((-160, -50)),
          "grid": t.ref("hud.frags.grid"), "level": t.ref("hud.frags.level")},
     ], [
         plain(t, "hud.frags.level", "Level", rect((0, 1), (1, 1), (0, -20), (-20, 34)), "", 24, GOLD),
@@ -203,7 +196,7 @@ def frag_strip(t):
 def toast(t):
     return t.node("hud.toast", "Achievement", [
         rect((0.5, 1), pos=(0, -150), size=(520, 80)),
-        {"type": "WindowBattleAchievements", "pages": HUD_PAGES, "hideOnStart": False, **placed((0, -150)),
+        {"type": "WindowBattleAchievements", "pages": HUD_PAGES, **placed((0, -150)),
          "action": t.ref("hud.toast.action"), "points": t.ref("hud.toast.points"), "group": t.ref("hud.toast")},
         {"type": "CanvasGroup", "alpha": 0.0, "interactable": False, "blocksRaycasts": False},
     ], [
@@ -226,24 +219,39 @@ def pause_menu(t):
     button = lambda key, name, y, picture, caption, message: message_button(
         t, key, name, rect((0.5, 0.5), pos=(0, y), size=(460, 96)), picture, caption, message, 40)
     # The captions are plain texts: drop the translation keys message_button gives them.
-    nodes = [button("menu.resume", "Resume", 60, "UI/Common/button_green", "Resume", EXIT_MENU_RETURN),
-             button("menu.base", "ToBase", -60, "UI/Common/button_blue", "To base", BATTLE_MENU_TO_BASE),
-             button("menu.exit", "Exit", -180, "UI/Common/button_red", "Exit game", BATTLE_MENU_TO_EXIT)]
+    nodes = [button("hud.menu.resume", "Resume", 60, "UI/Common/button_green", "Resume", EXIT_MENU_RETURN),
+             button("hud.menu.base", "ToBase", -60, "UI/Common/button_blue", "To base", BATTLE_MENU_TO_BASE),
+             button("hud.menu.exit", "Exit", -180, "UI/Common/button_red", "Exit game", BATTLE_MENU_TO_EXIT)]
     for node in nodes:
         for child in node.get("children", []):
             child["components"] = [c for c in child["components"] if c.get("type") != "LocalizationKey"]
-    return t.node("menu", "BattleMenu", [
+    return t.node("hud.menu", "BattleMenu", [
         stretch(), image(None, raycast=True, color=SHADE), {"type": "WindowBattleMenu", "pages": [EXIT_MENU]},
     ], [
-        t.node("menu.panel", "Panel", [rect(size=(600, 560)), image("UI/Common/window", sliced=True)], [
-            plain(t, "menu.title", "Title", rect((0, 1), (1, 1), (0, -70), (-60, 90)), "Pause", 54, LIGHT),
+        t.node("hud.menu.panel", "Panel", [rect(size=(600, 560)), image("UI/Common/window", sliced=True)], [
+            plain(t, "hud.menu.title", "Title", rect((0, 1), (1, 1), (0, -70), (-60, 90)), "Pause", 54, LIGHT),
         ] + nodes),
     ])
 
 
+def information(t):
+    return t.node("hud.information", "Information", [
+        rect((0.5, 1), pos=(0, -250), size=(760, 50)),
+        {"type": "WindowBattleInformation", "pages": HUD_PAGES, **placed((0, -250)),
+         "label": t.ref("hud.information.label")},
+    ], [plain(t, "hud.information.label", "Label", stretch(), "", 30, LIGHT)])
+
+
+def camera_window(t):
+    """Shown only by ShowWindowRequest [true] (no page shows it)."""
+    return t.node("hud.camera", "Camera", [rect((0, 0), pos=(150, 330), size=(240, 150)),
+                                           image("UI/Arena/frame", sliced=True),
+                                           {"type": "WindowCamera", "pages": [0], **placed((150, 330))}])
+
+
 def hud(t):
     """The canvas nodes of the battle HUD and windows, in drawing order (the pause menu last)."""
-    return [hud_panels(t), frag_strip(t), toast(t), stack_bar(t), pause_menu(t)]
+    return [hud_panels(t), information(t), camera_window(t), frag_strip(t), toast(t), stack_bar(t), pause_menu(t)]
 
 
 def fixture():

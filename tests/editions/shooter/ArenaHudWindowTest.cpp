@@ -5,6 +5,7 @@
 // docs/screenshots) the battle picture is kept there as ArenaHud.png.
 
 #include "tests/editions/shooter/ShooterFixture.h"
+#include "tests/editions/shooter/BattleDoubles.h"
 #include "tests/support/SourceDir.h"
 
 #include "action/match/contracts/GamePhase.h"
@@ -67,91 +68,6 @@ public:
     void SetSystemLanguage(Qorv::SystemLanguage) override {}
 };
 
-class Ladder : public Qorv::StaticBehaviour, public Qorv::IBattleRankSystem {
-public:
-    Qorv::StaticType StaticType() const override { return Qorv::StaticType::BattleRankSystem; }
-    int GetData() const override { return 5; }
-};
-
-class Scenes : public Qorv::StaticBehaviour, public Qorv::ISceneManager {
-public:
-    Qorv::StaticType StaticType() const override { return Qorv::StaticType::SceneManager; }
-    bool InBattle() const override { return true; }
-};
-
-class Stack : public Qorv::StaticBehaviour, public Qorv::IStackController {
-public:
-    std::vector<Qorv::StackItem> base{Qorv::StackItem(1), Qorv::StackItem(2), Qorv::StackItem(3)};
-    Qorv::StaticType StaticType() const override { return Qorv::StaticType::StackController; }
-    const std::vector<Qorv::StackItem>& StackBase() override { return base; }
-};
-
-class WeaponEntity : public Qorv::IWeaponEntity {
-public:
-    WeaponEntity(int32_t id, std::string icon) : id(id), icon(std::move(icon)) {}
-    int32_t ID() const override { return id; }
-    std::string Name() const override { return icon; }
-    std::string Description() const override { return {}; }
-    std::string Icon() const override { return icon; }
-    Qorv::UIItemType ItemType() const override { return Qorv::UIItemType::ItemStackElement; }
-    std::string Subfolder() const override { return {}; }
-    std::string PrefabBase() const override { return {}; }
-    std::string PrefabBattle() const override { return {}; }
-    Qorv::Settings* Settings() override { return nullptr; }
-    const std::string& Id() const override { return icon; }
-    Qorv::WeaponClass WeaponClass() const override { return Qorv::WeaponClass::AssaultRifle; }
-    Qorv::WeaponSlot Slot() const override { return Qorv::WeaponSlot::Primary; }
-
-private:
-    int32_t id;
-    std::string icon;
-};
-
-class Armoury : public Qorv::StaticBehaviour, public Qorv::IEntitiesContainer {
-public:
-    WeaponEntity rifle{1, "rifle"}, smg{2, "smg"}, pistol{3, "pistol"};
-    Qorv::StaticType StaticType() const override { return Qorv::StaticType::Entities; }
-    Qorv::IWeaponEntity* GetWeaponByID(int32_t id) override {
-        for (WeaponEntity* weapon : {&rifle, &smg, &pistol})
-            if (weapon->ID() == id) return weapon;
-        return nullptr;
-    }
-    int32_t GetDefaultWeaponInSlot(Qorv::WeaponSlot) override { return -1; }
-};
-
-class Weapon : public Engine::Behaviour, public Qorv::SubscriberSender {
-public:
-    std::string Description() const override { return "[Weapon]"; }
-    void SetDescription(const std::string&) override {}
-};
-
-class Unit : public Engine::Behaviour, public Qorv::SubscriberSender, public Qorv::IUnit {
-public:
-    Weapon* weapon = nullptr;
-    std::string Description() const override { return "[Unit]"; }
-    void SetDescription(const std::string&) override {}
-    void Reaction(Message, const MessageParameters&) override {}
-    float Speed() const override { return 0.0f; }
-    void SetSpeed(float) override {}
-    bool Enabled() const override { return true; }
-    void SetEnabled(bool) override {}
-    bool IsMine() const override { return true; }
-    Engine::SceneObject* Transform() const override { return Owner(); }
-    std::string Name() const override { return "Player"; }
-    int Team() const override { return 0; }
-    void SetAxis(float, float) override {}
-    void AddSubscriberToWeapons(Qorv::ISubscriber* subscriber) override { weapon->AddSubscriber(subscriber); }
-};
-
-template <class T>
-T* Service(Engine::World& world, const std::string& name) {
-    Engine::SceneObject* object = world.CreateObject(name);
-    object->SetActive(false);
-    auto* service = object->AddComponent<T>();
-    object->SetActive(true);
-    return service;
-}
-
 // The colour of a saved picture at a point given in window pixels (y up).
 SDL_Color PixelAt(const fs::path& file, glm::vec2 at) {
     SDL_Color out{0, 0, 0, 0};
@@ -192,18 +108,16 @@ protected:
     }
 
     void Build() {
-        for (auto* made : {static_cast<Engine::Behaviour*>(Service<Texts>(*world, "Texts")),
-                           static_cast<Engine::Behaviour*>(Service<Ladder>(*world, "Ladder")),
-                           static_cast<Engine::Behaviour*>(Service<Scenes>(*world, "Scenes")),
-                           static_cast<Engine::Behaviour*>(Service<Stack>(*world, "Stack")),
-                           static_cast<Engine::Behaviour*>(Service<Armoury>(*world, "Armoury"))})
-            ASSERT_NE(made, nullptr);
+        MakeService<Texts>(*world, "Texts");
+        MakeService<Ladder>(*world, "Ladder")->frags = 5;
+        MakeService<Scenes>(*world, "Scenes");
+        MakeService<Stack>(*world, "Stack")->base = {Qorv::StackItem(1), Qorv::StackItem(2), Qorv::StackItem(3)};
+        MakeService<Armoury>(*world, "Armoury");
         world->CreateObject("Loader")->AddComponent<Qorv::ResourcesLoader>();
         world->CreateObject("Tweens")->AddComponent<Qorv::UI::TweenAnimation>();
         MakeItemsFactory();
         auto* manager = world->CreateObject("GameManager")->AddComponent<Qorv::GameManager>();
-        player = world->CreateObject("Player")->AddComponent<Unit>();
-        player->weapon = world->CreateObject("Rifle", player->Owner())->AddComponent<Weapon>();
+        player = MakeUnit(*world, "Player");
         manager->SetCurrent(player);
 
         canvas = world->CreateObject("UI");
@@ -336,6 +250,9 @@ TEST_F(ArenaHudWindow, ABattleShowsEveryPanelAndThePauseMenuAnswersItsButtons) {
     EXPECT_EQ(Shown("BattleHud/Ammunition/Shells"), "24/90");
     EXPECT_EQ(Shown("Frags/Level"), "Level 2");
     EXPECT_EQ(Find("Stack")->ChildCount(), 3u);
+    EXPECT_TRUE(Find("Information/Label")->ActiveInHierarchy());
+    EXPECT_EQ(Shown("Information/Label"), "Hold the centre");
+    EXPECT_FALSE(Find("Camera")->ActiveSelf()) << "shown only when asked for";
 
     Send(Message::RequestPage, {Qorv::Page::ExitMenu});
     Frames(3);

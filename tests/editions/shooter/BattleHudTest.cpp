@@ -3,6 +3,7 @@
 // hit-points overlay, the controls hint's one fade, the camera and information windows.
 
 #include "tests/editions/shooter/ShooterFixture.h"
+#include "tests/editions/shooter/BattleDoubles.h"
 
 #include "action/match/contracts/GamePhase.h"
 #include "action/units/Axis.h"
@@ -41,32 +42,6 @@ namespace {
 using Qorv::Message;
 using Qorv::MessageParameters;
 using Qorv::SettingName;
-
-/// A weapon that only broadcasts what the test makes it say.
-class Weapon : public Engine::Behaviour, public Qorv::SubscriberSender {
-public:
-    std::string Description() const override { return "[Weapon]"; }
-    void SetDescription(const std::string&) override {}
-};
-
-/// A unit whose one weapon is a child object.
-class Unit : public Engine::Behaviour, public Qorv::SubscriberSender, public Qorv::IUnit {
-public:
-    Weapon* weapon = nullptr;
-    std::string Description() const override { return "[Unit]"; }
-    void SetDescription(const std::string&) override {}
-    void Reaction(Message, const MessageParameters&) override {}
-    float Speed() const override { return 0.0f; }
-    void SetSpeed(float) override {}
-    bool Enabled() const override { return true; }
-    void SetEnabled(bool) override {}
-    bool IsMine() const override { return true; }
-    Engine::SceneObject* Transform() const override { return Owner(); }
-    std::string Name() const override { return Owner()->Name(); }
-    int Team() const override { return 0; }
-    void SetAxis(float, float) override {}
-    void AddSubscriberToWeapons(Qorv::ISubscriber* subscriber) override { weapon->AddSubscriber(subscriber); }
-};
 
 /// A zoom whose field of view stands where the test puts it.
 class Zoom : public Qorv::ICameraEffecter {
@@ -139,11 +114,6 @@ protected:
     Engine::UI::Text* Text(const std::string& name, Engine::SceneObject* parent) {
         return Make<Engine::UI::Text>(name, parent);
     }
-    Unit* MakeUnit(const std::string& name) {
-        auto* unit = world->CreateObject(name)->AddComponent<Unit>();
-        unit->weapon = world->CreateObject("Weapon", unit->Owner())->AddComponent<Weapon>();
-        return unit;
-    }
     /// An input service that broadcasts what the test sends.
     RecordingService* MakeInput() {
         Engine::SceneObject* object = world->CreateObject("Input");
@@ -159,8 +129,8 @@ protected:
 
 TEST_F(BattleHud, TheAmmunitionCounterFollowsTheWeaponsOfEveryChosenUnit) {
     auto* manager = world->CreateObject("GameManager")->AddComponent<Qorv::GameManager>();
-    Unit* first = MakeUnit("First");
-    Unit* second = MakeUnit("Second");
+    Unit* first = MakeUnit(*world, "First");
+    Unit* second = MakeUnit(*world, "Second");
     manager->SetCurrent(first);
     auto* counter = Make<Qorv::UI::Ammunition>("Ammunition");
     counter->shells = Text("Shells", counter->Owner());

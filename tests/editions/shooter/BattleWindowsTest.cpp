@@ -3,6 +3,7 @@
 // the weapon stack bar's cells and charges.
 
 #include "tests/editions/shooter/ShooterFixture.h"
+#include "tests/editions/shooter/BattleDoubles.h"
 
 #include "action/match/contracts/IBattleRankSystem.h"
 #include "action/weapons/contracts/IEntitiesContainer.h"
@@ -35,70 +36,6 @@ using Qorv::MessageParameters;
 using Qorv::Page;
 using Qorv::ExtensionMethods::Get;
 using Qorv::ExtensionMethods::Translate;
-
-/// A service of type T registered under its type once made (the type is set before it wakes).
-template <class T>
-T* MakeService(Engine::World& world, const std::string& name) {
-    Engine::SceneObject* object = world.CreateObject(name);
-    object->SetActive(false);
-    auto* service = object->AddComponent<T>();
-    object->SetActive(true);
-    return service;
-}
-
-class Ladder : public Qorv::StaticBehaviour, public Qorv::IBattleRankSystem {
-public:
-    int frags = 3;
-    Qorv::StaticType StaticType() const override { return Qorv::StaticType::BattleRankSystem; }
-    int GetData() const override { return frags; }
-};
-
-class Scenes : public Qorv::StaticBehaviour, public Qorv::ISceneManager {
-public:
-    bool inBattle = true;
-    Qorv::StaticType StaticType() const override { return Qorv::StaticType::SceneManager; }
-    bool InBattle() const override { return inBattle; }
-};
-
-class Stack : public Qorv::StaticBehaviour, public Qorv::IStackController {
-public:
-    std::vector<Qorv::StackItem> base;
-    Qorv::StaticType StaticType() const override { return Qorv::StaticType::StackController; }
-    const std::vector<Qorv::StackItem>& StackBase() override { return base; }
-};
-
-class WeaponEntity : public Qorv::IWeaponEntity {
-public:
-    WeaponEntity(int32_t id, std::string icon) : id(id), icon(std::move(icon)), textId(std::to_string(id)) {}
-    int32_t ID() const override { return id; }
-    std::string Name() const override { return "weapon"; }
-    std::string Description() const override { return {}; }
-    std::string Icon() const override { return icon; }
-    Qorv::UIItemType ItemType() const override { return Qorv::UIItemType::ItemStackElement; }
-    std::string Subfolder() const override { return {}; }
-    std::string PrefabBase() const override { return {}; }
-    std::string PrefabBattle() const override { return {}; }
-    Qorv::Settings* Settings() override { return nullptr; }
-    const std::string& Id() const override { return textId; }
-    Qorv::WeaponClass WeaponClass() const override { return Qorv::WeaponClass::AssaultRifle; }
-    Qorv::WeaponSlot Slot() const override { return Qorv::WeaponSlot::Primary; }
-
-private:
-    int32_t id;
-    std::string icon;
-    std::string textId;
-};
-
-class Armoury : public Qorv::StaticBehaviour, public Qorv::IEntitiesContainer {
-public:
-    std::map<int32_t, std::unique_ptr<WeaponEntity>> weapons;
-    Qorv::StaticType StaticType() const override { return Qorv::StaticType::Entities; }
-    Qorv::IWeaponEntity* GetWeaponByID(int32_t id) override {
-        auto found = weapons.find(id);
-        return found == weapons.end() ? nullptr : found->second.get();
-    }
-    int32_t GetDefaultWeaponInSlot(Qorv::WeaponSlot) override { return -1; }
-};
 
 class BattleWindows : public ShooterFixture {
 protected:
@@ -262,8 +199,6 @@ protected:
         scenes = MakeService<Scenes>(*world, "Scenes");
         stackService = MakeService<Stack>(*world, "Stack");
         armoury = MakeService<Armoury>(*world, "Armoury");
-        for (auto [id, icon] : {std::pair{1, "rifle"}, std::pair{2, "smg"}, std::pair{3, "pistol"}})
-            armoury->weapons[id] = std::make_unique<WeaponEntity>(id, icon);
     }
     void Open(std::vector<int32_t> base) {
         for (int32_t id : base) stackService->base.emplace_back(id);
