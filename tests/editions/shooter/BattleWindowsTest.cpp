@@ -92,6 +92,30 @@ TEST_F(BattleWindows, AToastFadesInHoldsAndFadesOutAndASecondOneWaitsForIt) {
     EXPECT_FLOAT_EQ(alpha(), 0.0f);
 }
 
+TEST_F(BattleWindows, AHiddenToastComesBackTransparentAndWhatWaitedShowsThen) {
+    auto* toast = Make<Qorv::UI::WindowBattleAchievements>("Toast");
+    toast->pages = {Page::Battle};
+    toast->points = Text("Points", toast->Owner());
+    toast->group = toast->Owner()->AddComponent<Engine::UI::CanvasGroup>();
+    Step();
+    Send(Message::RequestPage, {Page::Battle});
+    Send(Message::BattleAchieveRequest, {std::string("iHit"), 10});
+    Seconds(2.0);
+    EXPECT_FLOAT_EQ(toast->group.Get()->Alpha(), 1.0f);
+    Send(Message::RequestPage, {Page::Result});
+    Send(Message::RequestPage, {Page::Battle});
+    EXPECT_FLOAT_EQ(toast->group.Get()->Alpha(), 0.0f) << "the cut toast does not come back";
+    Send(Message::RequestPage, {Page::Result});
+    Send(Message::BattleAchieveRequest, {std::string("iHit"), 20});
+    Seconds(8.0);
+    EXPECT_EQ(toast->Waiting(), 1u) << "nothing shows while the window is hidden";
+    Send(Message::RequestPage, {Page::Battle});
+    EXPECT_EQ(toast->points.Get()->GetText(), "+20");
+    EXPECT_FLOAT_EQ(toast->group.Get()->Alpha(), 0.0f);
+    Seconds(1.0);
+    EXPECT_NEAR(toast->group.Get()->Alpha(), 1.0f, 0.03f);
+}
+
 // ---- the pause menu ----
 
 TEST_F(BattleWindows, EachPauseMenuCommandTellsTheRouterAndHidesTheMenu) {

@@ -27,7 +27,9 @@ void Crosshair::Reaction(Qorv::Message message, const MessageParameters& paramet
 void Crosshair::OnFrame() {
     currentValue = std::max(0.0f, currentValue - dumpTime * static_cast<float>(Engine::Time::DeltaTime()));
     const glm::vec3 scale = Owner()->LocalScale();
-    Owner()->SetLocalScale({1.0f + currentValue, 1.0f + currentValue, scale.z});
+    const glm::vec3 spread{1.0f + currentValue, 1.0f + currentValue, scale.z};
+    // A still crosshair leaves its transform (and the canvas layout) alone.
+    if (spread != scale) Owner()->SetLocalScale(spread);
 }
 
 } // namespace Qorv::UI

@@ -18,7 +18,9 @@ void WindowBattleAchievements::OnStarted() {
 
 void WindowBattleAchievements::OnEnabled() {
     Window::OnEnabled();
-    // A hide stopped the toast that was showing; the ones still waiting show now.
+    // A hide stopped the toast that was showing: it does not come back half faded; the ones still
+    // waiting show now.
+    SetAlpha(0.0f);
     if (!queue.empty()) StartShowing();
 }
 
