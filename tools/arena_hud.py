@@ -110,20 +110,17 @@ def scores(t):
 
 
 def crosshair(t):
-    bar = lambda key, pos, size: t.node(key, "Bar", [rect(pos=pos, size=size), image(None, color=LIGHT)])
+    """One picture, so that hiding the image while zoomed hides all of it: a square reticle."""
     return t.node("hud.crosshair", "Crosshair", [
-        rect(size=(64, 64)), {"type": "Crosshair", "image": t.ref("hud.crosshair.dot")},
-    ], [
-        t.node("hud.crosshair.dot", "Dot", [rect(size=(6, 6)), image(None, color=LIGHT)]),
-        bar("hud.crosshair.left", (-22, 0), (18, 4)), bar("hud.crosshair.right", (22, 0), (18, 4)),
-        bar("hud.crosshair.up", (0, 22), (4, 18)), bar("hud.crosshair.down", (0, -22), (4, 18)),
+        rect(size=(48, 48)), image("UI/Arena/frame", sliced=True, color=[1.0, 1.0, 1.0, 0.9]),
+        {"type": "Crosshair", "image": t.ref("hud.crosshair")},
     ])
 
 
-def slider(t, key, name, rect_, fill_color):
+def slider(t, key, name, rect_, fill_color, direction=0):
     return t.node(key, name, [rect_, image("UI/Common/progress_back", sliced=True),
                               {"type": "Slider", "fillRect": t.ref(key + ".fill"), "interactable": False,
-                               "value": 1.0}], [
+                               "value": 1.0, "direction": direction}], [
         t.node(key + ".area", "FillArea", [stretch(3)], [
             t.node(key + ".fill", "Fill", [stretch(), image("UI/Common/progress_fill", sliced=True, color=fill_color)]),
         ]),
@@ -137,7 +134,7 @@ def scope(t):
     ], [
         t.node("hud.scope.shade", "Shade", [stretch(), image(None, color=[0.0, 0.0, 0.0, 0.35])]),
         t.node("hud.scope.ring", "Ring", [rect(size=(300, 300)), image("UI/Arena/frame", sliced=True)]),
-        slider(t, "hud.scope.zoom", "Zoom", rect((1, 0.5), pos=(-60, 0), size=(24, 260)), GOLD),
+        slider(t, "hud.scope.zoom", "Zoom", rect((1, 0.5), pos=(-60, 0), size=(24, 260)), GOLD, direction=2),
         slider(t, "hud.scope.timer", "AutoShot", rect(pos=(0, -190), size=(260, 24)), RED),
         plain(t, "hud.scope.seconds", "Seconds", rect(pos=(0, -225), size=(200, 40)), "", 30, LIGHT),
     ])

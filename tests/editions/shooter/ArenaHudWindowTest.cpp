@@ -254,6 +254,19 @@ TEST_F(ArenaHudWindow, ABattleShowsEveryPanelAndThePauseMenuAnswersItsButtons) {
     EXPECT_EQ(Shown("Information/Label"), "Hold the centre");
     EXPECT_FALSE(Find("Camera")->ActiveSelf()) << "shown only when asked for";
 
+    // The scope in place of the crosshair while zoomed: its gold ring around the middle.
+    Send(Message::Zoom, {true});
+    Frames(2);
+    const fs::path zoomed = Photograph("ArenaHudScope", false);
+    EXPECT_TRUE(Find("BattleHud/Scope")->ActiveSelf());
+    const glm::vec2 ring = Centre("BattleHud/Scope/Ring");
+    const float ringEdge = Find("BattleHud/Scope/Ring")->GetComponent<Engine::UI::RectTransform>()->ScreenRect().width;
+    const SDL_Color gold = PixelAt(zoomed, ring + glm::vec2(ringEdge * 0.5f - 9.0f, 0.0f));
+    EXPECT_GT(gold.r, gold.b + 40) << "the scope's ring";
+    Send(Message::Zoom, {false});
+    Frames(2);
+    EXPECT_FALSE(Find("BattleHud/Scope")->ActiveSelf());
+
     Send(Message::RequestPage, {Qorv::Page::ExitMenu});
     Frames(3);
     const fs::path pause = Photograph("ArenaHudPause", false);
