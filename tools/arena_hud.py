@@ -96,12 +96,14 @@ TEMPLATES = [("ItemFrag", item_frag), ("ItemStackElement", item_stack_element),
 
 # ---- the HUD panels ----
 
-def scores(t):
-    """The clock between the two team scores (team 0 blue on the left, team 1 red on the right)."""
+def scores(t, clock_listeners):
+    """The clock between the two team scores (team 0 blue on the left, team 1 red on the right);
+    the objects of clock_listeners (keys of t) hear BattleTime."""
     return t.node("hud.info", "BattleInfo", [
         rect((0.5, 1), pos=(0, -50), size=(380, 80)), image("UI/Common/panel_dark", sliced=True),
         {"type": "BattleInfo", "timer": t.ref("hud.info.timer"),
-         "teamScores": [{"team": 0, "text": t.ref("hud.info.blue")}, {"team": 1, "text": t.ref("hud.info.red")}]},
+         "teamScores": [{"team": 0, "text": t.ref("hud.info.blue")}, {"team": 1, "text": t.ref("hud.info.red")}],
+         "subscribers": [t.ref(key) for key in clock_listeners]},
     ], [
         plain(t, "hud.info.blue", "ScoreBlue", rect((0, 0.5), pos=(60, 0), size=(100, 70)), "0", 48, BLUE),
         plain(t, "hud.info.timer", "Timer", rect(size=(180, 70)), "00:00", 44, LIGHT),
@@ -158,7 +160,7 @@ def ammunition(t):
     ], [plain(t, "hud.ammo.text", "Shells", stretch(6), "--/--", 46, GOLD)])
 
 
-def hud_panels(t):
+def hud_panels(t, clock_listeners=()):
     """The always-present elements, on a container that shows only on the battle pages."""
     return t.node("hud", "BattleHud", [stretch(), {"type": "WindowBase", "pages": HUD_PAGES}], [
         t.node("hud.damage", "Damage", [stretch(), image(None, color=[0.85, 0.05, 0.05, 0.0]),
@@ -166,7 +168,7 @@ def hud_panels(t):
         t.node("hud.players", "Players", [rect((0, 0.5), pos=(150, 0), size=(260, 300)), {"type": "PanelPlayers"}]),
         scope(t),
         crosshair(t),
-        scores(t),
+        scores(t, clock_listeners),
         controls_hint(t),
         ammunition(t),
     ])
@@ -246,9 +248,10 @@ def camera_window(t):
                                            {"type": "WindowCamera", "pages": [0], **placed((150, 330))}])
 
 
-def hud(t):
-    """The canvas nodes of the battle HUD and windows, in drawing order (the pause menu last)."""
-    return [hud_panels(t), information(t), camera_window(t), frag_strip(t), toast(t), stack_bar(t), pause_menu(t)]
+def hud(t, clock_listeners=()):
+    """The canvas nodes of the battle HUD and windows, in drawing order (the pause menu last).
+    clock_listeners: keys of t whose objects hear the clock's BattleTime (the result window)."""
+    return [hud_panels(t, clock_listeners), information(t), camera_window(t), frag_strip(t), toast(t), stack_bar(t), pause_menu(t)]
 
 
 def fixture():
