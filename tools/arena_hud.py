@@ -19,8 +19,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from make_arena import (GOLD, GREY, INK, LIGHT, ROOT, Tree, image, label, message_button, rect,  # noqa: E402
-                        stretch, template, text, write)
+from make_arena import (GOLD, GREY, LIGHT, ROOT, Tree, image, message_button, rect, stretch,  # noqa: E402
+                        template, text, write)
 
 # Pages the HUD stays on: the battle, the pause menu and its confirmation, the result and respawn
 # tables (the HUD shows behind them).
