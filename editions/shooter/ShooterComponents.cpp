@@ -34,6 +34,22 @@
 #include "editions/shooter/shop/WindowShop.h"
 #include "editions/shooter/shop/WindowSlots.h"
 #include "editions/shooter/login/WindowLogin.h"
+#include "editions/shooter/battle/hud/Ammunition.h"
+#include "editions/shooter/battle/hud/BattleInfo.h"
+#include "editions/shooter/battle/hud/Crosshair.h"
+#include "editions/shooter/battle/hud/ItemWeaponBattle.h"
+#include "editions/shooter/battle/hud/PanelControls.h"
+#include "editions/shooter/battle/hud/PanelCrosshair.h"
+#include "editions/shooter/battle/hud/PanelDamage.h"
+#include "editions/shooter/battle/hud/PanelPlayers.h"
+#include "editions/shooter/battle/hud/WindowBattleInformation.h"
+#include "editions/shooter/battle/hud/WindowCamera.h"
+#include "editions/shooter/battle/windows/ItemFrag.h"
+#include "editions/shooter/battle/windows/ItemStackElement.h"
+#include "editions/shooter/battle/windows/WindowBattleAchievements.h"
+#include "editions/shooter/battle/windows/WindowBattleMenu.h"
+#include "editions/shooter/battle/windows/WindowBattleRankSystem.h"
+#include "editions/shooter/battle/windows/WindowBattleStack.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/UIEvent.h"
 
@@ -108,6 +124,24 @@ void RegisterShooterComponents() {
     ComponentRegistry::Register<UI::SkinSelector>("SkinSelector");
     PersistentMethods::Register<UI::SkinSelector>("Next", &UI::SkinSelector::Next);
     PersistentMethods::Register<UI::SkinSelector>("Previous", &UI::SkinSelector::Previous);
+    // The battle screen's HUD panels.
+    ComponentRegistry::Register<UI::Ammunition>("Ammunition");
+    ComponentRegistry::Register<UI::BattleInfo>("BattleInfo");
+    ComponentRegistry::Register<UI::Crosshair>("Crosshair");
+    ComponentRegistry::Register<UI::ItemWeaponBattle>("ItemWeaponBattle");
+    ComponentRegistry::Register<UI::PanelControls>("PanelControls");
+    ComponentRegistry::Register<UI::PanelCrosshair>("PanelCrosshair");
+    ComponentRegistry::Register<UI::PanelDamage>("PanelDamage");
+    ComponentRegistry::Register<UI::PanelPlayers>("PanelPlayers");
+    ComponentRegistry::Register<UI::WindowBattleInformation>("WindowBattleInformation");
+    ComponentRegistry::Register<UI::WindowCamera>("WindowCamera");
+    // The battle windows.
+    ComponentRegistry::Register<UI::ItemFrag>("ItemFrag");
+    ComponentRegistry::Register<UI::ItemStackElement>("ItemStackElement");
+    ComponentRegistry::Register<UI::WindowBattleAchievements>("WindowBattleAchievements");
+    ComponentRegistry::Register<UI::WindowBattleMenu>("WindowBattleMenu");
+    ComponentRegistry::Register<UI::WindowBattleRankSystem>("WindowBattleRankSystem");
+    ComponentRegistry::Register<UI::WindowBattleStack>("WindowBattleStack");
 }
 
 } // namespace Qorv

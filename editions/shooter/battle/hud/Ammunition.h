@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/bus/ISubscriber.h"
+#include "core/components/SceneBehaviourBase.h"
+#include "engine/Fields.h"
+#include "engine/Object.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+namespace Qorv::UI {
+
+/// The ammunition counter of the battle screen: "cage/ammunition" of the weapon that last reported.
+/// When it starts it listens to the game manager and to the weapons of the unit the player drives;
+/// each Message::Choose [unit] adds the weapons of the newly chosen unit. Message::UpdateAmmo
+/// [Settings*] from a weapon shows its current Cage and Ammunition. The subscriptions stay for the
+/// counter's life (the senders drop it once it is destroyed).
+///
+/// Designer field: "shells".
+class Ammunition : public SceneBehaviourBase, public ISubscriber {
+public:
+    Engine::Ref<Engine::UI::Text> shells;
+
+    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, shells); }
+
+    std::string Description() const override;
+    void SetDescription(const std::string&) override {}
+    void Reaction(Qorv::Message message, const MessageParameters& parameters) override;
+
+protected:
+    void OnStarted() override;
+};
+
+} // namespace Qorv::UI
