@@ -33,7 +33,8 @@ QORV_ENUM(Message, int32_t,
     /// [Axis, float value] per polled axis, or [AxisDictionary*] once a frame (axisAsDictionary).
     /// From: the input service. To: unit controllers (the dictionary form), cameras (FPCamera and
     /// ThirdPersonCamera the per-axis form, FirstPersonCamera and TopDownCamera the dictionary),
-    /// manual aiming, the weapon switcher (Mouse_Scroll), animator handlers.
+    /// manual aiming, the weapon switcher (Mouse_Scroll), animator handlers, the shooter's controls
+    /// hint (the dictionary form: the first movement fades it).
     Axis = 1,
     /// [] from a weapon's behaviour on each shot. To: animators (hands play the use), the network
     /// animator handler, Lines (with a [SceneObject* transform], which no sender gives: a 10 s ray).
@@ -80,19 +81,22 @@ QORV_ENUM(Message, int32_t,
     /// point, Settings*, int team] and, for thrown shells, a last [vector<vec3> trajectory]. From:
     /// weapon kinds. To: the shells service (made, or refused with a log line).
     ShellRequest = 13,
-    /// [Settings*] or [] from weapon logic. To: weapon behaviours (the magazine shown again).
+    /// [Settings*] or [] from weapon logic. To: weapon behaviours (the magazine shown again), the
+    /// shooter's ammunition counter (subscribed to the chosen unit's weapons; shows Cage/Ammunition).
     UpdateAmmo = 14,
     /// [] from a weapon behaviour, [vector<vec3> trajectory] from thrown weapons. To: the hands
     /// animator (Prepare), Lines (the trajectory drawn).
     WeaponPrepared = 15,
-    /// [int seconds left, GamePhase] from the offline master and the game rules. To: the UI.
+    /// [int seconds left, GamePhase] from the offline master and the game rules. To: the UI (the
+    /// shooter's battle clock, BattleInfo, which passes BattleTime on).
     Timer = 16,
     /// [int phase] from the offline master (the stack controller refreshes at WaitingForStart);
     /// [LevelType] from the kids' level icons and the level launcher to the UI service (the kids'
     /// game manager starts the level, the hint window arms, navigation and level select follow).
     GamePhase = 17,
     /// [SettingName, current, max]: [Cage, float cage, float ammunition] from weapon behaviours, [HP,
-    /// float current, float max] from hit points. To the UI service.
+    /// float current, float max] from hit points. To the UI service (the shooter's hit-points
+    /// overlay reads HP).
     ParameterChanged = 18,
     /// [SceneObject* unit] from the units container; [int unit id] from the profile. To: the
     /// third-person camera and model switchers (the unit), the entities container (announces
@@ -230,12 +234,14 @@ QORV_ENUM(Message, int32_t,
     OptionApply = 63,
     /// [] from the options service after applying everything. To: the options service (saves).
     SettingsSave = 64,
-    /// Not sent.
+    /// [] from the battle pause menu's exit button (designer data). To: the pause menu
+    /// (WindowBattleMenu), which asks the router to confirm leaving the game.
     BattleMenuToExit = 65,
-    /// Not sent.
+    /// [] a shot for the crosshair; not sent in this tree. To: the shooter's crosshair (its spread).
     Shot = 66,
     /// [bool zoomed] from the first-person camera to the UI service. To: weapon behaviours, alpha
-    /// tweeners ([true]: the see-through material). The top-down camera reads [float] (mouse wheel).
+    /// tweeners ([true]: the see-through material), the shooter's crosshair (hidden while zoomed)
+    /// and scope panel (shown while zoomed). The top-down camera reads [float] (mouse wheel).
     Zoom = 67,
     /// [OptionType, float value] from the options service, [float, OptionType] (alike, read by type)
     /// from option items and the kids' parents' gate. To: the sounds service (mixer), the options.
@@ -254,9 +260,11 @@ QORV_ENUM(Message, int32_t,
     SetWeapon = 74,
     /// [] heard by the UI router (shows ExitMenu); not sent in this tree.
     ExitMenu = 75,
-    /// [] heard by the UI router (shows Battle); not sent in this tree.
+    /// [] from the battle pause menu's resume button (designer data). To: the UI router (shows
+    /// Battle), the pause menu (LockCursor [true], hides).
     ExitMenuReturn = 76,
-    /// Not sent.
+    /// [] from the battle pause menu's base button (designer data). To: the pause menu, which asks
+    /// the router to confirm leaving the battle for the base.
     BattleMenuToBase = 77,
     /// Not sent.
     ScrollClick = 78,
@@ -270,7 +278,8 @@ QORV_ENUM(Message, int32_t,
     /// [] from the settings window's OK button (designer data). To: the options service (applies),
     /// the UI router (back to ExitMenu or Base).
     OptionOk = 82,
-    /// [string caption, Page after] from the main menu window. To: the UI router, which sends
+    /// [string caption, Page after] from the main menu window and the battle pause menu ([caption,
+    /// true, Page::Base] for the base). To: the UI router, which sends
     /// ApplyExitWindowData with the same two and shows ApplyExit.
     ApplyExitWindow = 83,
     /// [] from the confirm button (designer data); [Page after, bool true] from the apply window.
@@ -278,9 +287,10 @@ QORV_ENUM(Message, int32_t,
     ApplyWindowApply = 84,
     /// [] from the cancel button (designer data). To: the apply window, the UI router (last page).
     ApplyWindowCancel = 85,
-    /// [bool locked] from the game state (respawn, Tab released, pages).
+    /// [bool locked] from the game state (respawn, Tab released, pages), the result window and the
+    /// battle pause menu.
     LockCursor = 86,
-    /// Not sent.
+    /// [] the end of a pause; not sent in this tree. To: the battle pause menu (LockCursor [true]).
     EndPause = 87,
     /// [string caption, Page after] from the UI router. To: the apply window.
     ApplyExitWindowData = 88,
@@ -301,11 +311,13 @@ QORV_ENUM(Message, int32_t,
     GetAudioSource = 93,
     /// [AudioSource*, AudioSourceType, ItemAudioSource*] from an item audio source to its subscribers.
     SetAudioSource = 94,
-    /// [int team, int score] from the rules' processors to the UI service.
+    /// [int team, int score] from the rules' processors to the UI service. To: the result window,
+    /// the shooter's battle scores (BattleInfo).
     SetTeamScore = 95,
     /// Not sent.
     RespawnRequest = 96,
-    /// Not sent.
+    /// [string time left, GamePhase] from the shooter's battle clock (BattleInfo) to its own
+    /// subscribers. To: the result window (the time shown).
     BattleTime = 97,
     /// Not sent.
     RespawnMessage = 98,
@@ -327,8 +339,9 @@ QORV_ENUM(Message, int32_t,
     StackChecked = 106,
     /// [WeaponSlot::Primary, int slot, int new weapon id] from the stack controller.
     StackChange = 107,
-    /// [WeaponSlot::Primary, int weapon id, bool battle stack] from the stack controller. To: the
-    /// profile (the slot's weapon).
+    /// [WeaponSlot::Primary, int weapon id, vector<StackItem> battle stack] from the stack
+    /// controller. To: the profile (the slot's weapon), the shooter's battle stack bar (its cells,
+    /// in battle only).
     StackWeaponTaken = 108,
     /// [WeaponSlot, int id] from the profile.
     ProfileWeaponChase = 109,
@@ -363,7 +376,8 @@ QORV_ENUM(Message, int32_t,
     ItemDoubleClick = 119,
     /// [MessageType::Request] to the item shop controller, answered [MessageType::Answer].
     RefreshShopItemStats = 120,
-    /// [string key "iHit", int damage] from the hit points processors to the UI service.
+    /// [string key "iHit", int damage] from the hit points processors to the UI service. To: the
+    /// shooter's achievement toast (one toast at a time, the others queue).
     BattleAchieveRequest = 121,
     /// [float power] from a weapon behaviour to the main camera. To: the first-person camera.
     Recoil = 122,
@@ -372,13 +386,15 @@ QORV_ENUM(Message, int32_t,
     /// [EffectTarget, optional SceneObject* where] from weapons, weapon sync and pick-ups. To:
     /// effect settings (plays the target's row).
     EffectRequest = 124,
-    /// Not sent.
+    /// [bool shown]; not sent in this tree. To: the shooter's battle camera window (active exactly
+    /// while true).
     ShowWindowRequest = 125,
     /// [IRank* rank] from the rank system (flow/RankSystem), queued as the LevelUp page; [int level,
     /// int frags of the level] from the battle rank system. To: the career's experience item (the
-    /// rank, when the message has one).
+    /// rank, when the message has one), the shooter's frag strip (the two ints: a new strip).
     RankUp = 126,
-    /// [int frags into the current level] from the battle rank system.
+    /// [int frags into the current level] from the battle rank system. To: the shooter's frag strip
+    /// (mark n - 1 on).
     FragUp = 127,
     /// [EffectTarget] from weapon logic and weapon sync. To: weapon behaviours, simple sound
     /// settings (Play); the sounds service reads [int id, bool stop].
@@ -441,7 +457,8 @@ QORV_ENUM(Message, int32_t,
     /// container (taken only from the master, force held in range).
     FracturedReceive = 152,
     /// [bonus] from the follower edition's band (the player's) when it picks up a bonus; no receiver in
-    /// this tree yet (the round's HUD).
+    /// this tree yet (the round's HUD). [string text] (or no text: hidden) to the shooter's battle
+    /// information line.
     BattleInformation = 153,
     /// [NetEvent, the payload's values…, NetSender] from the offline events dispatcher. To: the
     /// offline master, the game rules, the bot dispatcher, the hit points container (each by NetEvent).
@@ -508,7 +525,8 @@ QORV_ENUM(Message, int32_t,
     LandingBox = 181,
     /// [string caption, int seconds] from the flow's window parts. To: the warning panel.
     ShowWarning = 182,
-    /// [Clamper* auto-shot time] from a weapon behaviour to the UI service.
+    /// [Clamper* auto-shot time] from a weapon behaviour to the UI service. To: the shooter's scope
+    /// panel (the timer while it runs).
     AutoShotTimer = 183,
     /// [int 0], then [float (i + 1) / n] and [float 1] from the profile while it loads, to the UI
     /// service. To: the loading screens' bars (the float).
