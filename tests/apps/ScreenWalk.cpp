@@ -19,6 +19,7 @@
 #include "editions/idle_merge/reference/ReferenceFeature.h"
 #include "editions/idle_merge/reference/ReferenceUnit.h"
 #include "flow/RankSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/ScrollRect.h"
@@ -26,6 +27,7 @@
 #include "ui/pages/Window.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <memory>
 
@@ -56,6 +58,17 @@ void Collect(SceneObject* object, std::vector<SceneObject*>& out) {
         if (isWindow) out.push_back(object);
     }
     for (SceneObject* child : object->Children()) Collect(child, out);
+}
+
+// The tab buttons of a window on the screen ("Tab" and a capitalised name, with a button), in
+// tree order.
+void CollectTabs(SceneObject* object, std::vector<SceneObject*>& out) {
+    if (!object->ActiveInHierarchy()) return;
+    const std::string& name = object->Name();
+    if (name.size() > 3 && name.compare(0, 3, "Tab") == 0 && std::isupper(static_cast<unsigned char>(name[3])) &&
+        object->GetComponent<Engine::UI::Button>())
+        out.push_back(object);
+    for (SceneObject* child : object->Children()) CollectTabs(child, out);
 }
 
 // The windows of the screen that are open now.
@@ -305,6 +318,37 @@ std::vector<std::string> ScreenWalk::WheelScrolls(SceneObject* window) {
     return findings;
 }
 
+std::vector<std::string> ScreenWalk::EveryTab(const Engine::Ref<SceneObject>& window, const Qorv::ScreenCheckScope& scope,
+                                              const std::function<void(const std::string&)>& shown) {
+    std::vector<std::string> findings;
+    std::vector<SceneObject*> found;
+    if (SceneObject* root = window.Get()) CollectTabs(root, found);
+    std::vector<Engine::Ref<SceneObject>> tabs(found.begin(), found.end());
+    for (const Engine::Ref<SceneObject>& handle : tabs) {
+        SceneObject* tab = handle.Get();
+        if (!tab || !window) continue;
+        const std::string name = scope.window + " tab " + tab->Name();
+        const glm::vec2 at = SessionDriver::Centre(tab);
+        const SceneObject* hit = SessionDriver::TopAt(at);
+        if (!SessionDriver::Below(hit, tab)) {
+            findings.push_back(name + ": a tap there hits '" + (hit ? hit->Name() : std::string("nothing")) + "'");
+            continue;
+        }
+        driver.Tap(tab);
+        driver.Step(OpenSeconds);
+        if (!window || !Open(WindowOf(window.Get()))) {
+            findings.push_back(name + ": the tab closes its window");
+            break;
+        }
+        Qorv::ScreenCheckScope tabScope = scope;
+        tabScope.window = name;
+        for (std::string& finding : Check(tabScope)) findings.push_back(std::move(finding));
+        if (shown) shown(scope.window + tab->Name());
+        for (std::string& finding : WheelScrolls(window.Get())) findings.push_back(name + ": " + finding);
+    }
+    return findings;
+}
+
 ScreenWalk::Report ScreenWalk::EveryWindow(const std::function<void(const std::string&)>& shown) {
     Report report;
     std::vector<SceneObject*> windows;
@@ -338,6 +382,7 @@ ScreenWalk::Report ScreenWalk::EveryWindow(const std::function<void(const std::s
         for (std::string& finding : Check(scope)) report.findings.push_back(std::move(finding));
         if (shown) shown(name);
         for (std::string& finding : WheelScrolls(object)) report.findings.push_back(std::move(finding));
+        for (std::string& finding : EveryTab(handle, scope, shown)) report.findings.push_back(std::move(finding));
 
         // The back key closes the top window; whatever opens after it (a queued pop-up) is closed too.
         driver.PressBack();

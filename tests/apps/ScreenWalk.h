@@ -4,6 +4,7 @@
 // it, checked through the draw list (devtools/ScreenCheck.h) and closed by the back key. The walk is
 // played by a SessionDriver, headless or in a window (where a caller may save a screenshot of each).
 
+#include "devtools/ScreenCheck.h"
 #include "tests/apps/SessionDriver.h"
 
 #include <filesystem>
@@ -32,8 +33,9 @@ public:
     /// Starts a run of another scene (the kids' one) and lets it settle; false (a test failure)
     /// when it does not start.
     bool StartScene(const std::string& scene);
-    /// Opens, checks and closes every window in turn. shown, when given, is called while each
-    /// window stands open and checked (with the window's object name).
+    /// Opens, checks and closes every window in turn, and taps and checks each of its tabs. shown,
+    /// when given, is called while each window stands open and checked (with the window's object
+    /// name) and on each of its tabs (the window's name and the tab's, "WindowShopTessarkTabOthers").
     Report EveryWindow(const std::function<void(const std::string&)>& shown = {});
     /// Checks the screen under the windows (the board, the kids' map), named name.
     Report TheBoard(const std::string& name = "Board");
@@ -51,6 +53,11 @@ private:
     // One wheel notch over each list of the window that has more than it shows moves it far
     // enough to be read (and back); what does not, named.
     std::vector<std::string> WheelScrolls(Engine::SceneObject* window);
+    // Taps every tab of the open window in turn and checks the screen each shows (scope names the
+    // window; shown, when given, is called with the window's and the tab's name joined); a tab
+    // that cannot be tapped or that closes its window, named.
+    std::vector<std::string> EveryTab(const Engine::Ref<Engine::SceneObject>& window, const Qorv::ScreenCheckScope& scope,
+                                      const std::function<void(const std::string&)>& shown);
 
     SessionDriver driver;
 };
