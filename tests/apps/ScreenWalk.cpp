@@ -15,6 +15,7 @@
 #include "editions/kids/ItemLocationIcon.h"
 #include "editions/kids/LevelType.h"
 #include "editions/kids/NavigationMenu.h"
+#include "editions/kids/settings/ParentsGate.h"
 #include "editions/idle_merge/player/DataSlots.h"
 #include "editions/idle_merge/reference/ReferenceFeature.h"
 #include "editions/idle_merge/reference/ReferenceUnit.h"
@@ -199,6 +200,52 @@ struct KidsPlay {
 
 } // namespace
 
+ScreenWalk::Report ScreenWalk::ParentsScreens(const std::function<void(const std::string&)>& show) {
+    using Qorv::ZIVIDA::PanelParentsControl;
+    using Qorv::ZIVIDA::WindowSettings;
+    Report report;
+    auto add = [&](const Report& more) {
+        report.findings.insert(report.findings.end(), more.findings.begin(), more.findings.end());
+    };
+    Engine::SceneObject* button = SessionDriver::At("Map/ButtonParents");
+    Engine::SceneObject* gateObject = SessionDriver::At("ParentsGate");
+    Engine::SceneObject* settingsObject = SessionDriver::At("Settings");
+    auto* gate = gateObject ? gateObject->GetComponent<PanelParentsControl>() : nullptr;
+    auto* settings = settingsObject ? settingsObject->GetComponent<WindowSettings>() : nullptr;
+    if (!button || !gate || !settings) {
+        report.findings.push_back("Map: no parents' button, gate or settings");
+        return report;
+    }
+    if (!driver.Tap(button)) return report;
+    driver.Step(OpenSeconds);
+    if (!gate->Shown()) {
+        report.findings.push_back("ParentsGate: the parents' button does not show it");
+        return report;
+    }
+    report.windowsOpened.push_back("ParentsGate");
+    add(TheBoard("ParentsGate"));
+    show("ParentsGate");
+    const int right = gate->RightButton();
+    Engine::UI::Button* answer =
+        right >= 0 && right < static_cast<int>(gate->buttons.size()) ? gate->buttons[right].Get() : nullptr;
+    if (!answer || !driver.Tap(answer->Owner())) {
+        report.findings.push_back("ParentsGate: its right answer cannot be tapped");
+        return report;
+    }
+    driver.Step(2.0 * OpenSeconds);
+    if (!settings->Shown()) {
+        report.findings.push_back("ParentsGate: the right answer does not open the settings");
+        return report;
+    }
+    report.windowsOpened.push_back("Settings");
+    add(TheBoard("KidsSettings"));
+    show("KidsSettings");
+    driver.PressBack();
+    driver.Step(OpenSeconds);
+    if (settings->Shown()) report.findings.push_back("KidsSettings: the back key does not close it");
+    return report;
+}
+
 ScreenWalk::Report ScreenWalk::KidsScreens(const std::function<void(const std::string&)>& shown) {
     using Qorv::ZIVIDA::GameManagerWumpe;
     using Qorv::ZIVIDA::LevelType;
@@ -215,6 +262,7 @@ ScreenWalk::Report ScreenWalk::KidsScreens(const std::function<void(const std::s
     driver.Step(OpenSeconds);
     add(TheBoard("Map"));
     show("Map");
+    add(ParentsScreens(show));
     GameManagerWumpe* manager = GameManagerWumpe::Find();
     if (!manager || !manager->LocationIcon("0")) {
         report.findings.push_back("Map: no first location to open");

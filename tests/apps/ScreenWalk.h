@@ -39,11 +39,15 @@ public:
     Report EveryWindow(const std::function<void(const std::string&)>& shown = {});
     /// Checks the screen under the windows (the board, the kids' map), named name.
     Report TheBoard(const std::string& name = "Board");
-    /// The kids' scene as a child goes through it: the consent, the map, the first location's level choice
+    /// The kids' scene as a child goes through it: the consent, the map, the parents' gate and the
+    /// settings behind it, the first location's level choice
     /// (closed by the back key), and the first screen of each of its levels, reached by its icon
     /// and left by the navigation's way back to the location. shown is called with each screen's
     /// name while it is shown.
     Report KidsScreens(const std::function<void(const std::string&)>& shown = {});
+    /// The kids' parents' gate from the map's parents' button, answered right, and the settings
+    /// it opens, closed by the back key; shown is called with "ParentsGate" and "KidsSettings".
+    Report ParentsScreens(const std::function<void(const std::string&)>& show);
     /// Quits the run, saving.
     void Quit() { driver.Quit(); }
 
