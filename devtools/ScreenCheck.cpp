@@ -162,6 +162,8 @@ void CheckText(const DrawList& list, size_t index, const ScreenCheckScope& scope
         Color worstUnder{0.0f};
         for (float at : SampleAt) {
             const glm::vec2 point{item.rect.x + item.rect.width * at, item.rect.y + item.rect.height * 0.5f};
+            // What a scroll viewport cuts off is not seen, so it need not read.
+            if (item.clipped && !item.clip.Contains(point)) continue;
             const Color under = ColourUnder(list, index, point, pictures);
             const Color ink = glm::mix(under, glm::vec4(glm::vec3(item.color), 1.0f), item.color.a);
             const double ratio = ContrastRatio(ink, under);

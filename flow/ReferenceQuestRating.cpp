@@ -28,6 +28,11 @@ void ReferenceQuestRating::Init(IPayer* payer) {
     }
 }
 
+bool ReferenceQuestRating::Achievable() const {
+    const DataTop* top = ExtensionsBase::GetData<DataTop>(ReferenceType::Tops, topId);
+    return top && !top->Members().Items().empty();
+}
+
 bool ReferenceQuestRating::Reached(const ReferenceQuestGrade& grade, double amount) const {
     return grade.Amount() >= amount;
 }

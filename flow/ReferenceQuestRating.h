@@ -27,6 +27,9 @@ public:
     void Check() override;
     /// The period test, then follows the leaderboard record's changes; nothing is checked at load.
     void Init(IPayer* payer) override;
+    /// Only a leaderboard that has rows can place the player: while its members are empty (no
+    /// leaderboard logic fills them in this game), the quest is not offered.
+    bool Achievable() const override;
 
     const std::string& TopId() const { return topId; }
     void SetTopId(std::string value) { topId = std::move(value); }

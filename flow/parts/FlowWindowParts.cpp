@@ -34,6 +34,12 @@ void ShowNoVideoWarning(UI::Window& window) {
     window.Event(Qorv::Message::ShowWarning, {ExtensionMethods::Translate(NoVideoKey), NoVideoSeconds});
 }
 
+bool VideoOffered() { return ExtensionsBase::Exists(Qorv::StaticType::AdsManager); }
+
+void ShowVideoOffer(Engine::UI::Button* button, bool available) {
+    if (button) button->SetInteractable(available && VideoOffered());
+}
+
 void DestroyItems(std::vector<Engine::Ref<UI::IUIItem>>& items) {
     for (const Engine::Ref<UI::IUIItem>& item : items)
         if (UI::IUIItem* live = item.Get()) live->DestroySelf();

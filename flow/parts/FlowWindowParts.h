@@ -35,6 +35,13 @@ uint64_t OnPressed(Engine::UI::Button* button, std::function<void()> action);
 /// ShowWarning [translation of "c_ads_no_video", 2] through the window to its subscribers.
 void ShowNoVideoWarning(UI::Window& window);
 
+/// Whether the game can show a rewarded video at all: an ads service is registered.
+bool VideoOffered();
+
+/// A video offer's button looks disabled and takes no press when the game has no ads service
+/// (and when available is false); otherwise it is interactable. Without a button nothing happens.
+void ShowVideoOffer(Engine::UI::Button* button, bool available = true);
+
 /// Destroys the items' objects (those still there) and empties the list.
 void DestroyItems(std::vector<Engine::Ref<UI::IUIItem>>& items);
 

@@ -124,7 +124,7 @@ void WindowRoulette::UpdateTimer() {
     }
     if (Engine::UI::Text* label = textCount.Get())
         label->SetText(ExtensionMethods::ToFormatNumber(count) + "/" + ExtensionMethods::ToFormatNumber(designer->MaxADS()));
-    if (Engine::UI::Button* button = adsButton.Get()) button->SetInteractable(count >= 1.0);
+    FlowWindows::ShowVideoOffer(adsButton.Get(), count >= 1.0);
 }
 
 void WindowRoulette::OnAdsButtonClick() {

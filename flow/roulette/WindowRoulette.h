@@ -85,6 +85,8 @@ public:
     void UpdateInfo();
     /// The free spins available (accrued by the timer): the timer text only at 0, the count as
     /// "x/max", the video button usable from 1 on.
+    /// The video offer's button: it takes presses only while the game has an ads service.
+    Engine::UI::Button* AdsButton() const { return adsButton.Get(); }
     void UpdateTimer();
 
     /// The press tween, then AfterTweenADS / AfterTweenPrice.

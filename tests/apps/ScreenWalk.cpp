@@ -15,10 +15,12 @@
 #include "editions/kids/ItemLocationIcon.h"
 #include "editions/kids/LevelType.h"
 #include "editions/kids/NavigationMenu.h"
+#include "editions/kids/settings/ParentsGate.h"
 #include "editions/idle_merge/player/DataSlots.h"
 #include "editions/idle_merge/reference/ReferenceFeature.h"
 #include "editions/idle_merge/reference/ReferenceUnit.h"
 #include "flow/RankSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/ScrollRect.h"
@@ -26,6 +28,7 @@
 #include "ui/pages/Window.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <memory>
 
@@ -56,6 +59,17 @@ void Collect(SceneObject* object, std::vector<SceneObject*>& out) {
         if (isWindow) out.push_back(object);
     }
     for (SceneObject* child : object->Children()) Collect(child, out);
+}
+
+// The tab buttons of a window on the screen ("Tab" and a capitalised name, with a button), in
+// tree order.
+void CollectTabs(SceneObject* object, std::vector<SceneObject*>& out) {
+    if (!object->ActiveInHierarchy()) return;
+    const std::string& name = object->Name();
+    if (name.size() > 3 && name.compare(0, 3, "Tab") == 0 && std::isupper(static_cast<unsigned char>(name[3])) &&
+        object->GetComponent<Engine::UI::Button>())
+        out.push_back(object);
+    for (SceneObject* child : object->Children()) CollectTabs(child, out);
 }
 
 // The windows of the screen that are open now.
@@ -186,6 +200,52 @@ struct KidsPlay {
 
 } // namespace
 
+ScreenWalk::Report ScreenWalk::ParentsScreens(const std::function<void(const std::string&)>& show) {
+    using Qorv::ZIVIDA::PanelParentsControl;
+    using Qorv::ZIVIDA::WindowSettings;
+    Report report;
+    auto add = [&](const Report& more) {
+        report.findings.insert(report.findings.end(), more.findings.begin(), more.findings.end());
+    };
+    Engine::SceneObject* button = SessionDriver::At("Map/ButtonParents");
+    Engine::SceneObject* gateObject = SessionDriver::At("ParentsGate");
+    Engine::SceneObject* settingsObject = SessionDriver::At("Settings");
+    auto* gate = gateObject ? gateObject->GetComponent<PanelParentsControl>() : nullptr;
+    auto* settings = settingsObject ? settingsObject->GetComponent<WindowSettings>() : nullptr;
+    if (!button || !gate || !settings) {
+        report.findings.push_back("Map: no parents' button, gate or settings");
+        return report;
+    }
+    if (!driver.Tap(button)) return report;
+    driver.Step(OpenSeconds);
+    if (!gate->Shown()) {
+        report.findings.push_back("ParentsGate: the parents' button does not show it");
+        return report;
+    }
+    report.windowsOpened.push_back("ParentsGate");
+    add(TheBoard("ParentsGate"));
+    show("ParentsGate");
+    const int right = gate->RightButton();
+    Engine::UI::Button* answer =
+        right >= 0 && right < static_cast<int>(gate->buttons.size()) ? gate->buttons[right].Get() : nullptr;
+    if (!answer || !driver.Tap(answer->Owner())) {
+        report.findings.push_back("ParentsGate: its right answer cannot be tapped");
+        return report;
+    }
+    driver.Step(2.0 * OpenSeconds);
+    if (!settings->Shown()) {
+        report.findings.push_back("ParentsGate: the right answer does not open the settings");
+        return report;
+    }
+    report.windowsOpened.push_back("Settings");
+    add(TheBoard("KidsSettings"));
+    show("KidsSettings");
+    driver.PressBack();
+    driver.Step(OpenSeconds);
+    if (settings->Shown()) report.findings.push_back("KidsSettings: the back key does not close it");
+    return report;
+}
+
 ScreenWalk::Report ScreenWalk::KidsScreens(const std::function<void(const std::string&)>& shown) {
     using Qorv::ZIVIDA::GameManagerWumpe;
     using Qorv::ZIVIDA::LevelType;
@@ -202,6 +262,7 @@ ScreenWalk::Report ScreenWalk::KidsScreens(const std::function<void(const std::s
     driver.Step(OpenSeconds);
     add(TheBoard("Map"));
     show("Map");
+    add(ParentsScreens(show));
     GameManagerWumpe* manager = GameManagerWumpe::Find();
     if (!manager || !manager->LocationIcon("0")) {
         report.findings.push_back("Map: no first location to open");
@@ -305,6 +366,37 @@ std::vector<std::string> ScreenWalk::WheelScrolls(SceneObject* window) {
     return findings;
 }
 
+std::vector<std::string> ScreenWalk::EveryTab(const Engine::Ref<SceneObject>& window, const Qorv::ScreenCheckScope& scope,
+                                              const std::function<void(const std::string&)>& shown) {
+    std::vector<std::string> findings;
+    std::vector<SceneObject*> found;
+    if (SceneObject* root = window.Get()) CollectTabs(root, found);
+    std::vector<Engine::Ref<SceneObject>> tabs(found.begin(), found.end());
+    for (const Engine::Ref<SceneObject>& handle : tabs) {
+        SceneObject* tab = handle.Get();
+        if (!tab || !window) continue;
+        const std::string name = scope.window + " tab " + tab->Name();
+        const glm::vec2 at = SessionDriver::Centre(tab);
+        const SceneObject* hit = SessionDriver::TopAt(at);
+        if (!SessionDriver::Below(hit, tab)) {
+            findings.push_back(name + ": a tap there hits '" + (hit ? hit->Name() : std::string("nothing")) + "'");
+            continue;
+        }
+        driver.Tap(tab);
+        driver.Step(OpenSeconds);
+        if (!window || !Open(WindowOf(window.Get()))) {
+            findings.push_back(name + ": the tab closes its window");
+            break;
+        }
+        Qorv::ScreenCheckScope tabScope = scope;
+        tabScope.window = name;
+        for (std::string& finding : Check(tabScope)) findings.push_back(std::move(finding));
+        if (shown) shown(scope.window + tab->Name());
+        for (std::string& finding : WheelScrolls(window.Get())) findings.push_back(name + ": " + finding);
+    }
+    return findings;
+}
+
 ScreenWalk::Report ScreenWalk::EveryWindow(const std::function<void(const std::string&)>& shown) {
     Report report;
     std::vector<SceneObject*> windows;
@@ -338,6 +430,7 @@ ScreenWalk::Report ScreenWalk::EveryWindow(const std::function<void(const std::s
         for (std::string& finding : Check(scope)) report.findings.push_back(std::move(finding));
         if (shown) shown(name);
         for (std::string& finding : WheelScrolls(object)) report.findings.push_back(std::move(finding));
+        for (std::string& finding : EveryTab(handle, scope, shown)) report.findings.push_back(std::move(finding));
 
         // The back key closes the top window; whatever opens after it (a queued pop-up) is closed too.
         driver.PressBack();

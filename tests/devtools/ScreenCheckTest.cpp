@@ -105,6 +105,28 @@ TEST(ScreenCheck, ATextIsReadAgainstTheColoursPaintedUnderItWithTheirAlpha) {
     }
 }
 
+TEST(ScreenCheck, OnlyThePartOfATextItsViewportShowsMustRead) {
+    Engine::World world;
+    Engine::SceneObject* row = world.CreateObject("Row");
+    Qorv::PictureColours pictures;
+    Qorv::ScreenCheckScope scope;
+    scope.window = "Screen";
+    scope.screen = {100.0f, 100.0f};
+    const Color cream(0.99f, 0.96f, 0.90f, 1.0f), navy(0.15f, 0.2f, 0.38f, 1.0f);
+    // A cream list over a navy frame; the line's right part runs past the list's viewport.
+    for (const bool cut : {true, false}) {
+        DrawList list;
+        list.items.push_back(Quad(nullptr, Rect(0.0f, 0.0f, 100.0f, 100.0f), navy));
+        list.items.push_back(Quad(nullptr, Rect(0.0f, 0.0f, 50.0f, 100.0f), cream));
+        DrawItem line = TextRun(row, Rect(10.0f, 40.0f, 80.0f, 20.0f), navy, 16.0f);
+        line.clipped = cut;
+        line.clip = Rect(0.0f, 0.0f, 50.0f, 100.0f);
+        list.items.push_back(line);
+        const std::vector<Qorv::ScreenFinding> findings = Qorv::CheckScreen(list, scope, pictures);
+        EXPECT_EQ(findings.empty(), cut) << (cut ? "cut by its viewport" : "all of it shown") << "\n" << Joined(findings);
+    }
+}
+
 TEST(ScreenCheck, ImagesNeedAPictureUnlessTheirColourIsDesigned) {
     Engine::World world;
     Engine::SceneObject* icon = world.CreateObject("Icon");

@@ -366,3 +366,11 @@ TEST_F(OptionsServiceTest, ASecondOptionOfATypeIsReportedAndTheFirstIsUsed) {
 }
 
 } // namespace QorvUiTest
+
+TEST(DisplayResolutionText, ShowsTheRateOnlyWhenTheDisplayReportsOne) {
+    const struct {
+        Qorv::UI::DisplayResolution mode;
+        const char* text;
+    } cases[] = {{{1920, 1080, 60}, "1920 x 1080 @ 60Hz"}, {{1280, 1024, 0}, "1280 x 1024"}};
+    for (const auto& c : cases) EXPECT_EQ(c.mode.ToString(), c.text);
+}

@@ -21,7 +21,9 @@ IDisplayModes*& Installed() {
 } // namespace
 
 std::string DisplayResolution::ToString() const {
-    return std::to_string(width) + " x " + std::to_string(height) + " @ " + std::to_string(refreshRate) + "Hz";
+    const std::string size = std::to_string(width) + " x " + std::to_string(height);
+    // A display that does not report its rate (a virtual one gives 0) shows the size alone.
+    return refreshRate > 0 ? size + " @ " + std::to_string(refreshRate) + "Hz" : size;
 }
 
 std::vector<DisplayResolution> HeadlessDisplayModes::Resolutions() const {

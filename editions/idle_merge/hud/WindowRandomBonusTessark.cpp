@@ -39,6 +39,7 @@ void WindowRandomBonusTessark::AfterShow(const MessageParameters& parameters) {
         dataRandomBonus.Reset(record);
         referenceRandomBonus.Reset(record ? record->Reference() : nullptr);
     }
+    Popups::ShowVideoOffer(adsButton.Get());
     UpdateInfo();
 }
 

@@ -56,6 +56,8 @@ public:
     /// payload; UpdateInfo.
     void AfterShow(const MessageParameters& parameters) override;
     /// The two price views made anew, the icon, the info and the title.
+    /// The video offer's button: it takes presses only while the game has an ads service.
+    Engine::UI::Button* AdsButton() const { return adsButton.Get(); }
     void UpdateInfo();
     /// While shown: buys for a video (AfterBuy hears whether it was watched); when no video
     /// starts, the error "Can't ads bonus: {0}" and the missing-video warning.

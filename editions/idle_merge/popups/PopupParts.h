@@ -33,6 +33,7 @@ using FlowWindows::NoVideoKey;
 using FlowWindows::NoVideoSeconds;
 using FlowWindows::OnPressed;
 using FlowWindows::ShowNoVideoWarning;
+using FlowWindows::ShowVideoOffer;
 
 /// Translation keys of the two characteristic bars of a ship kind.
 inline constexpr const char* CharacterSpeedKey = "character_speed";

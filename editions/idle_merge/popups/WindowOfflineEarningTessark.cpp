@@ -65,6 +65,7 @@ void WindowOfflineEarningTessark::AfterShow(const MessageParameters& parameters)
     Popups::DestroyItems(items);
     buttonADS.Reset();
     buttonGetGem.Reset();
+    Popups::ShowVideoOffer(btnADS.Get());
     Qorv::DataSlots* board = Board();
     if (!board) {
         Engine::Log::Warning(Description() + ": there is no player board; no income to collect", this);

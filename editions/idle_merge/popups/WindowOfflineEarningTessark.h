@@ -57,6 +57,8 @@ public:
     /// The start-up hide; then, when the router's page is already OfflineEarning, the window
     /// shows: the loading window asks for the page while the base part that holds this window is
     /// still being made, before the window can hear it.
+    /// The video offer's button: it takes presses only while the game has an ads service.
+    Engine::UI::Button* AdsButton() const { return btnADS.Get(); }
     void Initialize() override;
 
     /// While shown and nothing was chosen: starts the video; when it started, plays

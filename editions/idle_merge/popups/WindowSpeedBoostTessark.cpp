@@ -57,6 +57,7 @@ void WindowSpeedBoostTessark::AfterShow(const MessageParameters& parameters) {
     Window::AfterShow(parameters);
     CreatePriceViews();
     if (!Record()) Engine::Log::Warning(Description() + ": there is no boost '" + bonusId + "' to offer", this);
+    Popups::ShowVideoOffer(adsButton.Get());
     Listen();
     UpdateInfo();
     if (!timerRoutine.IsRunning()) timerRoutine = StartRoutine(Tick(Engine::Ref<WindowSpeedBoostTessark>(this)));

@@ -58,6 +58,8 @@ public:
     void AfterHide(const MessageParameters& parameters) override;
 
     /// The time left (a clock text, never below 0) and its share of the longest boost.
+    /// The video offer's button: it takes presses only while the game has an ads service.
+    Engine::UI::Button* AdsButton() const { return adsButton.Get(); }
     void UpdateInfo();
     /// While shown: buys the boost for a video (AfterBuy hears the outcome); when no video
     /// starts, the error "Can't ads bonus: {0}" (bonusId) and the missing-video warning.

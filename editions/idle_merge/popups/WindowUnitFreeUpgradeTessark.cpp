@@ -38,6 +38,7 @@ DataUnit* WindowUnitFreeUpgradeTessark::Unit() const {
 void WindowUnitFreeUpgradeTessark::AfterShow(const MessageParameters& parameters) {
     Window::AfterShow(parameters);
     StopAwaiting();
+    Popups::ShowVideoOffer(adsButton.Get());
     dataSlot.Reset(ExtensionMethods::Get<Qorv::DataSlot*>(parameters, 0));
     Popups::DestroyItems(prices);
     DataUnit* unit = Unit();

@@ -61,6 +61,8 @@ public:
     void AfterShow(const MessageParameters& parameters) override;
     /// The base after-hide; a video still awaited no longer opens the upgraded-ship page; the
     /// video offer's cooldown starts again (see the class).
+    /// The video offer's button: it takes presses only while the game has an ads service.
+    Engine::UI::Button* AdsButton() const { return adsButton.Get(); }
     void AfterHide(const MessageParameters& parameters) override;
 
     /// While shown: the video upgrade; when no video starts, the error "Can't ads level up: {0}"

@@ -59,7 +59,8 @@ void WindowQuestsTessark::Refresh() {
         const ReferenceCollection::ItemList sorted = designer ? designer->ItemsSorted() : ReferenceCollection::ItemList{};
         for (const auto& item : sorted) {
             auto* quest = dynamic_cast<ReferenceQuest*>(item.get());
-            // A quest this game cannot complete (ads watched, with no ads) is not offered.
+            // A quest this game cannot complete (ads watched with no ads, a place in a leaderboard
+            // nobody fills) is not offered.
             if (!quest || !quest->Achievable()) continue;
             DataQuest* record = quest->Data();
             if (!record) {

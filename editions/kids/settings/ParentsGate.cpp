@@ -127,6 +127,10 @@ void PanelParentsControl::Right(const std::function<void()>& action) {
     ParentsAnalytics("success");
 }
 
+void PanelParentsControl::Reaction(Qorv::Message message, const MessageParameters&) {
+    if (message == Qorv::Message::CancelPage && shown) OnCloseClick();
+}
+
 void PanelParentsControl::OnCloseClick() {
     UI::PlaySound(closeSound);
     ParentsAnalytics("closed");
@@ -257,6 +261,11 @@ void WindowSettings::Appear() {
     animation.Stop();
     Active(true);
     if (Engine::Animator* live = animator.Get()) live->SetTrigger("appearFancy_t");
+}
+
+void WindowSettings::Reaction(Qorv::Message message, const MessageParameters& parameters) {
+    Window::Reaction(message, parameters);
+    if (message == Qorv::Message::CancelPage && shown) OnClose();
 }
 
 void WindowSettings::Disappear() {

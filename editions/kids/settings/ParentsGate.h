@@ -74,8 +74,9 @@ public:
     /// "Panel Main"; setting it does nothing.
     std::string Description() const override { return "Panel Main"; }
     void SetDescription(const std::string&) override {}
-    /// The router's messages: none is read.
-    void Reaction(Qorv::Message, const MessageParameters&) override {}
+    /// The router's messages: the back key (Message::CancelPage) closes a shown gate as its close
+    /// button does.
+    void Reaction(Qorv::Message message, const MessageParameters& parameters) override;
 
     /// Shows the gate with a new question.
     void Appear();
@@ -191,6 +192,9 @@ public:
     void Appear();
     void Disappear();
     void OnClose() { Disappear(); }
+    /// The window's messages, and the back key (Message::CancelPage), which closes shown settings
+    /// as their close button does.
+    void Reaction(Qorv::Message message, const MessageParameters& parameters) override;
     void Active(bool value);
     void DeactivateForAnim() { Active(false); }
     void OnSoundSwitch();

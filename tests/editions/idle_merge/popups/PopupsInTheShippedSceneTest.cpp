@@ -4,6 +4,8 @@
 
 #include "tests/editions/idle_merge/ShippedSceneFixture.h"
 
+#include "tests/data/PriceDoubles.h"
+
 #include "data/player/DataResource.h"
 #include "editions/idle_merge/ReferencesContainerTessarks.h"
 #include "editions/idle_merge/player/DataSlot.h"
@@ -16,6 +18,9 @@
 #include "editions/idle_merge/popups/WindowOfflineEarningTessark.h"
 #include "editions/idle_merge/popups/WindowSpeedBoostTessark.h"
 #include "editions/idle_merge/popups/WindowUnitFreeUpgradeTessark.h"
+#include "editions/idle_merge/hud/WindowRandomBonusTessark.h"
+#include "engine/ui/Button.h"
+#include "flow/roulette/WindowRoulette.h"
 #include "editions/idle_merge/reference/ReferenceUnit.h"
 #include "ui/pages/Window.h"
 
@@ -78,6 +83,63 @@ TEST_F(PopupsInTheShippedScene, EachOpensOnItsPageAndTheOfflineIncomeIsCollected
         EXPECT_FALSE(page.window->OnScreen()) << page.window->Description();
     }
     EXPECT_DOUBLE_EQ(gold->Value(), before + earned) << "no other way pays the income again";
+}
+
+// A game without an ads service offers no video: every video button looks disabled and takes no
+// press. With an ads service the same buttons take presses again.
+class VideoOffersInTheShippedScene : public QorvShippedTest::ShippedScene {
+protected:
+    void BeforeProfile() override {
+        if (withAds) world->CreateObject("Ads")->AddComponent<QorvPriceTest::AdsService>();
+    }
+
+    /// Shows each window with a video offer on its page and gives whether its button takes presses.
+    std::vector<std::pair<std::string, bool>> Offers() {
+        DataSlots& board = profile->Slots();
+        board.Slot(0)->SetUnit("units.ship002", UnitAction::Moved);
+        clock.Advance(3600.0);
+        Step();
+        const struct {
+            MessageParameters parameters;
+            UI::Window* window;
+            Engine::UI::Button* button;
+        } pages[] = {
+            {{Page::OfflineEarning}, Find<WindowOfflineEarningTessark>(), nullptr},
+            {{Page::SpeedBoost}, Find<WindowSpeedBoostTessark>(), nullptr},
+            {{Page::UnitFreeUpgrade, board.Slot(0)}, Find<WindowUnitFreeUpgradeTessark>(), nullptr},
+        };
+        std::vector<std::pair<std::string, bool>> out;
+        for (const auto& page : pages) {
+            EXPECT_NE(page.window, nullptr);
+            if (!page.window) continue;
+            Request(page.parameters);
+            EXPECT_TRUE(page.window->OnScreen()) << page.window->Description();
+            Engine::UI::Button* button = nullptr;
+            if (auto* w = dynamic_cast<WindowOfflineEarningTessark*>(page.window)) button = w->AdsButton();
+            if (auto* w = dynamic_cast<WindowSpeedBoostTessark*>(page.window)) button = w->AdsButton();
+            if (auto* w = dynamic_cast<WindowUnitFreeUpgradeTessark*>(page.window)) button = w->AdsButton();
+            EXPECT_NE(button, nullptr) << page.window->Description();
+            if (button) out.emplace_back(page.window->Description(), button->IsInteractable());
+            Request({Page::Main});
+        }
+        return out;
+    }
+
+    bool withAds = false;
+};
+
+TEST_F(VideoOffersInTheShippedScene, LookDisabledWithoutAnAdsServiceAndTakePressesWithOne) {
+    for (const bool ads : {false, true}) {
+        withAds = ads;
+        ASSERT_NO_FATAL_FAILURE(Start());
+        MainTutorial().SetIsCompleted(true);
+        Request({Page::Base});
+        Step();
+        const auto offers = Offers();
+        EXPECT_EQ(offers.size(), 3u);
+        for (const auto& [window, interactable] : offers)
+            EXPECT_EQ(interactable, ads) << window << (ads ? " with" : " without") << " an ads service";
+    }
 }
 
 } // namespace

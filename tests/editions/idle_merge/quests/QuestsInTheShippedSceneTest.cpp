@@ -4,7 +4,9 @@
 
 #include "tests/editions/idle_merge/career/ShippedScreenFixture.h"
 
+#include "data/player/DataMember.h"
 #include "data/player/DataQuest.h"
+#include "data/player/DataTop.h"
 #include "data/reference/QuestState.h"
 #include "data/reference/ReferenceQuest.h"
 #include "data/reference/ReferenceQuestGrade.h"
@@ -50,12 +52,13 @@ protected:
 TEST_F(QuestsScreen, TheWindowListsEveryQuestInItsSection) {
     Open();
     WindowQuestsTessark& window = Quests();
-    // The game has no ads service: the quests on ads watched, which nobody could complete, are
-    // left out.
+    // The game has no ads service and nothing fills its leaderboard: the quests on ads watched and
+    // on a place in the leaderboard, which nobody could complete, are left out.
     EXPECT_EQ(window.ctrDailyQuestsPlacer->ChildCount(), 1u);
-    EXPECT_EQ(window.ctrAchievmentsPlacer->ChildCount(), 5u);
+    EXPECT_EQ(window.ctrAchievmentsPlacer->ChildCount(), 4u);
     EXPECT_EQ(window.Row(Quest("quests.dailyAds")), nullptr);
     EXPECT_EQ(window.Row(Quest("quests.ads001")), nullptr);
+    EXPECT_EQ(window.Row(Quest("quests.rating001")), nullptr);
     EXPECT_TRUE(window.objDailyContainer->ActiveSelf());
     ItemQuestTessarks* merges = window.Row(Quest("quests.merge001"));
     ASSERT_NE(merges, nullptr);
@@ -87,8 +90,17 @@ TEST_F(QuestsScreen, WithAnAdsServiceTheQuestsOnAdsAreOffered) {
     Open();
     WindowQuestsTessark& window = Quests();
     EXPECT_EQ(window.ctrDailyQuestsPlacer->ChildCount(), 2u);
-    EXPECT_EQ(window.ctrAchievmentsPlacer->ChildCount(), 6u);
+    EXPECT_EQ(window.ctrAchievmentsPlacer->ChildCount(), 5u);
     EXPECT_NE(window.Row(Quest("quests.dailyAds")), nullptr);
+}
+
+TEST_F(QuestsScreen, ALeaderboardWithRowsOffersTheQuestOnItsPlace) {
+    auto* top = profile->GetDatas<DataCollection>(ReferenceType::Tops)->GetItem<DataTop>("tops.earnings");
+    ASSERT_NE(top, nullptr);
+    QorvPriceTest::AddRecord<DataMember>(top->Members(), "members.me")->SetIsMe(true);
+    Open();
+    EXPECT_EQ(Quests().ctrAchievmentsPlacer->ChildCount(), 5u);
+    EXPECT_NE(Quests().Row(Quest("quests.rating001")), nullptr);
 }
 
 TEST_F(QuestsScreen, ADailyQuestIsPaidOnceAndItsRowGoes) {
