@@ -4,6 +4,9 @@
 #include "editions/followers/ProfileMabbex.h"
 #include "editions/followers/ReferencesContainerMabbex.h"
 #include "editions/followers/band/PlayerMabbex.h"
+#include "editions/followers/base/ItemTopRating.h"
+#include "editions/followers/base/WindowMainMenu.h"
+#include "editions/followers/base/WindowResult.h"
 #include "editions/followers/bonuses/BonusMabbex.h"
 #include "editions/followers/bonuses/UnitGift.h"
 #include "editions/followers/units/Attacker.h"
@@ -41,6 +44,10 @@ void RegisterFollowersComponents() {
     ComponentRegistry::Register<WindowDeathContinue>("WindowDeathContinue");
     ComponentRegistry::Register<WindowInformer>("WindowInformer");
     ComponentRegistry::Register<WindowTimeInformer>("WindowTimeInformer");
+    // The base page and the round's result.
+    ComponentRegistry::Register<WindowMainMenu>("MABBEX.WindowMainMenu");
+    ComponentRegistry::Register<WindowResult>("MABBEX.WindowResult");
+    ComponentRegistry::Register<ItemTopRating>("ItemTopRating");
 }
 
 } // namespace Qorv::MABBEX
