@@ -9,6 +9,10 @@
 #include "editions/followers/base/WindowResult.h"
 #include "editions/followers/bonuses/BonusMabbex.h"
 #include "editions/followers/bonuses/UnitGift.h"
+#include "editions/followers/hud/ItemTopPlayer.h"
+#include "editions/followers/hud/PanelKills.h"
+#include "editions/followers/hud/PanelPlayersMabbex.h"
+#include "editions/followers/hud/PanelTimer.h"
 #include "editions/followers/units/Attacker.h"
 #include "editions/followers/units/CustomizerMabbex.h"
 #include "editions/followers/units/Recruiter.h"
@@ -48,6 +52,11 @@ void RegisterFollowersComponents() {
     ComponentRegistry::Register<WindowMainMenu>("MABBEX.WindowMainMenu");
     ComponentRegistry::Register<WindowResult>("MABBEX.WindowResult");
     ComponentRegistry::Register<ItemTopRating>("ItemTopRating");
+    // The round's ranking, timer and kills.
+    ComponentRegistry::Register<PanelPlayersMabbex>("PanelPlayersMabbex");
+    ComponentRegistry::Register<ItemTopPlayer>("ItemTopPlayer");
+    ComponentRegistry::Register<PanelTimer>("PanelTimer");
+    ComponentRegistry::Register<PanelKills>("PanelKills");
 }
 
 } // namespace Qorv::MABBEX
