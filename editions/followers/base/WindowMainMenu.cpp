@@ -4,10 +4,23 @@
 #include "core/registry/ExtensionsBase.h"
 #include "core/types/Page.h"
 #include "data/player/DataLong.h"
+#include "data/profile/ProfileBase.h"
 #include "engine/SceneObject.h"
 #include "ui/tweens/TweenExtensions.h"
 
 namespace Qorv::MABBEX {
+
+namespace {
+
+// The player's records are there once the profile has loaded (a profile of another kind has no
+// load to wait for).
+bool ProfileLoaded() {
+    if (!ExtensionsBase::Exists(StaticType::ProfileCommon)) return false;
+    const auto* profile = dynamic_cast<const ProfileBase*>(ExtensionsBase::Instance(StaticType::ProfileCommon));
+    return !profile || profile->IsLoaded();
+}
+
+} // namespace
 
 void WindowMainMenu::OnCreated() {
     Window::OnCreated();
@@ -30,8 +43,13 @@ void WindowMainMenu::AfterShow(const MessageParameters& parameters) {
     UpdateData();
 }
 
+void WindowMainMenu::Reaction(Qorv::Message message, const MessageParameters& parameters) {
+    Window::Reaction(message, parameters);
+    if (message == Qorv::Message::ProfileLoaded) UpdateData();
+}
+
 void WindowMainMenu::Bind() {
-    if (dataPeoplesBonus) return;
+    if (dataPeoplesBonus || !ProfileLoaded()) return;
     dataPeoplesBonus.Reset(ExtensionsBase::GetData<DataLong>(ReferenceType::Longs, dataPeoplesBonusId));
     DataLong* record = dataPeoplesBonus.Get();
     if (!record) return;
@@ -42,6 +60,7 @@ void WindowMainMenu::Bind() {
 }
 
 void WindowMainMenu::UpdateData() {
+    if (!ProfileLoaded()) return;
     Bind();
     Engine::UI::RectTransform* holder = peoplesBonusPlacer.Get();
     if (DataLong* record = dataPeoplesBonus.Get(); holder && record) holder->Owner()->SetActive(record->Value() == 0);

@@ -21,8 +21,8 @@ namespace Qorv::MABBEX {
 /// the name editor, and lets the rate-us helper decide whether to ask for a rating. Entering a
 /// round and the shop are other components of the page.
 ///
-/// The record is looked up when the window is created, and again at the next refresh while it is
-/// missing (a profile that loads after the canvas).
+/// The record is looked up when the window is created, or once the profile has loaded when the
+/// canvas comes first (Message::ProfileLoaded refreshes the window); nothing is read before.
 ///
 /// Designer fields after Window's: "peoplesBonusPlacer", "editUserNicknameButton" (may be absent),
 /// "dataPeoplesBonusId" ("longs.peoples.bonus"), "rateUsHelper".
@@ -43,6 +43,8 @@ public:
 
     std::string Description() const override { return "[WindowMainMenu] " + Name(); }
     void AfterShow(const MessageParameters& parameters) override;
+    /// As every window; Message::ProfileLoaded refreshes it.
+    void Reaction(Qorv::Message message, const MessageParameters& parameters) override;
     /// The start-bonus holder shown while the record holds 0 (hidden otherwise), then the rate-us
     /// check.
     void UpdateData();
