@@ -40,7 +40,7 @@ def item_top_rating(t):
          "ownSelectionBG": t.ref("own")},
     ], [
         t.node("back", "Back", [stretch(4), image("UI/Common/panel_dark", sliced=True)]),
-        t.node("own", "OwnSelection", [stretch(), image("UI/Mabbex/row_own", sliced=True)], active=False),
+        t.node("own", "OwnSelection", [rect((0, 0), (1, 0), (0, 8), (-40, 6)), image(None, color=GOLD)], active=False),
         t.node("team", "TeamColor", [rect((0, 0.5), pos=(24, 0), size=(14, 70)), image("UI/Mabbex/tab")]),
         t.node("positionPlacer", "Place", [rect((0, 0.5), pos=(82, 0), size=(80, 80))], [
             t.node("position", "Number", [stretch(), text("", 48)]),
@@ -68,7 +68,7 @@ def item_battle_top_rating(t):
          "nicknameText": t.ref("nick"), "positionTopText": t.ref("position"), "ownSelectionBG": t.ref("own")},
     ], [
         t.node("back", "Back", [stretch(), image("UI/Common/panel_dark", sliced=True, color=[1.0, 1.0, 1.0, 0.8])]),
-        t.node("own", "OwnSelection", [stretch(), image("UI/Mabbex/row_own", sliced=True)], active=False),
+        t.node("own", "OwnSelection", [rect((0, 0), (1, 0), (0, 5), (-24, 5)), image(None, color=GOLD)], active=False),
         t.node("position", "Place", [rect((0, 0.5), pos=(44, 0), size=(80, 50)), text("", 32)]),
         t.node("nick", "Nick", [rect((0, 0.5), pos=(190, 0), size=(200, 50)), text("", 30, align=3)]),
         t.node("skinsIcon", "SizeIcon", [rect((1, 0.5), pos=(-110, 0), size=(38, 38)), image("UI/Mabbex/people")]),
@@ -93,7 +93,8 @@ def method_button(t, key, name, rect_, picture, caption, size=44):
 
 
 def base_window(t):
-    return window(t, "base", "Base", {"type": "MABBEX.WindowMainMenu", "pages": [PAGE["Base"]],
+    # The scene opens on the base page: nothing loads a level first to ask for it.
+    return window(t, "base", "Base", {"type": "MABBEX.WindowMainMenu", "pages": [PAGE["Base"]], "hideOnStart": False,
                                       "peoplesBonusPlacer": t.ref("base.bonus"),
                                       "editUserNicknameButton": t.ref("base.name")}, [
         t.node("base.titleBack", "TitleBack", [rect((0.5, 1), pos=(0, -150), size=(860, 150)),
@@ -141,13 +142,13 @@ def hud_window(t):
 def result_window(t):
     rows = {"type": "VerticalLayoutGroup", "spacing": 8.0, "childAlignment": 1, "childForceExpandWidth": False,
             "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False}
-    return t.node("result", "Result", [stretch(), image(None, raycast=True, color=SHADE),
+    return t.node("result", "Result", [stretch(), image(None, raycast=True, color=[0.08, 0.1, 0.17, 0.97]),
                                        {"type": "MABBEX.WindowResult", "pages": [PAGE["Result"]],
                                         "pageOnClose": PAGE["Base"], "playersTopPlacer": t.ref("result.rows"),
                                         "buttonDoubleReward": t.ref("result.double"),
                                         "buttonSingleReward": t.ref("result.single"),
                                         "getRewardText": t.ref("result.double.label")}], [
-        t.node("result.panel", "Panel", [rect(size=(1000, 1560)), image("UI/Common/window", sliced=True)], [
+        t.node("result.panel", "Panel", [rect(size=(1000, 1560)), image("UI/Common/panel_dark", sliced=True)], [
             label(t, "result.title", "Title", rect((0, 1), (1, 1), (0, -75), (-80, 100)), "mabbex_result_title", 60),
             t.node("result.rows", "Rows", [rect((0.5, 1), pos=(0, -170), size=(960, 1080), pivot=(0.5, 1)), rows]),
             method_button(t, "result.single", "SingleReward", rect((0.5, 0), pos=(-235, 130), size=(420, 150)),

@@ -1948,15 +1948,6 @@ def draw_arena_back(v):
 
 # ---- the follower-gathering edition's screens ----
 
-def draw_mabbex_own_row(v):
-    """The highlight of the player's own row: a bright blue rim over a faint blue wash (9-slice)."""
-    body = rect(3, 3, 93, 93, 18)
-    v.fill(body, alpha(STYLE.blue, 0.28))
-    ring = subtract(body, rect(9, 9, 87, 87, 13))
-    rim(v, ring, 2)
-    v.fill(ring, Linear(48, 3, shade(STYLE.blue, 0.35), 48, 93, STYLE.blue))
-
-
 def draw_mabbex_tab(v):
     """A band's colour tab: a white rounded bar with a dark rim, tinted by the band's colour."""
     body = rect(3, 3, 21, 93, 9)
@@ -2272,7 +2263,6 @@ def _catalogue():
     flat("UI/Arena/background", (108, 192), draw_arena_back, "shooter: behind the hangar screens")
     flat("UI/Arena/frame", (96, 96), draw_arena_frame, "shooter: the frame of the chosen shop row", border=(28, 28, 28, 28))
     # The follower-gathering edition's rows and marks.
-    flat("UI/Mabbex/row_own", (96, 96), draw_mabbex_own_row, "followers: the player's own row", border=(24, 24, 24, 24))
     flat("UI/Mabbex/tab", (24, 96), draw_mabbex_tab, "followers: a band's colour tab (tinted)")
     add("UI/Mabbex/skull", (64, 64), draw_mabbex_skull, "followers: a dead band's mark")
     add("UI/Mabbex/people", (64, 64), draw_mabbex_people, "followers: a band's size (tinted)")
