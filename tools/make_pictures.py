@@ -1946,6 +1946,38 @@ def draw_arena_back(v):
     v.fill(ellipse(54, 150, 40, 10), rgba(255, 220, 140, 60))
 
 
+# ---- the follower-gathering edition's screens ----
+
+def draw_mabbex_tab(v):
+    """A band's colour tab: a white rounded bar with a dark rim, tinted by the band's colour."""
+    body = rect(3, 3, 21, 93, 9)
+    rim(v, body, 2)
+    v.fill(body, STYLE.white)
+
+
+def draw_mabbex_skull(v):
+    """A dead band's mark: a white skull on a dark disc."""
+    v.fill(circle(64, 64, 60), rgba(20, 24, 40, 230))
+    head = union(circle(64, 56, 36), rect(40, 64, 88, 100, 8))
+    rim(v, head, 3)
+    v.fill(head, STYLE.white)
+    for cx in (50, 78):
+        v.fill(circle(cx, 58, 10), rgba(20, 24, 40))
+    v.fill(polygon([(64, 70), (58, 82), (70, 82)]), rgba(20, 24, 40))
+    for x in (52, 64, 76):
+        v.fill(rect(x - 1.5, 90, x + 1.5, 100), rgba(20, 24, 40))
+
+
+def draw_mabbex_people(v):
+    """A band's size: three white figures, the middle one in front (tinted by the band's colour)."""
+    for cx, cy, k in ((36, 50, 0.75), (92, 50, 0.75), (64, 44, 1.0)):
+        head = circle(cx, cy, 17 * k)
+        body = intersect(ellipse(cx, cy + 62 * k, 34 * k, 34 * k), rect(0, 0, 128, cy + 66 * k))
+        figure = union(head, body)
+        rim(v, figure, 3)
+        v.fill(figure, STYLE.white)
+
+
 def _catalogue():
     pics = []
 
@@ -2230,6 +2262,10 @@ def _catalogue():
     add("Textures/Units/scout", (128, 128), draw_arena_unit, "shooter: the scout", STYLE.button_blue)
     flat("UI/Arena/background", (108, 192), draw_arena_back, "shooter: behind the hangar screens")
     flat("UI/Arena/frame", (96, 96), draw_arena_frame, "shooter: the frame of the chosen shop row", border=(28, 28, 28, 28))
+    # The follower-gathering edition's rows and marks.
+    flat("UI/Mabbex/tab", (24, 96), draw_mabbex_tab, "followers: a band's colour tab (tinted)")
+    add("UI/Mabbex/skull", (64, 64), draw_mabbex_skull, "followers: a dead band's mark")
+    add("UI/Mabbex/people", (64, 64), draw_mabbex_people, "followers: a band's size (tinted)")
     return pics
 
 

@@ -87,8 +87,9 @@ QORV_ENUM(Message, int32_t,
     /// [] from a weapon behaviour, [vector<vec3> trajectory] from thrown weapons. To: the hands
     /// animator (Prepare), Lines (the trajectory drawn).
     WeaponPrepared = 15,
-    /// [int seconds left, GamePhase] from the offline master and the game rules. To: the UI (the
-    /// shooter's battle clock, BattleInfo, which passes BattleTime on).
+    /// [int seconds left, GamePhase] from the offline master and the game rules; [int seconds left]
+    /// every second from the follower round manager. To: the UI (the shooter's battle clock,
+    /// BattleInfo, which passes BattleTime on; the follower round's timer panel).
     Timer = 16,
     /// [int phase] from the offline master (the stack controller refreshes at WaitingForStart);
     /// [LevelType] from the kids' level icons and the level launcher to the UI service (the kids'
@@ -129,7 +130,8 @@ QORV_ENUM(Message, int32_t,
     /// [SceneObject* interactive] or [] (none near) from an interactive container.
     SetCurrentInteract = 26,
     /// [string nick name, int players count] from the offline connector; [string nick, int id] from
-    /// the bot dispatcher to the UI service.
+    /// the bot dispatcher to the UI service; [PlayerMabbex* band] from a follower band when it
+    /// starts. To: the follower round's ranking panel (the band followed).
     Connected = 27,
     /// [string nick name] from the offline connector when it leaves the room.
     Disconnected = 28,
@@ -156,7 +158,8 @@ QORV_ENUM(Message, int32_t,
     /// loading window's bar.
     LevelLoading = 34,
     /// [] from the tower edition's end-of-round window (Play), the shooter's weapon shop (leaving it)
-    /// and the follower edition's own-killed window (once its rewards are paid). To: crashables
+    /// and the follower edition's own-killed window (once its rewards are paid); [bool rewarded] from
+    /// the follower edition's result window (true once a rewarded ad doubled the reward). To: crashables
     /// (whole again), the UI router (Base), the kids' game manager (a log line), the follower round
     /// manager (the interstitial, the band's group away).
     ToHangar = 35,
@@ -533,10 +536,11 @@ QORV_ENUM(Message, int32_t,
     LoadingProgress = 184,
     /// [] from the kids' draggable items to the UI service.
     ItemClick = 185,
-    /// [int kills] from the follower edition's recruiter: the player's kills so far; no receiver in
-    /// this tree yet (the round's HUD).
+    /// [int kills] from the follower edition's recruiter: the player's kills so far. To: the
+    /// follower round's kills panel.
     Kills = 186,
-    /// Not sent.
+    /// [bool hidden]; not sent in this tree. To: the follower round's timer and kills panels
+    /// (hidden for true, shown for false).
     HidePanels = 187,
     /// Not sent.
     InformerShow = 188,

@@ -4,8 +4,15 @@
 #include "editions/followers/ProfileMabbex.h"
 #include "editions/followers/ReferencesContainerMabbex.h"
 #include "editions/followers/band/PlayerMabbex.h"
+#include "editions/followers/base/ItemTopRating.h"
+#include "editions/followers/base/WindowMainMenu.h"
+#include "editions/followers/base/WindowResult.h"
 #include "editions/followers/bonuses/BonusMabbex.h"
 #include "editions/followers/bonuses/UnitGift.h"
+#include "editions/followers/hud/ItemTopPlayer.h"
+#include "editions/followers/hud/PanelKills.h"
+#include "editions/followers/hud/PanelPlayersMabbex.h"
+#include "editions/followers/hud/PanelTimer.h"
 #include "editions/followers/units/Attacker.h"
 #include "editions/followers/units/CustomizerMabbex.h"
 #include "editions/followers/units/Recruiter.h"
@@ -41,6 +48,15 @@ void RegisterFollowersComponents() {
     ComponentRegistry::Register<WindowDeathContinue>("WindowDeathContinue");
     ComponentRegistry::Register<WindowInformer>("WindowInformer");
     ComponentRegistry::Register<WindowTimeInformer>("WindowTimeInformer");
+    // The base page and the round's result.
+    ComponentRegistry::Register<WindowMainMenu>("MABBEX.WindowMainMenu");
+    ComponentRegistry::Register<WindowResult>("MABBEX.WindowResult");
+    ComponentRegistry::Register<ItemTopRating>("ItemTopRating");
+    // The round's ranking, timer and kills.
+    ComponentRegistry::Register<PanelPlayersMabbex>("PanelPlayersMabbex");
+    ComponentRegistry::Register<ItemTopPlayer>("ItemTopPlayer");
+    ComponentRegistry::Register<PanelTimer>("PanelTimer");
+    ComponentRegistry::Register<PanelKills>("PanelKills");
 }
 
 } // namespace Qorv::MABBEX

@@ -226,6 +226,9 @@ void GameManagerMabbex::Reaction(Qorv::Message message, const MessageParameters&
         break;
     case Message::ToHangar:
         if (!ExtensionMethods::Get<bool>(parameters, 0)) ShowADS();
+        // Leaving the round takes every band of it away, the rivals and their members with the
+        // player's: the base page builds the group anew.
+        if (!inRound) DestroyBands();
         ClearGroup();
         break;
     case Message::GamePhase:
@@ -238,9 +241,7 @@ void GameManagerMabbex::Reaction(Qorv::Message message, const MessageParameters&
 
 // ---- the round ----
 
-void GameManagerMabbex::ResetLastRound() {
-    const std::vector<ColliderInfo*> shown = Group();
-    if (shown.empty() || !shown.front()->Owner()->GetComponent<PlayerMabbex>()) return;
+void GameManagerMabbex::DestroyBands() {
     Engine::World* world = Owner()->GetWorld();
     for (PlayerMabbex* band : GetPlayers()) {
         for (BOTS::AI* member : band->Members())
@@ -248,6 +249,12 @@ void GameManagerMabbex::ResetLastRound() {
         world->Destroy(band->Owner());
     }
     players.clear();
+}
+
+void GameManagerMabbex::ResetLastRound() {
+    const std::vector<ColliderInfo*> shown = Group();
+    if (shown.empty() || !shown.front()->Owner()->GetComponent<PlayerMabbex>()) return;
+    DestroyBands();
     ClearGroup();
     auto* skins = ExtensionsBase::GetDatas<DataUnitsMabbex>(ReferenceType::Units);
     SetCurrent(skins ? skins->Current() : nullptr);

@@ -178,6 +178,8 @@ private:
     // After a round, before the next one without the base page between: the last round's bands
     // and members destroyed, the group built anew for the current skin.
     void ResetLastRound();
+    // Destroys the round's bands and their members, and forgets them.
+    void DestroyBands();
     int GroupSize() const;
     void StopRound();
     // The round timer's step at n seconds left: the informer and its sound.

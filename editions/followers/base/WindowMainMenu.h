@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/Callbacks.h"
+#include "engine/Fields.h"
+#include "engine/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/dialogs/RateUsHelperBrastoke.h"
+#include "ui/pages/Window.h"
+
+#include <string>
+
+namespace Qorv {
+class DataLong;
+}
+
+namespace Qorv::MABBEX {
+
+/// The base page's window, between rounds: it shows the holder of the start-bonus offer while no
+/// start bonus waits ("longs.peoples.bonus" at 0) and follows every change of that record, opens
+/// the name editor, and lets the rate-us helper decide whether to ask for a rating. Entering a
+/// round and the shop are other components of the page.
+///
+/// The record is looked up when the window is created, or once the profile has loaded when the
+/// canvas comes first (Message::ProfileLoaded refreshes the window); nothing is read before.
+///
+/// Designer fields after Window's: "peoplesBonusPlacer", "editUserNicknameButton" (may be absent),
+/// "dataPeoplesBonusId" ("longs.peoples.bonus"), "rateUsHelper".
+class WindowMainMenu : public UI::Window {
+public:
+    Engine::Ref<Engine::UI::RectTransform> peoplesBonusPlacer;
+    Engine::Ref<Engine::UI::Button> editUserNicknameButton;
+    std::string dataPeoplesBonusId = "longs.peoples.bonus";
+    UI::RateUsHelperBrastoke rateUsHelper;
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        Window::DeclareFields(v);
+        QORV_FIELD(v, peoplesBonusPlacer);
+        QORV_FIELD(v, editUserNicknameButton);
+        QORV_FIELD(v, dataPeoplesBonusId);
+        QORV_FIELD(v, rateUsHelper);
+    }
+
+    std::string Description() const override { return "[WindowMainMenu] " + Name(); }
+    void AfterShow(const MessageParameters& parameters) override;
+    /// As every window; Message::ProfileLoaded refreshes it.
+    void Reaction(Qorv::Message message, const MessageParameters& parameters) override;
+    /// The start-bonus holder shown while the record holds 0 (hidden otherwise), then the rate-us
+    /// check.
+    void UpdateData();
+    /// Message::SetPage [EditUserName, Base] to the page router: the name editor opens and comes
+    /// back to the base page.
+    void OnEditUserNameClick();
+    /// OnEditUserNameClick behind the standard press tween of the name button.
+    void OnTweenEditUsername();
+
+    DataLong* DataPeoplesBonus() const { return dataPeoplesBonus.Get(); }
+
+protected:
+    void OnCreated() override;
+    void OnStarted() override;
+    void OnDestroyed() override;
+
+private:
+    // Looks the record up and follows its changes, once it is found.
+    void Bind();
+
+    Engine::Ref<DataLong> dataPeoplesBonus;
+    Engine::Connection bonusChanged;
+};
+
+} // namespace Qorv::MABBEX

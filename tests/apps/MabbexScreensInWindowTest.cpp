@@ -1,0 +1,165 @@
+// The follower-gathering edition's screens in a window, as a player goes through them: the base
+// page, a round with its HUD, the result page, and back. Each is photographed and checked as a
+// player would read it (contrast, texts that fit, pictures that exist, nothing over the window).
+// With QORV_UPDATE_SCREENSHOTS set (a folder, relative to the source tree, e.g. docs/screenshots)
+// the pictures are kept there as Mabbex<Screen>.png.
+
+#include "apps/tessarks/GameSession.h"
+#include "core/bus/Message.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/types/Page.h"
+#include "devtools/ScreenCheck.h"
+#include "editions/followers/GameManagerMabbex.h"
+#include "editions/followers/band/PlayerMabbex.h"
+#include "editions/followers/base/WindowResult.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/desktop/DesktopPlatform.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/apps/WindowEvents.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr double Step = 1.0 / 60.0;
+
+using Qorv::MABBEX::GameManagerMabbex;
+using Qorv::MABBEX::PlayerMabbex;
+
+// The colour of a saved picture at a point of the screen (pixels, y up).
+SDL_Color PixelAt(const fs::path& file, glm::vec2 screen) {
+    SDL_Color out{0, 0, 0, 0};
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (!loaded) return out;
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!surface) return out;
+    const float sx = static_cast<float>(surface->w) / Engine::UI::Screen::Width();
+    const float sy = static_cast<float>(surface->h) / Engine::UI::Screen::Height();
+    const int px = std::clamp(static_cast<int>(screen.x * sx), 0, surface->w - 1);
+    const int py = std::clamp(static_cast<int>((Engine::UI::Screen::Height() - screen.y) * sy), 0, surface->h - 1);
+    const auto* row = static_cast<const uint8_t*>(surface->pixels) + py * surface->pitch;
+    out = SDL_Color{row[px * 4], row[px * 4 + 1], row[px * 4 + 2], row[px * 4 + 3]};
+    SDL_FreeSurface(surface);
+    return out;
+}
+
+class MabbexScreensInWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!Engine::Platform::HasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
+        shots = QorvWindowTest::ScreenshotsCopyFolder();
+        if (shots.empty()) shots = folder.Path() / "shots";
+        fs::create_directories(shots);
+        session = std::make_unique<Qorv::GameSession>(QorvWindowTest::SceneInWindow(folder.Path() / "data", "Mabbex", Step));
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            clock.Advance(Step);
+            ASSERT_TRUE(session->Step());
+        }
+    }
+    Engine::SceneObject* At(const std::string& path) const { return session->World()->FindByPath(path); }
+    void Click(Engine::SceneObject* object) {
+        ASSERT_NE(object, nullptr);
+        ASSERT_TRUE(object->ActiveInHierarchy()) << object->Name();
+        const glm::ivec2 at = QorvWindowTest::WindowPoint(object);
+        const uint32_t id = session->Window()->WindowId();
+        QorvWindowTest::PushMouse(id, SDL_MOUSEMOTION, at, false);
+        QorvWindowTest::PushMouse(id, SDL_MOUSEBUTTONDOWN, at, true);
+        Frames(1);
+        QorvWindowTest::PushMouse(id, SDL_MOUSEBUTTONUP, at, true);
+        Frames(30);
+    }
+    /// The screen photographed as Mabbex<name>.png, after the screen check of the window shown.
+    fs::path Shoot(const std::string& name, Engine::SceneObject* window) {
+        static Qorv::PictureColours pictures;
+        Engine::UI::CanvasSystem* canvases = Engine::UI::CanvasSystem::Current();
+        if (!canvases) {
+            ADD_FAILURE() << "no canvas";
+            return {};
+        }
+        Qorv::ScreenCheckScope scope;
+        scope.window = name;
+        scope.windowRoot = window;
+        scope.raycastTop = [canvases](glm::vec2 at) { return canvases->RaycastTop(at).object.Get(); };
+        scope.screen = glm::vec2(Engine::UI::Screen::Width(), Engine::UI::Screen::Height());
+        for (const Qorv::ScreenFinding& finding : Qorv::CheckScreen(canvases->GetDrawList(), scope, pictures))
+            ADD_FAILURE() << finding.ToString();
+        const fs::path file = shots / ("Mabbex" + name + ".png");
+        bool written = false;
+        session->Window()->CaptureScreenshot(file, [&](bool saved) { written = saved; });
+        Frames(2);
+        EXPECT_TRUE(written) << name;
+        return file;
+    }
+    static glm::vec2 Centre(Engine::SceneObject* object) {
+        return Engine::UI::RectTransform::Of(object)->ScreenRect().Center();
+    }
+
+    Engine::TempDataFolder folder;
+    Engine::ManualClock clock;
+    Engine::LogCapture log;
+    fs::path shots;
+    std::unique_ptr<Qorv::GameSession> session;
+};
+
+TEST_F(MabbexScreensInWindow, TheBasePageARoundWithItsHudAndTheResultPage) {
+    ASSERT_TRUE(session->Start());
+    ASSERT_NE(session->Window(), nullptr) << "the window did not open";
+    Frames(90);
+    GameManagerMabbex* manager = GameManagerMabbex::Find();
+    ASSERT_NE(manager, nullptr);
+
+    Engine::SceneObject* play = At("UI/Base/Play");
+    ASSERT_NE(play, nullptr);
+    const fs::path base = Shoot("Base", At("UI/Base"));
+    const SDL_Color green = PixelAt(base, Centre(play) + glm::vec2(0.0f, 20.0f));
+    EXPECT_GT(green.g, green.r + 30) << "the play button is green";
+
+    Click(play);
+    Frames(60);
+    ASSERT_TRUE(manager->InRound()) << "the play button starts a round";
+    Engine::SceneObject* timer = At("UI/RoundHud/Timer");
+    ASSERT_TRUE(timer && timer->ActiveInHierarchy()) << "the round's HUD shows";
+    const fs::path round = Shoot("Round", At("UI/RoundHud"));
+    const SDL_Color badge = PixelAt(round, Centre(timer) + glm::vec2(50.0f, 0.0f));
+    EXPECT_LT(badge.r + badge.g + badge.b, 200) << "the timer's dark badge";
+
+    // The round as its timer ends it: every band ranked, then the result page with them.
+    Qorv::ExtensionsBase::Reaction(Qorv::StaticType::UI, Qorv::Message::RequestPage,
+                                   {Qorv::Page::Result, manager->RankPlayers()});
+    Frames(30);
+    auto* result = At("UI/Result")->GetComponent<Qorv::MABBEX::WindowResult>();
+    ASSERT_TRUE(result->OnScreen());
+    ASSERT_FALSE(result->Members().empty());
+    const fs::path page = Shoot("Result", At("UI/Result"));
+    Engine::SceneObject* single = At("UI/Result/Panel/SingleReward");
+    const SDL_Color blue = PixelAt(page, Centre(single) + glm::vec2(0.0f, 20.0f));
+    EXPECT_GT(blue.b, blue.r + 30) << "the single reward's button is blue";
+
+    Click(single);
+    Frames(30);
+    EXPECT_FALSE(result->OnScreen());
+    EXPECT_TRUE(At("UI/Base/Play")->ActiveInHierarchy()) << "back on the base page";
+    EXPECT_FALSE(manager->InRound());
+    session->Quit();
+}
+
+} // namespace
