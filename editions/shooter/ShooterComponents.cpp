@@ -38,6 +38,11 @@
 #include "engine/ui/UIEvent.h"
 
 #include <utility>
+#include "editions/shooter/battle/labels/ButtonContext.h"
+#include "editions/shooter/battle/labels/Damage.h"
+#include "editions/shooter/battle/labels/HitPointsContext.h"
+#include "editions/shooter/battle/labels/ItemContextEnabler.h"
+#include "editions/shooter/battle/labels/WindowIndicators.h"
 
 namespace Qorv {
 
@@ -108,6 +113,16 @@ void RegisterShooterComponents() {
     ComponentRegistry::Register<UI::SkinSelector>("SkinSelector");
     PersistentMethods::Register<UI::SkinSelector>("Next", &UI::SkinSelector::Next);
     PersistentMethods::Register<UI::SkinSelector>("Previous", &UI::SkinSelector::Previous);
+    // The world-anchored labels: damage numbers, hit-point bars, context buttons.
+    ComponentRegistry::Register<UI::WindowIndicators>("WindowIndicators");
+    ComponentRegistry::Register<UI::Damage>("Damage");
+    ComponentRegistry::Register<UI::HitPointsContext>("HitPointsContext");
+    ComponentRegistry::Register<UI::ButtonContext>("ButtonContext");
+    PersistentMethods::Register<UI::ButtonContext>("Click", &UI::ButtonContext::Click);
+    PersistentMethods::Register<UI::ButtonContext>("OnHover", &UI::ButtonContext::OnHover);
+    PersistentMethods::Register<UI::ButtonContext>("OffHover", &UI::ButtonContext::OffHover);
+    ComponentRegistry::Register<UI::ItemContextEnabler>("ItemContextEnabler");
+    PersistentMethods::Register<UI::ItemContextEnabler, bool>("Check", &UI::ItemContextEnabler::Check);
 }
 
 } // namespace Qorv

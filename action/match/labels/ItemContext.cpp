@@ -60,17 +60,19 @@ void ItemContext::OnFrame() {
     Follow(*followed);
 }
 
-bool ItemContext::FindViewAndScaler() {
+bool ItemContext::FindViewAndScaler(bool bothNow) {
+    bool missing = false;
     if (!mainCamera.Get()) {
         IMainCamera* service = MainCamera();
         mainCamera.Reset(service ? service->Camera() : nullptr);
-        return false;
+        if (!bothNow) return false;
+        missing = true;
     }
     if (!canvasScaler.Get()) {
         canvasScaler.Reset(FindScaler(RectTransform(), GetWorld()));
-        return false;
+        missing = true;
     }
-    return true;
+    return !missing;
 }
 
 float ItemContext::CanvasFactor() const {

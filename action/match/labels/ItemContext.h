@@ -72,8 +72,9 @@ public:
 protected:
     void OnFrame() override;
 
-    /// The camera and the scaler, taking what is missing; false when one was missing this frame.
-    bool FindViewAndScaler();
+    /// The camera and the scaler, taking what is missing; false when one was missing. As the
+    /// frame does it, one missing piece is taken per call; with bothNow both are.
+    bool FindViewAndScaler(bool bothNow = false);
     /// The canvas point of a world point; false when the point is behind the camera (or nothing
     /// can project it).
     bool ToCanvas(glm::vec3 world, glm::vec2& point) const;

@@ -1,0 +1,265 @@
+// The shooter's world-anchored labels: damage numbers (text, placement, animation state, end),
+// the hit-point bar, the name label on its unit with its bar, the weapon context buttons and their
+// switch.
+
+#include "tests/editions/shooter/ShooterFixture.h"
+
+#include "action/match/shop/ShopEntity.h"
+#include "action/weapons/contracts/IDamageHandler.h"
+#include "action/weapons/contracts/IHighlightable.h"
+#include "action/weapons/contracts/MessageType.h"
+#include "core/bus/SubscriberSender.h"
+#include "core/contracts/IMainCamera.h"
+#include "data/profile/Profile.h"
+#include "data/settings/Clamper.h"
+#include "editions/shooter/battle/labels/ButtonContext.h"
+#include "editions/shooter/battle/labels/Damage.h"
+#include "editions/shooter/battle/labels/HitPointsContext.h"
+#include "editions/shooter/battle/labels/ItemContextEnabler.h"
+#include "editions/shooter/login/LoginContext.h"
+#include "engine/SceneObject.h"
+#include "engine/Json.h"
+#include "engine/Time.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/cameras/Camera.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace QorvShooterTest {
+namespace {
+
+using Qorv::Message;
+using Qorv::MessageParameters;
+namespace EM = Qorv::ExtensionMethods;
+
+class CameraService : public Qorv::StaticBehaviour, public Qorv::IMainCamera {
+public:
+    Engine::Ref<Engine::Camera> camera;
+    Qorv::StaticType StaticType() const override { return Qorv::StaticType::MainCamera; }
+    Engine::Camera* Camera() const override { return camera.Get(); }
+};
+
+/// A unit as the labels see it: highlightable, with hit points that tell their hits.
+class Unit : public Engine::Behaviour, public Qorv::SubscriberSender, public Qorv::IHighlightable, public Qorv::IDamageHandler {
+public:
+    std::string Description() const override { return "[Unit] " + Owner()->Name(); }
+    void SetDescription(const std::string&) override {}
+    std::string Label() const override { return Owner()->Name(); }
+    Engine::SceneObject* Pivot() const override { return Owner()->Child(0); }
+    int Team() const override { return 0; }
+    bool IsOn() const override { return false; }
+    void On(Engine::UI::Color) override {}
+    void Off() override {}
+    void Damage(Qorv::IDamageInfo*) override {}
+    void Die() override {}
+};
+
+/// Always the same number.
+class FixedRandom : public Engine::IRandomSource {
+public:
+    explicit FixedRandom(bool lowest) : lowest(lowest) {}
+    int Range(int min, int max) override { return lowest ? min : max - 1; }
+    float Range(float min, float) override { return min; }
+    bool lowest;
+};
+
+class WorldLabels : public ShooterFixture {
+protected:
+    WorldLabels() {
+        MakeRouter();
+        canvas->AddComponent<Engine::UI::CanvasScaler>();
+        auto* eye = world->CreateObject("Camera");
+        camera = eye->AddComponent<Engine::Camera>();
+        // 1080 x 1920 pixels over 19.2 units: a unit is 100 pixels; the view's centre is (540, 960).
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(9.6f);
+        world->CreateObject("CameraService")->AddComponent<CameraService>()->camera.Reset(camera);
+    }
+    /// A unit at x (units) with its pivot two units up.
+    Unit* MakeUnit(const std::string& name, float x) {
+        auto* object = world->CreateObject(name);
+        object->SetPosition(glm::vec3(x, 0.0f, 10.0f));
+        world->CreateObject("Pivot", object)->SetLocalPosition(glm::vec3(0.0f, 2.0f, 0.0f));
+        return object->AddComponent<Unit>();
+    }
+    /// A bar item: an object under the canvas, anchored at its bottom-left corner.
+    template <class T>
+    T* MakeItem(const std::string& name) {
+        T* item = Make<T>(name);
+        item->RectTransform()->SetAnchorMin(glm::vec2(0.0f));
+        item->RectTransform()->SetAnchorMax(glm::vec2(0.0f));
+        return item;
+    }
+    static glm::vec2 At(Qorv::UI::ItemContext* item) { return item->RectTransform()->AnchoredPosition(); }
+
+    Engine::Camera* camera = nullptr;
+};
+
+TEST_F(WorldLabels, ADamageNumberShowsTheWholeDamageOverTheHitPointAtOnceThenFollowsItsUnit) {
+    struct Case {
+        float damage;
+        const char* shown;
+    };
+    Unit* unit = MakeUnit("Bot", 1.0f);
+    Step();
+    for (const Case& c : {Case{37.8f, "37"}, Case{0.4f, "0"}, Case{100.0f, "100"}}) {
+        SCOPED_TRACE(c.shown);
+        auto* number = MakeItem<Qorv::UI::Damage>("Damage");
+        number->label = Make<Engine::UI::Text>("Label", number->Owner());
+        number->Initialize({static_cast<Engine::Object*>(camera), glm::vec3(-2.0f, 0.0f, 10.0f), c.damage, unit->Owner()});
+        EXPECT_EQ(number->label.Get()->GetText(), c.shown);
+        // The hit point one unit up: (-2, 1) is pixel (340, 1060), before any frame.
+        EXPECT_NEAR(At(number).x, 340.0f, 1e-3f);
+        EXPECT_NEAR(At(number).y, 1060.0f, 1e-3f);
+        EXPECT_EQ(number->Target(), unit->Owner());
+        Step(120);
+        // Then it slides to its unit: (1, 1) is pixel (640, 1060).
+        EXPECT_NEAR(At(number).x, 640.0f, 1.01f);
+        number->DestroySelf();
+    }
+}
+
+TEST_F(WorldLabels, ADamageNumberPicksOneOfTheFourAnimationStatesAndGoesOnTheAnimationsCall) {
+    auto parsed = Engine::Json::Parse(R"({"parameters": [{"name": "State", "type": "Int"}],
+        "layers": [{"name": "Base", "states": [{"name": "Idle"}]}]})");
+    ASSERT_TRUE(parsed && parsed->AsDict());
+    std::shared_ptr<const Engine::AnimatorController> states =
+        Engine::AnimatorController::FromDict(*parsed->AsDict(), "DamageStates");
+    Unit* unit = MakeUnit("Bot", 0.0f);
+    for (bool lowest : {true, false}) {
+        SCOPED_TRACE(lowest ? "lowest" : "highest");
+        FixedRandom random(lowest);
+        Engine::IRandomSource* previous = Engine::Random::SetSource(&random);
+        auto* number = MakeItem<Qorv::UI::Damage>("Damage");
+        auto* animator = number->Owner()->AddComponent<Engine::Animator>();
+        animator->SetController(states);
+        number->animator = animator;
+        number->Initialize({static_cast<Engine::Object*>(camera), glm::vec3(0.0f), 5.0f, unit->Owner()});
+        Step();
+        Engine::Random::SetSource(previous);
+        EXPECT_EQ(animator->GetInteger("State"), lowest ? 1 : 4);
+
+        EXPECT_FALSE(number->OnAnimationEvent(Engine::AnimationEvent{"PlayFootStepAudio", 0.0f, {}, 0.0f, 0}));
+        EXPECT_TRUE(number->OnAnimationEvent(Engine::AnimationEvent{"DestroySelf", 0.0f, {}, 0.0f, 0}));
+        Engine::Ref<Engine::SceneObject> gone(number->Owner());
+        Step();
+        EXPECT_FALSE(gone.Get());
+    }
+}
+
+TEST_F(WorldLabels, TheHitPointBarFollowsTheHandlersHitPointsAndRespawns) {
+    Unit* unit = MakeUnit("Bot", 0.0f);
+    auto* bar = Make<Qorv::UI::HitPointsContext>("Bar");
+    bar->hp = Make<Engine::UI::Image>("Fill", bar->Owner());
+    bar->Init(nullptr);
+    EXPECT_EQ(bar->Owner()->Name(), "Bar") << "without a handler nothing happens";
+    bar->hp.Get()->SetFillAmount(0.5f);
+    bar->Init(unit);
+    EXPECT_EQ(bar->Owner()->Name(), "Info_Item([Unit] Bot)");
+    EXPECT_FLOAT_EQ(bar->Fill(), 1.0f);
+
+    struct Case {
+        const char* what;
+        MessageParameters hit;
+        float fill;
+    };
+    for (const Case& c : {Case{"a quarter left", {Qorv::Clamper(25.0f, 100.0f), unit->Owner()}, 0.25f},
+                          Case{"a hit without the hit points leaves the bar", {0, 12.0f}, 0.25f},
+                          Case{"none left", {Qorv::Clamper(0.0f, 100.0f)}, 0.0f}}) {
+        SCOPED_TRACE(c.what);
+        unit->Event(Message::Hit, c.hit);
+        EXPECT_FLOAT_EQ(bar->Fill(), c.fill);
+    }
+    unit->Event(Message::Respawn, {});
+    EXPECT_FLOAT_EQ(bar->Fill(), 1.0f);
+
+    world->Destroy(bar->Owner());
+    Step();
+    EXPECT_TRUE(unit->Subscribers().empty()) << "a bar that went leaves its unit";
+}
+
+TEST_F(WorldLabels, ANameLabelStandsOverItsUnitsPivotWithItsBarAndFlashesOnlyForItsUnit) {
+    Unit* rex = MakeUnit("Rex", 1.0f);
+    Unit* ann = MakeUnit("Ann", -1.0f);
+    auto* label = MakeItem<Qorv::UI::LoginContext>("Label");
+    label->label = Make<Engine::UI::Text>("Text", label->Owner());
+    auto* bar = label->Owner()->AddComponent<Qorv::UI::HitPointsContext>();
+    bar->hp = Make<Engine::UI::Image>("Fill", label->Owner());
+    label->Initialize({static_cast<Engine::Object*>(rex), true, static_cast<Engine::Object*>(rex)});
+    EXPECT_EQ(label->Anchor(), rex->Pivot());
+    EXPECT_EQ(label->label.Get()->GetText(), "Rex");
+    ASSERT_EQ(rex->Subscribers().size(), 1u) << "the bar listens to the unit";
+    Step(3);
+    // The pivot (1, 2) one unit up: pixel (640, 1260).
+    EXPECT_NEAR(At(label).x, 640.0f, 1e-3f);
+    EXPECT_NEAR(At(label).y, 1260.0f, 1e-3f);
+
+    rex->Event(Message::Hit, {Qorv::Clamper(60.0f, 100.0f)});
+    EXPECT_FLOAT_EQ(bar->Fill(), 0.6f);
+
+    Send(Message::Hit, {20.0f, ann->Owner()->Position(), ann->Owner(), 0});
+    EXPECT_FALSE(label->Flashing()) << "another unit's hit";
+    Send(Message::Hit, {20.0f, rex->Owner()->Position(), rex->Owner(), 0});
+    EXPECT_TRUE(label->Flashing());
+
+    label->SetTarget(static_cast<Qorv::IHighlightable*>(nullptr));
+    EXPECT_FALSE(label->Owner()->ActiveSelf()) << "a label without a unit is not shown";
+}
+
+TEST_F(WorldLabels, AContextButtonAsksTheShopForItsSlotsWeaponAndTellsItsHover) {
+    MakeArmoury();
+    AddEntity(-1, Qorv::ItemShopType::ItemEmpty, Qorv::ItemShopState::Available, 0);
+    Qorv::ShopEntity& rifle = AddEntity(7, Qorv::ItemShopType::ItemPrimary, Qorv::ItemShopState::Selected);
+    Step();
+    profile->SetWeaponToSlot(Qorv::WeaponSlot::Primary, 7);
+    Unit* unit = MakeUnit("Crate", 0.0f);
+    auto* button = MakeItem<Qorv::UI::ButtonContext>("Button");
+    button->image = Make<Engine::UI::Image>("Icon", button->Owner());
+    Engine::UI::Sprite icon;
+    icon.path = "UI/Arena/Weapons/rifle";
+    button->Initialize({unit->Owner(), icon, Qorv::ItemShopType::ItemPrimary, Qorv::WeaponSlot::Primary});
+    EXPECT_EQ(button->itemId, 7);
+    EXPECT_EQ(button->image.Get()->GetSprite().path, icon.path);
+    EXPECT_EQ(button->Target(), unit->Owner());
+    EXPECT_EQ(button->ID(), 0);
+
+    watcher.Clear();
+    button->Click();
+    ASSERT_EQ(watcher.Count(Message::SelectItem), 1u);
+    const MessageParameters asked = watcher.All(Message::SelectItem)[0];
+    EXPECT_EQ(EM::Get<Qorv::MessageType>(asked, 0), Qorv::MessageType::Request);
+    EXPECT_EQ(EM::Get<Qorv::ItemShopType>(asked, 0), Qorv::ItemShopType::ItemPrimary);
+    EXPECT_EQ(EM::Get<int>(asked, 0), 0);
+    EXPECT_TRUE(EM::Get<bool>(asked, 0)) << "the empty element is allowed";
+    Qorv::IShopEntity* entity = EM::Get<Qorv::IShopEntity*>(asked, 0);
+    ASSERT_NE(entity, nullptr);
+    EXPECT_EQ(entity->ID(), rifle.ID());
+
+    button->OnHover();
+    button->OffHover();
+    const auto hovers = watcher.All(Message::HighlightItem);
+    ASSERT_EQ(hovers.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(EM::Get<Qorv::WeaponSlot>(hovers[i], 0), Qorv::WeaponSlot::Primary);
+        EXPECT_EQ(EM::Get<bool>(hovers[i], 0), i == 0);
+    }
+}
+
+TEST_F(WorldLabels, TheContextButtonsStartHiddenAndTheSwitchFindsThemAllWhenNoneAreListed) {
+    auto* first = MakeItem<Qorv::UI::ButtonContext>("First");
+    auto* second = MakeItem<Qorv::UI::ButtonContext>("Second");
+    second->Owner()->SetActive(false);
+    auto* enabler = world->CreateObject("Enabler")->AddComponent<Qorv::UI::ItemContextEnabler>();
+    Step();
+    EXPECT_FALSE(first->Owner()->ActiveSelf());
+    enabler->Check(true);
+    EXPECT_TRUE(first->Owner()->ActiveSelf());
+    EXPECT_TRUE(second->Owner()->ActiveSelf()) << "a hidden button is found too";
+    enabler->Check(false);
+    EXPECT_FALSE(second->Owner()->ActiveSelf());
+}
+
+} // namespace
+} // namespace QorvShooterTest
