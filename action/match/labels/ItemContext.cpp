@@ -52,13 +52,14 @@ glm::vec2 ItemContext::Position() {
 void ItemContext::OnFrame() {
     Engine::SceneObject* followed = target.Get();
     if (!followed) {
-        // The target went (destroyed): an item without a target is not shown.
-        Owner()->SetActive(false);
+        TargetLost();
         return;
     }
     if (!FindViewAndScaler()) return;
     Follow(*followed);
 }
+
+void ItemContext::TargetLost() { Owner()->SetActive(false); }
 
 bool ItemContext::FindViewAndScaler(bool bothNow) {
     bool missing = false;

@@ -80,6 +80,8 @@ protected:
     bool ToCanvas(glm::vec3 world, glm::vec2& point) const;
     /// Moves the item to a canvas point at once.
     void PlaceAt(glm::vec2 point);
+    /// The target was destroyed: the item is taken off the screen (its object deactivated).
+    virtual void TargetLost();
 
 private:
     void Follow(Engine::SceneObject& followed);
