@@ -1,6 +1,7 @@
 // The shooter's world-anchored labels: damage numbers (text, placement, animation state, end),
 // the hit-point bar, the name label on its unit with its bar, the weapon context buttons and their
-// switch.
+// switch, the indicators window over the arena's templates, and (under Xvfb) labels over units in
+// a real window: QORV_UPDATE_SCREENSHOTS=<folder> keeps the picture as ArenaLabels.png there.
 
 #include "tests/editions/shooter/ShooterFixture.h"
 
@@ -10,16 +11,19 @@
 #include "action/weapons/contracts/MessageType.h"
 #include "core/bus/SubscriberSender.h"
 #include "core/contracts/IMainCamera.h"
+#include "core/types/Page.h"
 #include "data/profile/Profile.h"
 #include "data/settings/Clamper.h"
 #include "editions/shooter/battle/labels/ButtonContext.h"
 #include "editions/shooter/battle/labels/Damage.h"
 #include "editions/shooter/battle/labels/HitPointsContext.h"
 #include "editions/shooter/battle/labels/ItemContextEnabler.h"
+#include "editions/shooter/battle/labels/WindowIndicators.h"
 #include "editions/shooter/login/LoginContext.h"
 #include "engine/SceneObject.h"
 #include "engine/Json.h"
 #include "engine/Time.h"
+#include "engine/animation/AnimationComponents.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/cameras/Camera.h"
 #include "engine/ui/CanvasScaler.h"
@@ -68,6 +72,8 @@ public:
 class WorldLabels : public ShooterFixture {
 protected:
     WorldLabels() {
+        // The damage numbers' template animates them.
+        Engine::RegisterAnimationComponents();
         MakeRouter();
         canvas->AddComponent<Engine::UI::CanvasScaler>();
         auto* eye = world->CreateObject("Camera");
@@ -259,6 +265,43 @@ TEST_F(WorldLabels, TheContextButtonsStartHiddenAndTheSwitchFindsThemAllWhenNone
     EXPECT_TRUE(second->Owner()->ActiveSelf()) << "a hidden button is found too";
     enabler->Check(false);
     EXPECT_FALSE(second->Owner()->ActiveSelf());
+}
+
+TEST_F(WorldLabels, TheIndicatorsWindowMakesDamageNumbersAndNameLabelsFromTheArenasTemplates) {
+    MakeItemsFactory();
+    auto* window = Make<Qorv::UI::WindowIndicators>("WindowIndicators");
+    window->pages = {Qorv::Page::Battle};
+    auto* numbers = UIObject("Numbers", window->Owner());
+    window->root = numbers;
+    Unit* unit = MakeUnit("Rex", 0.0f);
+    Step();
+    Send(Message::SetPage, {Qorv::Page::Battle});
+
+    // The hit points' line to the UI service: [damage, position, object, hit type].
+    Send(Message::Hit, {42.9f, unit->Owner()->Position(), unit->Owner(), 0});
+    auto made = numbers->GetComponentsInChildren<Qorv::UI::Damage>();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0]->label.Get()->GetText(), "42");
+    EXPECT_EQ(made[0]->Target(), unit->Owner());
+    EXPECT_EQ(made[0]->mainCamera.Get(), camera) << "the window lends the main camera";
+    ASSERT_NE(made[0]->animator.Get(), nullptr);
+    Step();
+    const int state = made[0]->animator.Get()->GetInteger("State");
+    EXPECT_TRUE(state >= 1 && state <= 4) << state;
+    Engine::Ref<Engine::SceneObject> number(made[0]->Owner());
+    Seconds(1.5);
+    EXPECT_FALSE(number.Get()) << "every animation state ends the number";
+
+    Send(Message::HighlighlerCreated, {static_cast<Engine::Object*>(unit), true, static_cast<Engine::Object*>(unit)});
+    auto labels = window->Owner()->GetComponentsInChildren<Qorv::UI::LoginContext>();
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0]->label.Get()->GetText(), "Rex");
+    EXPECT_TRUE(labels[0]->Owner()->ActiveSelf()) << "always shown";
+    auto* bar = labels[0]->Owner()->GetComponent<Qorv::UI::HitPointsContext>();
+    ASSERT_NE(bar, nullptr);
+    unit->Event(Message::Hit, {Qorv::Clamper(30.0f, 100.0f)});
+    EXPECT_FLOAT_EQ(bar->Fill(), 0.3f);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
 }
 
 } // namespace
