@@ -22,7 +22,8 @@ DAMAGE_CLIPS = [
                      ("Angle", [[0.0, 0.0], [0.25, 12.0], [0.5, -12.0], [0.75, 6.0], [1.0, 0.0]])]),
 ]
 
-NAME_SIZE = (260.0, 78.0)
+NAME_SIZE = (170.0, 62.0)
+PLATE = [0.08, 0.1, 0.14, 0.6]
 BAR = [0.35, 0.85, 0.4, 1.0]
 
 
@@ -62,9 +63,10 @@ def item_name_label(t):
         {"type": "LoginContext", "label": t.ref("name"), "canvasGroup": t.ref("root"), "localOffset": [0.0, 0.5, 0.0]},
         {"type": "HitPointsContext", "hp": t.ref("fill")},
     ], [
-        t.node("name", "Name", [rect((0, 1), (1, 1), (0, -22), (0, 44)), text("", 34, LIGHT, rich=True)]),
-        t.node("back", "Bar", [rect((0.5, 0), pos=(0, 14), size=(200, 20)), image("UI/Common/progress_back", sliced=True)], [
-            t.node("fill", "Fill", [stretch(3), image("UI/Common/progress_fill", fill=True, color=BAR)]),
+        t.node("plate", "Plate", [rect((0, 1), (1, 1), (0, -20), (0, 40)), image("UI/Common/panel_dark", sliced=True, color=PLATE)]),
+        t.node("name", "Name", [rect((0, 1), (1, 1), (0, -20), (0, 40)), text("", 28, LIGHT, rich=True)]),
+        t.node("back", "Bar", [rect((0.5, 0), pos=(0, 9), size=(120, 14)), image("UI/Common/progress_back", sliced=True)], [
+            t.node("fill", "Fill", [stretch(2), image("UI/Common/progress_fill", fill=True, color=BAR)]),
         ]),
     ])
 

@@ -71,18 +71,25 @@ bool ItemContext::FindViewAndScaler(bool bothNow) {
     }
     if (!canvasScaler.Get()) {
         canvasScaler.Reset(FindScaler(RectTransform(), GetWorld()));
-        missing = true;
+        // A canvas without a scaler is placed by its own scale factor after the first look.
+        if (!scalerLooked) missing = true;
+        scalerLooked = true;
     }
-    return !missing;
+    return !missing && mainCamera.Get();
 }
 
 float ItemContext::CanvasFactor() const {
-    const Engine::UI::CanvasScaler* scaler = canvasScaler.Get();
-    if (!scaler) return 1.0f;
-    const float factor =
-        scaler->UiScaleMode() == Engine::UI::ScaleMode::ScaleWithScreenSize
-            ? scaler->ComputeScaleFactor(glm::vec2(Engine::UI::Screen::Width(), Engine::UI::Screen::Height()))
-            : scaler->ScaleFactor();
+    float factor = 1.0f;
+    if (const Engine::UI::CanvasScaler* scaler = canvasScaler.Get()) {
+        factor = scaler->UiScaleMode() == Engine::UI::ScaleMode::ScaleWithScreenSize
+                     ? scaler->ComputeScaleFactor(glm::vec2(Engine::UI::Screen::Width(), Engine::UI::Screen::Height()))
+                     : scaler->ScaleFactor();
+    } else if (Engine::UI::RectTransform* rect = RectTransform()) {
+        if (Engine::UI::Canvas* canvas = rect->GetCanvas()) {
+            Engine::UI::Canvas* root = canvas->RootCanvas();
+            factor = (root ? root : canvas)->ScaleFactor();
+        }
+    }
     return std::isfinite(factor) && factor > 0.0f ? factor : 1.0f;
 }
 

@@ -28,7 +28,8 @@ namespace Qorv::UI {
 ///
 /// The item's object is active exactly while a target is set; a target destroyed meanwhile hides
 /// it too. A missing camera is taken from the main camera service, a missing scaler found on the
-/// item's root canvas (else anywhere in the scene), each costing the first placement a frame. The
+/// item's root canvas (else anywhere in the scene), each costing the first placement a frame; with
+/// no scaler at all the root canvas's own scale factor turns pixels into canvas units. The
 /// item moves by its anchored position, so the objects between it and its canvas must not be
 /// scaled.
 ///
@@ -92,6 +93,7 @@ private:
     glm::vec2 position{0.0f};
     bool positionKnown = false;
     bool hiddenBehind = false;
+    bool scalerLooked = false;
     // The group that hides an item without a canvas group of its own while its target is behind.
     Engine::Ref<Engine::UI::CanvasGroup> hidingGroup;
 };

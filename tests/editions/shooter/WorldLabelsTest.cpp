@@ -6,6 +6,7 @@
 #include "tests/editions/shooter/ShooterFixture.h"
 
 #include "action/match/shop/ShopEntity.h"
+#include "action/units/contracts/ITeamManager.h"
 #include "action/weapons/contracts/IDamageHandler.h"
 #include "action/weapons/contracts/IHighlightable.h"
 #include "action/weapons/contracts/MessageType.h"
@@ -21,6 +22,13 @@
 #include "editions/shooter/battle/labels/WindowIndicators.h"
 #include "editions/shooter/login/LoginContext.h"
 #include "engine/SceneObject.h"
+#include "tests/support/SourceDir.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/platform/Platform.h"
+#include "engine/desktop/DesktopPlatform.h"
+#include "engine/cameras/CameraComponents.h"
+#include "engine/SceneLoader.h"
 #include "engine/Json.h"
 #include "engine/Time.h"
 #include "engine/animation/AnimationComponents.h"
@@ -30,6 +38,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 
 namespace QorvShooterTest {
 namespace {
@@ -51,13 +66,24 @@ public:
     std::string Description() const override { return "[Unit] " + Owner()->Name(); }
     void SetDescription(const std::string&) override {}
     std::string Label() const override { return Owner()->Name(); }
-    Engine::SceneObject* Pivot() const override { return Owner()->Child(0); }
-    int Team() const override { return 0; }
+    Engine::Ref<Engine::SceneObject> pivot;
+    int team = 0;
+    Engine::SceneObject* Pivot() const override { return pivot.Get() ? pivot.Get() : Owner()->Child(0); }
+    int Team() const override { return team; }
     bool IsOn() const override { return false; }
     void On(Engine::UI::Color) override {}
     void Off() override {}
     void Damage(Qorv::IDamageInfo*) override {}
     void Die() override {}
+};
+
+/// Red for team 1, blue for the others.
+class Teams : public Qorv::StaticBehaviour, public Qorv::ITeamManager {
+public:
+    Qorv::StaticType StaticType() const override { return Qorv::StaticType::TeamManager; }
+    Engine::UI::Color GetColor(int team) const override {
+        return team == 1 ? Engine::UI::Color(1.0f, 0.25f, 0.2f, 1.0f) : Engine::UI::Color(0.3f, 0.6f, 1.0f, 1.0f);
+    }
 };
 
 /// Always the same number.
@@ -301,6 +327,145 @@ TEST_F(WorldLabels, TheIndicatorsWindowMakesDamageNumbersAndNameLabelsFromTheAre
     ASSERT_NE(bar, nullptr);
     unit->Event(Message::Hit, {Qorv::Clamper(30.0f, 100.0f)});
     EXPECT_FLOAT_EQ(bar->Fill(), 0.3f);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+}
+
+// ---- in a real window ----
+
+class WorldLabelsInWindow : public ShooterFixture {
+protected:
+    void SetUp() override {
+        if (!Engine::Platform::HasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
+        Engine::Desktop::WindowOptions options;
+        options.title = "Arena labels";
+        options.settings.width = 960;
+        options.settings.height = 540;
+        std::string why;
+        platform = Engine::Desktop::DesktopPlatform::Open(options, why);
+        ASSERT_NE(platform, nullptr) << why;
+        Engine::Platform::Platform::SetCurrent(platform.get());
+        Engine::RegisterAnimationComponents();
+        Engine::RegisterRenderComponents();
+        Engine::RegisterCameraComponents();
+    }
+    void TearDown() override {
+        if (!platform) return;
+        world.reset();
+        Engine::Platform::Platform::SetCurrent(nullptr);
+        platform.reset();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            platform->PollEvents();
+            world->Step(FrameTime);
+            platform->Present(Engine::UI::CanvasSystem::Of(*world).GetDrawList());
+        }
+    }
+    /// The next painted frame as RGBA rows from the top; a copy is kept when asked to.
+    std::vector<glm::u8vec4> Photograph(const std::string& name) {
+        const std::filesystem::path file = folder.Path() / (name + ".png");
+        bool saved = false;
+        EXPECT_TRUE(platform->CaptureScreenshot(file, [&saved](bool ok) { saved = ok; }));
+        Frames(1);
+        EXPECT_TRUE(saved) << file;
+        std::vector<glm::u8vec4> pixels;
+        SDL_Surface* loaded = IMG_Load(file.string().c_str());
+        if (!loaded) return pixels;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        width = rgba->w;
+        height = rgba->h;
+        for (int y = 0; y < rgba->h; ++y) {
+            const auto* row = static_cast<const glm::u8vec4*>(
+                static_cast<const void*>(static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch));
+            pixels.insert(pixels.end(), row, row + rgba->w);
+        }
+        SDL_FreeSurface(rgba);
+        if (const char* update = std::getenv("QORV_UPDATE_SCREENSHOTS"); update && *update) {
+            std::filesystem::path keep(update);
+            if (!keep.is_absolute()) keep = std::filesystem::path(Qorv::Testing::SourceDir()) / keep;
+            std::filesystem::create_directories(keep);
+            std::filesystem::copy_file(file, keep / (name + ".png"), std::filesystem::copy_options::overwrite_existing);
+        }
+        return pixels;
+    }
+    /// Pixels within a box (screen pixels, y up) whose colour passes the test.
+    template <class Test>
+    int Count(const std::vector<glm::u8vec4>& pixels, glm::vec2 centre, glm::vec2 half, Test test) const {
+        int n = 0;
+        for (int y = static_cast<int>(centre.y - half.y); y <= static_cast<int>(centre.y + half.y); ++y)
+            for (int x = static_cast<int>(centre.x - half.x); x <= static_cast<int>(centre.x + half.x); ++x) {
+                if (x < 0 || y < 0 || x >= width || y >= height) continue;
+                if (test(pixels[static_cast<size_t>((height - 1 - y) * width + x)])) ++n;
+            }
+        return n;
+    }
+
+    std::unique_ptr<Engine::Desktop::DesktopPlatform> platform;
+    int width = 0;
+    int height = 0;
+};
+
+TEST_F(WorldLabelsInWindow, NamesBarsAndADamageNumberStandOverTheirUnits) {
+    MakeRouter();
+    MakeItemsFactory();
+    ASSERT_EQ(Engine::SceneLoader::LoadScene(*world, "scenes/ShapesTestLevel.json").size(), 4u);
+    Engine::Camera* camera = world->FindByName("Main Camera")->GetComponent<Engine::Camera>();
+    ASSERT_NE(camera, nullptr);
+    world->CreateObject("CameraService")->AddComponent<CameraService>()->camera.Reset(camera);
+    world->CreateObject("Teams")->AddComponent<Teams>();
+    world->Destroy(world->FindByName("Rifle"));
+    struct Soldier {
+        const char* name;
+        glm::vec3 at;
+        int team;
+        float hitPoints;
+    };
+    std::vector<Unit*> units;
+    for (const Soldier& s : {Soldier{"Rex", {-3.2f, 0.0f, 3.0f}, 1, 100.0f}, Soldier{"Ann", {0.0f, 0.0f, 0.0f}, 0, 35.0f},
+                             Soldier{"Bo", {3.2f, 0.0f, 3.0f}, 1, 70.0f}}) {
+        Engine::SceneObject* body = std::string(s.name) == "Ann" ? world->FindByName("Unit")
+                                                                 : Engine::SceneLoader::Instantiate(*world, "Models/Units/Soldier.json");
+        ASSERT_NE(body, nullptr);
+        body->SetName(s.name);
+        body->SetPosition(s.at);
+        Unit* unit = body->AddComponent<Unit>();
+        unit->pivot = body->FindChild("Head");
+        unit->team = s.team;
+        units.push_back(unit);
+    }
+    auto* window = Make<Qorv::UI::WindowIndicators>("WindowIndicators");
+    window->RectTransform()->Stretch();
+    window->pages = {Qorv::Page::Battle};
+    window->root = UIObject("Numbers", window->Owner());
+    window->root.Get()->GetComponent<Engine::UI::RectTransform>()->Stretch();
+    Frames(1);
+    Send(Message::SetPage, {Qorv::Page::Battle});
+    for (Unit* unit : units)
+        Send(Message::HighlighlerCreated, {static_cast<Engine::Object*>(unit), true, static_cast<Engine::Object*>(unit)});
+    units[1]->Event(Message::Hit, {Qorv::Clamper(35.0f, 100.0f)});
+    units[2]->Event(Message::Hit, {Qorv::Clamper(70.0f, 100.0f)});
+    Frames(30);
+    Send(Message::Hit, {27.0f, units[1]->Owner()->Position(), units[1]->Owner(), 0});
+    Frames(12);
+    const std::vector<glm::u8vec4> shot = Photograph("ArenaLabels");
+    ASSERT_EQ(width, 960);
+    ASSERT_EQ(height, 540);
+
+    const auto reddish = [](glm::u8vec4 p) { return p.r > 200 && p.g < 120 && p.b < 120; };
+    const auto bluish = [](glm::u8vec4 p) { return p.b > 200 && p.r < 140 && p.g > 100 && p.g < 200; };
+    for (size_t i = 0; i < units.size(); ++i) {
+        SCOPED_TRACE(units[i]->Label());
+        // The name's row stands over the head's point plus the label's offset.
+        const glm::vec3 head = camera->WorldToScreenPoint(units[i]->Pivot()->Position() + glm::vec3(0.0f, 0.5f, 0.0f));
+        const int coloured = Count(shot, glm::vec2(head) + glm::vec2(0.0f, 11.0f), {60.0f, 14.0f},
+                                   units[i]->team == 1 ? reddish : bluish);
+        EXPECT_GT(coloured, 30) << "the name in its team's colour over the unit at " << head.x << ", " << head.y;
+    }
+    // The damage number over the hit unit, in its orange.
+    const glm::vec3 hit = camera->WorldToScreenPoint(units[1]->Owner()->Position() + glm::vec3(0.0f, 1.4f, 0.0f));
+    const auto orange = [](glm::u8vec4 p) { return p.r > 200 && p.g > 70 && p.g < 160 && p.b < 110; };
+    EXPECT_GT(Count(shot, glm::vec2(hit), {60.0f, 40.0f}, orange), 20) << "the damage number";
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
 }
 
