@@ -40,6 +40,7 @@
 #include <utility>
 #include "editions/shooter/battle/labels/ButtonContext.h"
 #include "editions/shooter/battle/labels/Damage.h"
+#include "editions/shooter/battle/labels/HighlightableUnit.h"
 #include "editions/shooter/battle/labels/HitPointsContext.h"
 #include "editions/shooter/battle/labels/ItemContextEnabler.h"
 #include "editions/shooter/battle/labels/WindowIndicators.h"
@@ -117,6 +118,7 @@ void RegisterShooterComponents() {
     ComponentRegistry::Register<UI::WindowIndicators>("WindowIndicators");
     ComponentRegistry::Register<UI::Damage>("Damage");
     ComponentRegistry::Register<UI::HitPointsContext>("HitPointsContext");
+    ComponentRegistry::Register<UI::HighlightableUnit>("HighlightableUnit");
     ComponentRegistry::Register<UI::ButtonContext>("ButtonContext");
     PersistentMethods::Register<UI::ButtonContext>("Click", &UI::ButtonContext::Click);
     PersistentMethods::Register<UI::ButtonContext>("OnHover", &UI::ButtonContext::OnHover);

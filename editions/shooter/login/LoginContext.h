@@ -70,6 +70,8 @@ public:
 
 protected:
     void OnDestroyed() override;
+    /// A label whose unit went has nothing left to name: it goes too.
+    void TargetLost() override { DestroySelf(); }
 
 private:
     static Engine::Routine Flash(Engine::Ref<LoginContext> self, float time);

@@ -9,6 +9,8 @@
 #include "action/units/contracts/ITeamManager.h"
 #include "action/weapons/contracts/IDamageHandler.h"
 #include "action/weapons/contracts/IHighlightable.h"
+#include "action/weapons/contracts/IHitPointsSystem.h"
+#include "action/weapons/damage/DamageInfo.h"
 #include "action/weapons/contracts/MessageType.h"
 #include "core/bus/SubscriberSender.h"
 #include "core/contracts/IMainCamera.h"
@@ -17,6 +19,7 @@
 #include "data/settings/Clamper.h"
 #include "editions/shooter/battle/labels/ButtonContext.h"
 #include "editions/shooter/battle/labels/Damage.h"
+#include "editions/shooter/battle/labels/HighlightableUnit.h"
 #include "editions/shooter/battle/labels/HitPointsContext.h"
 #include "editions/shooter/battle/labels/ItemContextEnabler.h"
 #include "editions/shooter/battle/labels/WindowIndicators.h"
@@ -75,6 +78,29 @@ public:
     void Off() override {}
     void Damage(Qorv::IDamageInfo*) override {}
     void Die() override {}
+};
+
+/// A unit's hit points that tell their hits as the local ones do: [HitType::None, damage].
+class UnitHitPoints : public Engine::Behaviour, public Qorv::SubscriberSender, public Qorv::IHitPointsSystem {
+public:
+    Qorv::Clamper points{100.0f, 100.0f};
+    int team = 1;
+    std::string Description() const override { return "[HitPoints]"; }
+    void SetDescription(const std::string&) override {}
+    void Reaction(Message, const MessageParameters&) override {}
+    std::string Name() const override { return Owner()->Name(); }
+    Qorv::ITeam* TeamController() const override { return nullptr; }
+    void Process(int, Engine::Collider*, Qorv::Settings*, glm::vec3, int) override {}
+    int Team() const override { return team; }
+    void SetTeam(int value) override { team = value; }
+    Qorv::Clamper* HitPoints() override { return &points; }
+    int ViewID() const override { return 0; }
+    Engine::SceneObject* SceneObject() const override { return Owner(); }
+    bool Damage(int, int, float damage) override {
+        points.current -= damage;
+        Event(Message::Hit, {0, damage});
+        return points.current <= 0.0f;
+    }
 };
 
 /// Red for team 1, blue for the others.
@@ -328,6 +354,44 @@ TEST_F(WorldLabels, TheIndicatorsWindowMakesDamageNumbersAndNameLabelsFromTheAre
     unit->Event(Message::Hit, {Qorv::Clamper(30.0f, 100.0f)});
     EXPECT_FLOAT_EQ(bar->Fill(), 0.3f);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+}
+
+TEST_F(WorldLabels, AUnitAsksForItsNameLabelAndItsBarFollowsItsHitPoints) {
+    MakeItemsFactory();
+    world->CreateObject("Teams")->AddComponent<Teams>();
+    auto* window = Make<Qorv::UI::WindowIndicators>("WindowIndicators");
+    window->pages = {Qorv::Page::Battle};
+    Step();
+    Send(Message::SetPage, {Qorv::Page::Battle});
+    auto* body = world->CreateObject("Bot 3");
+    auto* head = world->CreateObject("Head", body);
+    auto* points = body->AddComponent<UnitHitPoints>();
+    auto* unit = body->AddComponent<Qorv::UI::HighlightableUnit>();
+    unit->pivot = head;
+    Step();
+    auto labels = window->Owner()->GetComponentsInChildren<Qorv::UI::LoginContext>(true);
+    ASSERT_EQ(labels.size(), 1u) << "the unit asked for its label when it started";
+    Qorv::UI::LoginContext* label = labels[0];
+    EXPECT_EQ(label->label.Get()->GetText(), "Bot 3");
+    EXPECT_EQ(label->label.Get()->GetColor(), Engine::UI::Color(1.0f, 0.25f, 0.2f, 1.0f)) << "its hit points' team";
+    EXPECT_EQ(label->Anchor(), head);
+    auto* bar = label->Owner()->GetComponent<Qorv::UI::HitPointsContext>();
+
+    points->Damage(3, 0, 40.0f);
+    EXPECT_FLOAT_EQ(bar->Fill(), 0.6f) << "the hit passed on with the hit points";
+    Qorv::BulletDamageInfo shot(3, 15.0f, Qorv::ColliderType::Body, false);
+    unit->Damage(&shot);
+    EXPECT_FLOAT_EQ(bar->Fill(), 0.45f) << "a damage record goes to the hit points";
+    unit->Die();
+    EXPECT_FLOAT_EQ(bar->Fill(), 0.0f);
+    points->points.current = 100.0f;
+    points->Event(Message::Respawn, {});
+    EXPECT_FLOAT_EQ(bar->Fill(), 1.0f);
+
+    Engine::Ref<Engine::SceneObject> shown(label->Owner());
+    world->Destroy(body);
+    Step(2);
+    EXPECT_FALSE(shown.Get()) << "a label whose unit went goes too";
 }
 
 // ---- in a real window ----
