@@ -15,8 +15,12 @@
 #include "core/bus/SubscriberSender.h"
 #include "core/contracts/IMainCamera.h"
 #include "core/types/Page.h"
+#include "content/ResourcesLoader.h"
 #include "data/profile/Profile.h"
+#include "ui/items/ItemsFactory.h"
 #include "data/settings/Clamper.h"
+#include "action/weapons/interactive/hud/InteractiveButtonContext.h"
+#include "action/weapons/interactive/hud/InteractiveTimer.h"
 #include "editions/shooter/battle/labels/ButtonContext.h"
 #include "editions/shooter/battle/labels/Damage.h"
 #include "editions/shooter/battle/labels/HighlightableUnit.h"
@@ -353,6 +357,20 @@ TEST_F(WorldLabels, TheIndicatorsWindowMakesDamageNumbersAndNameLabelsFromTheAre
     ASSERT_NE(bar, nullptr);
     unit->Event(Message::Hit, {Qorv::Clamper(30.0f, 100.0f)});
     EXPECT_FLOAT_EQ(bar->Fill(), 0.3f);
+
+    // The interactives' templates make their items too: the use button starts hidden, the
+    // countdown counts over its object with its icon.
+    world->CreateObject("Loader")->AddComponent<Qorv::ResourcesLoader>();
+    Qorv::UI::IUIItem* use = Qorv::ExtensionMethods::Create(Qorv::UIItemType::ItemButtonContext, window->Owner(), {});
+    auto* useButton = dynamic_cast<Qorv::UI::InteractiveButtonContext*>(use);
+    ASSERT_NE(useButton, nullptr);
+    EXPECT_FALSE(useButton->Owner()->ActiveSelf());
+    Qorv::UI::IUIItem* countdown = Qorv::ExtensionMethods::Create(Qorv::UIItemType::InteractiveTimer, window->Owner(),
+                                                                  {3, unit->Owner(), std::string("UI/Common/coin")});
+    auto* timer = dynamic_cast<Qorv::UI::InteractiveTimer*>(countdown);
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->timerText.Get()->GetText(), "3");
+    EXPECT_EQ(timer->captionImage.Get()->GetSprite().path, "UI/Common/coin.png");
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
 }
 
