@@ -123,6 +123,10 @@
 #include "action/units/loading/UnitsContainer.h"
 #include "action/units/loading/UnitsLoader.h"
 #include "engine/ComponentRegistry.h"
+#include "action/weapons/interactive/hud/InteractiveButtonContext.h"
+#include "action/weapons/interactive/hud/InteractiveItemController.h"
+#include "action/weapons/interactive/hud/InteractiveItemDetector.h"
+#include "action/weapons/interactive/hud/InteractiveTimer.h"
 
 namespace Qorv {
 
@@ -267,6 +271,12 @@ void RegisterActionComponents() {
     ComponentRegistry::Register<OfflinePlayerData>("OfflinePlayerData");
     ComponentRegistry::Register<OfflineSync>("OfflineSync");
     ComponentRegistry::Register<OfflineTeamManager>("OfflineTeamManager");
+    // The interactives' HUD: the use button, the dropped items' finder, the grenade and turret
+    // counters and their countdowns.
+    ComponentRegistry::Register<UI::InteractiveButtonContext>("InteractiveButtonContext");
+    ComponentRegistry::Register<INTERACTIVES::InteractiveItemDetector>("InteractiveItemDetector");
+    ComponentRegistry::Register<UI::InteractiveItemController>("InteractiveItemController");
+    ComponentRegistry::Register<UI::InteractiveTimer>("InteractiveTimer");
 }
 
 } // namespace Qorv

@@ -43,7 +43,9 @@ QORV_ENUM(Message, int32_t,
     /// effects service (an impact effect); [HitType::None, float damage] and [Clamper hit points, attacker
     /// SceneObject*] from the hit points processors to the unit's subscribers (animators play the
     /// hit); [float damage, vec3 position, SceneObject*, HitType] and [vec3 point, SceneObject*]
-    /// (FixedCamera's click) to the UI service.
+    /// (FixedCamera's click) to the UI service (the indicators window makes a damage number of the
+    /// first; a name label flashes for its own unit, or for a hit naming none). [Clamper hit points]
+    /// from a HighlightableUnit to its label's hit-point bar.
     Hit = 3,
     /// [int team, int view id, int performer id, bool head shot, DestroyType::HPSystem] from hit
     /// points, [DestroyType::CrashableObject] from a crashable; the network animator passes on
@@ -70,7 +72,8 @@ QORV_ENUM(Message, int32_t,
     Targetting = 9,
     /// [] from hit points (revived); [bool true] from the unit respawner. To: animators, cameras,
     /// controllers (the local unit's input comes back), auto aiming, destruction parts (Reset), the
-    /// respawner (Respawn), the game state ([true]: lock the cursor, announce "iSpawn").
+    /// respawner (Respawn), the game state ([true]: lock the cursor, announce "iSpawn"), a
+    /// HighlightableUnit (passed on to its name label's hit-point bar, which fills again).
     Respawn = 10,
     /// [LogType, string text, string context, vector<string> stack] from the realtime debug log.
     /// To: the realtime console (shows it when showLogsInConsole).
@@ -127,7 +130,8 @@ QORV_ENUM(Message, int32_t,
     /// [int reactor id, int player id] from an interactive container; heard back from the network it
     /// is replayed.
     UsedReactor = 25,
-    /// [SceneObject* interactive] or [] (none near) from an interactive container.
+    /// [SceneObject* interactive] or [] (none near) from an interactive container. To: the use
+    /// button (InteractiveButtonContext) follows it.
     SetCurrentInteract = 26,
     /// [string nick name, int players count] from the offline connector; [string nick, int id] from
     /// the bot dispatcher to the UI service; [PlayerMabbex* band] from a follower band when it
@@ -326,15 +330,19 @@ QORV_ENUM(Message, int32_t,
     RespawnMessage = 98,
     /// [int team]. To: diffuse changers (each renderer takes the team's colour); not sent in this tree.
     SetTeam = 99,
-    /// Not sent.
+    /// [int count, int seconds, text icon path, SceneObject* target] (the UI service's). To: the
+    /// grenade counter (InteractiveItemController), which starts a countdown over the target; not
+    /// sent in this tree.
     GrenadesUse = 100,
-    /// Not sent.
+    /// As GrenadesUse, for the turret counter; not sent in this tree.
     TurretUse = 101,
     /// [] heard by the UI router (shows Equipment); not sent in this tree.
     ToEquipment = 102,
-    /// [] from the game state (LightItems key down).
+    /// [] from the game state (LightItems key down); [SceneObject* object] from the dropped items'
+    /// finder (InteractiveItemDetector) to the UI service when the pointer's ray meets it.
     ShowDropedItem = 103,
-    /// Not sent.
+    /// [bool shown] (the UI service's). To: the dropped items' finder shows or hides itself; not
+    /// sent in this tree.
     ViewInteractiveUse = 104,
     /// [] to the stack controller; not sent in this tree.
     WeaponDropped = 105,
@@ -370,7 +378,9 @@ QORV_ENUM(Message, int32_t,
     /// controller ([Crouch, bool]); hands animators and IK read [HandsAnimationType]. Animator
     /// handlers and weapon behaviours pass it on unchanged.
     AnimationRequest = 116,
-    /// [MessageType::Answer, kept entity, bool true] from the item shop controller.
+    /// [MessageType::Answer, kept entity, bool true] from the item shop controller; [MessageType::Request,
+    /// ItemShopType, int 0, bool true (empty element allowed), IShopEntity*] from a weapon context
+    /// button (ButtonContext) to the UI service.
     SelectItem = 117,
     /// [int id] from the item shop controller. To: the stack controller (the weapon leaves its slot).
     EntitySell = 118,
@@ -384,7 +394,8 @@ QORV_ENUM(Message, int32_t,
     BattleAchieveRequest = 121,
     /// [float power] from a weapon behaviour to the main camera. To: the first-person camera.
     Recoil = 122,
-    /// Not sent.
+    /// [IHighlightable* unit, bool always shown, IDamageHandler* hit points] from a HighlightableUnit
+    /// to the UI service when it starts. To: the indicators window makes the unit's name label.
     HighlighlerCreated = 123,
     /// [EffectTarget, optional SceneObject* where] from weapons, weapon sync and pick-ups. To:
     /// effect settings (plays the target's row).
@@ -431,7 +442,7 @@ QORV_ENUM(Message, int32_t,
     DestroyObjectRequest = 141,
     /// [int crashable id] from the match master. To: the crashable container (taken only from it).
     DestroyObjectReceive = 142,
-    /// Not sent.
+    /// [WeaponSlot slot, bool hovered] from a weapon context button (ButtonContext) to the UI service.
     HighlightItem = 143,
     /// [Page, …] to the UI service (directly or through the message queue) asks for a page; what
     /// follows the Page is read by that page's window: [Page, Page return page], [Page, IPrice*

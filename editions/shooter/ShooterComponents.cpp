@@ -54,6 +54,12 @@
 #include "engine/ui/UIEvent.h"
 
 #include <utility>
+#include "editions/shooter/battle/labels/ButtonContext.h"
+#include "editions/shooter/battle/labels/Damage.h"
+#include "editions/shooter/battle/labels/HighlightableUnit.h"
+#include "editions/shooter/battle/labels/HitPointsContext.h"
+#include "editions/shooter/battle/labels/ItemContextEnabler.h"
+#include "editions/shooter/battle/labels/WindowIndicators.h"
 
 namespace Qorv {
 
@@ -142,6 +148,17 @@ void RegisterShooterComponents() {
     ComponentRegistry::Register<UI::WindowBattleMenu>("WindowBattleMenu");
     ComponentRegistry::Register<UI::WindowBattleRankSystem>("WindowBattleRankSystem");
     ComponentRegistry::Register<UI::WindowBattleStack>("WindowBattleStack");
+    // The world-anchored labels: damage numbers, hit-point bars, context buttons.
+    ComponentRegistry::Register<UI::WindowIndicators>("WindowIndicators");
+    ComponentRegistry::Register<UI::Damage>("Damage");
+    ComponentRegistry::Register<UI::HitPointsContext>("HitPointsContext");
+    ComponentRegistry::Register<UI::HighlightableUnit>("HighlightableUnit");
+    ComponentRegistry::Register<UI::ButtonContext>("ButtonContext");
+    PersistentMethods::Register<UI::ButtonContext>("Click", &UI::ButtonContext::Click);
+    PersistentMethods::Register<UI::ButtonContext>("OnHover", &UI::ButtonContext::OnHover);
+    PersistentMethods::Register<UI::ButtonContext>("OffHover", &UI::ButtonContext::OffHover);
+    ComponentRegistry::Register<UI::ItemContextEnabler>("ItemContextEnabler");
+    PersistentMethods::Register<UI::ItemContextEnabler, bool>("Check", &UI::ItemContextEnabler::Check);
 }
 
 } // namespace Qorv

@@ -1,10 +1,12 @@
 #include "editions/shooter/login/LoginContext.h"
 
 #include "action/units/contracts/ITeamManager.h"
+#include "action/weapons/contracts/IDamageHandler.h"
 #include "action/weapons/contracts/IHighlightable.h"
 #include "core/text/ExtensionMethodsText.h"
 #include "core/registry/ExtensionsBase.h"
 #include "editions/shooter/ShooterService.h"
+#include "editions/shooter/battle/labels/HitPointsContext.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -23,18 +25,20 @@ std::string LoginContext::Description() const {
 
 void LoginContext::Initialize(const MessageParameters& parameters) {
     SetTarget(ExtensionMethods::Get<IHighlightable*>(parameters, 0));
+    if (auto* handler = ExtensionMethods::Get<IDamageHandler*>(parameters, 0))
+        if (auto* bar = Owner()->GetComponent<HitPointsContext>()) bar->Init(handler);
     alwaysShow = ExtensionMethods::Get<bool>(parameters, 0);
     ExtensionsBase::AddSubscriber(Qorv::StaticType::UI, this);
     if (!alwaysShow) Owner()->SetActive(false);
 }
 
 void LoginContext::SetTarget(IHighlightable* value) {
-    target.Reset(value);
+    highlightable.Reset(value);
     if (!value) {
-        anchor.Reset();
+        ItemContext::SetTarget(nullptr);
         return;
     }
-    anchor.Reset(value->Pivot());
+    ItemContext::SetTarget(value->Pivot());
     if (Engine::UI::Text* text = label.Get()) {
         text->SetText(Engine::UI::EscapeRichText(value->Label()));
         Engine::UI::Color colour(1.0f);
@@ -47,13 +51,14 @@ void LoginContext::Reaction(Qorv::Message message, const MessageParameters& para
     switch (message) {
     case Qorv::Message::Hit:
         if (animationHit.IsRunning() || !Owner()->ActiveInHierarchy() || !label.Get()) break;
+        if (!HitsTarget(ExtensionMethods::Get<Engine::SceneObject*>(parameters, 0))) break;
         Engine::Log::Info(Owner()->Name() + " start animation hit!", this);
         animationHit = StartRoutine(Flash(Engine::Ref<LoginContext>(this), HitFlashTime));
         break;
     case Qorv::Message::Highlighted: {
         if (alwaysShow) break;
         IHighlightable* highlighted = ExtensionMethods::Get<IHighlightable*>(parameters, 0);
-        IHighlightable* own = target.Get();
+        IHighlightable* own = highlightable.Get();
         const bool show = highlighted && highlighted == own;
         Engine::Log::Info(ExtensionMethods::Format("{0}::Highlighted - {1}, {2} (3)", Owner()->Name(), show,
                                                    highlighted ? highlighted->Label() : std::string("NULL"),
@@ -88,6 +93,15 @@ Engine::Routine LoginContext::Flash(Engine::Ref<LoginContext> self, float time) 
         if (!(text = self.Get() ? self.Get()->label.Get() : nullptr)) co_return;
     }
     text->SetColor(remembered);
+}
+
+bool LoginContext::HitsTarget(const Engine::SceneObject* hit) const {
+    if (!hit) return true;
+    // The hit names the unit's object; the label knows the unit by its pivot, on or under it.
+    for (const Engine::SceneObject* at = ItemContext::Target(); at; at = at->Parent())
+        if (at == hit) return true;
+    auto* own = dynamic_cast<const Engine::Component*>(highlightable.Get());
+    return own && own->Owner() == hit;
 }
 
 void LoginContext::DestroySelf() {

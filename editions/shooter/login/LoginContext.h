@@ -5,7 +5,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/ui/Text.h"
-#include "ui/UIBase.h"
+#include "action/match/labels/ItemContext.h"
 #include "ui/items/IUIItem.h"
 
 #include <string>
@@ -16,15 +16,17 @@ class IHighlightable;
 
 namespace Qorv::UI {
 
-/// The name label above a unit in battle: the target's label in its team's colour (the team
-/// service, StaticType::TeamManager; white without one), flashing white for 0.1 s when the unit is
-/// hit (Message::Hit; one flash at a time). Unless alwaysShow, it is shown only while its target is
+/// The name label above a unit in battle, a world-anchored item that follows its target's pivot:
+/// the target's label in its team's colour (the team service, StaticType::TeamManager; white
+/// without one), flashing white for 0.1 s when the unit is hit (Message::Hit naming the unit, or
+/// naming no object; one flash at a time). Unless alwaysShow, it is shown only while its target is
 /// the highlighted object (Message::Highlighted). A label is a player's name: it is escaped for
-/// rich text. It subscribes to the UI service when initialised and leaves it when destroyed.
+/// rich text. A damage handler among its parameters fills the hit-point bar (HitPointsContext) on
+/// its object. It subscribes to the UI service when initialised and leaves it when destroyed.
 ///
-/// Designer fields after UIBase's: "label", "level", "invisibleGroup" (kept for the templates),
-/// "alwaysShow".
-class LoginContext : public UIBase, public ISubscriber, public IUIItem {
+/// Designer fields after ItemContext's: "label", "level", "invisibleGroup" (kept for the
+/// templates), "alwaysShow".
+class LoginContext : public ItemContext, public ISubscriber, public IUIItem {
 public:
     /// Seconds of the hit flash towards white (and as long back).
     static constexpr float HitFlashTime = 0.1f;
@@ -35,7 +37,7 @@ public:
     bool alwaysShow = false;
 
     void DeclareFields(Engine::FieldVisitor& v) {
-        UIBase::DeclareFields(v);
+        ItemContext::DeclareFields(v);
         QORV_FIELD(v, label);
         QORV_FIELD(v, level);
         QORV_FIELD(v, invisibleGroup);
@@ -49,29 +51,34 @@ public:
 
     // IUIItem
     void Move(int) override {}
-    /// The first IHighlightable is the target, the first bool alwaysShow; subscribes to the UI
-    /// service and hides itself unless alwaysShow.
+    /// The first IHighlightable is the target, the first IDamageHandler goes to the hit-point bar,
+    /// the first bool is alwaysShow; subscribes to the UI service and hides itself unless alwaysShow.
     void Initialize(const MessageParameters& parameters) override;
     void DestroySelf() override;
     int ID() const override { return 0; }
     void SetID(int) override {}
     UIItemType ItemType() const override { return UIItemType::ItemLoginContext; }
 
-    /// Anchors the label at the target: its text and team colour; nullptr clears the anchor.
-    void SetTarget(IHighlightable* target);
-    IHighlightable* Target() const { return target.Get(); }
+    using ItemContext::SetTarget;
+    /// Anchors the label at the target's pivot: its text and team colour; nullptr clears the
+    /// anchor (and hides the label).
+    void SetTarget(IHighlightable* value);
+    IHighlightable* Highlightable() const { return highlightable.Get(); }
     /// The pivot the label follows, or nullptr.
-    Engine::SceneObject* Anchor() const { return anchor.Get(); }
+    Engine::SceneObject* Anchor() const { return ItemContext::Target(); }
     bool Flashing() const { return animationHit.IsRunning(); }
 
 protected:
     void OnDestroyed() override;
+    /// A label whose unit went has nothing left to name: it goes too.
+    void TargetLost() override { DestroySelf(); }
 
 private:
     static Engine::Routine Flash(Engine::Ref<LoginContext> self, float time);
+    /// True when a hit naming that object (or none) is a hit on the target.
+    bool HitsTarget(const Engine::SceneObject* hit) const;
 
-    Engine::Ref<IHighlightable> target;
-    Engine::Ref<Engine::SceneObject> anchor;
+    Engine::Ref<IHighlightable> highlightable;
     Engine::RoutineHandle animationHit;
 };
 

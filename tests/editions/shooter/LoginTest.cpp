@@ -197,7 +197,7 @@ TEST_F(NameLabel, UnlessAlwaysShownItFollowsTheHighlight) {
     auto* item = MakeLabel("Rex", 1, false);
     auto* other = world->CreateObject("Other")->AddComponent<Target>();
     EXPECT_FALSE(item->Owner()->ActiveSelf());
-    Send(Message::Highlighted, MessageParameters(static_cast<Engine::Object*>(item->Target() ? dynamic_cast<Engine::Object*>(item->Target()) : nullptr)));
+    Send(Message::Highlighted, MessageParameters(dynamic_cast<Engine::Object*>(item->Highlightable())));
     EXPECT_TRUE(item->Owner()->ActiveSelf());
     Send(Message::Highlighted, MessageParameters(static_cast<Engine::Object*>(other)));
     EXPECT_FALSE(item->Owner()->ActiveSelf());

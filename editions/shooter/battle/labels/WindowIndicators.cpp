@@ -1,0 +1,36 @@
+#include "editions/shooter/battle/labels/WindowIndicators.h"
+
+#include "action/weapons/contracts/IDamageHandler.h"
+#include "action/weapons/contracts/IHighlightable.h"
+#include "core/contracts/IMainCamera.h"
+#include "engine/SceneObject.h"
+#include "ui/items/ItemsFactory.h"
+
+namespace Qorv::UI {
+
+Engine::Camera* WindowIndicators::Camera() {
+    if (!camera.Get())
+        if (IMainCamera* service = MainCamera()) camera.Reset(service->Camera());
+    return camera.Get();
+}
+
+void WindowIndicators::Reaction(Qorv::Message message, const MessageParameters& parameters) {
+    Window::Reaction(message, parameters);
+    if (message == Qorv::Message::Hit) {
+        const glm::vec3 point = ExtensionMethods::Get<glm::vec3>(parameters, 0);
+        const float damage = ExtensionMethods::Get<float>(parameters, 0);
+        Engine::SceneObject* hit = ExtensionMethods::Get<Engine::SceneObject*>(parameters, 0);
+        ExtensionMethods::Create(UIItemType::ItemDamageContext, root.Get() ? root.Get() : Owner(),
+                                 {static_cast<Engine::Object*>(Camera()), point, damage, hit});
+        return;
+    }
+    if (message == Qorv::Message::HighlighlerCreated) {
+        auto* highlightable = ExtensionMethods::Get<IHighlightable*>(parameters, 0);
+        auto* handler = ExtensionMethods::Get<IDamageHandler*>(parameters, 0);
+        ExtensionMethods::Create(UIItemType::ItemLoginContext, Owner(),
+                                 {dynamic_cast<Engine::Object*>(highlightable), ExtensionMethods::Get<bool>(parameters, 0),
+                                  dynamic_cast<Engine::Object*>(handler)});
+    }
+}
+
+} // namespace Qorv::UI

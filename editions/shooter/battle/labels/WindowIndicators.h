@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/Fields.h"
+#include "engine/Object.h"
+#include "engine/cameras/Camera.h"
+#include "ui/pages/Window.h"
+
+namespace Qorv::UI {
+
+/// The battle window of the world-anchored labels. After the window's own reaction:
+/// - Hit with a point, a damage and a scene object (the hit points' line to the UI service) makes
+///   a damage number (ItemDamageContext) under `root` with [camera, point, damage, object];
+/// - HighlighlerCreated [IHighlightable, bool always shown, IDamageHandler] makes a name label
+///   (ItemLoginContext) under the window with those three.
+/// The camera is the main camera service's, taken on first use.
+///
+/// Designer fields after the window's: "root", "camera".
+class WindowIndicators : public Window {
+public:
+    Engine::Ref<Engine::SceneObject> root;
+    Engine::Ref<Engine::Camera> camera;
+
+    void DeclareFields(Engine::FieldVisitor& v) {
+        Window::DeclareFields(v);
+        QORV_FIELD(v, root);
+        QORV_FIELD(v, camera);
+    }
+
+    void Reaction(Qorv::Message message, const MessageParameters& parameters) override;
+
+private:
+    Engine::Camera* Camera();
+};
+
+} // namespace Qorv::UI
