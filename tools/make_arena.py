@@ -6,6 +6,10 @@ tools/make_pictures.py (UI/Common and UI/Arena)."""
 
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_arena_battle  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -551,13 +555,14 @@ def scene():
         t.node("background", "Background", [stretch(), image("UI/Arena/background")]),
         lobby(t), mode_window(t), hangar_window(t), units_window(t), cloakroom_window(t), shop_window(t),
         account_strip(t), apply_window(t), banner(t), login_window(t),
-    ])
+    ] + make_arena_battle.battle_canvas(t, globals()))
     ui["survivesSceneLoad"] = True
-    return {"name": "Arena", "objects": [services, state, ui_services, ui]}
+    return {"name": "Arena", "objects": [services, state, ui_services, ui, make_arena_battle.match(t)]}
 
 
 def main():
     write("assets/scenes/Arena.json", scene())
+    make_arena_battle.write_assets()
     template("ItemShop", item_shop("ItemShop"))
     template("ItemShopBattle", item_shop("ItemShopBattle", 200, 320))
     template("ItemMap", item_map)

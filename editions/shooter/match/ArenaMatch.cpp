@@ -1,0 +1,282 @@
+#include "editions/shooter/match/ArenaMatch.h"
+
+#include "action/match/BattleRankSystem.h"
+#include "action/match/Statistics.h"
+#include "action/match/room/OfflineConnector.h"
+#include "action/match/room/OfflineEventsDispatcher.h"
+#include "action/match/room/OfflineMaster.h"
+#include "action/match/room/OfflineSync.h"
+#include "action/match/room/OfflineTeamManager.h"
+#include "action/match/rules/GameRules.h"
+#include "action/match/spawns/RespawnController.h"
+#include "action/units/ActionLayers.h"
+#include "action/units/InputController.h"
+#include "action/units/WaysContainer.h"
+#include "action/units/bots/ActionsFactory.h"
+#include "action/units/cameras/FirstPersonCamera.h"
+#include "action/units/contracts/IRespawnController.h"
+#include "action/units/controllers/SettingsContainer.h"
+#include "action/units/controllers/SimpleController.h"
+#include "action/units/loading/BotBrains.h"
+#include "action/units/loading/UnitsContainer.h"
+#include "action/units/loading/UnitsLoader.h"
+#include "action/units/navigation/NavigationSystem.h"
+#include "action/weapons/behaviour/WeaponBehavior.h"
+#include "action/weapons/carrier/WeaponSwitcher.h"
+#include "action/weapons/damage/CollidersContainer.h"
+#include "action/weapons/damage/HitPointsSystem.h"
+#include "action/weapons/data/WeaponSettings.h"
+#include "action/weapons/data/WeaponStorage.h"
+#include "action/weapons/data/WeaponsLoader.h"
+#include "core/files/JsonParcer.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/types/Page.h"
+#include "data/settings/Clamper.h"
+#include "editions/shooter/match/ArenaBotBrain.h"
+#include "editions/shooter/match/ArenaPlayerInput.h"
+#include "editions/shooter/match/ArenaTemplates.h"
+#include "engine/Log.h"
+#include "engine/SceneLoader.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "engine/cameras/Camera.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/render/Renderer.h"
+#include "flow/game/GameManager.h"
+
+#include <algorithm>
+
+namespace Qorv {
+
+namespace {
+
+template <class T>
+T* Service(Engine::World& world, Engine::SceneObject* parent, const std::string& name) {
+    Engine::SceneObject* object = world.CreateObject(name, parent);
+    return object->AddComponent<T>();
+}
+
+Engine::SceneObject* Marker(Engine::World& world, Engine::SceneObject* parent, const std::string& name, float height) {
+    Engine::SceneObject* marker = world.CreateObject(name, parent);
+    marker->SetLocalPosition({0.0f, height, 0.0f});
+    return marker;
+}
+
+} // namespace
+
+std::string ArenaMatch::Description() const { return "[ArenaMatch] " + (Owner() ? Owner()->Name() : std::string()); }
+
+void ArenaMatch::OnStarted() { JoinUI(this); }
+
+void ArenaMatch::OnDestroyed() {
+    ExtensionsBase::RemoveSubscriber(StaticType::UI, this);
+    if (InBattle()) BotBrains::SetMaker({});
+}
+
+void ArenaMatch::Reaction(Qorv::Message message, const MessageParameters&) {
+    if (message != Message::ToBattle || InBattle()) return;
+    // Built in the frames that follow: the router is in the middle of its broadcast.
+    stage = Stage::Requested;
+}
+
+void ArenaMatch::OnFrame() {
+    if (stage == Stage::Requested) {
+        if (LoadLevel()) {
+            stage = Stage::Loaded;
+            return;
+        }
+        Leave();
+    } else if (stage == Stage::Loaded) {
+        if (Populate()) {
+            stage = Stage::Playing;
+            return;
+        }
+        Leave();
+    }
+}
+
+bool ArenaMatch::LoadLevel() {
+    Engine::World* world = GetWorld();
+    if (!world) return false;
+    before.clear();
+    for (Engine::SceneObject* root : world->Roots()) before.emplace_back(root);
+    if (Engine::SceneLoader::LoadScene(*world, level).empty()) {
+        Engine::Log::Error(Description() + ": the battle level '" + level + "' could not be loaded", this);
+        return false;
+    }
+    // The match services, in the order they must start: the room's parts before the connector.
+    Engine::SceneObject* services = world->CreateObject("BattleServices");
+    Service<CollidersContainer>(*world, services, "Colliders");
+    Service<OfflineMaster>(*world, services, "Master");
+    Service<OfflineEventsDispatcher>(*world, services, "Events");
+    Service<OfflineTeamManager>(*world, services, "Teams");
+    Service<RespawnController>(*world, services, "Respawns");
+    auto* rules = Service<GameRules>(*world, services, "Rules");
+    rules->teamDeathmatchProcessor.waitTime = waitTime;
+    rules->teamDeathmatchProcessor.gameTime = gameTime;
+    rules->teamDeathmatchProcessor.minPlayers = bots + 1;
+    rules->teamDeathmatchProcessor.maxPlayers = std::max(bots + 1, 2);
+    Service<BattleRankSystem>(*world, services, "Ladder")->levels = {1, 3, 6, 10, 15};
+    Service<Statistics>(*world, services, "Statistics");
+    Service<GameManager>(*world, services, "GameManager");
+    Service<UnitsContainer>(*world, services, "Units");
+    Service<WaysContainer>(*world, services, "Ways");
+    Service<BOTS::ActionsFactory>(*world, services, "ActionsFactory");
+    auto* templates = Service<ArenaTemplates>(*world, services, "Templates");
+    templates->units = {"arena/Units/Soldier"};
+    templates->weapons = {"arena/Weapons/Rifle"};
+    // The rifle's catalogue record, written to the per-object store when the catalogue starts.
+    Service<JsonParcer>(*world, services, "Json")->debug = false;
+    auto* catalogue = Service<WeaponStorage>(*world, services, "Weapons");
+    catalogue->createSettings = true;
+    catalogue->weapons.emplace_back("Rifle");
+    catalogue->weapons.back().id = 1;
+    Service<WeaponsLoader>(*world, services, "WeaponsLoader")->assetBundleType = AssetBundleType::Weapons;
+    auto* loader = Service<UnitsLoader>(*world, services, "UnitsLoader");
+    loader->assetBundleType = AssetBundleType::Units;
+    loader->defaultWeapon = "Rifle";
+    auto* input = Service<InputController>(*world, services, "Input");
+    input->debug = false;
+    input->axisAsDictionary = false;
+    input->buttonsEnums = {ButtonKey::Fire1};
+    input->axisesEnums = {Axis::Horizontal, Axis::Vertical, Axis::Mouse_X, Axis::Mouse_Y};
+    auto* connector = Service<OfflineConnector>(*world, services, "Connector");
+    connector->maxPlayers = std::max(bots + 1, 2);
+    return true;
+}
+
+bool ArenaMatch::Populate() {
+    Engine::World* world = GetWorld();
+    auto* connector = ExtensionsBase::Exists(StaticType::Connector)
+                          ? dynamic_cast<OfflineConnector*>(ExtensionsBase::Instance(StaticType::Connector))
+                          : nullptr;
+    auto* loader = ExtensionsBase::Exists(StaticType::UnitsLoader)
+                       ? dynamic_cast<UnitsLoader*>(ExtensionsBase::Instance(StaticType::UnitsLoader))
+                       : nullptr;
+    auto* weapons = ExtensionsBase::Exists(StaticType::WeaponsLoader)
+                        ? dynamic_cast<WeaponsLoader*>(ExtensionsBase::Instance(StaticType::WeaponsLoader))
+                        : nullptr;
+    if (!world || !connector || !loader || !weapons) {
+        Engine::Log::Error(Description() + ": the match services did not start", this);
+        return false;
+    }
+    if (!Engine::NavMesh::BakeWorld(*world)) {
+        Engine::Log::Error(Description() + ": the battle level gave no navigation mesh", this);
+        return false;
+    }
+    Service<NavigationSystemNavMesh>(*world, nullptr, "Navigation");
+    weapons->Load();
+    // The templates only: the base screen's unit is not made in a battle.
+    loader->SceneObjectsLoader::Load();
+    ExtensionsBase::Reaction(StaticType::Ways, Message::LevelLoaded, {});
+
+    Engine::SceneObject* unit = MakePlayer(*connector, *loader);
+    if (!unit) return false;
+    player.Reset(unit);
+    const Engine::Ref<Engine::SceneObject> prey(unit);
+    BotBrains::SetMaker([prey](Engine::SceneObject& bot) {
+        auto* sync = bot.GetComponent<OfflineSync>();
+        const bool rival = sync && sync->Team() != 0;
+        return std::make_unique<ArenaBotBrain>(&bot, rival ? prey.Get() : nullptr);
+    });
+    botUnits.clear();
+    for (int i = 0; i < bots; ++i) {
+        Engine::SceneObject* bot = connector->SpawnWithTeam(true, 0);
+        if (!bot) break;
+        Arm(bot, botDamage, botRpm);
+        loader->SetAI(bot);
+        botUnits.emplace_back(bot);
+    }
+    ExtensionsBase::Reaction(StaticType::UI, Message::RequestPage, {Page::Battle});
+    return true;
+}
+
+Engine::SceneObject* ArenaMatch::MakePlayer(OfflineConnector& connector, UnitsLoader&) {
+    Engine::SceneObject* unit = connector.SpawnWithTeam(false, 0);
+    if (!unit) return nullptr;
+    Engine::World& world = *unit->GetWorld();
+    Arm(unit, rifleDamage, rifleRpm);
+    // The eye: the main camera, turned by the look axes, its aiming ray on the ground, walls and bots.
+    Engine::SceneObject* eye = Marker(world, unit, "Eye", 1.6f);
+    eye->SetTag("MainCamera");
+    auto* view = eye->AddComponent<Engine::Camera>();
+    view->SetFieldOfView(70.0f);
+    view->SetNearClipPlane(0.05f);
+    auto* camera = eye->AddComponent<FirstPersonCamera>();
+    camera->camera.Reset(view);
+    camera->rotationObject.Reset(unit);
+    camera->cameraTransform.Reset(eye);
+    camera->normalPosition.Reset(Marker(world, unit, "EyeNormal", 1.6f));
+    camera->crouchPosition.Reset(Marker(world, unit, "EyeCrouch", 1.1f));
+    camera->deathPosition.Reset(Marker(world, unit, "EyeDeath", 0.4f));
+    camera->mask = LayerMaskOf({"Default", "Unit_Enemy"}).value;
+    auto* walker = unit->GetComponent<SimpleController>();
+    if (walker) camera->AddSubscriber(walker);
+    eye->AddComponent<ArenaPlayerInput>()->Bind(walker, camera);
+    // Its own body stays out of its view.
+    if (Engine::SceneObject* body = unit->Find("Body")) body->SetActive(false);
+    if (Engine::SceneObject* head = unit->Find("Head"))
+        if (auto* drawn = head->GetComponent<Engine::MeshRenderer>()) drawn->SetEnabled(false);
+    return unit;
+}
+
+void ArenaMatch::Arm(Engine::SceneObject* unit, float damage, float rpm) const {
+    auto* switcher = unit->GetComponent<WeaponSwitcher>();
+    auto* sync = unit->GetComponent<OfflineSync>();
+    if (!switcher || switcher->Weapons().empty() || !sync) {
+        Engine::Log::Error(Description() + ": " + unit->Name() + " carries no rifle", this);
+        return;
+    }
+    Engine::SceneObject* rifle = switcher->Weapons()[0].Get();
+    if (!rifle) return;
+    Settings settings;
+    settings.Set(SettingName::Damage, std::make_shared<Clamper>(damage, damage, damage));
+    settings.Set(SettingName::RPM, std::make_shared<Clamper>(0.0f, rpm, rpm));
+    settings.Set(SettingName::Cage, std::make_shared<Clamper>(0.0f, 1000.0f, 1000.0f));
+    settings.Set(SettingName::Scope, std::make_shared<Clamper>(0.0f, 60.0f, 60.0f));
+    SettingsContainer::Of(rifle)->SetSettings(&settings);
+    if (auto* initializer = rifle->GetComponent<WeaponInitializer>()) initializer->Init(WeaponType::Ray, HitType::Bullet);
+    if (auto* gun = rifle->GetComponent<WeaponBehavior>()) {
+        gun->SetPerformerId(sync->ViewID());
+        gun->SetTeam(sync->Team());
+    }
+}
+
+void ArenaMatch::Respawn() {
+    Engine::SceneObject* unit = player.Get();
+    auto* hitPoints = unit ? unit->GetComponent<HitPointsSystem>() : nullptr;
+    if (!hitPoints || !hitPoints->HitPoints() || !hitPoints->HitPoints()->Minimum()) return;
+    auto* spawns = dynamic_cast<IRespawnController*>(ExtensionsBase::Instance(StaticType::RespawnController));
+    Engine::SceneObject* point = spawns ? spawns->GetPoint(hitPoints->Team(), 2.0f) : nullptr;
+    if (!point) {
+        Engine::Log::Warning(Description() + ": no respawn point for the player", this);
+        return;
+    }
+    // The timed respawn would bring it back a second time.
+    hitPoints->StopAllRoutines();
+    hitPoints->Respawn(point);
+}
+
+void ArenaMatch::Leave() {
+    Clear();
+    ExtensionsBase::Reaction(StaticType::UI, Message::RequestPage, {Page::Base});
+}
+
+void ArenaMatch::Clear() {
+    if (InBattle()) BotBrains::SetMaker({});
+    stage = Stage::None;
+    player.Reset(nullptr);
+    botUnits.clear();
+    Engine::World* world = GetWorld();
+    if (!world) return;
+    const std::vector<Engine::SceneObject*> roots = world->Roots();
+    for (Engine::SceneObject* root : roots) {
+        const bool kept = std::any_of(before.begin(), before.end(),
+                                      [root](const Engine::Ref<Engine::SceneObject>& old) { return old.Get() == root; });
+        if (!kept) world->Destroy(root);
+    }
+    before.clear();
+    Engine::NavMesh::SetActive(*world, nullptr);
+}
+
+} // namespace Qorv
