@@ -38,6 +38,7 @@
 #include "engine/Log.h"
 #include "engine/SceneLoader.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/cameras/Camera.h"
 #include "engine/navigation/NavMesh.h"
@@ -86,6 +87,11 @@ void ArenaMatch::OnFrame() {
             return;
         }
         Leave();
+    } else if (stage == Stage::Leaving) {
+        // A frame after the battle's objects went, so none of them hears the lobby's page.
+        if (Engine::Time::FrameCount() <= leftAt) return;
+        stage = Stage::None;
+        ExtensionsBase::Reaction(StaticType::UI, Message::RequestPage, {Page::Base});
     } else if (stage == Stage::Loaded) {
         if (Populate()) {
             stage = Stage::Playing;
@@ -142,6 +148,8 @@ bool ArenaMatch::LoadLevel() {
     input->axisesEnums = {Axis::Horizontal, Axis::Vertical, Axis::Mouse_X, Axis::Mouse_Y};
     auto* connector = Service<OfflineConnector>(*world, services, "Connector");
     connector->maxPlayers = std::max(bots + 1, 2);
+    // The battle page now, so that its feed has started when the players join.
+    ExtensionsBase::Reaction(StaticType::UI, Message::RequestPage, {Page::Battle});
     return true;
 }
 
@@ -165,6 +173,9 @@ bool ArenaMatch::Populate() {
         return false;
     }
     Service<NavigationSystemNavMesh>(*world, nullptr, "Navigation");
+    // The statistics' table reaches the result window through the router.
+    if (auto* statistics = dynamic_cast<ISender*>(ExtensionsBase::Instance(StaticType::Statistics)))
+        if (auto* ui = dynamic_cast<ISubscriber*>(ExtensionsBase::Instance(StaticType::UI))) statistics->AddSubscriber(ui);
     weapons->Load();
     // The templates only: the base screen's unit is not made in a battle.
     loader->SceneObjectsLoader::Load();
@@ -187,7 +198,6 @@ bool ArenaMatch::Populate() {
         loader->SetAI(bot);
         botUnits.emplace_back(bot);
     }
-    ExtensionsBase::Reaction(StaticType::UI, Message::RequestPage, {Page::Battle});
     return true;
 }
 
@@ -258,13 +268,15 @@ void ArenaMatch::Respawn() {
 }
 
 void ArenaMatch::Leave() {
+    if (stage == Stage::None || stage == Stage::Leaving) return;
+    ExtensionsBase::Reaction(StaticType::UI, Message::Result, {false});
     Clear();
-    ExtensionsBase::Reaction(StaticType::UI, Message::RequestPage, {Page::Base});
+    stage = Stage::Leaving;
+    leftAt = Engine::Time::FrameCount();
 }
 
 void ArenaMatch::Clear() {
     if (InBattle()) BotBrains::SetMaker({});
-    stage = Stage::None;
     player.Reset(nullptr);
     botUnits.clear();
     Engine::World* world = GetWorld();

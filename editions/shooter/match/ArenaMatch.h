@@ -6,6 +6,7 @@
 #include "engine/Fields.h"
 #include "engine/Object.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,8 @@ class UnitsLoader;
 /// and weapon loaders, the input service), then, once they started, the baked navigation mesh,
 /// the player's soldier at a point of team 0 with the eye camera, a rifle and the player's input,
 /// and `bots` bots of the room with their brains; the router is asked for the battle page.
-/// Leave (the result table's way out) destroys everything the battle made (every world root that
-/// came after the request) and asks for the base page. Respawn (the death table's button) brings
+/// Leave (the result table's way out) closes the table, destroys everything the battle made (every
+/// world root that came after the request) and, a frame later, asks for the base page. Respawn (the death table's button) brings
 /// the dead player back at once at a point of its team.
 ///
 /// Designer fields: "level", "bots", "waitTime", "gameTime", "rifleDamage", "rifleRpm",
@@ -57,7 +58,7 @@ public:
     /// Ends the battle: everything it made goes, and the router shows the base page.
     void Leave();
 
-    bool InBattle() const { return stage != Stage::None; }
+    bool InBattle() const { return stage != Stage::None && stage != Stage::Leaving; }
     /// The player's soldier, or nullptr outside a battle.
     Engine::SceneObject* Player() const { return player.Get(); }
     /// The bots of the battle, in the order they came.
@@ -69,7 +70,7 @@ protected:
     void OnDestroyed() override;
 
 private:
-    enum class Stage { None, Requested, Loaded, Playing };
+    enum class Stage { None, Requested, Loaded, Playing, Leaving };
 
     bool LoadLevel();
     bool Populate();
@@ -78,6 +79,7 @@ private:
     void Clear();
 
     Stage stage = Stage::None;
+    int64_t leftAt = 0;
     std::vector<Engine::Ref<Engine::SceneObject>> before;
     Engine::Ref<Engine::SceneObject> player;
     std::vector<Engine::Ref<Engine::SceneObject>> botUnits;
