@@ -225,7 +225,7 @@ Engine::SceneObject* ArenaMatch::MakePlayer(OfflineConnector& connector, UnitsLo
     eye->AddComponent<ArenaPlayerInput>()->Bind(walker, camera);
     // Its own body stays out of its view.
     if (Engine::SceneObject* body = unit->Find("Body")) body->SetActive(false);
-    if (Engine::SceneObject* head = unit->Find("Head"))
+    if (Engine::SceneObject* head = unit->Find("Root/Head"))
         if (auto* drawn = head->GetComponent<Engine::MeshRenderer>()) drawn->SetEnabled(false);
     return unit;
 }
