@@ -86,7 +86,8 @@ protected:
         return rows;
     }
 
-    void SignInAndGoToBattle() {
+    // Signs in and opens the maps, where "To battle" is.
+    void SignInToTheMaps() {
         ASSERT_TRUE(driver.Start());
         ASSERT_TRUE(driver.StepUntil([] { return Shown("Login/Panel"); }, 2.0));
         ASSERT_TRUE(driver.Tap("Login/Panel/Name"));
@@ -97,11 +98,15 @@ protected:
         driver.Frame();
         ASSERT_TRUE(driver.Tap("Login/Panel/SignIn"));
         ASSERT_TRUE(driver.Tap("Lobby/ToMaps"));
-        Engine::World* world = Engine::World::Current();
-        for (Engine::SceneObject* root : world->Roots()) lobbyRoots.push_back(root->Name());
+        for (Engine::SceneObject* root : Engine::World::Current()->Roots()) lobbyRoots.push_back(root->Name());
+    }
+
+    void SignInAndGoToBattle() {
+        SignInToTheMaps();
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(driver.Tap("Maps/ToBattle"));
         ASSERT_TRUE(driver.StepUntil([] { return Match() && Match()->Player(); }, 2.0));
-        Engine::Input::InputSystem::Of(*world).SetDevice(device);
+        Engine::Input::InputSystem::Of(*Engine::World::Current()).SetDevice(device);
     }
 
     // One frame of the player's hands on the mouse: the look moves towards the target's chest, and
@@ -142,6 +147,7 @@ TEST_F(ArenaBattle, FromTheLobbyThePlayerKillsABotDiesRespawnsSeesTheResultAndGo
     for (const auto& bot : match->Bots()) teams.push_back(bot->GetComponent<Qorv::OfflineSync>()->Team());
     EXPECT_EQ(teams, (std::vector<int>{1, 0, 1})) << "the room fills the team with fewer units";
     EXPECT_EQ(FeedRows().size(), 4u) << "four joined";
+    EXPECT_EQ(device->AppliedLock(), Engine::Input::CursorLockMode::Locked) << "the pointer is the look's";
     ASSERT_NE(Rules(), nullptr);
     ASSERT_TRUE(driver.StepUntil([] { return Rules()->Phase() == Qorv::GamePhase::Game; }, 5.0));
 
@@ -176,6 +182,7 @@ TEST_F(ArenaBattle, FromTheLobbyThePlayerKillsABotDiesRespawnsSeesTheResultAndGo
     driver.Frame();
     EXPECT_TRUE(Shown("Result"));
     EXPECT_TRUE(Shown("Result/Respawn"));
+    EXPECT_NE(device->AppliedLock(), Engine::Input::CursorLockMode::Locked) << "the table's buttons want the pointer";
     EXPECT_GE(Rules()->Teams().at(1).Score, 1);
     // Its button brings the player back at once at a point of its team, at full strength.
     ASSERT_TRUE(driver.Tap("Result/Respawn"));
@@ -183,6 +190,7 @@ TEST_F(ArenaBattle, FromTheLobbyThePlayerKillsABotDiesRespawnsSeesTheResultAndGo
     EXPECT_FLOAT_EQ(player->GetComponent<Qorv::HitPointsSystem>()->HitPoints()->current, 100.0f);
     EXPECT_LT(player->Position().z, -15.0f);
     EXPECT_FALSE(Shown("Result"));
+    EXPECT_EQ(device->AppliedLock(), Engine::Input::CursorLockMode::Locked);
 
     // The match ends on the result table: no respawn there, the title and the scores.
     ASSERT_TRUE(driver.StepUntil([] { return Rules()->Phase() == Qorv::GamePhase::Result; }, 130.0));
@@ -202,6 +210,7 @@ TEST_F(ArenaBattle, FromTheLobbyThePlayerKillsABotDiesRespawnsSeesTheResultAndGo
     EXPECT_FALSE(Shown("Battle"));
     EXPECT_FALSE(match->InBattle());
     EXPECT_EQ(match->Player(), nullptr);
+    EXPECT_TRUE(device->AppliedVisible()) << "the lobby's pointer";
     std::vector<std::string> roots;
     for (Engine::SceneObject* root : Engine::World::Current()->Roots()) roots.push_back(root->Name());
     EXPECT_EQ(roots, lobbyRoots);
@@ -223,6 +232,22 @@ TEST_F(ArenaBattle, FromTheLobbyThePlayerKillsABotDiesRespawnsSeesTheResultAndGo
             continue;
         EXPECT_NE(entry.level, Engine::LogLevel::Error) << entry.text;
     }
+}
+
+TEST_F(ArenaBattle, ABattleLevelThatCannotBeLoadedLeavesThePlayerInTheLobbyWithNothingHalfBuilt) {
+    SignInToTheMaps();
+    ASSERT_FALSE(HasFatalFailure());
+    Match()->level = "arena/Levels/Missing.json";
+    ASSERT_TRUE(driver.Tap("Maps/ToBattle"));
+    driver.Step(0.2);
+    EXPECT_TRUE(log.Contains("the battle level 'arena/Levels/Missing.json' could not be loaded", Engine::LogLevel::Error));
+    EXPECT_FALSE(Match()->InBattle());
+    EXPECT_EQ(CurrentPage(), Qorv::Page::Base);
+    EXPECT_TRUE(Shown("Lobby"));
+    std::vector<std::string> after;
+    for (Engine::SceneObject* root : Engine::World::Current()->Roots()) after.push_back(root->Name());
+    EXPECT_EQ(after, lobbyRoots);
+    driver.Quit();
 }
 
 } // namespace

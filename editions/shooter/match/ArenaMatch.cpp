@@ -10,6 +10,7 @@
 #include "action/match/rules/GameRules.h"
 #include "action/match/spawns/RespawnController.h"
 #include "action/units/ActionLayers.h"
+#include "action/units/CursorController.h"
 #include "action/units/InputController.h"
 #include "action/units/WaysContainer.h"
 #include "action/units/bots/ActionsFactory.h"
@@ -28,6 +29,7 @@
 #include "action/weapons/data/WeaponSettings.h"
 #include "action/weapons/data/WeaponStorage.h"
 #include "action/weapons/data/WeaponsLoader.h"
+#include "core/contracts/ICursorController.h"
 #include "core/files/JsonParcer.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/types/Page.h"
@@ -74,7 +76,12 @@ void ArenaMatch::OnDestroyed() {
     if (InBattle()) BotBrains::SetMaker({});
 }
 
-void ArenaMatch::Reaction(Qorv::Message message, const MessageParameters&) {
+void ArenaMatch::Reaction(Qorv::Message message, const MessageParameters& parameters) {
+    if (message == Message::LockCursor) {
+        // The result table frees the pointer to be clicked, and locks it again when it closes.
+        if (InBattle()) EnableCursor(!ExtensionMethods::Get<bool>(parameters, 0));
+        return;
+    }
     if (message != Message::ToBattle || InBattle()) return;
     // Built in the frames that follow: the router is in the middle of its broadcast.
     stage = Stage::Requested;
@@ -141,6 +148,7 @@ bool ArenaMatch::LoadLevel() {
     auto* loader = Service<UnitsLoader>(*world, services, "UnitsLoader");
     loader->assetBundleType = AssetBundleType::Units;
     loader->defaultWeapon = "Rifle";
+    Service<CursorController>(*world, services, "Cursor");
     auto* input = Service<InputController>(*world, services, "Input");
     input->debug = false;
     input->axisAsDictionary = false;
@@ -275,8 +283,15 @@ void ArenaMatch::Leave() {
     leftAt = Engine::Time::FrameCount();
 }
 
+void ArenaMatch::EnableCursor(bool enable) {
+    if (!ExtensionsBase::Exists(StaticType::CursorController)) return;
+    if (auto* cursor = ExtensionsBase::Instance<ICursorController>(StaticType::CursorController)) cursor->EnableCursor(enable);
+}
+
 void ArenaMatch::Clear() {
     if (InBattle()) BotBrains::SetMaker({});
+    // The pointer is the lobby's again before the battle's cursor service goes.
+    EnableCursor(true);
     player.Reset(nullptr);
     botUnits.clear();
     Engine::World* world = GetWorld();

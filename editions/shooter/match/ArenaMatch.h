@@ -16,14 +16,17 @@ class OfflineConnector;
 class UnitsLoader;
 
 /// The Arena's team deathmatch. The lobby's to-battle request (Message::ToBattle through the UI
-/// service) builds the battle over two frames: the battle level (`level`, added to the scene) and
-/// the match services (the offline room, its rules, spawn points, frag ladder, statistics, unit
-/// and weapon loaders, the input service), then, once they started, the baked navigation mesh,
-/// the player's soldier at a point of team 0 with the eye camera, a rifle and the player's input,
-/// and `bots` bots of the room with their brains; the router is asked for the battle page.
-/// Leave (the result table's way out) closes the table, destroys everything the battle made (every
-/// world root that came after the request) and, a frame later, asks for the base page. Respawn (the death table's button) brings
-/// the dead player back at once at a point of its team.
+/// service) builds the battle over two frames: the battle level (`level`, added to the scene), the
+/// match services (the offline room, its rules, spawn points, frag ladder, statistics, unit and
+/// weapon loaders, the cursor and input services) and the battle page; then, once they started,
+/// the baked navigation mesh, the player's soldier at a point of team 0 with the eye camera, a
+/// rifle and the player's input, and `bots` bots of the room with their brains. In the battle the
+/// pointer is locked and hidden, and freed while the result table asks for it (LockCursor
+/// [false]). Leave (the result table's way out) closes the table, gives the pointer back, destroys
+/// everything the battle made (every world root that came after the request) and, a frame later,
+/// asks for the base page. Respawn (the death table's button) brings the dead player back at once
+/// at a point of its team. A level that cannot be loaded or services that did not start end the
+/// battle at once with an error line, as Leave does.
 ///
 /// Designer fields: "level", "bots", "waitTime", "gameTime", "rifleDamage", "rifleRpm",
 /// "botDamage", "botRpm".
@@ -76,6 +79,7 @@ private:
     bool Populate();
     Engine::SceneObject* MakePlayer(OfflineConnector& connector, UnitsLoader& loader);
     void Arm(Engine::SceneObject* unit, float damage, float rpm) const;
+    static void EnableCursor(bool enable);
     void Clear();
 
     Stage stage = Stage::None;
