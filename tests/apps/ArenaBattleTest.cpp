@@ -7,6 +7,7 @@
 
 #include "tests/apps/SessionDriver.h"
 
+#include "action/match/BattleRankSystem.h"
 #include "action/match/rules/GameRules.h"
 #include "action/match/rules/GameRulesBase.h"
 #include "action/match/room/OfflineSync.h"
@@ -200,6 +201,11 @@ TEST_F(ArenaBattle, FromTheLobbyThePlayerKillsABotDiesRespawnsSeesTheResultAndGo
     EXPECT_FALSE(TextOf(SessionDriver::At("Result/Title")).empty());
     EXPECT_EQ(TextOf(SessionDriver::At("Result/TeamTable/Team0/Score")), std::to_string(Rules()->Teams().at(0).Score));
     EXPECT_FALSE(SessionDriver::At("Result/TeamTable/Team0/Rows")->Children().empty()) << "the player's row";
+    // The bots fight each other too: the player's team scored more than the player's own frags.
+    auto* ladder = dynamic_cast<Qorv::BattleRankSystem*>(Qorv::ExtensionsBase::Instance(Qorv::StaticType::BattleRankSystem));
+    ASSERT_NE(ladder, nullptr);
+    EXPECT_EQ(ladder->CurrentFrags(), 1);
+    EXPECT_GT(Rules()->Teams().at(0).Score, ladder->CurrentFrags());
 
     // Back to the lobby, with nothing of the battle left.
     ASSERT_TRUE(driver.Tap("Result/Leave"));

@@ -3,32 +3,41 @@
 #include "action/units/bots/AI.h"
 #include "engine/Object.h"
 
+#include <memory>
+#include <vector>
+
 namespace Qorv {
 
-/// The Arena's bot: the action core's brain with a prey. It patrols the way its settings gave it at
-/// a walk; when its prey is in the field and within the search distance it follows it at a run for
-/// a few seconds, aiming at its chest, and pulls the trigger while the prey is within the attack
-/// distance and in front of it. After a follow it searches on while the prey is near, otherwise it
-/// goes back to a way at a walk. A bot without a prey (one of the player's team) only patrols.
+/// The Arena's bot: the action core's brain that hunts the units of the other team. It patrols the
+/// way its settings gave it at a walk; when a living unit of another team (of the battle's
+/// `field`) comes within the search distance it follows the nearest one at a run for a few
+/// seconds, aiming at its chest, and pulls the trigger while that unit is within the attack
+/// distance and in front of it. After a follow it searches on while a rival is near, otherwise it
+/// goes back to a way at a walk. A unit's team is its room identity's.
 class ArenaBotBrain : public BOTS::AI {
 public:
+    using Field = std::vector<Engine::Ref<Engine::SceneObject>>;
     static constexpr float FollowSeconds = 4.0f;
 
-    ArenaBotBrain(Engine::SceneObject* unit, Engine::SceneObject* prey) : AI(unit), prey(prey) {}
+    ArenaBotBrain(Engine::SceneObject* unit, std::shared_ptr<const Field> field) : AI(unit), field(std::move(field)) {}
 
     void OnFrame() override;
     bool Search(bool enemy) override;
 
+    /// The unit followed now, or nullptr.
+    Engine::SceneObject* Target() const { return target.Get(); }
+
 private:
-    Engine::SceneObject* Prey() const;
-    bool Near(Engine::SceneObject* target, float distance) const;
-    bool Facing(Engine::SceneObject* target) const;
-    void Follow(Engine::SceneObject* target);
+    /// The nearest living unit of another team within the search distance, or nullptr.
+    Engine::SceneObject* NearestRival() const;
+    bool Near(Engine::SceneObject* unit, float distance) const;
+    bool Facing(Engine::SceneObject* unit) const;
+    void Follow(Engine::SceneObject* unit);
     void SetRunning(bool value);
     void PullTrigger();
 
-    Engine::Ref<Engine::SceneObject> prey;
-    bool following = false;
+    std::shared_ptr<const Field> field;
+    Engine::Ref<Engine::SceneObject> target;
     bool running = false;
 };
 

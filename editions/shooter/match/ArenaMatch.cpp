@@ -192,19 +192,19 @@ bool ArenaMatch::Populate() {
     Engine::SceneObject* unit = MakePlayer(*connector, *loader);
     if (!unit) return false;
     player.Reset(unit);
-    const Engine::Ref<Engine::SceneObject> prey(unit);
-    BotBrains::SetMaker([prey](Engine::SceneObject& bot) {
-        auto* sync = bot.GetComponent<OfflineSync>();
-        const bool rival = sync && sync->Team() != 0;
-        return std::make_unique<ArenaBotBrain>(&bot, rival ? prey.Get() : nullptr);
-    });
+    // Every unit of the battle, for the bots to find their rivals among.
+    auto units = std::make_shared<ArenaBotBrain::Field>();
+    units->emplace_back(unit);
+    BotBrains::SetMaker([units](Engine::SceneObject& bot) { return std::make_unique<ArenaBotBrain>(&bot, units); });
     botUnits.clear();
     for (int i = 0; i < bots; ++i) {
         Engine::SceneObject* bot = connector->SpawnWithTeam(true, 0);
         if (!bot) break;
         Arm(bot, botDamage, botRpm);
         loader->SetAI(bot);
+        SideWith(bot, bot->GetComponent<OfflineSync>()->Team() == 0);
         botUnits.emplace_back(bot);
+        units->emplace_back(bot);
     }
     return true;
 }
@@ -214,6 +214,7 @@ Engine::SceneObject* ArenaMatch::MakePlayer(OfflineConnector& connector, UnitsLo
     if (!unit) return nullptr;
     Engine::World& world = *unit->GetWorld();
     Arm(unit, rifleDamage, rifleRpm);
+    SetMask(unit, LayerMaskOf({"Default", "Unit_Enemy"}));
     // The eye: the main camera, turned by the look axes, its aiming ray on the ground, walls and bots.
     Engine::SceneObject* eye = Marker(world, unit, "Eye", 1.6f);
     eye->SetTag("MainCamera");
@@ -258,6 +259,30 @@ void ArenaMatch::Arm(Engine::SceneObject* unit, float damage, float rpm) const {
         gun->SetPerformerId(sync->ViewID());
         gun->SetTeam(sync->Team());
     }
+}
+
+void ArenaMatch::SideWith(Engine::SceneObject* bot, bool playersTeam) {
+    // The loader puts every bot on the rivals' layer, its shots on the player's: a bot of the
+    // player's team goes on the allies' layer and shoots at the rivals, a rival at the allies too.
+    if (playersTeam) {
+        const int ally = NameToLayer("Unit_Ally");
+        std::vector<Engine::SceneObject*> tree{bot};
+        while (!tree.empty()) {
+            Engine::SceneObject* object = tree.back();
+            tree.pop_back();
+            object->SetLayer(ally);
+            for (Engine::SceneObject* child : object->Children()) tree.push_back(child);
+        }
+    }
+    SetMask(bot, playersTeam ? LayerMaskOf({"Default", "Unit_Enemy"}) : LayerMaskOf({"Default", "Player", "Unit_Ally"}));
+}
+
+void ArenaMatch::SetMask(Engine::SceneObject* unit, Engine::LayerMask mask) {
+    auto* switcher = unit->GetComponent<WeaponSwitcher>();
+    if (!switcher) return;
+    for (const Engine::Ref<Engine::SceneObject>& held : switcher->Weapons())
+        if (Engine::SceneObject* weapon = held.Get())
+            if (auto* behaviour = weapon->GetComponent<WeaponBehavior>()) behaviour->SetMask(mask);
 }
 
 void ArenaMatch::Respawn() {

@@ -5,6 +5,7 @@
 #include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
+#include "engine/physics/LayerMask.h"
 
 #include <cstdint>
 #include <string>
@@ -80,6 +81,8 @@ private:
     Engine::SceneObject* MakePlayer(OfflineConnector& connector, UnitsLoader& loader);
     void Arm(Engine::SceneObject* unit, float damage, float rpm) const;
     static void EnableCursor(bool enable);
+    static void SideWith(Engine::SceneObject* bot, bool playersTeam);
+    static void SetMask(Engine::SceneObject* unit, Engine::LayerMask mask);
     void Clear();
 
     Stage stage = Stage::None;
