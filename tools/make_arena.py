@@ -6,6 +6,10 @@ tools/make_pictures.py (UI/Common and UI/Arena)."""
 
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_arena_battle  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -130,7 +134,7 @@ def item_battle_chat(t):
 
 def item_team_player(t):
     t.id("root")
-    columns = [("login", "Login", -280, 300), ("frags", "Frags", 60, 100), ("deaths", "Deaths", 170, 100),
+    columns = [("login", "Login", -200, 300), ("frags", "Frags", 60, 100), ("deaths", "Deaths", 170, 100),
                ("respawns", "Respawns", 280, 100), ("ping", "Ping", 390, 100)]
     return t.node("root", "ItemTeamPlayer", [
         rect((0.5, 1), pos=(0, 0), size=(900, 60), pivot=(0.5, 1)),
@@ -548,16 +552,20 @@ def scene():
         {"type": "UIMain", "mode": 0, "pathToLoading": "", "pathToBase": "", "pathToBattle": "", "pathToCommon": "",
          "canvas": t.ref("ui"), "root": t.ref("ui"), "canvasScaler": t.ref("ui"), "referenceResolution": [1080.0, 1920.0]},
     ], [
-        t.node("background", "Background", [stretch(), image("UI/Arena/background")]),
+        # The lobby's backdrop; the battle shows the 3D view under the canvas instead.
+        t.node("background", "Background", [stretch(), image("UI/Arena/background"),
+                                            {"type": "Window", "hideOnStart": False,
+                                             "pages": [v for k, v in PAGE.items() if k != "Battle"] + [5]}]),
         lobby(t), mode_window(t), hangar_window(t), units_window(t), cloakroom_window(t), shop_window(t),
         account_strip(t), apply_window(t), banner(t), login_window(t),
-    ])
+    ] + make_arena_battle.battle_canvas(t, globals()))
     ui["survivesSceneLoad"] = True
-    return {"name": "Arena", "objects": [services, state, ui_services, ui]}
+    return {"name": "Arena", "objects": [services, state, ui_services, ui, make_arena_battle.match(t)]}
 
 
 def main():
     write("assets/scenes/Arena.json", scene())
+    make_arena_battle.write_assets()
     template("ItemShop", item_shop("ItemShop"))
     template("ItemShopBattle", item_shop("ItemShopBattle", 200, 320))
     template("ItemMap", item_map)

@@ -19,6 +19,8 @@
 #include "editions/shooter/lobby/ItemMap.h"
 #include "editions/shooter/battle/ItemBattleChat.h"
 #include "editions/shooter/battle/PanelBattleChat.h"
+#include "editions/shooter/match/ArenaMatch.h"
+#include "editions/shooter/match/ArenaTemplates.h"
 #include "editions/shooter/battle/ItemResult.h"
 #include "editions/shooter/battle/ItemTeamPlayer.h"
 #include "editions/shooter/battle/WindowResult.h"
@@ -87,6 +89,10 @@ void RegisterShooterComponents() {
     ComponentRegistry::Register<UI::ItemMap>("ItemMap");
     ComponentRegistry::Register<UI::WindowGlobalMap>("WindowGlobalMap");
     ComponentRegistry::Register<UI::ButtonToBattle>("ButtonToBattle");
+    ComponentRegistry::Register<ArenaMatch>("ArenaMatch");
+    PersistentMethods::Register<ArenaMatch>("Respawn", &ArenaMatch::Respawn);
+    PersistentMethods::Register<ArenaMatch>("Leave", &ArenaMatch::Leave);
+    ComponentRegistry::Register<ArenaTemplates>("ArenaTemplates");
     PersistentMethods::Register<UI::ButtonToBattle>("ToBattle", &UI::ButtonToBattle::ToBattle);
     PersistentMethods::Register<UI::ButtonToBattle, int>("ToBattlePlayers", &UI::ButtonToBattle::ToBattlePlayers);
     ComponentRegistry::Register<UI::PanelWaiting>("PanelWaiting");

@@ -5,6 +5,7 @@
 // are checked where it matters. With QORV_UPDATE_SCREENSHOTS=<folder> (relative to the source
 // tree, e.g. docs/screenshots) the pictures are kept there as Arena<Screen>.png.
 
+#include "tests/apps/ScreenshotPixels.h"
 #include "tests/apps/SessionDriver.h"
 
 #include "devtools/ScreenCheck.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -33,6 +33,7 @@
 namespace {
 
 using QorvSessionTest::SessionDriver;
+using QorvWindowTest::PixelAt;
 
 // Plays the screens in order; shown is called on each with its name and its window's object.
 class ArenaWalk {
@@ -117,22 +118,6 @@ TEST(ArenaScreens, EveryScreenReadsAtBothSizes) {
         });
         EXPECT_EQ(seen.size(), 8u);
     }
-}
-
-// The colour of a saved picture at a point given in fractions of its size (x right, y down).
-SDL_Color PixelAt(const std::filesystem::path& file, float x, float y) {
-    SDL_Color out{0, 0, 0, 0};
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (!loaded) return out;
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!surface) return out;
-    const int px = static_cast<int>(x * static_cast<float>(surface->w - 1));
-    const int py = static_cast<int>(y * static_cast<float>(surface->h - 1));
-    const auto* row = static_cast<const uint8_t*>(surface->pixels) + py * surface->pitch;
-    out = SDL_Color{row[px * 4], row[px * 4 + 1], row[px * 4 + 2], row[px * 4 + 3]};
-    SDL_FreeSurface(surface);
-    return out;
 }
 
 // The centre of an object as a fraction of the window.

@@ -150,7 +150,10 @@ TEST_F(ArenaSession, SignInBuyAndEquipAWeaponPickAMapAndRestartWithEverythingKep
     EXPECT_FALSE(maps->Children()[1]->GetComponent<Qorv::UI::ItemMap>()->Map()->IsAvailable());
     ASSERT_TRUE(driver.Tap("Maps/ToBattle"));
     EXPECT_FALSE(SessionDriver::At("Maps/ToBattle")->GetComponent<Engine::UI::Button>()->Interactable());
-    EXPECT_EQ(Qorv::ExtensionsBase::Instance<Qorv::IUI>(Qorv::StaticType::UI)->CurrentPage(), Qorv::Page::Loading);
+    // The loading page first; the battle's page once the match has built the battle.
+    EXPECT_TRUE(driver.StepUntil(
+        [] { return Qorv::ExtensionsBase::Instance<Qorv::IUI>(Qorv::StaticType::UI)->CurrentPage() == Qorv::Page::Battle; },
+        1.0));
     const Qorv::GameResult first = driver.Quit();
     EXPECT_EQ(first.status, 0);
 
@@ -170,6 +173,8 @@ TEST_F(ArenaSession, SignInBuyAndEquipAWeaponPickAMapAndRestartWithEverythingKep
     for (const auto& entry : log.Entries()) {
         // The entity database reports each weapon it hands out at the error level.
         if (entry.text.starts_with("Weapon Enity of id")) continue;
+        // So do the match rules their phases.
+        if (entry.text == "OnStartWaiting" || entry.text == "OnStartGame") continue;
         EXPECT_NE(entry.level, Engine::LogLevel::Error) << entry.text;
         EXPECT_EQ(entry.text.find("hunter22"), std::string::npos) << "the password is never logged";
     }

@@ -131,7 +131,9 @@ void GameRulesBase::OnPlayerDeath(INetPlayer* player, INetPlayer* performer) {
         Engine::Log::Error("Performer is null!");
         return;
     }
-    FeedRow(player->NickName(), performer->NickName(), "label_kill", performer->TeamID());
+    // The killer first in its team's colour, the victim in its own.
+    ToUI(Qorv::Message::BattleMessageRequest, {performer->NickName(), player->NickName(), std::string("label_kill"),
+                                               std::string(FeedIcon), performer->TeamID(), player->TeamID()});
 }
 
 void GameRulesBase::OnPlayerExit(int viewId) {

@@ -193,13 +193,15 @@ TEST_F(GameRulesTest, FeedRowsTeamScoresAndTheMastersResultCountWhatHappens) {
     }
     EXPECT_EQ(teams.at(1).Score, 2);
 
+    // A kill row names the killer first, in its team's colour, and gives the victim's team second.
     struct Row {
         std::string first, second, label;
         int team;
+        int secondTeam;
     };
-    const std::vector<Row> expected{{"Ann", "", "label_connected", 0},  {"Bob", "", "label_connected", 1},
-                                    {"Cid", "", "label_connected", 1},  {"Ann", "Bob", "label_kill", 1},
-                                    {"Cid", "Bob", "label_kill", 1},    {"Cid", "", "label_disconnected", 1}};
+    const std::vector<Row> expected{{"Ann", "", "label_connected", 0, -1}, {"Bob", "", "label_connected", 1, -1},
+                                    {"Cid", "", "label_connected", 1, -1}, {"Bob", "Ann", "label_kill", 1, 0},
+                                    {"Bob", "Cid", "label_kill", 1, 1},    {"Cid", "", "label_disconnected", 1, -1}};
     // Leaves: one who never joined says nothing; Cid leaves his team.
     events->RaiseEventAll(NetEvent::PlayerExit, {42});
     events->RaiseEventAll(NetEvent::PlayerExit, {3});
@@ -213,6 +215,8 @@ TEST_F(GameRulesTest, FeedRowsTeamScoresAndTheMastersResultCountWhatHappens) {
         EXPECT_EQ(ExtensionMethods::Get<std::string>(rows[i], 2), expected[i].label);
         EXPECT_EQ(ExtensionMethods::Get<std::string>(rows[i], 3), "/Textures/BattleIcons/AssaultRifle01_Icon");
         EXPECT_EQ(ExtensionMethods::Get<int>(rows[i], 0), expected[i].team);
+        if (expected[i].secondTeam < 0) EXPECT_FALSE(rows[i].FindValue(&ParameterDetail::TypeOf<int>, 1));
+        else EXPECT_EQ(ExtensionMethods::Get<int>(rows[i], 1), expected[i].secondTeam);
     }
 
     // The master's result for the local team 0, behind by two: a defeat; level: a draw.
