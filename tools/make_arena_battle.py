@@ -173,13 +173,20 @@ def battle_canvas(t, h):
                                     "childControlWidth": False, "childControlHeight": False},
                                    {"type": "PanelBattleChat", "maxItems": 4, "lifeTime": 6.0}])
     crosshair = t.node("crosshair", "Crosshair", [rect(size=(24, 24)), image("UI/Common/badge", color=[1.0, 1.0, 1.0, 0.8])])
-    children = [crosshair, feed]
-    for module, function in (("arena_hud", "hud"), ("arena_labels", "labels")):
-        try:
-            built = getattr(__import__(module), function)(t)
-        except ImportError:
-            continue
+    children = [feed]
+    # The HUD and the world-anchored labels, when their layout modules are there; the HUD brings its
+    # own crosshair, and its clock tells the result window the time.
+    try:
+        import arena_hud
+        children.extend(arena_hud.hud(t, clock_listeners=("result",)))
+    except ImportError:
+        children.insert(0, crosshair)
+    try:
+        import arena_labels
+        built = arena_labels.labels(t)
         children.extend(built if isinstance(built, list) else [built])
+    except ImportError:
+        pass
     battle = t.node("battle", "Battle", [stretch(), {"type": "Window", "pages": [page["Battle"]]}], children)
     return [battle, result]
 
