@@ -6,6 +6,11 @@
 #include "editions/followers/band/PlayerMabbex.h"
 #include "editions/followers/bonuses/BonusMabbex.h"
 #include "editions/followers/bonuses/UnitGift.h"
+#include "editions/followers/labels/ItemContextPlayer.h"
+#include "editions/followers/labels/ItemNearBonus.h"
+#include "editions/followers/labels/ItemTimeBonus.h"
+#include "editions/followers/labels/PanelBonuses.h"
+#include "editions/followers/labels/PanelContextPlayers.h"
 #include "editions/followers/units/Attacker.h"
 #include "editions/followers/units/CustomizerMabbex.h"
 #include "editions/followers/units/Recruiter.h"
@@ -41,6 +46,12 @@ void RegisterFollowersComponents() {
     ComponentRegistry::Register<WindowDeathContinue>("WindowDeathContinue");
     ComponentRegistry::Register<WindowInformer>("WindowInformer");
     ComponentRegistry::Register<WindowTimeInformer>("WindowTimeInformer");
+    // The round's labels over the leaders, the bonus pointer and the running bonuses.
+    ComponentRegistry::Register<PanelContextPlayers>("PanelContextPlayers");
+    ComponentRegistry::Register<ItemContextPlayer>("ItemContextPlayer");
+    ComponentRegistry::Register<ItemNearBonus>("ItemNearBonus");
+    ComponentRegistry::Register<PanelBonuses>("PanelBonuses");
+    ComponentRegistry::Register<ItemTimeBonus>("ItemTimeBonus");
 }
 
 } // namespace Qorv::MABBEX
