@@ -11,6 +11,10 @@
 #include "editions/followers/labels/ItemTimeBonus.h"
 #include "editions/followers/labels/PanelBonuses.h"
 #include "editions/followers/labels/PanelContextPlayers.h"
+#include "editions/followers/shop/ItemObjectMabbex.h"
+#include "editions/followers/shop/ItemSkinInformer.h"
+#include "editions/followers/shop/WindowObjectsMabbexShop.h"
+#include "editions/followers/shop/WindowSkinUnlocked.h"
 #include "editions/followers/units/Attacker.h"
 #include "editions/followers/units/CustomizerMabbex.h"
 #include "editions/followers/units/Recruiter.h"
@@ -52,6 +56,11 @@ void RegisterFollowersComponents() {
     ComponentRegistry::Register<ItemNearBonus>("ItemNearBonus");
     ComponentRegistry::Register<PanelBonuses>("PanelBonuses");
     ComponentRegistry::Register<ItemTimeBonus>("ItemTimeBonus");
+    // The skins shop.
+    ComponentRegistry::Register<WindowObjectsMabbexShop>("MABBEX.WindowObjectsMabbexShop");
+    ComponentRegistry::Register<ItemObjectMabbex>("ItemObjectMabbex");
+    ComponentRegistry::Register<ItemSkinInformer>("MABBEX.ItemSkinInformer");
+    ComponentRegistry::Register<WindowSkinUnlocked>("WindowSkinUnlocked");
 }
 
 } // namespace Qorv::MABBEX

@@ -55,9 +55,9 @@ void ItemNearBonus::ShowEnabler(bool show) {
 }
 
 void ItemNearBonus::OnLateFrame() {
-    if (!player.Get()) return;
     Engine::SceneObject* followed = root.Get();
-    if (!followed) {
+    // A band that is gone (its round left) leaves no pointer on the screen.
+    if (!player.Get() || !followed) {
         ShowEnabler(false);
         return;
     }

@@ -21,7 +21,8 @@ class PlayerMabbex;
 /// The player's pointer to the nearest pick-up bonus: every 2 seconds it asks the round manager
 /// for the bonus on the ground nearest to the own band's leader, shows its picture and follows
 /// it as a marker does (without a lift). The enabler is shown while a bonus is known; once the
-/// bonus is taken the pointer hides until the next search finds another. Initialize [own band].
+/// bonus is taken the pointer hides until the next search finds another, and it hides for good
+/// once its band is gone. Initialize [own band].
 ///
 /// A bonus whose template names no point to aim at is aimed at on its own object.
 ///
