@@ -18,10 +18,16 @@
 #include "editions/followers/units/Attacker.h"
 #include "editions/followers/units/CustomizerMabbex.h"
 #include "editions/followers/units/Recruiter.h"
+#include "editions/followers/windows/ItemDailyBonusMabbex.h"
+#include "editions/followers/windows/PanelNewIsland.h"
+#include "editions/followers/windows/WindowDailyBonusCommon.h"
 #include "editions/followers/windows/WindowDeathContinue.h"
+#include "editions/followers/windows/WindowExit.h"
 #include "editions/followers/windows/WindowInformer.h"
 #include "editions/followers/windows/WindowOwnKilled.h"
+#include "editions/followers/windows/WindowRankUp.h"
 #include "editions/followers/windows/WindowTimeInformer.h"
+#include "editions/followers/windows/WindowZShadow.h"
 #include "engine/ComponentRegistry.h"
 
 namespace Qorv::MABBEX {
@@ -61,6 +67,13 @@ void RegisterFollowersComponents() {
     ComponentRegistry::Register<ItemObjectMabbex>("ItemObjectMabbex");
     ComponentRegistry::Register<ItemSkinInformer>("MABBEX.ItemSkinInformer");
     ComponentRegistry::Register<WindowSkinUnlocked>("WindowSkinUnlocked");
+    // The rank-up, island, exit and daily bonus windows.
+    ComponentRegistry::Register<WindowRankUp>("MABBEX.WindowRankUp");
+    ComponentRegistry::Register<PanelNewIsland>("MABBEX.PanelNewIsland");
+    ComponentRegistry::Register<WindowExit>("MABBEX.WindowExit");
+    ComponentRegistry::Register<WindowZShadow>("MABBEX.WindowZShadow");
+    ComponentRegistry::Register<UI::WindowDailyBonusCommon>("WindowDailyBonusCommon");
+    ComponentRegistry::Register<ItemDailyBonusMabbex>("ItemDailyBonusMabbex");
 }
 
 } // namespace Qorv::MABBEX

@@ -4,34 +4,18 @@
 // current at once) and the selection toggle, which makes only an available skin current; and the
 // pop-up of a skin that has become available.
 
-#include "content/ContentComponents.h"
-#include "content/ObjectTemplate.h"
-#include "content/ResourcesLoader.h"
-#include "core/components/CoreComponents.h"
-#include "data/DataComponents.h"
 #include "data/player/DataResource.h"
-#include "editions/followers/FollowersComponents.h"
+#include "data/prices/ReferencePriceResource.h"
 #include "editions/followers/data/DataObjectsMabbex.h"
 #include "editions/followers/shop/ItemObjectMabbex.h"
 #include "editions/followers/shop/ItemSkinInformer.h"
 #include "editions/followers/shop/WindowObjectsMabbexShop.h"
 #include "editions/followers/shop/WindowSkinUnlocked.h"
-#include "engine/Assets.h"
 #include "engine/SceneObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "data/prices/ReferencePriceResource.h"
-#include "engine/ui/CanvasComponents.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/SelectableComponents.h"
-#include "tests/editions/followers/FollowersFixture.h"
-#include "tests/support/SourceDir.h"
-#include "ui/UIComponents.h"
-#include "ui/items/ItemsFactory.h"
+#include "tests/editions/followers/ScreensFixture.h"
 #include "ui/widgets/ItemPriceView.h"
-
-#include <filesystem>
 
 namespace FollowersTest {
 namespace {
@@ -59,38 +43,12 @@ const char* const ShopDesign = R"({
   ]}
 })";
 
-class SkinsShop : public FollowersWorld {
+class SkinsShop : public ScreensWorld {
 protected:
-    SkinsShop() : previousAssets(Engine::Assets::Root().string()) {
-        Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "assets");
-        Engine::UI::RegisterCanvasComponents();
-        Engine::UI::RegisterSelectableComponents();
-        Qorv::RegisterCoreComponents();
-        Qorv::RegisterDataComponents();
-        Qorv::RegisterContentComponents();
-        Qorv::UI::RegisterUIComponents();
-        Qorv::MABBEX::RegisterFollowersComponents();
-    }
-    ~SkinsShop() override {
-        if (profile) profile->OnApplicationQuit();
-        profile = nullptr;
-        world.reset();
-        Engine::Assets::SetRoot(previousAssets);
-    }
-    void BeforeProfile() override { ui = world->CreateObject("UI")->AddComponent<StandInUI>(); }
     void SetUp() override {
-        Build(ShopDesign);
-        auto* factory = world->CreateObject("ItemsFactory")->AddComponent<Qorv::UI::ItemsFactory>();
-        factory->pathToItems = "UI/Mabbex/Items";
-        world->CreateObject("Loader")->AddComponent<Qorv::ResourcesLoader>();
-        Engine::SceneObject* canvas = world->CreateObject("Canvas");
-        canvas->AddComponent<Engine::UI::RectTransform>();
-        canvas->AddComponent<Engine::UI::Canvas>();
-        std::unique_ptr<Qorv::ObjectTemplate> made = Qorv::ObjectTemplate::Load("UI/Mabbex/Windows/WindowObjectsMabbexShop");
-        ASSERT_NE(made, nullptr);
-        shop = made->Instantiate(*world, canvas)->GetComponent<WindowObjectsMabbexShop>();
+        BuildScreens(ShopDesign);
+        shop = MakeWindow<WindowObjectsMabbexShop>("UI/Mabbex/Windows/WindowObjectsMabbexShop");
         ASSERT_NE(shop, nullptr);
-        Step();
         ASSERT_FALSE(shop->OnScreen());
     }
     void Open() {
@@ -122,18 +80,10 @@ protected:
         ASSERT_EQ(shop->Selected(), Skin(id));
     }
     /// Every error line but those of the quest the design leaves out on purpose.
-    void ExpectNoOtherErrorLines() const {
-        for (const auto& entry : log.Entries())
-            if (entry.level == Engine::LogLevel::Error && entry.text.find("'quests.gifts' was not found") == std::string::npos)
-                ADD_FAILURE() << entry.text;
-    }
+    void ExpectNoOtherErrorLines() const { ExpectNoErrorLinesBut("'quests.gifts' was not found"); }
     static bool Shows(const Engine::Ref<Engine::SceneObject>& object) { return object.Get() && object->ActiveSelf(); }
 
-    StandInUI* ui = nullptr;
     WindowObjectsMabbexShop* shop = nullptr;
-
-private:
-    std::string previousAssets;
 };
 
 TEST_F(SkinsShop, RowsAreMadeOnceAvailableFirstInDesignerOrderAndTheCurrentSkinIsSelected) {
@@ -284,14 +234,8 @@ TEST_F(SkinsShop, TheSelectionToggleMakesOnlyAnAvailableSkinCurrent) {
 }
 
 TEST_F(SkinsShop, TheUnlockedPopUpShowsTheSkinsIconAndNameAndKeepsThemWithoutASkin) {
-    Engine::SceneObject* object = world->CreateObject("Unlocked");
-    object->SetActive(false);
-    auto* popUp = object->AddComponent<Qorv::MABBEX::WindowSkinUnlocked>();
-    popUp->pages = {Qorv::Page::Congratulation};
-    popUp->skinIcon.Reset(world->CreateObject("Icon", object)->AddComponent<Engine::UI::Image>());
-    popUp->skinName.Reset(world->CreateObject("Name", object)->AddComponent<Engine::UI::Text>());
-    object->SetActive(true);
-    Step();
+    auto* popUp = MakeWindow<Qorv::MABBEX::WindowSkinUnlocked>("UI/Mabbex/Windows/WindowSkinUnlocked");
+    ASSERT_NE(popUp, nullptr);
     ui->Reaction(Qorv::Message::RequestPage, {Qorv::Page::Congratulation, Skin("unit.gold")});
     Step();
     ASSERT_TRUE(popUp->OnScreen());
