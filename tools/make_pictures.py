@@ -2336,7 +2336,7 @@ def _catalogue():
     add(bonuses + "bonuses.magnet.icon", (128, 128), draw_mabbex_magnet, "followers: the magnet bonus")
     add(bonuses + "bonuses.x2.icon", (128, 128), draw_mabbex_double, "followers: the double bonus")
     skins = mabbex + "Skins/"
-    for skin, colour in (("unit.default", STYLE.gold), ("unit.red", STYLE.red), ("unit.blue", STYLE.blue),
+    for skin, colour in (("unit.neutral", STYLE.gray), ("unit.default", STYLE.gold), ("unit.red", STYLE.red), ("unit.blue", STYLE.blue),
                          ("unit.green", STYLE.green), ("unit.purple", STYLE.purple)):
         add(skins + skin, (128, 128), draw_mabbex_skin, "followers: the skin %s" % skin, colour)
     return pics
