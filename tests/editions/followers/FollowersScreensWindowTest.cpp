@@ -27,7 +27,6 @@
 #include "engine/ui/CanvasComponents.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasSystem.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SelectableComponents.h"
 #include "tests/editions/followers/FollowersFixture.h"
@@ -136,23 +135,13 @@ protected:
         canvas->AddComponent<Engine::UI::RectTransform>();
         canvas->AddComponent<Engine::UI::Canvas>();
         canvas->AddComponent<Engine::UI::CanvasScaler>()->SetScaleFactor(static_cast<float>(Width) / 1080.0f);
-        Engine::SceneObject* labels = world->CreateObject("Labels", canvas);
-        labels->AddComponent<Engine::UI::RectTransform>()->Stretch();
-        panel = labels->AddComponent<Qorv::MABBEX::PanelContextPlayers>();
-        Engine::SceneObject* running = world->CreateObject("Bonuses", canvas);
-        auto* area = running->AddComponent<Engine::UI::RectTransform>();
-        area->SetAnchorMin({0.0f, 1.0f});
-        area->SetAnchorMax({1.0f, 1.0f});
-        area->SetPivot({0.5f, 1.0f});
-        area->SetAnchoredPosition({0.0f, -40.0f});
-        area->SetSizeDelta({-80.0f, 180.0f});
-        auto* row = running->AddComponent<Engine::UI::HorizontalLayoutGroup>();
-        row->SetSpacing(16.0f);
-        row->SetChildForceExpandWidth(false);
-        row->SetChildForceExpandHeight(false);
-        row->SetChildControlWidth(false);
-        row->SetChildControlHeight(false);
-        running->AddComponent<Qorv::MABBEX::PanelBonuses>();
+        for (const char* path : {"UI/Mabbex/Windows/PanelContextPlayers", "UI/Mabbex/Windows/PanelBonuses"}) {
+            std::unique_ptr<Qorv::ObjectTemplate> part = Qorv::ObjectTemplate::Load(path);
+            ASSERT_NE(part, nullptr) << path;
+            part->Instantiate(*world, canvas);
+        }
+        panel = canvas->GetComponentInChildren<Qorv::MABBEX::PanelContextPlayers>();
+        ASSERT_NE(panel, nullptr);
         std::unique_ptr<Qorv::ObjectTemplate> shopTemplate =
             Qorv::ObjectTemplate::Load("UI/Mabbex/Windows/WindowObjectsMabbexShop");
         ASSERT_NE(shopTemplate, nullptr);
