@@ -1,6 +1,7 @@
 // The edition's small windows, each from its template: the rank-up window's icon and first
 // reward; the island banner's blink every 0.4 s and its close after 3 s, restarted by a new
-// request; the exit window's two choices and its deafness while it shows; and the daily bonus,
+// request; the exit window's two choices and its deafness while it shows, and its exit ending a
+// running round; and the daily bonus,
 // which pays the day at the position, moves it on (back to the first after the last) and opens
 // again only for a new day.
 
@@ -11,6 +12,7 @@
 #include "data/player/DataResource.h"
 #include "data/prices/ReferencePriceResource.h"
 #include "data/prices/ReferencePrices.h"
+#include "editions/followers/band/PlayerMabbex.h"
 #include "editions/followers/windows/ItemDailyBonusMabbex.h"
 #include "editions/followers/windows/PanelNewIsland.h"
 #include "editions/followers/windows/WindowDailyBonusCommon.h"
@@ -28,6 +30,7 @@ namespace {
 using Qorv::Message;
 using Qorv::MessageParameters;
 using Qorv::Page;
+using Qorv::MABBEX::PlayerMabbex;
 
 // Coins, the daily stamp and a daily sequence of seven coin rewards (10, 20, ... 70), whose
 // position is kept in "longs.daily.counter".
@@ -239,6 +242,45 @@ TEST_F(RoundWindows, TheDailyWindowPaysTheDayAtThePositionOnceADayAndAfterTheLas
     window->Collect();
     EXPECT_DOUBLE_EQ(Coins(), 100.0);
     EXPECT_EQ(Position()->Value(), 0);
+    ExpectNoErrorLines();
+}
+
+} // namespace
+} // namespace FollowersTest
+
+namespace FollowersTest {
+namespace {
+
+// The exit window over a running round: the round manager hears what it sends.
+class ExitFromRound : public RoundWorld {};
+
+TEST_F(ExitFromRound, LeavingForTheBasePageEndsTheRoundTakesTheBandAwayAndOpensTheBasePage) {
+    world->CreateObject("Dispatcher")->AddComponent<RecordingDispatcher>();
+    Engine::SceneObject* spot = world->CreateObject("Neutral spawn");
+    spot->SetPosition({-40, 0, 40});
+    respawns->neutral.Reset(spot);
+    Engine::SceneObject* object = world->CreateObject("Exit");
+    object->SetActive(false);
+    auto* window = object->AddComponent<Qorv::MABBEX::WindowExit>();
+    window->pages = {Page::ExitMenu};
+    window->goToPage = Page::Base;
+    window->cancelPage = Page::Battle;
+    object->SetActive(true);
+    Step();
+    PlayerMabbex* own = StartRound();
+    ASSERT_NE(own, nullptr);
+    const Engine::Ref<PlayerMabbex> band(own);
+    ASSERT_TRUE(manager->InRound());
+    ui->Reaction(Message::RequestPage, MessageParameters(Page::ExitMenu));
+    Step();
+    ASSERT_TRUE(window->OnScreen());
+
+    window->Exit();
+    Step(2);
+    EXPECT_FALSE(manager->InRound()) << "the result phase ended the round";
+    EXPECT_EQ(band.Get(), nullptr) << "leaving takes the band away";
+    EXPECT_EQ(ui->page, Page::Base);
+    EXPECT_FALSE(window->OnScreen());
     ExpectNoErrorLines();
 }
 
