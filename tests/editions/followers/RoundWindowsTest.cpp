@@ -1,9 +1,8 @@
 // The edition's small windows, each from its template: the rank-up window's icon and first
 // reward; the island banner's blink every 0.4 s and its close after 3 s, restarted by a new
-// request; the exit window's two choices and its deafness while it shows, and its exit ending a
-// running round; and the daily bonus,
-// which pays the day at the position, moves it on (back to the first after the last) and opens
-// again only for a new day.
+// request; the exit window's two choices, its deafness while it shows and its exit ending a
+// running round; and the daily bonus, which pays the day at the position, moves it on (back to
+// the first after the last) and opens again only for a new day.
 
 #include "action/match/contracts/GamePhase.h"
 #include "core/program/Application.h"
