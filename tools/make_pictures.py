@@ -1976,6 +1976,91 @@ def draw_mabbex_people(v):
         figure = union(head, body)
         rim(v, figure, 3)
         v.fill(figure, STYLE.white)
+# ---- The follower-gathering edition: labels over the bands, the bonus pointer, the running
+# bonuses, the skins shop and its small windows. Pictures that take a band's or a skin's colour
+# are drawn white, so that the image's colour tints them.
+
+def draw_mabbex_label_back(v):
+    body = rect(4, 4, 92, 52, 24)
+    v.fill(grow(body, 3), STYLE.line)
+    v.fill(body, STYLE.white)
+    v.fill(subtract(body, move(body, 0, -5)), rgba(200, 204, 214))
+
+
+def draw_mabbex_label_arrow(v):
+    arrow = polygon([(4, 6), (60, 6), (32, 42)], 3)
+    v.fill(grow(arrow, 3), STYLE.line)
+    v.fill(arrow, STYLE.white)
+
+
+def draw_mabbex_bonus_pointer(v):
+    ring = circle(64, 64, 56)
+    v.fill(grow(ring, 3), STYLE.line)
+    v.fill(ring, STYLE.gold)
+    v.fill(circle(64, 64, 44), STYLE.navy)
+    v.fill(subtract(circle(64, 64, 44), move(circle(64, 64, 44), 0, 6)), shade(STYLE.navy, -0.3))
+
+
+def draw_mabbex_bonus_slot(v):
+    disc_ = circle(64, 64, 58)
+    v.fill(grow(disc_, 3), STYLE.line)
+    v.fill(disc_, alpha(STYLE.navy, 0.85))
+    v.fill(outline(circle(64, 64, 52), 3), alpha(STYLE.white, 0.35))
+
+
+def draw_mabbex_shield(v):
+    shield = polygon([(64, 8), (112, 26), (106, 78), (64, 120), (22, 78), (16, 26)], 6)
+    part(v, shield, STYLE.blue, 6)
+    v.fill(polygon([(64, 28), (92, 40), (88, 74), (64, 100)], 2), shade(STYLE.blue, STYLE.light))
+
+
+def draw_mabbex_radius(v):
+    for r, c in ((56, STYLE.teal), (40, shade(STYLE.teal, 0.3)), (22, STYLE.white)):
+        part(v, circle(64, 64, r), c, 3)
+
+
+def draw_mabbex_magnet(v):
+    body = union(subtract(circle(64, 58, 48), circle(64, 58, 22)), rect(16, 58, 42, 110), rect(86, 58, 112, 110))
+    body = subtract(body, rect(42, 58, 86, 120))
+    part(v, body, STYLE.red, 5)
+    part(v, rect(16, 92, 42, 114, 3), STYLE.silver, 3)
+    part(v, rect(86, 92, 112, 114, 3), STYLE.silver, 3)
+
+
+def draw_mabbex_double(v):
+    part(v, circle(64, 64, 56), STYLE.purple, 5)
+    write(v, "x2", 64, 66, 54)
+
+
+def draw_mabbex_skin(v, colour):
+    """A follower standing: a round body in the skin's colour with a head and a face."""
+    body = rect(34, 56, 94, 122, 28)
+    part(v, body, colour, 6)
+    head = circle(64, 40, 28)
+    part(v, head, colour, 5)
+    v.fill(circle(54, 38, 5), STYLE.navy)
+    v.fill(circle(74, 38, 5), STYLE.navy)
+    v.fill(subtract(circle(64, 48, 10), move(circle(64, 48, 10), 0, -5)), STYLE.navy)
+
+
+def draw_mabbex_card(v):
+    body = rect(4, 4, 124, 124, 22)
+    v.fill(grow(body, 3), STYLE.line)
+    v.fill(body, STYLE.white)
+
+
+def draw_mabbex_gradient(v):
+    body = rect(4, 4, 124, 124, 22)
+    v.fill(body, Linear(0, 4, alpha(STYLE.white, 0.9), 0, 124, alpha(STYLE.white, 0.0)))
+
+
+def draw_mabbex_island(v):
+    v.fill(ellipse(64, 96, 58, 20), STYLE.water)
+    part(v, ellipse(64, 88, 46, 18), rgba(240, 214, 150), 4)
+    part(v, polygon([(60, 88), (66, 88), (70, 34), (62, 34)], 2), STYLE.wood, 2)
+    for dx, dy in ((-26, 4), (26, 4), (-14, -12), (14, -12)):
+        v.fill(rotate(ellipse(66 + dx * 0.8, 32 + dy, 22, 8), dx * 1.2, 66, 34), STYLE.green)
+
 
 
 def _catalogue():
@@ -2266,6 +2351,28 @@ def _catalogue():
     flat("UI/Mabbex/tab", (24, 96), draw_mabbex_tab, "followers: a band's colour tab (tinted)")
     add("UI/Mabbex/skull", (64, 64), draw_mabbex_skull, "followers: a dead band's mark")
     add("UI/Mabbex/people", (64, 64), draw_mabbex_people, "followers: a band's size (tinted)")
+    # The follower-gathering edition.
+    mabbex = "UI/Mabbex/"
+    flat(mabbex + "label_back", (96, 56), draw_mabbex_label_back, "followers: behind a band's size (takes the band's colour)",
+         border=(26, 26, 26, 26))
+    flat(mabbex + "label_arrow", (64, 48), draw_mabbex_label_arrow, "followers: the arrow of a label towards its leader, pointing down (turned by the label)")
+    add(mabbex + "bonus_pointer", (128, 128), draw_mabbex_bonus_pointer, "followers: the ring of the pointer to the nearest bonus")
+    add(mabbex + "bonus_slot", (128, 128), draw_mabbex_bonus_slot, "followers: behind a running bonus's icon")
+    add(mabbex + "skin_card", (128, 128), draw_mabbex_card, "followers: a skin's card in the shop (takes the set's back colour)",
+        border=(30, 30, 30, 30))
+    add(mabbex + "skin_gradient", (128, 128), draw_mabbex_gradient, "followers: the shine over a skin's card (takes the set's colour)",
+        border=(30, 30, 30, 30))
+    add(mabbex + "island", (128, 128), draw_mabbex_island, "followers: the new island banner")
+    bonuses = "UI/Icons/Bonuses/"
+    add(bonuses + "bonuses.speed.icon", (128, 128), draw_lightning, "followers: the speed bonus")
+    add(bonuses + "bonuses.shield.icon", (128, 128), draw_mabbex_shield, "followers: the shield of a starting band")
+    add(bonuses + "bonuses.radius.icon", (128, 128), draw_mabbex_radius, "followers: the wider recruiting circle")
+    add(bonuses + "bonuses.magnet.icon", (128, 128), draw_mabbex_magnet, "followers: the magnet bonus")
+    add(bonuses + "bonuses.x2.icon", (128, 128), draw_mabbex_double, "followers: the double bonus")
+    skins = mabbex + "Skins/"
+    for skin, colour in (("unit.neutral", STYLE.gray), ("unit.default", STYLE.gold), ("unit.red", STYLE.red), ("unit.blue", STYLE.blue),
+                         ("unit.green", STYLE.green), ("unit.purple", STYLE.purple)):
+        add(skins + skin, (128, 128), draw_mabbex_skin, "followers: the skin %s" % skin, colour)
     return pics
 
 

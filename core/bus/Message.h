@@ -96,7 +96,8 @@ QORV_ENUM(Message, int32_t,
     Timer = 16,
     /// [int phase] from the offline master (the stack controller refreshes at WaitingForStart);
     /// [LevelType] from the kids' level icons and the level launcher to the UI service (the kids'
-    /// game manager starts the level, the hint window arms, navigation and level select follow).
+    /// game manager starts the level, the hint window arms, navigation and level select follow);
+    /// [GamePhase::Result] from the follower exit window when it leaves the round.
     GamePhase = 17,
     /// [SettingName, current, max]: [Cage, float cage, float ammunition] from weapon behaviours, [HP,
     /// float current, float max] from hit points. To the UI service (the shooter's hit-points
@@ -135,9 +136,11 @@ QORV_ENUM(Message, int32_t,
     SetCurrentInteract = 26,
     /// [string nick name, int players count] from the offline connector; [string nick, int id] from
     /// the bot dispatcher to the UI service; [PlayerMabbex* band] from a follower band when it
-    /// starts. To: the follower round's ranking panel (the band followed).
+    /// starts. To: the follower round's ranking panel (the band followed), the follower labels'
+    /// panel (a label per band, the bonus pointer for the player's).
     Connected = 27,
-    /// [string nick name] from the offline connector when it leaves the room.
+    /// [string nick name] from the offline connector when it leaves the room; [int team] from a
+    /// follower band when it dies or goes. To: the follower labels' panel (the team's label goes).
     Disconnected = 28,
     /// Not sent.
     Say = 29,
@@ -162,8 +165,9 @@ QORV_ENUM(Message, int32_t,
     /// loading window's bar.
     LevelLoading = 34,
     /// [] from the tower edition's end-of-round window (Play), the shooter's weapon shop (leaving it)
-    /// and the follower edition's own-killed window (once its rewards are paid); [bool rewarded] from
-    /// the follower edition's result window (true once a rewarded ad doubled the reward). To: crashables
+    /// and the follower edition's own-killed window (once its rewards are paid) and exit window
+    /// (followed by GamePhase [Result] and RequestPage [its page]); [bool rewarded] from the follower
+    /// edition's result window (true once a rewarded ad doubled the reward). To: crashables
     /// (whole again), the UI router (Base), the kids' game manager (a log line), the follower round
     /// manager (the interstitial, the band's group away).
     ToHangar = 35,
@@ -470,9 +474,9 @@ QORV_ENUM(Message, int32_t,
     /// [vec3 point, float force, float radius, int id] from the match master. To: the crashable
     /// container (taken only from the master, force held in range).
     FracturedReceive = 152,
-    /// [bonus] from the follower edition's band (the player's) when it picks up a bonus; no receiver in
-    /// this tree yet (the round's HUD). [string text] (or no text: hidden) to the shooter's battle
-    /// information line.
+    /// [TimeBonusLogic*] from the follower edition's band (the player's) when one of its timed
+    /// bonuses starts or starts again. To: the running bonuses' panel (the bonus's icon). [string
+    /// text] (or no text: hidden) to the shooter's battle information line.
     BattleInformation = 153,
     /// [NetEvent, the payload's values…, NetSender] from the offline events dispatcher. To: the
     /// offline master, the game rules, the bot dispatcher, the hit points container (each by NetEvent).
@@ -545,7 +549,9 @@ QORV_ENUM(Message, int32_t,
     /// [int 0], then [float (i + 1) / n] and [float 1] from the profile while it loads, to the UI
     /// service. To: the loading screens' bars (the float).
     LoadingProgress = 184,
-    /// [] from the kids' draggable items to the UI service.
+    /// [] from the kids' draggable items to the UI service; [DataObjectMabbex*, ReferenceType] from a
+    /// follower shop row when its toggle goes on. To: the follower skins shop (the selection) and
+    /// round manager (the skin on the base model).
     ItemClick = 185,
     /// [int kills] from the follower edition's recruiter: the player's kills so far. To: the
     /// follower round's kills panel.

@@ -13,13 +13,28 @@
 #include "editions/followers/hud/PanelKills.h"
 #include "editions/followers/hud/PanelPlayersMabbex.h"
 #include "editions/followers/hud/PanelTimer.h"
+#include "editions/followers/labels/ItemContextPlayer.h"
+#include "editions/followers/labels/ItemNearBonus.h"
+#include "editions/followers/labels/ItemTimeBonus.h"
+#include "editions/followers/labels/PanelBonuses.h"
+#include "editions/followers/labels/PanelContextPlayers.h"
+#include "editions/followers/shop/ItemObjectMabbex.h"
+#include "editions/followers/shop/ItemSkinInformer.h"
+#include "editions/followers/shop/WindowObjectsMabbexShop.h"
+#include "editions/followers/shop/WindowSkinUnlocked.h"
 #include "editions/followers/units/Attacker.h"
 #include "editions/followers/units/CustomizerMabbex.h"
 #include "editions/followers/units/Recruiter.h"
+#include "editions/followers/windows/ItemDailyBonusMabbex.h"
+#include "editions/followers/windows/PanelNewIsland.h"
+#include "editions/followers/windows/WindowDailyBonusCommon.h"
 #include "editions/followers/windows/WindowDeathContinue.h"
+#include "editions/followers/windows/WindowExit.h"
 #include "editions/followers/windows/WindowInformer.h"
 #include "editions/followers/windows/WindowOwnKilled.h"
+#include "editions/followers/windows/WindowRankUp.h"
 #include "editions/followers/windows/WindowTimeInformer.h"
+#include "editions/followers/windows/WindowZShadow.h"
 #include "engine/ComponentRegistry.h"
 
 namespace Qorv::MABBEX {
@@ -57,6 +72,24 @@ void RegisterFollowersComponents() {
     ComponentRegistry::Register<ItemTopPlayer>("ItemTopPlayer");
     ComponentRegistry::Register<PanelTimer>("PanelTimer");
     ComponentRegistry::Register<PanelKills>("PanelKills");
+    // The round's labels over the leaders, the bonus pointer and the running bonuses.
+    ComponentRegistry::Register<PanelContextPlayers>("PanelContextPlayers");
+    ComponentRegistry::Register<ItemContextPlayer>("ItemContextPlayer");
+    ComponentRegistry::Register<ItemNearBonus>("ItemNearBonus");
+    ComponentRegistry::Register<PanelBonuses>("PanelBonuses");
+    ComponentRegistry::Register<ItemTimeBonus>("ItemTimeBonus");
+    // The skins shop.
+    ComponentRegistry::Register<WindowObjectsMabbexShop>("MABBEX.WindowObjectsMabbexShop");
+    ComponentRegistry::Register<ItemObjectMabbex>("ItemObjectMabbex");
+    ComponentRegistry::Register<ItemSkinInformer>("MABBEX.ItemSkinInformer");
+    ComponentRegistry::Register<WindowSkinUnlocked>("WindowSkinUnlocked");
+    // The rank-up, island, exit and daily bonus windows.
+    ComponentRegistry::Register<WindowRankUp>("MABBEX.WindowRankUp");
+    ComponentRegistry::Register<PanelNewIsland>("MABBEX.PanelNewIsland");
+    ComponentRegistry::Register<WindowExit>("MABBEX.WindowExit");
+    ComponentRegistry::Register<WindowZShadow>("MABBEX.WindowZShadow");
+    ComponentRegistry::Register<UI::WindowDailyBonusCommon>("WindowDailyBonusCommon");
+    ComponentRegistry::Register<ItemDailyBonusMabbex>("ItemDailyBonusMabbex");
 }
 
 } // namespace Qorv::MABBEX
