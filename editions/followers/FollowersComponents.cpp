@@ -6,6 +6,7 @@
 #include "editions/followers/band/PlayerMabbex.h"
 #include "editions/followers/bonuses/BonusMabbex.h"
 #include "editions/followers/bonuses/UnitGift.h"
+#include "editions/followers/bots/AIDispatcherSingle.h"
 #include "editions/followers/units/Attacker.h"
 #include "editions/followers/units/CustomizerMabbex.h"
 #include "editions/followers/units/Recruiter.h"
@@ -27,6 +28,8 @@ void RegisterFollowersComponents() {
     ComponentRegistry::Register<Attacker>("Attacker");
     ComponentRegistry::Register<Recruiter>("Recruiter");
     ComponentRegistry::Register<PlayerMabbex>("PlayerMabbex");
+    // The rival bands and the walkers.
+    ComponentRegistry::Register<AIDispatcherSingle>("AIDispatcherSingle");
     // Pick-ups on the ground.
     ComponentRegistry::Register<BonusMabbex>("BonusMabbex");
     ComponentRegistry::Register<BonusMagnet>("BonusMagnet");
