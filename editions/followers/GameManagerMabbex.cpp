@@ -309,7 +309,7 @@ Engine::Routine GameManagerMabbex::StartBattle(Engine::Ref<GameManagerMabbex> se
     manager->inRound = true;
     manager->timerRoutine = manager->StartRoutine(Timer(self, manager->timer));
     manager->bonusesRoutine = manager->StartRoutine(Bonuses(self));
-    manager->giftsRoutine = manager->StartRoutine(Gifts(self));
+    manager->SpawnGifts();
     if (IUI* ui = Service<IUI>(StaticType::UI)) ui->Reaction(Message::GamePhase, MessageParameters(GamePhase::Game));
 }
 
@@ -376,6 +376,11 @@ void GameManagerMabbex::StopRound() {
 }
 
 // ---- gifts ----
+
+void GameManagerMabbex::SpawnGifts() {
+    if (giftsRoutine.IsRunning()) StopRoutine(giftsRoutine);
+    giftsRoutine = StartRoutine(Gifts(Engine::Ref<GameManagerMabbex>(this)));
+}
 
 Engine::Routine GameManagerMabbex::Gifts(Engine::Ref<GameManagerMabbex> self) {
     GameManagerMabbex* manager = self.Get();

@@ -160,6 +160,8 @@ public:
     void RemoveBonus(Engine::SceneObject* bonus) override;
     /// The bonus on the ground nearest to a place (the earlier on a tie), or nullptr.
     Engine::SceneObject* GetNearBonus(glm::vec3 position) override;
+    /// Starts the round's gift spawner (again).
+    void SpawnGifts();
     /// The gifts of the round still there, in the order laid.
     std::vector<UnitGift*> Gifts() const;
     /// The leaderboard check of the base page (see the class).
