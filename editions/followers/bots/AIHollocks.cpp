@@ -125,6 +125,8 @@ void AIHollocks::OnChangePlayer() {
     StopChase();
     playerMabbexTarget.Reset();
     ClearActions();
+    // Also before the brain's first tick, when no behaviour is current yet.
+    if (BOTS::AIBehaviour* filed = GetBehaviour(status)) filed->ClearActions();
     AddAction(AIStatus::Calmness, ActionsFactory::CreateSearch(false, 0.01f, this));
 }
 
