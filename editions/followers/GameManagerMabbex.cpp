@@ -384,10 +384,11 @@ void GameManagerMabbex::SpawnGifts() {
 
 Engine::Routine GameManagerMabbex::Gifts(Engine::Ref<GameManagerMabbex> self) {
     GameManagerMabbex* manager = self.Get();
-    std::vector<DataUnitGift*> candidates;
+    // Kept by index: the designer list is the manager's, read again at every gift.
+    std::vector<size_t> candidates;
     IPayer* payer = manager->Payer();
-    for (DataUnitGift& gift : manager->dataUnitGifts)
-        if (DataUnitMabbex* skin = gift.DataUnit(); skin && !skin->Available(payer)) candidates.push_back(&gift);
+    for (size_t i = 0; i < manager->dataUnitGifts.size(); ++i)
+        if (DataUnitMabbex* skin = manager->dataUnitGifts[i].DataUnit(); skin && !skin->Available(payer)) candidates.push_back(i);
     if (candidates.empty()) co_return;
     const int count = static_cast<int>(Engine::Random::Range(manager->giftsCount.min, manager->giftsCount.max));
     for (int i = 0; i < count; ++i) {
@@ -397,7 +398,11 @@ Engine::Routine GameManagerMabbex::Gifts(Engine::Ref<GameManagerMabbex> self) {
     }
 }
 
-bool GameManagerMabbex::SpawnGift(const std::vector<DataUnitGift*>& candidates) {
+bool GameManagerMabbex::SpawnGift(const std::vector<size_t>& candidates) {
+    std::vector<DataUnitGift*> records;
+    for (size_t index : candidates)
+        if (index < dataUnitGifts.size()) records.push_back(&dataUnitGifts[index]);
+    if (records.empty()) return false;
     auto* respawns = Service<IRespawnController>(StaticType::RespawnController);
     Engine::SceneObject* point = respawns ? respawns->GetPoint(-1, 2.0f) : nullptr;
     if (!point) {
@@ -416,7 +421,7 @@ bool GameManagerMabbex::SpawnGift(const std::vector<DataUnitGift*>& candidates) 
         Engine::Log::Error("Gift template '" + giftTemplate + "' was not found!", this);
         return false;
     }
-    DataUnitGift* picked = ExtensionMethods::RandomWeightElement(candidates);
+    DataUnitGift* picked = ExtensionMethods::RandomWeightElement(records);
     gift->Init(*picked);
     made->SetPosition(point->Position());
     gifts.emplace_back(gift);

@@ -211,7 +211,7 @@ private:
     static Engine::Routine Gifts(Engine::Ref<GameManagerMabbex> self);
     static Engine::Routine CheckTopsLater(Engine::Ref<GameManagerMabbex> self);
     // One gift on the ground; false when none could be laid.
-    bool SpawnGift(const std::vector<DataUnitGift*>& candidates);
+    bool SpawnGift(const std::vector<size_t>& candidates);
     void ClearGifts();
     // The base page's congratulations on the skins that became available.
     void CongratulateSkins();
