@@ -24,6 +24,7 @@
 #include "engine/Log.h"
 #include "engine/SceneLoader.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/cameras/CameraComponents.h"
 #include "engine/effects/EffectComponents.h"
@@ -76,6 +77,8 @@ void RegisterAll() {
 class RoundWorld {
 public:
     RoundWorld() {
+        // One seed: every run plays the same round, so runs compare.
+        Engine::Random::Seed(12345);
         Engine::Assets::SetRoot(std::string(QORV_SOURCE_DIR) + "/assets");
         RegisterAll();
         Engine::Platform::SetSystemMemoryMB(4096);
