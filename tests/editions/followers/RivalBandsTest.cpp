@@ -83,6 +83,19 @@ public:
     std::vector<std::unique_ptr<StandInRank>> ranks;
 };
 
+/// Every whole-number draw at its minimum and every float draw at the bottom of its range: the
+/// 10 extra members come whenever the band's level allows them.
+class LowDraws : public Engine::IRandomSource {
+public:
+    LowDraws() { previous = Engine::Random::SetSource(this); }
+    ~LowDraws() override { Engine::Random::SetSource(previous); }
+    int Range(int min, int) override { return min; }
+    float Range(float min, float) override { return min; }
+
+private:
+    Engine::IRandomSource* previous = nullptr;
+};
+
 class RivalBands : public RoundWorld {
 protected:
     void SetUp() override {
@@ -322,6 +335,29 @@ TEST_F(RivalBands, ABandsRankLevelSetsItsAggressionSearchDistanceAndStartingMemb
         EXPECT_EQ(bands[0]->Count(), c.count);
         EXPECT_EQ(dispatcher->TeamCount(1), c.count);
         EXPECT_EQ(dispatcher->TeamCount(-1), 0);
+        dispatcher->EndGame();
+        dispatcher->DestroyBots();
+        Step();
+    }
+}
+
+TEST_F(RivalBands, TenExtraMembersComeOnlyToABandOfLevelFourOrMore) {
+    dispatcher->botsCount = 1;
+    dispatcher->maxNeutralsCount.current = 0.0f;
+    dispatcher->maxNeutralsOnScene.current = 0.0f;
+    struct Case {
+        int level;
+        int count;
+    };
+    for (const Case& c : {Case{3, 1}, Case{4, 1 + 3 + 10}, Case{7, 1 + 18 + 10}}) {
+        SCOPED_TRACE(c.level);
+        LowDraws low;
+        ranks->rivals = c.level;
+        dispatcher->StartGame();
+        Step(120);
+        const std::vector<PlayerMabbex*> bands = dispatcher->Bands();
+        ASSERT_EQ(bands.size(), 1u);
+        EXPECT_EQ(bands[0]->Count(), c.count);
         dispatcher->EndGame();
         dispatcher->DestroyBots();
         Step();
