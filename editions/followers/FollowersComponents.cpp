@@ -22,6 +22,7 @@
 #include "editions/followers/shop/ItemSkinInformer.h"
 #include "editions/followers/shop/WindowObjectsMabbexShop.h"
 #include "editions/followers/shop/WindowSkinUnlocked.h"
+#include "editions/followers/bots/AIDispatcherSingle.h"
 #include "editions/followers/units/Attacker.h"
 #include "editions/followers/units/CustomizerMabbex.h"
 #include "editions/followers/units/Recruiter.h"
@@ -49,6 +50,8 @@ void RegisterFollowersComponents() {
     ComponentRegistry::Register<Attacker>("Attacker");
     ComponentRegistry::Register<Recruiter>("Recruiter");
     ComponentRegistry::Register<PlayerMabbex>("PlayerMabbex");
+    // The rival bands and the walkers.
+    ComponentRegistry::Register<AIDispatcherSingle>("AIDispatcherSingle");
     // Pick-ups on the ground.
     ComponentRegistry::Register<BonusMabbex>("BonusMabbex");
     ComponentRegistry::Register<BonusMagnet>("BonusMagnet");

@@ -23,6 +23,11 @@
 #include "data/player/DataLong.h"
 #include "data/player/DataResource.h"
 #include "data/prices/ReferencePriceAds.h"
+#include "data/player/DataTops.h"
+#include "core/bus/IEventsQueue.h"
+#include "core/contracts/IAnalitycs.h"
+#include "core/utilities/ObjectUtilities.h"
+#include "editions/followers/bonuses/UnitGift.h"
 #include "data/reference/DesignerPointer.h"
 #include "editions/followers/band/PlayerMabbex.h"
 #include "editions/followers/data/DataObjectsMabbex.h"
@@ -100,6 +105,9 @@ void GameManagerMabbex::DeclareFields(Engine::FieldVisitor& v) {
     QORV_FIELD(v, bonusesTimer);
     QORV_FIELD(v, bonusesRandom);
     QORV_FIELD(v, bonusesMax);
+    QORV_FIELD(v, dataUnitGifts);
+    QORV_FIELD(v, giftsCount);
+    QORV_FIELD(v, giftTemplate);
 }
 
 GameManagerMabbex* GameManagerMabbex::Find() {
@@ -212,7 +220,13 @@ void GameManagerMabbex::Reaction(Qorv::Message message, const MessageParameters&
     case Message::SetPage: {
         const Page page = ExtensionMethods::Get<Page>(parameters, 0);
         if (page == Page::Result || page == Page::Respawn) EndGame();
-        if (page == Page::Base && skins) SetCurrent(skins->Current());
+        if (page == Page::Base) {
+            CongratulateSkins();
+            if (skins) SetCurrent(skins->Current());
+            ClearGifts();
+            if (topsRoutine.IsRunning()) StopRoutine(topsRoutine);
+            topsRoutine = StartRoutine(CheckTopsLater(Engine::Ref<GameManagerMabbex>(this)));
+        }
         ShowForPage(page);
         break;
     }
@@ -302,6 +316,7 @@ Engine::Routine GameManagerMabbex::StartBattle(Engine::Ref<GameManagerMabbex> se
     manager->inRound = true;
     manager->timerRoutine = manager->StartRoutine(Timer(self, manager->timer));
     manager->bonusesRoutine = manager->StartRoutine(Bonuses(self));
+    manager->SpawnGifts();
     if (IUI* ui = Service<IUI>(StaticType::UI)) ui->Reaction(Message::GamePhase, MessageParameters(GamePhase::Game));
 }
 
@@ -363,6 +378,122 @@ void GameManagerMabbex::StopRound() {
     timerRoutine = Engine::RoutineHandle();
     if (bonusesRoutine.IsRunning()) StopRoutine(bonusesRoutine);
     bonusesRoutine = Engine::RoutineHandle();
+    if (giftsRoutine.IsRunning()) StopRoutine(giftsRoutine);
+    giftsRoutine = Engine::RoutineHandle();
+}
+
+// ---- gifts ----
+
+void GameManagerMabbex::SpawnGifts() {
+    if (giftsRoutine.IsRunning()) StopRoutine(giftsRoutine);
+    giftsRoutine = StartRoutine(Gifts(Engine::Ref<GameManagerMabbex>(this)));
+}
+
+Engine::Routine GameManagerMabbex::Gifts(Engine::Ref<GameManagerMabbex> self) {
+    GameManagerMabbex* manager = self.Get();
+    // Kept by index: the designer list is the manager's, read again at every gift.
+    std::vector<size_t> candidates;
+    IPayer* payer = manager->Payer();
+    for (size_t i = 0; i < manager->dataUnitGifts.size(); ++i)
+        if (DataUnitMabbex* skin = manager->dataUnitGifts[i].DataUnit(); skin && !skin->Available(payer)) candidates.push_back(i);
+    if (candidates.empty()) co_return;
+    const int count = static_cast<int>(Engine::Random::Range(manager->giftsCount.min, manager->giftsCount.max));
+    for (int i = 0; i < count; ++i) {
+        manager = self.Get();
+        if (!manager || !manager->SpawnGift(candidates)) co_return;
+        co_await Engine::NextFrame{};
+    }
+}
+
+bool GameManagerMabbex::SpawnGift(const std::vector<size_t>& candidates) {
+    std::vector<DataUnitGift*> records;
+    for (size_t index : candidates)
+        if (index < dataUnitGifts.size()) records.push_back(&dataUnitGifts[index]);
+    if (records.empty()) return false;
+    auto* respawns = Service<IRespawnController>(StaticType::RespawnController);
+    Engine::SceneObject* point = respawns ? respawns->GetPoint(-1, 2.0f) : nullptr;
+    if (!point) {
+        Engine::Log::Error("No free neutral spawn point: a gift is not laid", this);
+        return true;
+    }
+    Engine::SceneObject* made = nullptr;
+    if (auto* loader = Service<IResourcesLoader>(StaticType::ResourcesLoader)) {
+        if (ObjectTemplate* found = loader->Load<ObjectTemplate>(giftTemplate)) made = found->Instantiate(*Owner()->GetWorld());
+    } else if (auto found = ObjectTemplate::Load(giftTemplate)) {
+        made = found->Instantiate(*Owner()->GetWorld());
+    }
+    auto* gift = made ? made->GetComponentInChildren<UnitGift>() : nullptr;
+    if (!gift) {
+        if (made) made->GetWorld()->Destroy(made);
+        Engine::Log::Error("Gift template '" + giftTemplate + "' was not found!", this);
+        return false;
+    }
+    DataUnitGift* picked = ExtensionMethods::RandomWeightElement(records);
+    gift->Init(*picked);
+    made->SetPosition(point->Position());
+    gifts.emplace_back(gift);
+    return true;
+}
+
+std::vector<UnitGift*> GameManagerMabbex::Gifts() const {
+    std::vector<UnitGift*> out;
+    for (const auto& gift : gifts)
+        if (UnitGift* live = gift.Get()) out.push_back(live);
+    return out;
+}
+
+void GameManagerMabbex::ClearGifts() {
+    for (UnitGift* gift : Gifts()) gift->Owner()->GetWorld()->Destroy(gift->Owner());
+    gifts.clear();
+}
+
+// ---- the base page's congratulations ----
+
+void GameManagerMabbex::CongratulateSkins() {
+    auto* skins = ExtensionsBase::GetDatas<DataUnitsMabbex>(ReferenceType::Units);
+    if (!skins) return;
+    auto* queue = Service<IEventsQueue>(StaticType::EventsQueue);
+    auto* analytics = Service<IAnalitycs>(StaticType::Analitycs);
+    IPayer* payer = Payer();
+    for (const auto& item : skins->Items()) {
+        auto* skin = dynamic_cast<DataUnitMabbex*>(item.get());
+        if (!skin || skin->Show() || !skin->Available(payer)) continue;
+        if (queue) queue->AddToQueue(StaticType::UI, Message::RequestPage, true, MessageParameters(Page::Congratulation, skin));
+        skin->SetShow(true);
+        if (analytics) {
+            Engine::ValueDict event;
+            event.Set("skin_name", Engine::Value(skin->ReferenceId()));
+            event.Set("unlock_reason", Engine::Value(std::string("quest")));
+            analytics->SendEvent("skin_unlock", event);
+        }
+    }
+}
+
+Engine::Routine GameManagerMabbex::CheckTopsLater(Engine::Ref<GameManagerMabbex> self) {
+    co_await Engine::NextFrame{};
+    if (GameManagerMabbex* manager = self.Get()) manager->CheckTops();
+}
+
+void GameManagerMabbex::CheckTops() {
+    auto* tops = ExtensionsBase::GetDatas<DataTops>(ReferenceType::Tops);
+    if (!tops) return;
+    int64_t best = 0;
+    DataTop* winner = nullptr;
+    for (const auto& item : tops->Items()) {
+        auto* top = dynamic_cast<DataTop*>(item.get());
+        if (!top || top->Members().Items().empty()) continue;
+        const int64_t delta = top->Delta();
+        Engine::Log::Info(ExtensionMethods::Format("<color=yellow>Check Top {0}! Delta: {1}</color>", top->Id(), delta), this);
+        if (-delta > best) {
+            best = -delta;
+            winner = top;
+        }
+        top->SaveLastPlace();
+    }
+    if (!winner) return;
+    Engine::Log::Info(ExtensionMethods::Format("<color=cyan>Top {0} is not null! Delta: {1}</color>", winner->Id(), best), this);
+    if (auto* queue = Service<IEventsQueue>(StaticType::EventsQueue))
+        queue->AddToQueue(StaticType::UI, Message::RequestPage, true, MessageParameters(Page::CongratulationReward, winner, best));
 }
 
 // ---- bonuses ----

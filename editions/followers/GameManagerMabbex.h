@@ -8,6 +8,7 @@
 #include "engine/Routine.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/AssetReference.h"
+#include "editions/followers/bonuses/DataUnitGift.h"
 #include "flow/game/GameManager.h"
 
 #include <glm/glm.hpp>
@@ -32,6 +33,7 @@ class Attacker;
 class DataEffectMabbex;
 class DataUnitMabbex;
 class PlayerMabbex;
+class UnitGift;
 
 /// The follower-gathering edition's round manager (StaticType::GameManager, on the game manager
 /// base). Here: the units made from skins, the display group of the player's band on the base page
@@ -59,11 +61,20 @@ class PlayerMabbex;
 ///
 /// Designer fields after the base's: "colors", "materials", "effects", "canStop", "actionRadius",
 /// "layers", "timer", "timeSounds", "dataResourceResultCloseCountId", "dataLongAdsOnEndBattleId",
-/// "priceBattleCompleteAds", "bonuses", "bonusesTimer", "bonusesRandom", "bonusesMax".
+/// "priceBattleCompleteAds", "bonuses", "bonusesTimer", "bonusesRandom", "bonusesMax",
+/// "dataUnitGifts", "giftsCount", "giftTemplate".
 ///
 /// The bonus spawner runs through the round: a tick every `bonusesTimer` seconds, from the start,
 /// lays up to three bonuses from `bonuses` at free neutral spawn points while fewer than
 /// `bonusesMax` lie on the ground. The bonuses left from a round go before the next one starts.
+///
+/// The gift spawner lays, once a round, one gift a frame at free neutral spawn points: 3 to 7 of
+/// them (the whole part of a draw in `giftsCount`), each a weighted pick among the gifts whose skin
+/// the player cannot have yet; none when every such skin is available. The base page destroys them.
+///
+/// The base page also congratulates, once each, every skin that became available (through the
+/// events queue, Page::Congratulation), and a frame later the leaderboard whose place improved
+/// most since the last visit (CheckTops, Page::CongratulationReward [top, places gained]).
 class GameManagerMabbex : public GameManager {
 public:
     using GameManager::SetCurrent;
@@ -94,6 +105,12 @@ public:
     Clamper bonusesRandom{0.0f, 1.0f, 3.0f};
     /// A tick that starts with this many bonuses on the ground lays none.
     int bonusesMax = 20;
+    /// The skin gifts a round may lay out.
+    std::vector<DataUnitGift> dataUnitGifts;
+    /// The range of the number of gifts of a round (its whole part).
+    Clamper giftsCount{3.0f, 8.0f, 8.0f};
+    /// The gift template (a resource path).
+    std::string giftTemplate = "mabbex/Prefabs/Gifts/unit_gift";
 
     void DeclareFields(Engine::FieldVisitor& v);
 
@@ -143,6 +160,12 @@ public:
     void RemoveBonus(Engine::SceneObject* bonus) override;
     /// The bonus on the ground nearest to a place (the earlier on a tie), or nullptr.
     Engine::SceneObject* GetNearBonus(glm::vec3 position) override;
+    /// Starts the round's gift spawner (again).
+    void SpawnGifts();
+    /// The gifts of the round still there, in the order laid.
+    std::vector<UnitGift*> Gifts() const;
+    /// The leaderboard check of the base page (see the class).
+    void CheckTops();
     /// The bonuses on the ground, in the order laid.
     std::vector<Engine::SceneObject*> BonusesOnScene() const;
     /// The round's bands in ranking order: living before dead, larger first, ties in joining order.
@@ -187,6 +210,13 @@ private:
     static Engine::Routine StartBattle(Engine::Ref<GameManagerMabbex> self);
     static Engine::Routine Timer(Engine::Ref<GameManagerMabbex> self, int seconds);
     static Engine::Routine Bonuses(Engine::Ref<GameManagerMabbex> self);
+    static Engine::Routine Gifts(Engine::Ref<GameManagerMabbex> self);
+    static Engine::Routine CheckTopsLater(Engine::Ref<GameManagerMabbex> self);
+    // One gift on the ground; false when none could be laid.
+    bool SpawnGift(const std::vector<size_t>& candidates);
+    void ClearGifts();
+    // The base page's congratulations on the skins that became available.
+    void CongratulateSkins();
     // One tick of the bonus spawner.
     void SpawnBonuses();
     void ClearBonuses();
@@ -199,6 +229,9 @@ private:
     Engine::RoutineHandle startRoutine;
     Engine::RoutineHandle timerRoutine;
     Engine::RoutineHandle bonusesRoutine;
+    Engine::RoutineHandle giftsRoutine;
+    Engine::RoutineHandle topsRoutine;
+    std::vector<Engine::Ref<UnitGift>> gifts;
     std::vector<Engine::Ref<Engine::SceneObject>> bonusesOnScene;
     bool inRound = false;
 };

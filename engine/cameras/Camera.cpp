@@ -12,6 +12,12 @@ namespace Engine {
 
 namespace {
 
+std::vector<Camera*>& Registry() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+
 constexpr float kTiny = 0.00001f;
 
 // A depth that can be divided by: a point on the camera's plane counts as just in front of it.
@@ -127,5 +133,11 @@ Ray Camera::ViewportPointToRay(glm::vec3 viewport) const {
 }
 
 Ray Camera::ScreenPointToRay(glm::vec3 screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+
+Camera::Camera() { Registry().push_back(this); }
+
+Camera::~Camera() { std::erase(Registry(), this); }
+
+const std::vector<Camera*>& Camera::All() { return Registry(); }
 
 } // namespace Engine

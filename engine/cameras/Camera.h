@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <vector>
 
 namespace Engine {
 
@@ -27,6 +28,15 @@ namespace Engine {
 /// depth, cullingMask, rect ([x, y, width, height]).
 class Camera : public Behaviour {
 public:
+    Camera();
+    ~Camera() override;
+    Camera(const Camera&) = delete;
+    Camera& operator=(const Camera&) = delete;
+
+    /// Every camera component that exists, in the order made: the views find a world's cameras
+    /// here instead of searching its whole tree, which a crowd of thousands of objects makes slow.
+    static const std::vector<Camera*>& All();
+
     /// Orthographic (true) or perspective.
     bool Orthographic() const { return orthographic; }
     void SetOrthographic(bool value) { orthographic = value; }

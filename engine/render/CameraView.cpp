@@ -55,11 +55,33 @@ bool CameraView::Intersects(const glm::mat4& viewProjection, const Bounds& box) 
     return true;
 }
 
-std::vector<Camera*> CameraView::Cameras(const World& world) {
+namespace {
+
+// Where an object stands in its world's tree: the sibling indices from its root down.
+std::vector<int> TreePath(const SceneObject* object) {
+    std::vector<int> path;
+    for (; object; object = object->Parent()) path.push_back(object->SiblingIndex());
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+// The world's active cameras in tree order (a camera before the later ones of its own object).
+std::vector<Camera*> InTreeOrder(const World& world) {
+    std::vector<std::pair<std::vector<int>, Camera*>> found;
+    for (Camera* camera : Camera::All())
+        if (camera->GetWorld() == &world && camera->IsActiveAndEnabled() && !camera->IsDestroying())
+            found.emplace_back(TreePath(camera->Owner()), camera);
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Camera*> cameras;
-    for (SceneObject* root : world.Roots())
-        for (Camera* camera : root->GetComponentsInChildren<Camera>())
-            if (camera->IsActiveAndEnabled() && !camera->IsDestroying()) cameras.push_back(camera);
+    cameras.reserve(found.size());
+    for (const auto& entry : found) cameras.push_back(entry.second);
+    return cameras;
+}
+
+} // namespace
+
+std::vector<Camera*> CameraView::Cameras(const World& world) {
+    std::vector<Camera*> cameras = InTreeOrder(world);
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
     return cameras;
@@ -67,10 +89,8 @@ std::vector<Camera*> CameraView::Cameras(const World& world) {
 
 Camera* CameraView::MainCamera(const World& world) {
     // Tree order among the tagged ones, not depth order.
-    for (SceneObject* root : world.Roots())
-        for (Camera* camera : root->GetComponentsInChildren<Camera>())
-            if (camera->IsActiveAndEnabled() && !camera->IsDestroying() && camera->Owner()->Tag() == MainCameraTag)
-                return camera;
+    for (Camera* camera : InTreeOrder(world))
+        if (camera->Owner()->Tag() == MainCameraTag) return camera;
     const std::vector<Camera*> cameras = Cameras(world);
     return cameras.empty() ? nullptr : cameras.back();
 }

@@ -275,3 +275,25 @@ void RecordingDispatcher::SetBot(Qorv::ColliderInfo* bot, int team, Qorv::Data* 
 }
 
 } // namespace FollowersTest
+
+#include "action/match/spawns/RespawnController.h"
+#include "action/units/Spawn.h"
+
+namespace FollowersTest {
+
+Qorv::RespawnController* MakeSpawnField(Engine::World& world, int side, float step) {
+    Engine::SceneObject* root = world.CreateObject("Spawns");
+    auto* service = root->AddComponent<Qorv::RespawnController>();
+    const float half = static_cast<float>(side - 1) * step * 0.5f;
+    for (int x = 0; x < side; ++x)
+        for (int z = 0; z < side; ++z) {
+            Engine::SceneObject* point = world.CreateObject("Neutral " + std::to_string(x) + "," + std::to_string(z), root);
+            point->SetPosition(glm::vec3(static_cast<float>(x) * step - half, 0.0f, static_cast<float>(z) * step - half));
+            point->AddComponent<Qorv::Spawn>()->SetTeam(-1);
+        }
+    Engine::SceneObject* own = world.CreateObject("Team 0", root);
+    own->AddComponent<Qorv::Spawn>()->SetTeam(0);
+    return service;
+}
+
+} // namespace FollowersTest

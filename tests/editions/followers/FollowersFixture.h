@@ -216,3 +216,16 @@ private:
 };
 
 } // namespace FollowersTest
+
+namespace Qorv {
+class RespawnController;
+}
+
+namespace FollowersTest {
+
+/// The respawn-point service over a square field of side x side neutral spawn points, step metres
+/// apart and centred on the origin, with one team-0 point at the origin; registered last, so it
+/// takes the service's key from any stand-in. The points join it on the next frame.
+Qorv::RespawnController* MakeSpawnField(Engine::World& world, int side, float step);
+
+} // namespace FollowersTest

@@ -1,0 +1,234 @@
+// A whole round of the edition's own scene, headless: from the base page, 120 s of the player's
+// band among the nine rival bands and the walkers of the largest pool, to the result page with the
+// bands ranked; back on the base page nothing of the round is left, and a second round starts
+// clean. Under the sanitizers the run is many times slower: there the pool holds 150 walkers and
+// the cap is 60, which still fills the ground, refills it and empties the pool within the round.
+
+#include "action/match/contracts/GamePhase.h"
+#include "action/ActionComponents.h"
+#include "action/weapons/damage/ColliderInfo.h"
+#include "content/ContentComponents.h"
+#include "core/bus/ISubscriber.h"
+#include "core/components/CoreComponents.h"
+#include "core/registry/ExtensionsBase.h"
+#include "core/types/Page.h"
+#include "data/DataComponents.h"
+#include "editions/followers/FollowersComponents.h"
+#include "editions/followers/GameManagerMabbex.h"
+#include "editions/followers/ProfileMabbex.h"
+#include "editions/followers/band/PlayerMabbex.h"
+#include "editions/followers/bots/AIDispatcherSingle.h"
+#include "engine/Assets.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/SceneLoader.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "engine/cameras/CameraComponents.h"
+#include "engine/effects/EffectComponents.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavigationComponents.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/platform/DeviceMemory.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/ui/CanvasComponents.h"
+#include "engine/ui/SelectableComponents.h"
+#include "tests/support/SourceDir.h"
+#include "ui/UIComponents.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace FollowersTest {
+namespace {
+
+namespace ExtensionsBase = Qorv::ExtensionsBase;
+using Qorv::GamePhase;
+using Qorv::Message;
+using Qorv::Page;
+using Qorv::StaticType;
+using Qorv::MABBEX::PlayerMabbex;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Small = true;
+#else
+constexpr bool Small = false;
+#endif
+// The largest pool: a device of the reference memory or more.
+constexpr int DeviceMemory = 4096;
+constexpr int Pool = Small ? 150 : 1000;
+
+/// What the page router passes on: the timer's seconds and the ranked bands of the result page.
+class RoundWatcher : public Qorv::ISubscriber {
+public:
+    std::string Description() const override { return "[RoundWatcher] "; }
+    void SetDescription(const std::string&) override {}
+    void Reaction(Message message, const Qorv::MessageParameters& parameters) override {
+        if (message == Message::Timer) timer.push_back(Qorv::ExtensionMethods::Get<int32_t>(parameters, 0));
+        if (message == Message::RequestPage && Qorv::ExtensionMethods::Get<Page>(parameters, 0) == Page::Result) {
+            ++results;
+            ranked = Qorv::ExtensionMethods::Get<std::vector<PlayerMabbex*>>(parameters, 0);
+        }
+    }
+    std::vector<int> timer;
+    int results = 0;
+    std::vector<PlayerMabbex*> ranked;
+};
+
+class FullRound : public ::testing::Test {
+protected:
+    static constexpr double Frame = 1.0 / 60.0;
+
+    void SetUp() override {
+        previousAssets = Engine::Assets::Root().string();
+        Engine::Assets::SetRoot(std::filesystem::path(Qorv::Testing::SourceDir()) / "assets");
+        Engine::UI::RegisterCanvasComponents();
+        Engine::UI::RegisterSelectableComponents();
+        Engine::RegisterCameraComponents();
+        Engine::RegisterNavigationComponents();
+        Engine::RegisterPhysicsComponents();
+        Engine::RegisterRenderComponents();
+        Engine::RegisterEffectComponents();
+        Qorv::RegisterCoreComponents();
+        Qorv::RegisterDataComponents();
+        Qorv::RegisterContentComponents();
+        Qorv::UI::RegisterUIComponents();
+        Qorv::RegisterActionComponents();
+        Qorv::MABBEX::RegisterFollowersComponents();
+        Engine::Platform::SetSystemMemoryMB(DeviceMemory);
+        world = std::make_unique<Engine::World>();
+        auto load = Engine::SceneLoader::LoadSceneByNameNow(*world, "Mabbex");
+        ASSERT_TRUE(load && load->Succeeded());
+        Step(30);
+        manager = Qorv::MABBEX::GameManagerMabbex::Find();
+        ASSERT_NE(manager, nullptr);
+        dispatcher = dynamic_cast<Qorv::MABBEX::AIDispatcherSingle*>(
+            ExtensionsBase::Instance<Qorv::IAIDispacther>(StaticType::AIDispatcher));
+        ASSERT_NE(dispatcher, nullptr);
+        if (Small) {
+            dispatcher->maxNeutralsCount.current = static_cast<float>(Pool);
+            dispatcher->maxNeutralsOnScene.current = 60.0f;
+        }
+        ASSERT_NE(Engine::NavMesh::BakeWorld(*world), nullptr);
+        ExtensionsBase::AddSubscriber(StaticType::UI, &watcher);
+    }
+
+    void TearDown() override {
+        ExtensionsBase::RemoveSubscriber(StaticType::UI, &watcher);
+        if (auto* profile = dynamic_cast<Qorv::MABBEX::ProfileMabbex*>(
+                ExtensionsBase::Exists(StaticType::ProfileCommon) ? ExtensionsBase::Instance<Qorv::IStatic>(StaticType::ProfileCommon)
+                                                                  : nullptr))
+            profile->OnApplicationQuit();
+        world.reset();
+        Engine::Platform::SetSystemMemoryMB(-1);
+        Engine::Assets::SetRoot(previousAssets);
+    }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) world->Step(Frame);
+    }
+    void Seconds(double seconds) { Step(static_cast<int>(seconds / Frame + 0.5)); }
+    void ToUI(Message message, const Qorv::MessageParameters& parameters = {}) {
+        ExtensionsBase::Reaction(StaticType::UI, message, parameters);
+    }
+
+    /// The player's band, shielded for the whole round so that it lives to the result page.
+    PlayerMabbex* StartRound() {
+        ToUI(Message::ToBattle);
+        Step(3);
+        const std::vector<Qorv::ColliderInfo*> group = manager->Group();
+        PlayerMabbex* band = group.empty() ? nullptr : group.front()->Owner()->GetComponent<PlayerMabbex>();
+        if (band) band->StartBonus("shield", Qorv::MessageParameters(float{130.0f}, int32_t{-1}));
+        return band;
+    }
+
+    /// The objects of the world that belong to a round: units other than the display group's,
+    /// bands, bonuses and gifts.
+    int RoundObjects() const {
+        int count = 0;
+        const std::vector<Qorv::ColliderInfo*> shown = manager->Group();
+        std::vector<Engine::SceneObject*> open(world->Roots().begin(), world->Roots().end());
+        while (!open.empty()) {
+            Engine::SceneObject* object = open.back();
+            open.pop_back();
+            for (size_t i = 0; i < object->ChildCount(); ++i) open.push_back(object->Child(i));
+            auto* info = object->GetComponent<Qorv::ColliderInfo>();
+            if (!info || std::find(shown.begin(), shown.end(), info) != shown.end()) continue;
+            if (info->IsBonus()) continue; // bonuses stay on the ground until the next round starts
+            ADD_FAILURE() << "left from the round: " << object->Name();
+            ++count;
+        }
+        return count;
+    }
+
+    std::string previousAssets;
+    Engine::TempDataFolder folder;
+    Engine::LogCapture log;
+    std::unique_ptr<Engine::World> world;
+    Qorv::MABBEX::GameManagerMabbex* manager = nullptr;
+    Qorv::MABBEX::AIDispatcherSingle* dispatcher = nullptr;
+    RoundWatcher watcher;
+};
+
+TEST_F(FullRound, ARoundPlaysFromTheBasePageToTheRankedResultAndLeavesNothingForTheNext) {
+    ToUI(Message::RequestPage, Qorv::MessageParameters(Page::Base));
+    Step(2);
+    ASSERT_EQ(manager->Group().size(), 9u) << "the display group: the leader and eight followers";
+
+    PlayerMabbex* own = StartRound();
+    ASSERT_NE(own, nullptr);
+    Step(2);
+    EXPECT_EQ(dispatcher->PoolCount() + dispatcher->TeamCount(-1), Pool) << "the whole pool made at once";
+    Seconds(10.0);
+    EXPECT_EQ(dispatcher->Bands().size(), 9u);
+    EXPECT_GT(dispatcher->TeamCount(-1), 0);
+    Seconds(112.0);
+
+    // The timer ran its 120 seconds down and the result page came with every band ranked.
+    ASSERT_EQ(watcher.results, 1);
+    ASSERT_EQ(watcher.timer.size(), 120u);
+    EXPECT_EQ(watcher.timer.front(), 119);
+    EXPECT_EQ(watcher.timer.back(), 0);
+    ASSERT_EQ(watcher.ranked.size(), 10u);
+    for (size_t i = 0; i < watcher.ranked.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(watcher.ranked[i]->Position(), static_cast<int>(i) + 1);
+        if (i == 0) continue;
+        const PlayerMabbex* before = watcher.ranked[i - 1];
+        const PlayerMabbex* band = watcher.ranked[i];
+        EXPECT_TRUE(!before->IsDead() || band->IsDead()) << "the dead rank last";
+        if (!before->IsDead() && !band->IsDead()) {
+            EXPECT_GE(before->Count(), band->Count());
+        }
+    }
+    EXPECT_FALSE(own->IsDead());
+    int units = 0;
+    for (PlayerMabbex* band : watcher.ranked) units += band->Count();
+    EXPECT_GT(units, 10) << "the bands gathered walkers";
+
+    // Back to the base page: the round's bands, members, walkers, pool and gifts are gone.
+    ToUI(Message::ToHangar);
+    ToUI(Message::RequestPage, Qorv::MessageParameters(Page::Base));
+    Step(3);
+    EXPECT_TRUE(manager->GetPlayers().empty());
+    EXPECT_TRUE(dispatcher->Bots().empty());
+    EXPECT_EQ(dispatcher->PoolCount(), 0);
+    EXPECT_EQ(RoundObjects(), 0);
+    ASSERT_EQ(manager->Group().size(), 9u);
+
+    // A second round starts as the first did.
+    PlayerMabbex* again = StartRound();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, own);
+    Seconds(10.0);
+    EXPECT_EQ(dispatcher->Bands().size(), 9u);
+    EXPECT_EQ(manager->GetPlayers().size(), 10u);
+    EXPECT_FALSE(again->IsDead());
+    EXPECT_EQ(watcher.timer.back(), 110);
+    for (const auto& entry : log.Entries()) EXPECT_NE(entry.level, Engine::LogLevel::Error) << entry.text;
+}
+
+} // namespace
+} // namespace FollowersTest
