@@ -167,7 +167,7 @@ def battle_canvas(t, h):
         button("result.leave", "Leave", rect((0.5, 0), pos=(230, 160), size=(400, 140)), "UI/Common/button_blue",
                "arena_to_lobby", "Leave"),
     ])
-    feed = t.node("feed", "Feed", [rect((1, 1), pos=(-340, -200), size=(660, 260)),
+    feed = t.node("feed", "Feed", [rect((1, 1), pos=(-340, -270), size=(660, 260)),
                                    {"type": "VerticalLayoutGroup", "spacing": 6.0, "childAlignment": 2,
                                     "childForceExpandWidth": False, "childForceExpandHeight": False,
                                     "childControlWidth": False, "childControlHeight": False},

@@ -67,7 +67,8 @@ def item_battle_top_rating(t):
         {"type": "ItemTopPlayer", "skinsIcon": t.ref("skinsIcon"), "skinsAmountText": t.ref("skins"),
          "nicknameText": t.ref("nick"), "positionTopText": t.ref("position"), "ownSelectionBG": t.ref("own")},
     ], [
-        t.node("back", "Back", [stretch(), image("UI/Common/panel_dark", sliced=True, color=[1.0, 1.0, 1.0, 0.8])]),
+        # Dark enough under the bands' colours (the red one too) to read.
+        t.node("back", "Back", [stretch(), image("UI/Common/panel_dark", sliced=True, color=[0.7, 0.7, 0.7, 0.95])]),
         t.node("own", "OwnSelection", [rect((0, 0), (1, 0), (0, 5), (-24, 5)), image(None, color=GOLD)], active=False),
         t.node("position", "Place", [rect((0, 0.5), pos=(44, 0), size=(80, 50)), text("", 32)]),
         t.node("nick", "Nick", [rect((0, 0.5), pos=(190, 0), size=(200, 50)), text("", 30, align=3)]),
@@ -92,9 +93,15 @@ def method_button(t, key, name, rect_, picture, caption, size=44):
                   [label(t, key + ".label", "Label", stretch(8), caption, size)])
 
 
+# The pages of the pop-ups over the base page: Congratulation, LevelUp, DailyBonus.
+BASE_POPUPS = [110, 112, 511]
+
+
 def base_window(t):
-    # The scene opens on the base page: nothing loads a level first to ask for it.
-    return window(t, "base", "Base", {"type": "MABBEX.WindowMainMenu", "pages": [PAGE["Base"]], "hideOnStart": False,
+    # The scene opens on the base page: nothing loads a level first to ask for it. It stays under
+    # the pop-ups of the base page (a skin unlocked, a rank up, the daily bonus).
+    return window(t, "base", "Base", {"type": "MABBEX.WindowMainMenu", "pages": [PAGE["Base"]] + BASE_POPUPS,
+                                      "hideOnStart": False,
                                       "peoplesBonusPlacer": t.ref("base.bonus"),
                                       "editUserNicknameButton": t.ref("base.name")}, [
         t.node("base.titleBack", "TitleBack", [rect((0.5, 1), pos=(0, -150), size=(860, 150)),
@@ -241,8 +248,20 @@ def canvas(t):
         {"type": "Canvas"}, {"type": "CanvasScaler"},
         {"type": "UIMain", "mode": 0, "pathToLoading": "", "pathToBase": "", "pathToBattle": "", "pathToCommon": "",
          "canvas": t.ref("ui"), "root": t.ref("ui"), "canvasScaler": t.ref("ui"), "referenceResolution": [1080.0, 1920.0]},
-    ], [base_window(t), hud_window(t)] + banners(t) + [own_killed_window(t), continue_window(t), result_window(t),
-                                                       warning_panel(t)])
+    ], [base_window(t), hud_window(t), window_template(t, "PanelBonuses")] + banners(t) +
+       [own_killed_window(t), continue_window(t), result_window(t)] +
+       [window_template(t, name) for name in WINDOW_TEMPLATES] + [warning_panel(t)])
+
+
+# The edition's window templates (assets/UI/Mabbex/Windows/), in drawing order: the shadow under
+# the windows it darkens, the shop and its skin pop-up, rank-up, the new island, exit, daily bonus.
+WINDOW_TEMPLATES = ["WindowZShadow", "WindowObjectsMabbexShop", "WindowSkinUnlocked", "WindowRankUp", "PanelNewIsland",
+                    "WindowExit", "WindowDailyBonusCommon"]
+
+
+def window_template(t, name):
+    """An object of the canvas made from the window template of that name."""
+    return {"id": t.id("template." + name), "name": name, "template": "UI/Mabbex/Windows/%s.json" % name}
 
 
 def ui_services(t):

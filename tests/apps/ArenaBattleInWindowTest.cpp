@@ -134,7 +134,9 @@ TEST_F(ArenaBattleInWindow, AFewSecondsOfWalkingTurningAndFiringThenTheResultTab
         if (i == 30) turnedRight = player->Rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
     }
     ASSERT_TRUE(QorvWindowTest::PushKey(WindowId(), SDL_KEYUP, SDLK_w));
-    const glm::ivec2 middle = QorvWindowTest::WindowPoint(SessionDriver::At("Battle/Crosshair"));
+    Engine::SceneObject* crosshair = SessionDriver::At("Battle/BattleHud/Crosshair");
+    ASSERT_NE(crosshair, nullptr) << "the HUD's crosshair";
+    const glm::ivec2 middle = QorvWindowTest::WindowPoint(crosshair);
     ASSERT_TRUE(QorvWindowTest::PushMouse(WindowId(), SDL_MOUSEBUTTONDOWN, middle, false));
     driver.Step(1.0);
     ASSERT_TRUE(QorvWindowTest::PushMouse(WindowId(), SDL_MOUSEBUTTONUP, middle, false));

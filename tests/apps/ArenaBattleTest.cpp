@@ -175,6 +175,10 @@ TEST_F(ArenaBattle, FromTheLobbyThePlayerKillsABotDiesRespawnsSeesTheResultAndGo
     EXPECT_NE(ColourOf(performer), ColourOf(victim));
     EXPECT_EQ(Rules()->Teams().at(0).Score, 1);
     EXPECT_EQ(Rules()->Teams().at(1).Score, 0);
+    // The HUD follows: the team scores and the running clock.
+    EXPECT_EQ(TextOf(SessionDriver::At("Battle/BattleHud/BattleInfo/ScoreBlue")), "1");
+    EXPECT_EQ(TextOf(SessionDriver::At("Battle/BattleHud/BattleInfo/ScoreRed")), "0");
+    EXPECT_NE(TextOf(SessionDriver::At("Battle/BattleHud/BattleInfo/Timer")), "00:00");
 
     // Into the rivals without firing, until they shoot the player down: the death table.
     device->SetAxis("Vertical", 1.0f);

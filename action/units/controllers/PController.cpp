@@ -78,7 +78,9 @@ ISettingsContainer* PController::SettingsContainer() { return Qorv::SettingsCont
 
 void PController::AddSubscriberToWeapons(ISubscriber* subscriber) {
     if (!subscriber || !Owner()) return;
-    for (IWeaponBehaviour* weapon : Owner()->GetComponentsInChildren<IWeaponBehaviour>()) weapon->AddSubscriber(subscriber);
+    // A weapon's logic sends what its listeners read (the magazine's UpdateAmmo), so they follow the logic.
+    for (IWeaponBehaviour* weapon : Owner()->GetComponentsInChildren<IWeaponBehaviour>())
+        weapon->AddSubscriberToWeapon(subscriber);
 }
 
 void PController::SetDescription(const std::string& value) {

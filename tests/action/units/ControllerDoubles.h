@@ -138,7 +138,9 @@ public:
     int PerformerId() const override { return performerId; }
     void SetPerformerId(int value) override { performerId = value; }
     void SetParent(Engine::SceneObject*, bool) override {}
-    void AddSubscriberToWeapon(Qorv::ISubscriber*) override {}
+    /// Whom the weapon's logic would tell (the magazine's UpdateAmmo).
+    void AddSubscriberToWeapon(Qorv::ISubscriber* subscriber) override { logicListeners.push_back(subscriber); }
+    std::vector<Qorv::ISubscriber*> logicListeners;
     void Refresh() override {}
     void SetActive(bool) override {}
 

@@ -160,9 +160,11 @@ TEST_F(UnitControllerTest, TheInputAndTheUIReachTheUnitsWeaponsWhileItIsControll
     holster->SetActive(false);
     auto* holstered = holster->AddComponent<QuietWeapon>();
     QorvTest::BusWatcher listener;
+    // The listener follows the logic of each active weapon, which sends the magazine's state.
     unit->AddSubscriberToWeapons(&listener);
-    EXPECT_TRUE(Lists(*held, &listener));
-    EXPECT_FALSE(Lists(*holstered, &listener));
+    EXPECT_EQ(held->logicListeners, std::vector<Qorv::ISubscriber*>{&listener});
+    EXPECT_TRUE(holstered->logicListeners.empty());
+    EXPECT_FALSE(Lists(*held, &listener));
 
     // Taking control reaches every weapon, holstered ones too; giving it up, the active ones.
     unit->SetControlled(true);
