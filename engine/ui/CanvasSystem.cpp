@@ -252,6 +252,10 @@ struct CanvasSystem::Impl {
     // True when nothing of the subtree can paint or be hit inside the clip above it.
     static bool OutsideClip(RectTransform& rt, const WalkState& above, const glm::mat4& toScreen) {
         if (!above.clipped) return false;
+        // Its own graphic shows: the subtree is walked, whatever lies below (no need to measure it).
+        if (const Graphic* graphic = rt.graphic;
+            graphic && (!graphic->Maskable() || graphic->DrawsOutsideRect() || Bounds(toScreen, rt.rect).Overlaps(above.clip)))
+            return false;
         Measure(rt);
         if (rt.drawBoundsUnlimited) return false;
         if (rt.drawBoundsEmpty) return true;
