@@ -3,7 +3,8 @@
 // loader and 15 bots spawned by the room, the rival ones hunting the player, in the game phase
 // (the rules, the spawn points, the frag ladder and the statistics all live). The frame is
 // World::Step at 1/60 s. Beside it the bare reference: the same 16 units' movement as a plain loop
-// of positions walking towards targets at the bots' running speed.
+// of positions walking towards targets at the bots' running speed. The same battle with 1, 10 and
+// 50 bots shows how the frame grows with them: per_unit is the frame's time over its units.
 
 #include "action/ActionComponents.h"
 #include "action/match/BattleRankSystem.h"
@@ -87,7 +88,7 @@ void WriteFile(const std::filesystem::path& path, const std::string& text) {
 // The match's world, in a temporary asset folder with an in-memory settings store.
 class MatchWorld {
 public:
-    MatchWorld() : previousRoot(Engine::Assets::Root()) {
+    explicit MatchWorld(int bots = Bots) : bots(bots), previousRoot(Engine::Assets::Root()) {
         root = std::filesystem::temp_directory_path() / ("qorv_match_bench_" + std::to_string(::getpid()));
         std::ifstream level(std::string(QORV_SOURCE_DIR) + "/tests/battle/TeamDeathmatch.json");
         std::stringstream text;
@@ -158,7 +159,7 @@ private:
         loader->assetBundleType = AssetBundleType::Units;
         loader->unitPointBase.Reset(world->CreateObject("BasePoint"));
         auto* connector = Create<OfflineConnector>("Connector");
-        connector->maxPlayers = Bots + 1;
+        connector->maxPlayers = bots + 1;
         Step();
 
         loader->Reaction(Message::SetPage, {Page::Base});
@@ -175,7 +176,7 @@ private:
             const bool rival = unit.GetComponent<OfflineSync>()->Team() != 0;
             return std::make_unique<QorvBattleTest::HunterBrain>(&unit, rival ? player.Get() : nullptr);
         });
-        for (int i = 0; i < Bots; ++i) {
+        for (int i = 0; i < bots; ++i) {
             Engine::SceneObject* bot = connector->SpawnWithTeam(true, 0);
             if (!bot) return;
             loader->SetAI(bot);
@@ -183,9 +184,10 @@ private:
         units = connector->PlayersCount();
         // Into the game, the bots on their way.
         for (int i = 0; i < 120; ++i) Step();
-        ready = units == Bots + 1;
+        ready = units == bots + 1;
     }
 
+    int bots;
     std::filesystem::path root;
     std::filesystem::path previousRoot;
     std::unique_ptr<Engine::ISettingsStore> previousStore;
@@ -194,24 +196,33 @@ private:
     bool ready = false;
 };
 
-void BM_MatchFrame16Units(benchmark::State& state) {
+void MatchFrames(benchmark::State& state, int bots) {
     CountingLog log;
     Engine::ILogSink* previous = Engine::Log::SetSink(&log);
     {
-        MatchWorld match;
+        MatchWorld match(bots);
         if (!match.Ready()) {
             state.SkipWithError("the match did not start");
         } else {
             const uint64_t before = log.lines;
             for (auto _ : state) match.Step();
             state.counters["units"] = match.Units();
+            state.counters["per_unit"] =
+                benchmark::Counter(static_cast<double>(state.iterations()) * match.Units(),
+                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
             state.counters["log lines/frame"] =
                 static_cast<double>(log.lines - before) / static_cast<double>(state.iterations());
         }
     }
     Engine::Log::SetSink(previous);
 }
+
+void BM_MatchFrame16Units(benchmark::State& state) { MatchFrames(state, Bots); }
 BENCHMARK(BM_MatchFrame16Units)->Unit(benchmark::kMicrosecond);
+
+// The argument is the count of bots beside the player.
+void BM_MatchFrameBots(benchmark::State& state) { MatchFrames(state, static_cast<int>(state.range(0))); }
+BENCHMARK(BM_MatchFrameBots)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
 
 // The bare reference: 16 positions walking at 5 m/s towards targets that move on when reached.
 void BM_BareMovement16Units(benchmark::State& state) {

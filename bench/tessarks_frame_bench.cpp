@@ -2,9 +2,13 @@
 // every slot the designers allow holding a ship, every lane sailing, and the HUD's gold counter
 // redrawn every frame (the gold changes each frame, as with many ships paid in a row). The frame is
 // World::Step: the behaviours, the routines, the tweens, the canvas's layout and draw list. Beside
-// it the same screen with nothing changing, which runs no layout pass (the check is the test
-// ShippedFrame), and an empty world's Step as the bare reference.
+// it the same screen with nothing changing, which runs no layout pass and builds no draw list
+// (the check is the test ShippedFrame): its floating random bonuses, which come every so many
+// seconds and move all the while they show, are taken off the screen for it. An empty world's Step
+// is the bare reference.
 
+#include "editions/idle_merge/hud/ItemRandomBonus.h"
+#include "editions/idle_merge/hud/PanelRandomBonus.h"
 #include "tests/editions/idle_merge/ShippedScreen.h"
 
 #include <benchmark/benchmark.h>
@@ -21,6 +25,17 @@ void Report(benchmark::State& state, ShippedScreen& screen, uint64_t passes, uin
     state.counters["lanes"] = static_cast<double>(screen.Board().Spawns());
 }
 
+// No floating random bonus comes or shows: their spawners go, and so do those on the way.
+void NoRandomBonuses(ShippedScreen& screen) {
+    for (Engine::SceneObject* root : screen.world->Roots()) {
+        for (Qorv::PanelRandomBonus* spawner : root->GetComponentsInChildren<Qorv::PanelRandomBonus>(true))
+            screen.world->DestroyImmediate(spawner);
+        for (Qorv::ItemRandomBonus* item : root->GetComponentsInChildren<Qorv::ItemRandomBonus>(true))
+            screen.world->DestroyImmediate(item->Owner());
+    }
+    screen.Frames(2);
+}
+
 // Steps frames of the screen, the gold changing in each when goldEveryFrame, and reports the
 // layout passes and draw-list builds a frame.
 void Frames(benchmark::State& state, bool sailing, bool goldEveryFrame) {
@@ -31,6 +46,7 @@ void Frames(benchmark::State& state, bool sailing, bool goldEveryFrame) {
     }
     screen.FillBoard();
     if (sailing) screen.SailEveryLane();
+    if (!sailing && !goldEveryFrame) NoRandomBonuses(screen);
     Qorv::DataResource& gold = screen.Gold();
     const uint64_t passes = screen.Canvas().LayoutPasses();
     const uint64_t builds = screen.Canvas().DrawListBuilds();

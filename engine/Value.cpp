@@ -73,6 +73,8 @@ void ValueDict::Reindex() {
 }
 
 void ValueDict::Append(std::string key, Value value) {
+    // Records are dictionaries of a handful of keys: room for them at once, not three regrowths.
+    if (items.capacity() == 0) items.reserve(4);
     items.emplace_back(std::move(key), std::move(value));
     if (items.size() <= LinearLimit) return;
     if (index.empty() || items.size() * 2 > index.size()) {

@@ -44,15 +44,7 @@ Rect Bounds(const glm::mat4& m, const Rect& r) {
 struct CanvasSystem::Impl {
     explicit Impl(CanvasSystem& system) : events(system) {}
 
-    // What the walk of the draw-list build carries down the tree.
-    struct WalkState {
-        glm::mat4 toScreen{1.0f};
-        float alpha = 1.0f;
-        bool blocks = true;
-        bool clipped = false;
-        Rect clip;
-        int sortingOrder = 0;
-    };
+    using WalkState = RectTransform::DrawState;
     // A raycast target of the last build, in draw order.
     struct Target {
         Ref<Graphic> graphic;
@@ -176,70 +168,221 @@ struct CanvasSystem::Impl {
         for (RectTransform* rt : touched) {
             rt->touched = false;
             rt->WriteLocalPosition();
+            rt->MarkDrawDirty();
         }
         touched.clear();
     }
 
     // ---- the draw list ----
+    //
+    // The list and the raycast targets are kept from build to build and edited in place. A change
+    // marks its object drawDirty and every ancestor drawSubDirty; a build walks the trees again but
+    // takes over, untouched, the items and targets of every subtree that is unmarked and starts
+    // from the same state as before (matrix, alpha, clip, order), so a changed text costs its own
+    // items and the walk down to it. A subtree that lies wholly outside the clip above it (a row
+    // scrolled out of its viewport) adds nothing and is not walked.
+    //
+    // Where a subtree's old items are: the walk keeps a cursor into each list, and everything
+    // before the cursor is already this build's, so the old items of the object being walked begin
+    // right at the cursor; its record says how many there are.
 
-    void Walk(RectTransform& rt, const WalkState& above, bool batchRoot) {
+    struct Output {
+        std::vector<DrawItem>* items = nullptr;
+        std::vector<Target>* targets = nullptr;
+        size_t item = 0;
+        size_t target = 0;
+    };
+
+    // Puts fresh in place of the count items at the position (moving them out of fresh).
+    template <class T>
+    static void Splice(std::vector<T>& list, size_t at, size_t count, std::vector<T>& fresh) {
+        const auto first = list.begin() + static_cast<std::ptrdiff_t>(at);
+        const size_t common = std::min(count, fresh.size());
+        std::move(fresh.begin(), fresh.begin() + static_cast<std::ptrdiff_t>(common), first);
+        if (fresh.size() > common)
+            list.insert(first + static_cast<std::ptrdiff_t>(common),
+                        std::make_move_iterator(fresh.begin() + static_cast<std::ptrdiff_t>(common)),
+                        std::make_move_iterator(fresh.end()));
+        else if (count > common)
+            list.erase(first + static_cast<std::ptrdiff_t>(common), first + static_cast<std::ptrdiff_t>(count));
+        fresh.clear();
+    }
+
+    template <class T>
+    static void Erase(std::vector<T>& list, size_t at, size_t count) {
+        const auto first = list.begin() + static_cast<std::ptrdiff_t>(at);
+        list.erase(first, first + static_cast<std::ptrdiff_t>(count));
+    }
+
+    // The bounds of every graphic of the subtree in the object's own space (see drawBounds).
+    static void Measure(RectTransform& rt) {
+        if (rt.drawBoundsValid) return;
+        bool empty = true, unlimited = false;
+        glm::vec2 lo(0.0f), hi(0.0f);
+        const auto add = [&](const Rect& r) {
+            lo = empty ? r.Min() : glm::min(lo, r.Min());
+            hi = empty ? r.Max() : glm::max(hi, r.Max());
+            empty = false;
+        };
+        if (const Graphic* graphic = rt.graphic) {
+            if (!graphic->Maskable() || graphic->DrawsOutsideRect()) unlimited = true;
+            else add(rt.rect);
+        }
+        for (RectTransform* c : rt.AttachedChildren()) {
+            if (unlimited) break;
+            if (c->canvas && c->canvas->OverrideSorting()) continue; // drawn in its own batch
+            Measure(*c);
+            if (c->drawBoundsUnlimited) unlimited = true;
+            else if (!c->drawBoundsEmpty) add(Placed(*c->Owner(), c->drawBounds));
+        }
+        rt.drawBounds = empty ? Rect() : Rect::MinMax(lo, hi);
+        rt.drawBoundsEmpty = empty;
+        rt.drawBoundsUnlimited = unlimited;
+        rt.drawBoundsValid = true;
+    }
+
+    // A rectangle of a child's space in its parent's space (the usual unturned child: scaled and
+    // moved, no matrix).
+    static Rect Placed(const SceneObject& child, const Rect& r) {
+        if (child.LocalRotation() != glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) return Bounds(RectTransform::LocalMatrix(child), r);
+        const glm::vec2 s(child.LocalScale()), t(child.LocalPosition());
+        return Rect::MinMax(r.Min() * s + t, r.Max() * s + t);
+    }
+
+    // True when nothing of the subtree can paint or be hit inside the clip above it.
+    static bool OutsideClip(RectTransform& rt, const WalkState& above, const glm::mat4& toScreen) {
+        if (!above.clipped) return false;
+        // Its own graphic shows: the subtree is walked, whatever lies below (no need to measure it).
+        if (const Graphic* graphic = rt.graphic;
+            graphic && (!graphic->Maskable() || graphic->DrawsOutsideRect() || Bounds(toScreen, rt.rect).Overlaps(above.clip)))
+            return false;
+        Measure(rt);
+        if (rt.drawBoundsUnlimited) return false;
+        if (rt.drawBoundsEmpty) return true;
+        // A pixel of margin: the graphics' own tests below decide at the edge.
+        const Rect b = Bounds(toScreen, rt.drawBounds);
+        return !Rect(b.x - 1.0f, b.y - 1.0f, b.width + 2.0f, b.height + 2.0f).Overlaps(above.clip);
+    }
+
+    // What the object itself adds: its graphic's items and its raycast target.
+    void DrawOwn(RectTransform& rt, const WalkState& state, std::vector<Target>& target) {
+        Graphic* graphic = rt.graphic;
+        if (!graphic) return;
+        SceneObject& o = *rt.Owner();
+        const bool clipped = state.clipped && graphic->Maskable();
+        const Rect bounds = Bounds(state.toScreen, rt.rect);
+        // Wholly outside the clip (a row scrolled out of its viewport): nothing to paint or hit.
+        const bool culled = clipped && !bounds.Overlaps(state.clip) && !graphic->DrawsOutsideRect();
+        if (state.alpha > 0.0f && !culled) {
+            GraphicDrawContext context;
+            context.toScreen = state.toScreen;
+            context.rect = rt.rect;
+            context.groupAlpha = state.alpha;
+            context.scaleFactor = glm::length(glm::vec3(state.toScreen[1]));
+            context.clipped = clipped;
+            context.clip = state.clip;
+            context.sortingOrder = state.sortingOrder;
+            context.source = &o;
+            try {
+                graphic->PopulateDrawList(context, own);
+            } catch (...) {
+                Log::Error("A graphic failed to draw: " + DescribeException(std::current_exception()), &o);
+            }
+            // Items wholly outside the clip paint nothing.
+            if (clipped)
+                std::erase_if(own.items, [&](const DrawItem& item) { return !item.rect.Overlaps(state.clip); });
+        }
+        if (!culled && graphic->RaycastTarget() && state.blocks && rt.rect.width > 0.0f && rt.rect.height > 0.0f) {
+            Target t;
+            t.graphic.Reset(graphic);
+            t.toScreen = state.toScreen;
+            t.local = rt.rect;
+            t.bounds = bounds;
+            t.axisAligned = state.toScreen[0][1] == 0.0f && state.toScreen[1][0] == 0.0f;
+            t.clipped = clipped;
+            t.clip = state.clip;
+            t.sortingOrder = state.sortingOrder;
+            target.push_back(std::move(t));
+        }
+    }
+
+    // Walks one subtree into out at its cursors. inList: the subtree's items and targets of the
+    // last build lie at the cursors (as its record counts them).
+    void Walk(RectTransform& rt, const WalkState& above, bool batchRoot, bool inList, Output& out) {
         if (!batchRoot && rt.canvas && rt.canvas->OverrideSorting()) return; // drawn in its own batch
+        RectTransform::DrawRecord& record = rt.drawRecord;
+        if (inList && !rt.drawDirty && !rt.drawSubDirty && above == record.above) {
+            out.item += record.items;
+            out.target += record.targets;
+            return;
+        }
+        // Children taken over one by one only when they are those the record counted.
+        if (inList && (record.culled || rt.drawChildrenChanged)) {
+            Erase(*out.items, out.item, record.items);
+            Erase(*out.targets, out.target, record.targets);
+            inList = false;
+        }
+        // A new subtree amid the list is gathered on the side and put in at once.
+        if (!inList && (out.item < out.items->size() || out.target < out.targets->size())) {
+            Output side{&sideItems, &sideTargets, 0, 0};
+            WalkHere(rt, above, false, side);
+            Splice(*out.items, out.item, 0, sideItems);
+            Splice(*out.targets, out.target, 0, sideTargets);
+            out.item += record.items;
+            out.target += record.targets;
+            return;
+        }
+        WalkHere(rt, above, inList, out);
+    }
+
+    void WalkHere(RectTransform& rt, const WalkState& above, bool inList, Output& out) {
+        RectTransform::DrawRecord& record = rt.drawRecord;
+        const size_t firstItem = out.item, firstTarget = out.target;
+        const size_t oldItems = inList ? record.items : 0, oldTargets = inList ? record.targets : 0;
+        // Cleared first: a change made while this subtree is drawn waits for the next build.
+        rt.drawDirty = rt.drawSubDirty = rt.drawChildrenChanged = false;
+        record.above = above;
         SceneObject& o = *rt.Owner();
         WalkState state = above;
         state.toScreen = RectTransform::ChildMatrix(above.toScreen, o);
+        if (OutsideClip(rt, above, state.toScreen)) {
+            Erase(*out.items, out.item, oldItems);
+            Erase(*out.targets, out.target, oldTargets);
+            record.ownItems = record.items = record.ownTargets = record.targets = 0;
+            record.culled = true;
+            return;
+        }
+        record.culled = false;
         if (const CanvasGroup* g = rt.group) {
             state.alpha = (g->IgnoreParentGroups() ? 1.0f : above.alpha) * g->Alpha();
             state.blocks = (g->IgnoreParentGroups() ? true : above.blocks) && g->BlocksRaycasts();
         }
-        if (Graphic* graphic = rt.graphic) {
-            const bool clipped = state.clipped && graphic->Maskable();
-            const Rect bounds = Bounds(state.toScreen, rt.rect);
-            // Wholly outside the clip (a row scrolled out of its viewport): nothing to paint or hit.
-            const bool culled = clipped && !bounds.Overlaps(state.clip) && !graphic->DrawsOutsideRect();
-            if (state.alpha > 0.0f && !culled) {
-                GraphicDrawContext context;
-                context.toScreen = state.toScreen;
-                context.rect = rt.rect;
-                context.groupAlpha = state.alpha;
-                context.scaleFactor = glm::length(glm::vec3(state.toScreen[1]));
-                context.clipped = clipped;
-                context.clip = state.clip;
-                context.sortingOrder = state.sortingOrder;
-                context.source = &o;
-                const size_t first = drawList.items.size();
-                try {
-                    graphic->PopulateDrawList(context, drawList);
-                } catch (...) {
-                    Log::Error("A graphic failed to draw: " + DescribeException(std::current_exception()), &o);
-                }
-                // Items wholly outside the clip paint nothing.
-                if (clipped) {
-                    auto& items = drawList.items;
-                    items.erase(std::remove_if(items.begin() + static_cast<std::ptrdiff_t>(first), items.end(),
-                                               [&](const DrawItem& item) { return !item.rect.Overlaps(state.clip); }),
-                                items.end());
-                }
-            }
-            if (!culled && graphic->RaycastTarget() && state.blocks && rt.rect.width > 0.0f && rt.rect.height > 0.0f) {
-                Target t;
-                t.graphic.Reset(graphic);
-                t.toScreen = state.toScreen;
-                t.local = rt.rect;
-                t.bounds = bounds;
-                t.axisAligned = state.toScreen[0][1] == 0.0f && state.toScreen[1][0] == 0.0f;
-                t.clipped = clipped;
-                t.clip = state.clip;
-                t.sortingOrder = state.sortingOrder;
-                targets.push_back(std::move(t));
-            }
-        }
+        DrawOwn(rt, state, ownTargets);
+        const size_t items = own.items.size(), targets = ownTargets.size();
+        Splice(*out.items, out.item, inList ? record.ownItems : 0, own.items);
+        Splice(*out.targets, out.target, inList ? record.ownTargets : 0, ownTargets);
+        out.item += items;
+        out.target += targets;
+        record.ownItems = items;
+        record.ownTargets = targets;
         if (rt.mask) {
-            const Rect own = Bounds(state.toScreen, rt.rect);
-            state.clip = state.clipped ? state.clip.Intersect(own) : own;
+            const Rect clip = Bounds(state.toScreen, rt.rect);
+            state.clip = state.clipped ? state.clip.Intersect(clip) : clip;
             state.clipped = true;
         }
-        for (RectTransform* c : rt.AttachedChildren()) Walk(*c, state, false);
+        for (RectTransform* c : rt.AttachedChildren()) Walk(*c, state, false, inList, out);
+        record.items = out.item - firstItem;
+        record.targets = out.target - firstTarget;
     }
+
+    // The batch roots of the last build, in order: a build takes over their lists only when they
+    // are the same.
+    std::vector<RectTransform*> roots;
+    // One graphic's items and target on their way into the lists, and a new subtree's.
+    DrawList own;
+    std::vector<Target> ownTargets;
+    std::vector<DrawItem> sideItems;
+    std::vector<Target> sideTargets;
 
     // The state a nested canvas that sorts on its own starts from: what lies above it.
     static WalkState StateAbove(RectTransform& rt) {
@@ -348,20 +491,47 @@ void CanvasSystem::ResolveLayout() {
     drawDirty = true;
 }
 
+void CanvasSystem::MarkDrawDirty(RectTransform& rect) {
+    drawDirty = true;
+    rect.drawDirty = true;
+    rect.drawBoundsValid = false;
+    // Up to the top, or to an ancestor marked since this build began and not measured or walked
+    // since: everything above that one is marked. Marks of older builds do not stop it (a subtree
+    // left out of a build, inactive or outside its clip, keeps its own).
+    for (RectTransform* p = rect.ParentRect(); p; p = p->ParentRect()) {
+        if (p->drawMarkBuild == drawListBuilds && p->drawSubDirty && !p->drawBoundsValid) break;
+        p->drawSubDirty = true;
+        p->drawBoundsValid = false;
+        p->drawMarkBuild = drawListBuilds;
+    }
+}
+
 void CanvasSystem::Update() {
     ResolveLayout();
     if (!drawDirty || impl->building) return;
     impl->building = true;
     drawDirty = false;
     ++drawListBuilds;
-    impl->drawList.items.clear();
-    impl->targets.clear();
+    std::vector<std::pair<RectTransform*, Impl::WalkState>> batches;
     for (Canvas* canvas : Canvases()) {
         RectTransform* rt = RectTransform::Of(canvas->Owner());
         if (!rt || !rt->attached) continue;
         Impl::WalkState state = canvas->IsRootCanvas() ? Impl::WalkState() : Impl::StateAbove(*rt);
         state.sortingOrder = canvas->RenderOrder();
-        impl->Walk(*rt, state, true);
+        batches.emplace_back(rt, state);
+    }
+    bool inList = !rebuildAll && batches.size() == impl->roots.size();
+    for (size_t i = 0; inList && i < batches.size(); ++i) inList = batches[i].first == impl->roots[i];
+    rebuildAll = false;
+    impl->roots.clear();
+    if (!inList) {
+        impl->drawList.items.clear();
+        impl->targets.clear();
+    }
+    Impl::Output out{&impl->drawList.items, &impl->targets, 0, 0};
+    for (auto& [rt, state] : batches) {
+        impl->roots.push_back(rt);
+        impl->Walk(*rt, state, true, inList, out);
     }
     impl->building = false;
 }

@@ -67,8 +67,13 @@ public:
     // ---- for the components of the canvas ----
     /// The rectangles of this object's layout root need computing again.
     void MarkLayoutDirty(RectTransform& rect);
-    /// The draw list must be built again.
-    void MarkDrawDirty() { drawDirty = true; }
+    /// The draw list must be built again, every part of it (a canvas came, went or sorts anew).
+    void MarkDrawDirty() {
+        drawDirty = true;
+        rebuildAll = true;
+    }
+    /// What this object draws changed: its part of the draw list is built again.
+    void MarkDrawDirty(RectTransform& rect);
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
 
@@ -81,6 +86,7 @@ private:
     World& world;
     std::unique_ptr<Impl> impl;
     bool drawDirty = true;
+    bool rebuildAll = true;
     uint64_t layoutPasses = 0;
     uint64_t drawListBuilds = 0;
 };

@@ -210,7 +210,7 @@ void RectTransform::MarkLayoutDirty() {
 }
 
 void RectTransform::MarkDrawDirty() {
-    if (CanvasSystem* system = System()) system->MarkDrawDirty();
+    if (CanvasSystem* system = System()) system->MarkDrawDirty(*this);
 }
 
 void RectTransform::DeclareFields(FieldVisitor& v) {
@@ -244,7 +244,11 @@ const std::vector<RectTransform*>& RectTransform::AttachedChildren() {
 }
 
 void RectTransform::ChildrenChanged(SceneObject* parent) {
-    if (RectTransform* rt = Of(parent)) rt->childrenValid = false;
+    RectTransform* rt = Of(parent);
+    if (!rt) return;
+    rt->childrenValid = false;
+    rt->drawChildrenChanged = true;
+    rt->MarkDrawDirty();
 }
 
 void RectTransform::OnEnabled() {
@@ -253,6 +257,7 @@ void RectTransform::OnEnabled() {
     childrenValid = false;
     ChildrenChanged(Owner()->Parent());
     MarkLayoutDirty();
+    MarkDrawDirty();
 }
 
 void RectTransform::OnDisabled() {

@@ -8,6 +8,8 @@
 #include <glm/glm.hpp>
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -207,6 +209,43 @@ private:
     // through its own OnDisabled or a move, before it can go).
     std::vector<RectTransform*> children;
     bool childrenValid = false;
+    // Draw-list bookkeeping of the canvas system: what this object draws changed (drawDirty),
+    // something below it did (drawSubDirty), or its attached children did (drawChildrenChanged).
+    // Each ancestor of a change is marked, up to the top.
+    bool drawDirty = false;
+    bool drawSubDirty = false;
+    bool drawChildrenChanged = false;
+    // The build count when an ancestor chain was last marked from here.
+    uint64_t drawMarkBuild = 0;
+    // What a draw-list build carries down the tree: the object's space to the screen, the alpha
+    // of the groups, whether they let raycasts hit, the clip of the masks and the canvas's order.
+    struct DrawState {
+        glm::mat4 toScreen{1.0f};
+        float alpha = 1.0f;
+        bool blocks = true;
+        bool clipped = false;
+        Rect clip;
+        int sortingOrder = 0;
+        bool operator==(const DrawState&) const = default;
+    };
+    // What the last build started this subtree from, and the count of draw items and raycast
+    // targets it gave, of the object itself and of the whole subtree (the object's own first).
+    struct DrawRecord {
+        DrawState above;
+        size_t ownItems = 0;
+        size_t items = 0;
+        size_t ownTargets = 0;
+        size_t targets = 0;
+        // The whole subtree lay outside its clip and added nothing.
+        bool culled = false;
+    };
+    DrawRecord drawRecord;
+    // The smallest rectangle of the object's own space holding every graphic of the subtree
+    // (empty: none; unlimited: one may paint outside any clip), valid until a change below.
+    Rect drawBounds;
+    bool drawBoundsValid = false;
+    bool drawBoundsEmpty = true;
+    bool drawBoundsUnlimited = false;
     // Min, preferred and flexible size per axis, and ignore layout, from the last pass.
     float layoutSizes[2][3] = {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}};
     bool ignoringLayout = false;

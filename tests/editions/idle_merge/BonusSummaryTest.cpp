@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -185,6 +187,41 @@ TEST_F(SummaryWorld, RecordsReplacedByAReloadAreFollowed) {
     after->Items().front()->Send();
     EXPECT_EQ(notices, 1);
     // The summary goes with the world, after the records it listened to.
+}
+
+// The product is kept between reads: every change that moves it must be seen at the next read.
+TEST_F(SummaryWorld, AKeptProductFollowsEveryChangeOfItsFactors) {
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        float earning;
+    };
+    const std::vector<Case> cases = {
+        {"a grade set by hand", [this] { Line("permanentBonuses.trackEarning").SetGrade(1); }, 1.25f},
+        {"a boost bought", [this] { Boost("timeBonuses.earningboost").Activate(); }, 2.5f},
+        {"the boost runs out", [this] { Advance(301); }, 1.25f},
+        {"a boost's end set by hand",
+         [this] { Boost("timeBonuses.earningboost").SetEndTS(ExtensionsBase::CurrentTime() + 5); }, 2.5f},
+        {"the record read again from a file",
+         [this] {
+             const Engine::ValueDict file =
+                 Json(R"({"id": "0", "refId": "permanentBonuses.trackEarning", "type": 105, "grade": 2})");
+             Line("permanentBonuses.trackEarning").Deserealize(&file);
+         },
+         4.0f},
+        {"the grade's designer value changed",
+         [this] {
+             auto* grade = Line("permanentBonuses.trackEarning").CurrentGrade();
+             grade->Settings()->Set(SettingName::Earning, std::make_shared<Clamper>(3.0f));
+         },
+         8.0f},
+    };
+    EXPECT_FLOAT_EQ(Bonus(SettingName::Earning), 1.0f);
+    for (const Case& c : cases) {
+        c.apply();
+        EXPECT_FLOAT_EQ(Bonus(SettingName::Earning), c.earning) << c.change;
+        EXPECT_FLOAT_EQ(Bonus(SettingName::Earning), c.earning) << c.change << ", read again";
+    }
 }
 
 TEST_F(SummaryWorld, ShipIncomeIsMultipliedByTheSummariesAndFallsBackWhenABoostEnds) {

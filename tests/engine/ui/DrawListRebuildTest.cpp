@@ -1,0 +1,161 @@
+// The draw list and raycast targets are rebuilt only where something changed. After every kind of
+// change, what the partial build gives must be exactly what a build of everything gives.
+
+#include "tests/engine/ui/UiFixture.h"
+
+#include "engine/ui/RectMask.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <functional>
+#include <sstream>
+
+namespace UiTest {
+
+namespace {
+
+std::string Describe(const DrawItem& item) {
+    std::ostringstream s;
+    s << (item.source ? item.source->Name() : "?") << (item.kind == DrawItem::Kind::Text ? " text " : " quad ");
+    for (const glm::vec2& c : item.corners) s << c.x << "," << c.y << " ";
+    s << "rect " << item.rect.x << "," << item.rect.y << "," << item.rect.width << "," << item.rect.height;
+    s << " color " << item.color.r << "," << item.color.g << "," << item.color.b << "," << item.color.a;
+    if (item.clipped) s << " clip " << item.clip.x << "," << item.clip.y << "," << item.clip.width << "," << item.clip.height;
+    s << " order " << item.sortingOrder << " scale " << item.scale << " '" << item.sprite << "' '" << item.text
+      << "' " << item.fontSize << " fill " << item.fillAmount;
+    return s.str();
+}
+
+// A canvas with a 300 x 200 clipped viewport at (100, 100) holding eight rows of 60 units, each
+// an image with a text and an icon; the first three show. Beside the viewport, a window under a
+// canvas group and an overlay canvas that sorts on its own.
+class PartialRebuild : public UiFixture {
+protected:
+    PartialRebuild() {
+        canvas = MakeCanvas();
+        viewport = Box(canvas, "Viewport", Rect(100, 100, 300, 200));
+        viewport->AddComponent<RectMask>();
+        content = Box(viewport, "Content", Rect(0, 0, 300, 200));
+        for (int r = 0; r < 8; ++r) AddRow(r);
+        SceneObject* window = ImageBox(canvas, "Window", Rect(500, 100, 200, 200));
+        window->AddComponent<CanvasGroup>();
+        ImageBox(window, "WindowIcon", Rect(10, 10, 50, 50));
+        SceneObject* overlay = ImageBox(canvas, "Overlay", Rect(600, 500, 100, 100));
+        auto* own = overlay->AddComponent<Canvas>();
+        own->SetOverrideSorting(true);
+        own->SetSortingOrder(5);
+        ImageBox(overlay, "OverlayIcon", Rect(0, 0, 20, 20));
+        Step();
+    }
+
+    SceneObject* AddRow(int r) {
+        // Row 0 at the viewport's top, each next one 60 lower.
+        SceneObject* row = ImageBox(content, "Row" + std::to_string(r), Rect(0, 140.0f - 60.0f * r, 300, 50));
+        SceneObject* label = Box(row, "Label" + std::to_string(r), Rect(60, 10, 200, 30));
+        label->AddComponent<Text>()->SetText("Row " + std::to_string(r));
+        ImageBox(row, "Icon" + std::to_string(r), Rect(5, 5, 40, 40));
+        return row;
+    }
+
+    SceneObject* Row(int r) { return content->FindChild("Row" + std::to_string(r)); }
+    Text* Label(int r) { return Row(r)->FindChild("Label" + std::to_string(r))->GetComponent<Text>(); }
+
+    std::vector<std::string> Items() {
+        std::vector<std::string> out;
+        for (const DrawItem& item : Draw().items) out.push_back(Describe(item));
+        return out;
+    }
+
+    // The topmost target under points every 25 units over the screen, by name.
+    std::vector<std::string> Hits() {
+        std::vector<std::string> out;
+        for (float y = 0.0f; y < 800.0f; y += 25.0f)
+            for (float x = 0.0f; x < 1000.0f; x += 25.0f) {
+                const RaycastResult hit = System().RaycastTop({x, y});
+                out.push_back(hit ? hit.object->Name() : "-");
+            }
+        return out;
+    }
+
+    SceneObject* canvas = nullptr;
+    SceneObject* viewport = nullptr;
+    SceneObject* content = nullptr;
+};
+
+} // namespace
+
+TEST_F(PartialRebuild, GivesWhatABuildOfEverythingGives) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"a shown text changes", [this] { Label(1)->SetText("<b>Row</b> one, longer now"); }},
+        {"a hidden text changes", [this] { Label(6)->SetText("Six"); }},
+        {"the content scrolls the hidden rows in",
+         [this] { RectTransform::Of(content)->SetAnchoredPosition({0.0f, 250.0f}); }},
+        {"and halfway back", [this] { RectTransform::Of(content)->SetAnchoredPosition({0.0f, 95.0f}); }},
+        {"a row goes inactive", [this] { Row(3)->SetActive(false); }},
+        {"and active again", [this] { Row(3)->SetActive(true); }},
+        {"a row comes amid the others",
+         [this] { AddRow(8)->SetSiblingIndex(2); }},
+        {"a row is destroyed", [this] { world.DestroyImmediate(Row(4)); }},
+        {"rows change places", [this] { Row(0)->SetAsLastSibling(); }},
+        {"an image's colour", [this] { Row(2)->GetComponent<Image>()->SetColor(Color(1, 0, 0, 1)); }},
+        {"a raycast target off",
+         [this] { Row(2)->GetComponent<Image>()->SetRaycastTarget(false); }},
+        {"a group goes transparent",
+         [this] { canvas->FindChild("Window")->GetComponent<CanvasGroup>()->SetAlpha(0.0f); }},
+        {"and blocks no more",
+         [this] {
+             auto* group = canvas->FindChild("Window")->GetComponent<CanvasGroup>();
+             group->SetAlpha(0.5f);
+             group->SetBlocksRaycasts(false);
+         }},
+        {"the mask is off", [this] { viewport->GetComponent<RectMask>()->SetEnabled(false); }},
+        {"and on", [this] { viewport->GetComponent<RectMask>()->SetEnabled(true); }},
+        {"a row turns", [this] { Row(1)->SetLocalRotation(glm::angleAxis(0.3f, glm::vec3(0, 0, 1))); }},
+        {"a row grows", [this] { Row(1)->SetLocalScale(glm::vec3(1.5f, 1.5f, 1.0f)); }},
+        {"a hidden image paints outside the clip",
+         [this] { Row(7)->GetComponent<Image>()->SetMaskable(false); }},
+        {"a hidden text runs over its rectangle",
+         [this] { Label(6)->SetVerticalOverflow(VerticalWrapMode::Overflow); }},
+        {"a hidden icon moves into the viewport",
+         [this] { RectTransform::Of(Row(5)->FindChild("Icon5"))->SetAnchoredPosition({5.0f, 300.0f}); }},
+        {"the overlay sorts anew",
+         [this] { canvas->FindChild("Overlay")->GetComponent<Canvas>()->SetSortingOrder(-1); }},
+        {"the overlay's icon changes",
+         [this] {
+             canvas->Find("Overlay/OverlayIcon")->GetComponent<Image>()->SetColor(Color(0, 1, 0, 1));
+         }},
+        {"the screen changes size", [this] { Screen::Headless().SetSize(1200, 900); }},
+        {"the viewport moves", [this] { RectTransform::Of(viewport)->SetAnchoredPosition({50, 50}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        Step();
+        const std::vector<std::string> partial = Items();
+        const std::vector<std::string> partialHits = Hits();
+        System().MarkDrawDirty(); // everything again
+        EXPECT_EQ(partial, Items());
+        EXPECT_EQ(partialHits, Hits());
+    }
+}
+
+TEST_F(PartialRebuild, RowsOutsideTheClipAddNothing) {
+    EXPECT_EQ(Draw().Of(Row(0)).size(), 1u);
+    EXPECT_EQ(Draw().Of(Label(2)->Owner()).size(), 1u);
+    for (int r = 4; r < 8; ++r) {
+        EXPECT_TRUE(Draw().Of(Row(r)).empty()) << r;
+        EXPECT_TRUE(Draw().Of(Label(r)->Owner()).empty()) << r;
+    }
+    // Scrolled in, they are drawn, and the first rows leave.
+    RectTransform::Of(content)->SetAnchoredPosition({0.0f, 300.0f});
+    Step();
+    EXPECT_TRUE(Draw().Of(Row(0)).empty());
+    EXPECT_EQ(Draw().Of(Row(6)).size(), 1u);
+    EXPECT_EQ(Draw().Of(Label(6)->Owner()).at(0)->text, "Row 6");
+}
+
+} // namespace UiTest
