@@ -14,6 +14,7 @@
 #include "core/types/Page.h"
 #include "data/DataComponents.h"
 #include "editions/followers/FollowersComponents.h"
+#include "flow/FlowComponents.h"
 #include "editions/followers/GameManagerMabbex.h"
 #include "editions/followers/ProfileMabbex.h"
 #include "editions/followers/band/PlayerMabbex.h"
@@ -95,6 +96,7 @@ protected:
         Qorv::RegisterDataComponents();
         Qorv::RegisterContentComponents();
         Qorv::UI::RegisterUIComponents();
+        Qorv::RegisterFlowComponents();
         Qorv::RegisterActionComponents();
         Qorv::MABBEX::RegisterFollowersComponents();
         Engine::Platform::SetSystemMemoryMB(DeviceMemory);
