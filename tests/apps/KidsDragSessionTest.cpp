@@ -23,7 +23,7 @@
 #include "editions/kids/containers/LevelItemContainer.h"
 #include "editions/kids/drag/ItemDraggable.h"
 #include "editions/kids/drag/ItemDroppableSpace.h"
-#include "editions/kids/settings/ParentsGate.h"
+#include "editions/kids/settings/PanelParentsControl.h"
 #include "editions/kids/victory/ItemBalloon.h"
 #include "editions/kids/victory/PanelVictory.h"
 #include "engine/Settings.h"

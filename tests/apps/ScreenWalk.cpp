@@ -15,7 +15,7 @@
 #include "editions/kids/ItemLocationIcon.h"
 #include "editions/kids/LevelType.h"
 #include "editions/kids/NavigationMenu.h"
-#include "editions/kids/settings/ParentsGate.h"
+#include "editions/kids/settings/PanelParentsControl.h"
 #include "editions/idle_merge/player/DataSlots.h"
 #include "editions/idle_merge/reference/ReferenceFeature.h"
 #include "editions/idle_merge/reference/ReferenceUnit.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "editions/kids/ItemLevelBase.h"
-#include "editions/kids/colour/ColourContracts.h"
-#include "editions/kids/drag/DragContracts.h"
+#include "editions/kids/colour/ISelectableObject.h"
+#include "editions/kids/drag/IDraggableObject.h"
 #include "editions/kids/drag/TypedItem.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"

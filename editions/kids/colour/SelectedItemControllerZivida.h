@@ -2,7 +2,7 @@
 
 #include "core/registry/StaticBehaviour.h"
 #include "core/registry/StaticType.h"
-#include "editions/kids/colour/ColourContracts.h"
+#include "editions/kids/colour/ISelectableObject.h"
 #include "engine/Object.h"
 
 namespace Qorv::ZIVIDA {

@@ -6,7 +6,7 @@
 #include "core/bus/MessageParameters.h"
 #include "core/components/SceneBehaviourBase.h"
 #include "editions/kids/ListRandomizer.h"
-#include "editions/kids/drag/DragContracts.h"
+#include "editions/kids/drag/IDraggableObject.h"
 #include "editions/kids/drag/TypedItem.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"

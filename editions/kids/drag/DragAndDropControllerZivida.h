@@ -2,7 +2,7 @@
 
 #include "core/registry/StaticBehaviour.h"
 #include "core/registry/StaticType.h"
-#include "editions/kids/drag/DragContracts.h"
+#include "editions/kids/drag/IDraggableObject.h"
 #include "engine/Callbacks.h"
 #include "engine/Object.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editions/kids/ItemLevelBase.h"
-#include "editions/kids/drag/DragContracts.h"
+#include "editions/kids/drag/IDraggableObject.h"
 #include "editions/kids/drag/TypedItem.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"

@@ -8,7 +8,7 @@
 #include "editions/kids/drag/ItemDraggable.h"
 #include "editions/kids/drag/ItemDroppableSpace.h"
 #include "editions/kids/hints/HandTap.h"
-#include "editions/kids/hints/HintTargets.h"
+#include "editions/kids/hints/IHintMemoryCell.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/World.h"

@@ -4,7 +4,7 @@
 
 #include "content/ObjectTemplate.h"
 #include "editions/kids/LevelObjectBase.h"
-#include "editions/kids/levels/BonusLevels.h"
+#include "editions/kids/levels/ItemLevelBonus.h"
 #include "tests/editions/kids/LevelPanelsHelpers.h"
 
 #include <set>

@@ -6,7 +6,7 @@
 
 #include "editions/kids/AlphaGroup.h"
 #include "editions/kids/colour/ItemSelectable.h"
-#include "editions/kids/hints/HintTargets.h"
+#include "editions/kids/hints/IHintMemoryCell.h"
 #include "editions/kids/hints/HintWindow.h"
 
 namespace {

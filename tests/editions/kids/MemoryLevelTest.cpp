@@ -4,7 +4,7 @@
 
 #include "content/ObjectTemplate.h"
 #include "editions/kids/LevelObjectBase.h"
-#include "editions/kids/levels/MemoryLevel.h"
+#include "editions/kids/levels/ItemLevelMemorize.h"
 #include "tests/editions/kids/LevelPanelsHelpers.h"
 
 #include <map>

@@ -5,7 +5,7 @@
 
 #include "core/types/OptionType.h"
 #include "editions/kids/AlphaGroup.h"
-#include "editions/kids/settings/ParentsGate.h"
+#include "editions/kids/settings/PanelParentsControl.h"
 #include "editions/kids/shop/InGameShopZivida.h"
 #include "engine/Settings.h"
 #include "engine/ui/Button.h"

@@ -5,7 +5,7 @@
 
 #include "content/ObjectTemplate.h"
 #include "editions/kids/LevelObjectBase.h"
-#include "editions/kids/levels/PuzzleLevel.h"
+#include "editions/kids/levels/ItemLevelPuzzle.h"
 #include "tests/editions/kids/LevelPanelsHelpers.h"
 
 #include <set>

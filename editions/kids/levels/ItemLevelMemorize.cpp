@@ -1,4 +1,4 @@
-#include "editions/kids/levels/MemoryLevel.h"
+#include "editions/kids/levels/ItemLevelMemorize.h"
 
 #include "content/ObjectTemplate.h"
 #include "core/contracts/IResourcesLoader.h"
@@ -7,7 +7,7 @@
 #include "editions/kids/KidsAssets.h"
 #include "editions/kids/LevelObjectBase.h"
 #include "editions/kids/drag/KidsTransforms.h"
-#include "editions/kids/levels/LevelAssets.h"
+#include "editions/kids/levels/LevelObjectColoring.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"

@@ -1,4 +1,4 @@
-#include "editions/kids/levels/PuzzleLevel.h"
+#include "editions/kids/levels/ItemLevelPuzzle.h"
 
 #include "content/ObjectTemplate.h"
 #include "core/registry/ExtensionsBase.h"
@@ -8,7 +8,7 @@
 #include "editions/kids/KidsAssets.h"
 #include "editions/kids/LevelObjectBase.h"
 #include "editions/kids/drag/DragAndDropControllerZivida.h"
-#include "editions/kids/levels/LevelAssets.h"
+#include "editions/kids/levels/LevelObjectColoring.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/SceneObject.h"

@@ -3,7 +3,7 @@
 #include "core/bus/ISubscriber.h"
 #include "editions/kids/ItemLevel.h"
 #include "editions/kids/ListRandomizer.h"
-#include "editions/kids/drag/DragContracts.h"
+#include "editions/kids/drag/IDraggableObject.h"
 #include "editions/kids/drag/ItemDraggable.h"
 #include "editions/kids/drag/ItemDroppableSpace.h"
 #include "editions/kids/drag/TypedItem.h"

@@ -1,4 +1,4 @@
-#include "editions/kids/settings/ParentsGate.h"
+#include "editions/kids/settings/PanelParentsControl.h"
 
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/IAnalitycs.h"

@@ -1,8 +1,8 @@
-#include "editions/kids/levels/LevelAssets.h"
+#include "editions/kids/levels/LevelObjectColoring.h"
 
 #include "editions/kids/LevelObjectBase.h"
-#include "editions/kids/levels/MemoryLevel.h"
-#include "editions/kids/levels/PuzzleLevel.h"
+#include "editions/kids/levels/ItemLevelMemorize.h"
+#include "editions/kids/levels/ItemLevelPuzzle.h"
 #include "engine/Log.h"
 
 namespace Qorv::ZIVIDA {

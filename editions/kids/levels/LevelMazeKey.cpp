@@ -1,6 +1,6 @@
-#include "editions/kids/levels/MazeLevel.h"
+#include "editions/kids/levels/LevelMazeKey.h"
 
-#include "editions/kids/levels/BonusLevels.h"
+#include "editions/kids/levels/ItemLevelBonus.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Input.h"

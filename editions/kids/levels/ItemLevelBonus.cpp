@@ -1,10 +1,10 @@
-#include "editions/kids/levels/BonusLevels.h"
+#include "editions/kids/levels/ItemLevelBonus.h"
 
 #include "content/ObjectTemplate.h"
 #include "core/contracts/IResourcesLoader.h"
 #include "editions/kids/KidsAssets.h"
 #include "editions/kids/LevelObjectBase.h"
-#include "editions/kids/levels/LevelAssets.h"
+#include "editions/kids/levels/LevelObjectColoring.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"

@@ -1,4 +1,4 @@
-#include "editions/kids/levels/SortingLevels.h"
+#include "editions/kids/levels/SortingLevelBase.h"
 
 #include "content/ObjectTemplate.h"
 #include "core/bus/MessageParameters.h"

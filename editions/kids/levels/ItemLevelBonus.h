@@ -2,11 +2,11 @@
 
 #include "editions/kids/ItemLevel.h"
 #include "editions/kids/ListRandomizer.h"
-#include "editions/kids/drag/DragContracts.h"
+#include "editions/kids/drag/IDraggableObject.h"
 #include "editions/kids/drag/ItemDraggable.h"
 #include "editions/kids/drag/ItemDroppableSpace.h"
 #include "editions/kids/drag/TypedItem.h"
-#include "editions/kids/levels/LevelAssets.h"
+#include "editions/kids/levels/LevelObjectColoring.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editions/kids/hints/HintTargets.h"
+#include "editions/kids/hints/IHintMemoryCell.h"
 #include "editions/kids/DataLocation.h"
 #include "editions/kids/ItemLevel.h"
 #include "editions/kids/curves/Bezier.h"

@@ -3,7 +3,7 @@
 #include "core/types/UIItemType.h"
 #include "editions/kids/ItemLevel.h"
 #include "editions/kids/ListRandomizer.h"
-#include "editions/kids/hints/HintTargets.h"
+#include "editions/kids/hints/IHintMemoryCell.h"
 #include "editions/kids/LoadingItem.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
