@@ -19,6 +19,7 @@
 #include "editions/kids/ProfileZivida.h"
 #include "editions/kids/levels/ItemLevelBonus.h"
 #include "editions/kids/levels/LevelMazeKey.h"
+#include "editions/kids/levels/ItemSplineWalker.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"

@@ -18,7 +18,7 @@
 #include "editions/kids/NavigationMenu.h"
 #include "editions/kids/ProfileZivida.h"
 #include "editions/kids/levels/ItemLevelBonus.h"
-#include "editions/kids/levels/LevelMazeKey.h"
+#include "editions/kids/levels/ItemSplineWalker.h"
 #include "editions/kids/levels/ItemLevelMemorize.h"
 #include "editions/kids/levels/ItemLevelPuzzle.h"
 #include "engine/Files.h"

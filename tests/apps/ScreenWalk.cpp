@@ -16,6 +16,7 @@
 #include "editions/kids/LevelType.h"
 #include "editions/kids/NavigationMenu.h"
 #include "editions/kids/settings/PanelParentsControl.h"
+#include "editions/kids/settings/WindowSettings.h"
 #include "editions/idle_merge/player/DataSlots.h"
 #include "editions/idle_merge/reference/ReferenceFeature.h"
 #include "editions/idle_merge/reference/ReferenceUnit.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Screen.h"
 #include "ui/pages/Window.h"
+#include "editions/kids/LoadingScreen.h"
 
 #include <algorithm>
 #include <cctype>

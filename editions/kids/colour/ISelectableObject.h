@@ -18,23 +18,4 @@ public:
     virtual bool OnUse() = 0;
 };
 
-/// A part of a picture that a colour can be used on.
-class IClickableObject {
-public:
-    virtual ~IClickableObject() = default;
-    virtual std::string Id() const = 0;
-    virtual ItemTypes Type() const = 0;
-    virtual void OnClickObject(ISelectableObject* selectableObject) = 0;
-};
-
-/// The service that remembers the selected colour (StaticType::SelectedItemController).
-class ISelectedItemController {
-public:
-    virtual ~ISelectedItemController() = default;
-    virtual Engine::Callbacks<ISelectableObject*>& OnSetSelected() = 0;
-    virtual void Select(ISelectableObject* selectableObject) = 0;
-    virtual void Reset(ISelectableObject* selectableObject) = 0;
-    virtual void UseSelected(IClickableObject* clickableObject) = 0;
-};
-
 } // namespace Qorv::ZIVIDA

@@ -3,6 +3,8 @@
 #include "core/registry/StaticBehaviour.h"
 #include "core/registry/StaticType.h"
 #include "editions/kids/colour/ISelectableObject.h"
+#include "editions/kids/colour/IClickableObject.h"
+#include "editions/kids/colour/ISelectedItemController.h"
 #include "engine/Object.h"
 
 namespace Qorv::ZIVIDA {

@@ -10,6 +10,8 @@
 #include "engine/World.h"
 #include "engine/ui/CanvasSystem.h"
 #include "ui/tweens/TweenExtensions.h"
+#include "editions/kids/drag/IInteractableElem.h"
+#include "editions/kids/DataLocation.h"
 
 #include <algorithm>
 
@@ -118,18 +120,6 @@ Engine::Routine ItemLevelBonus::CountAfterPulse(Engine::Ref<ItemLevelBonus> self
     co_await Engine::WaitSeconds{2.0f * PulseTime};
     ItemLevelBonus* me = self.Get();
     if (me && --me->activeItemsCount <= 0) me->Victory();
-}
-
-void ItemLevelBonusPirate::InitLevel(LevelObjectBase* obj, DataLocation* locationData) {
-    Prepare(obj, locationData);
-    // The items are the template's own: each reports to the panel, and the last one wins.
-    activeItemsCount = 0;
-    for (const auto& draggable : draggableObjects)
-        if (UI::ItemDraggable* item = draggable.Get()) {
-            item->SetContainer(this);
-            ++activeItemsCount;
-        }
-    if (activeItemsCount == 0) activeItemsCount = -1;
 }
 
 } // namespace Qorv::ZIVIDA

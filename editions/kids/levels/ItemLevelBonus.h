@@ -3,13 +3,17 @@
 #include "editions/kids/ItemLevel.h"
 #include "editions/kids/ListRandomizer.h"
 #include "editions/kids/drag/IDraggableObject.h"
+#include "editions/kids/drag/IInteractableElem.h"
+#include "editions/kids/drag/IUIContainer.h"
 #include "editions/kids/drag/ItemDraggable.h"
 #include "editions/kids/drag/ItemDroppableSpace.h"
 #include "editions/kids/drag/TypedItem.h"
-#include "editions/kids/levels/LevelObjectColoring.h"
+#include "editions/kids/levels/LevelObjectShapeSorting.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "editions/kids/DataLocation.h"
+#include "editions/kids/LevelObjectBase.h"
 
 #include <string>
 #include <vector>
@@ -76,14 +80,6 @@ protected:
     int activeItemsCount = -1;
     Engine::Ref<ObjectTemplate> itemTemplate;
     ListRandomizer itemRandomiser{0};
-};
-
-/// The pirate bonus: a drag bonus whose items are its template's own (draggableObjects); it deals
-/// nothing, gives each of its items the panel as their container, and is won when the last of
-/// them has been placed and pulsed.
-class ItemLevelBonusPirate : public ItemLevelBonus {
-public:
-    void InitLevel(LevelObjectBase* obj, DataLocation* location) override;
 };
 
 } // namespace Qorv::ZIVIDA

@@ -4,6 +4,8 @@
 #include "editions/kids/ItemLevel.h"
 #include "editions/kids/ListRandomizer.h"
 #include "editions/kids/drag/IDraggableObject.h"
+#include "editions/kids/drag/IInteractableElem.h"
+#include "editions/kids/drag/IUIContainer.h"
 #include "editions/kids/drag/ItemDraggable.h"
 #include "editions/kids/drag/ItemDroppableSpace.h"
 #include "editions/kids/drag/TypedItem.h"
@@ -12,6 +14,11 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "ui/UIBase.h"
+#include "editions/kids/levels/ItemsSwitcher.h"
+#include "editions/kids/levels/PuzzleSet.h"
+#include "editions/kids/DataLocation.h"
+#include "editions/kids/LevelObjectBase.h"
+#include "editions/kids/levels/LevelObjectColoring.h"
 
 #include <glm/glm.hpp>
 #include <set>
@@ -21,95 +28,6 @@
 namespace Qorv {
 class ObjectTemplate;
 }
-
-namespace Qorv::ZIVIDA {
-
-/// The puzzle level's asset: the piece template (loaded, not made) and sets (kept, not read: the
-/// pieces are the panel's own).
-struct LevelObjectPuzzle {
-    LevelType type = LevelType::None;
-    std::string windowPath;
-    std::string draggableObjectTemplate;
-    std::vector<ItemsSet> sets;
-    void DeclareFields(Engine::FieldVisitor& v) {
-        QORV_FIELD(v, type);
-        QORV_FIELD(v, windowPath);
-        QORV_FIELD(v, draggableObjectTemplate);
-        QORV_FIELD(v, sets);
-    }
-};
-
-} // namespace Qorv::ZIVIDA
-
-namespace Qorv::UI {
-
-/// Turns a group of objects from their playing look (forDisable) to their finished look
-/// (forEnable). Every Message::Victory on the UI bus switches it on, whatever level won; it hears
-/// the bus from its start (its object's first activation) to its destruction. With blink the
-/// objects that go pulse to 1.2 and back (0.2 s each way) and go one by one; the finished look
-/// comes in after the last.
-///
-/// Designer fields: "delay" (0.5), "blink" (false), "forDisable", "forEnable".
-class ItemsSwitcher : public Engine::Behaviour, public ISubscriber {
-public:
-    float delay = 0.5f;
-    bool blink = false;
-    std::vector<Engine::Ref<Engine::SceneObject>> forDisable;
-    std::vector<Engine::Ref<Engine::SceneObject>> forEnable;
-
-    void DeclareFields(Engine::FieldVisitor& v) {
-        QORV_FIELD(v, delay);
-        QORV_FIELD(v, blink);
-        QORV_FIELD(v, forDisable);
-        QORV_FIELD(v, forEnable);
-    }
-
-    /// "[ItemsSwitcher] " + the object's name.
-    std::string Description() const override;
-    void SetDescription(const std::string&) override {}
-    void Reaction(Message message, const MessageParameters& parameters) override;
-
-    /// True: the finished look (through the blink when set); false: the playing look.
-    void On(bool direction);
-    void BlinkAndDisable();
-    void Switch(bool direction) { On(direction); }
-    /// On(direction) after delay seconds.
-    void SwitchRoutine(bool direction);
-    void OnVictory() { On(true); }
-
-protected:
-    void OnStarted() override;
-    void OnDestroyed() override;
-
-private:
-    static Engine::Routine Delayed(Engine::Ref<ItemsSwitcher> self, bool direction);
-    int blinking = 0;
-    bool subscribed = false;
-};
-
-/// One picture of the puzzle: its holes, its pieces (with the record each piece plays, in the
-/// same order), its switcher and the object that holds the holes.
-///
-/// Designer fields: "droppableObjects", "draggableObjects", "pieceItems" (the pieces' records:
-/// kind, name, whether it stays in its hole), "itemsSwitcher", "droppableContainer".
-class PuzzleSet : public Engine::Component {
-public:
-    std::vector<Engine::Ref<ItemDroppableSpace>> droppableObjects;
-    std::vector<Engine::Ref<ItemDraggable>> draggableObjects;
-    std::vector<ZIVIDA::TypedItem> pieceItems;
-    Engine::Ref<ItemsSwitcher> itemsSwitcher;
-    Engine::Ref<Engine::SceneObject> droppableContainer;
-
-    void DeclareFields(Engine::FieldVisitor& v) {
-        QORV_FIELD(v, droppableObjects);
-        QORV_FIELD(v, draggableObjects);
-        QORV_FIELD(v, pieceItems);
-        QORV_FIELD(v, itemsSwitcher);
-        QORV_FIELD(v, droppableContainer);
-    }
-};
-
-} // namespace Qorv::UI
 
 namespace Qorv::ZIVIDA {
 

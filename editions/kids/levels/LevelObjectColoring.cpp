@@ -1,9 +1,16 @@
 #include "editions/kids/levels/LevelObjectColoring.h"
 
+#include "editions/kids/levels/LevelObjectAmountSorting.h"
+#include "editions/kids/levels/LevelObjectColorSorting.h"
+#include "editions/kids/levels/LevelObjectShapeSorting.h"
+#include "editions/kids/levels/LevelObjectSizeSorting.h"
+
 #include "editions/kids/LevelObjectBase.h"
-#include "editions/kids/levels/ItemLevelMemorize.h"
-#include "editions/kids/levels/ItemLevelPuzzle.h"
+#include "editions/kids/levels/LevelObjectMemorize.h"
+#include "editions/kids/levels/LevelObjectPuzzle.h"
 #include "engine/Log.h"
+#include "editions/kids/drag/ItemsPluralSet.h"
+#include "editions/kids/drag/ItemsSet.h"
 
 namespace Qorv::ZIVIDA {
 

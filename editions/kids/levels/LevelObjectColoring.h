@@ -3,6 +3,7 @@
 #include "editions/kids/LevelType.h"
 #include "editions/kids/drag/TypedItem.h"
 #include "engine/Fields.h"
+#include "editions/kids/levels/LevelObjectShapeSorting.h"
 
 #include <optional>
 #include <string>
@@ -29,70 +30,7 @@ struct LevelObjectColoring {
     }
 };
 
-/// Shape sorting and type sorting: the item template and every item of the level.
-struct LevelObjectShapeSorting {
-    LevelType type = LevelType::None;
-    std::string windowPath;
-    std::string draggableObjectTemplate;
-    std::vector<TypedItem> draggableObjects;
-    void DeclareFields(Engine::FieldVisitor& v) {
-        QORV_FIELD(v, type);
-        QORV_FIELD(v, windowPath);
-        QORV_FIELD(v, draggableObjectTemplate);
-        QORV_FIELD(v, draggableObjects);
-    }
-};
 using LevelObjectTypeSorting = LevelObjectShapeSorting;
-
-/// Size sorting: templates, the spaces' records (kept, not read) and the sets.
-struct LevelObjectSizeSorting {
-    LevelType type = LevelType::None;
-    std::string windowPath;
-    std::string droppableObjectTemplate;
-    std::string draggableObjectTemplate;
-    std::vector<TypedItem> droppableObjects;
-    std::vector<ItemsSet> sets;
-    void DeclareFields(Engine::FieldVisitor& v) {
-        QORV_FIELD(v, type);
-        QORV_FIELD(v, windowPath);
-        QORV_FIELD(v, droppableObjectTemplate);
-        QORV_FIELD(v, draggableObjectTemplate);
-        QORV_FIELD(v, droppableObjects);
-        QORV_FIELD(v, sets);
-    }
-};
-
-/// Amount sorting: the item template, the spaces' records (kept, not read) and sets of composite items.
-struct LevelObjectAmountSorting {
-    LevelType type = LevelType::None;
-    std::string windowPath;
-    std::string draggableObjectTemplate;
-    std::vector<TypedItem> droppableObjects;
-    std::vector<ItemsPluralSet> sets;
-    void DeclareFields(Engine::FieldVisitor& v) {
-        QORV_FIELD(v, type);
-        QORV_FIELD(v, windowPath);
-        QORV_FIELD(v, draggableObjectTemplate);
-        QORV_FIELD(v, droppableObjects);
-        QORV_FIELD(v, sets);
-    }
-};
-
-/// Colour sorting: the item template, the sets and the picture and kind of each drop space.
-struct LevelObjectColorSorting {
-    LevelType type = LevelType::None;
-    std::string windowPath;
-    std::string draggableObjectTemplate;
-    std::vector<ItemsSet> sets;
-    std::vector<TypedItem> droppableObjects;
-    void DeclareFields(Engine::FieldVisitor& v) {
-        QORV_FIELD(v, type);
-        QORV_FIELD(v, windowPath);
-        QORV_FIELD(v, draggableObjectTemplate);
-        QORV_FIELD(v, sets);
-        QORV_FIELD(v, droppableObjects);
-    }
-};
 
 /// The asset's file name for error lines ("<path>.json", "(no asset)" without one).
 std::string LevelAssetFile(const LevelObjectBase* asset);

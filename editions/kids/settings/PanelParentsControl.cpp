@@ -1,5 +1,7 @@
 #include "editions/kids/settings/PanelParentsControl.h"
 
+#include "editions/kids/settings/WindowSettings.h"
+
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/IAnalitycs.h"
 #include "core/contracts/IDevelopmentInfo.h"
@@ -201,109 +203,6 @@ Engine::Routine PanelParentsControl::AfterAnimation(Engine::Ref<PanelParentsCont
 
 // The button.
 
-void ButtonForParents::OnStarted() {
-    if (!panelParentsControl) panelParentsControl.Reset(FindInScene<PanelParentsControl>(GetWorld()));
-    if (PanelParentsControl* gate = panelParentsControl.Get()) gate->Active(false);
-}
-
-void ButtonForParents::OnClick() {
-    if (PanelParentsControl* gate = panelParentsControl.Get()) gate->Appear();
-    else Engine::Log::Error("[ButtonForParents] no parents' gate in the scene", this);
-}
-
 // The settings window.
-
-void WindowSettings::OnCreated() {
-    Window::OnCreated();
-    Engine::SceneObject* self = Owner();
-    if (!animator && self) animator.Reset(self->GetComponent<Engine::Animator>());
-    if (!image && self) image.Reset(self->GetComponent<Engine::UI::Image>());
-    Engine::ISettingsStore& store = Engine::Settings::Current();
-    if (store.HasKey(MusicKey)) musicOn = store.GetInt(MusicKey) == 1;
-    if (store.HasKey(SoundKey)) soundOn = store.GetInt(SoundKey) == 1;
-    ShowSwitches();
-    Active(false);
-}
-
-void WindowSettings::OnStarted() {
-    Window::OnStarted();
-    if (Engine::UI::Text* version = versionText.Get()) {
-        auto* info = ExtensionsBase::Instance<IDevelopmentInfo>(Qorv::StaticType::DevelopmentInfo);
-        version->SetText("Version: " + (info ? info->Version() : std::string()));
-    }
-    Announce(soundOn, OptionType::CommonSound);
-    Announce(musicOn, OptionType::MusicSound);
-}
-
-void WindowSettings::OnDestroyed() {
-    animation.Stop();
-    Window::OnDestroyed();
-}
-
-void WindowSettings::ShowSwitches() {
-    SetImage(enableMusic, musicOn);
-    SetImage(disableMusic, !musicOn);
-    SetImage(enableSound, soundOn);
-    SetImage(disableSound, !soundOn);
-}
-
-void WindowSettings::Announce(bool on, OptionType type) {
-    Event(Qorv::Message::OptionChanged, MessageParameters(on ? 1.0f : 0.0f, type));
-}
-
-void WindowSettings::Active(bool value) {
-    shown = value;
-    if (Engine::SceneObject* shownContent = content.Get()) shownContent->SetActive(value);
-    SetImage(image, value);
-}
-
-void WindowSettings::Appear() {
-    animation.Stop();
-    Active(true);
-    if (Engine::Animator* live = animator.Get()) live->SetTrigger("appearFancy_t");
-}
-
-void WindowSettings::Reaction(Qorv::Message message, const MessageParameters& parameters) {
-    Window::Reaction(message, parameters);
-    if (message == Qorv::Message::CancelPage && shown) OnClose();
-}
-
-void WindowSettings::Disappear() {
-    if (Engine::Animator* live = animator.Get()) live->SetTrigger("disappear_t");
-    animation.Stop();
-    if (Owner() && Owner()->ActiveInHierarchy())
-        animation = StartRoutine(HideLater(Engine::Ref<WindowSettings>(this), animationTime));
-    else
-        DeactivateForAnim();
-}
-
-Engine::Routine WindowSettings::HideLater(Engine::Ref<WindowSettings> self, float seconds) {
-    co_await Engine::WaitSeconds{seconds};
-    if (WindowSettings* window = self.Get()) window->DeactivateForAnim();
-}
-
-void WindowSettings::OnSoundSwitch() {
-    soundOn = !soundOn;
-    Engine::Settings::Current().SetInt(SoundKey, soundOn ? 1 : 0);
-    ShowSwitches();
-    Announce(soundOn, OptionType::CommonSound);
-}
-
-void WindowSettings::OnMusicSwitch() {
-    musicOn = !musicOn;
-    Engine::Settings::Current().SetInt(MusicKey, musicOn ? 1 : 0);
-    ShowSwitches();
-    Announce(musicOn, OptionType::MusicSound);
-}
-
-void WindowSettings::PoliceOpen() {
-    UI::OpenConfiguredLink(policeUrl, "policeUrl", Description(), this);
-    Disappear();
-}
-
-void WindowSettings::RateOpen() {
-    UI::OpenConfiguredLink(rateUsUrl, "rateUsUrl", Description(), this);
-    Disappear();
-}
 
 } // namespace Qorv::ZIVIDA

@@ -5,6 +5,7 @@
 #include "content/ObjectTemplate.h"
 #include "editions/kids/LevelObjectBase.h"
 #include "editions/kids/levels/ItemLevelMemorize.h"
+#include "editions/kids/levels/HiddenItem.h"
 #include "tests/editions/kids/LevelPanelsHelpers.h"
 
 #include <map>

@@ -6,6 +6,8 @@
 #include "content/ObjectTemplate.h"
 #include "editions/kids/LevelObjectBase.h"
 #include "editions/kids/levels/ItemLevelPuzzle.h"
+#include "editions/kids/levels/ItemsSwitcher.h"
+#include "editions/kids/levels/PuzzleSet.h"
 #include "tests/editions/kids/LevelPanelsHelpers.h"
 
 #include <set>
