@@ -3,7 +3,7 @@
 #include "devtools/AutoCapturer.h"
 #include "devtools/DebugMessageReceiver.h"
 #include "devtools/ScreenshotMaker.h"
-#include "devtools/designer/DebugBehaviours.h"
+#include "devtools/designer/DebugTransform.h"
 #include "devtools/info/DevelopmentInfo.h"
 #include "engine/ComponentRegistry.h"
 

@@ -3,7 +3,7 @@
 
 #include "tests/devtools/ConsoleFixture.h"
 
-#include "devtools/designer/DebugBehaviours.h"
+#include "devtools/designer/DebugTransform.h"
 #include "devtools/designer/EditorWindowSettings.h"
 #include "engine/Files.h"
 #include "engine/ui/Image.h"

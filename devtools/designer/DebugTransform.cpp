@@ -1,4 +1,4 @@
-#include "devtools/designer/DebugBehaviours.h"
+#include "devtools/designer/DebugTransform.h"
 
 #include "engine/SceneObject.h"
 #include "engine/platform/Platform.h"
