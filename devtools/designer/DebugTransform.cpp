@@ -24,18 +24,4 @@ void DebugTransform::OnLateFrame() {
     globalScale = scale;
 }
 
-void DebugAlphaHitTestMinimumThreshold::OnFrame() {
-    const Engine::UI::Image* image = Owner() ? Owner()->GetComponent<Engine::UI::Image>() : nullptr;
-    value = image ? image->AlphaHitTestMinimumThreshold() : -std::numeric_limits<float>::infinity();
-}
-
-void DebugIPhoneScreen::OnCreated() {
-    if (Owner()) ui = Engine::Ref<Engine::SceneObject>(Owner()->Child(0));
-}
-
-void DebugIPhoneScreen::OnFrame() {
-    if (!Engine::Platform::Platform::Current().Input().GetKeyDown(Engine::Platform::KeyCode::Space)) return;
-    if (Engine::SceneObject* screen = ui.Get()) screen->SetActive(!screen->ActiveSelf());
-}
-
 } // namespace Qorv

@@ -33,38 +33,4 @@ protected:
     void OnLateFrame() override;
 };
 
-/// Shows the alpha hit-test threshold of the image on its object (negative infinity without one).
-class DebugAlphaHitTestMinimumThreshold : public Engine::Behaviour {
-public:
-    float value = 0.0f;
-
-    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, value); }
-
-protected:
-    void OnFrame() override;
-};
-
-/// Hides and shows its first child with the space key.
-class DebugIPhoneScreen : public Engine::Behaviour {
-protected:
-    void OnCreated() override;
-    void OnFrame() override;
-
-private:
-    Engine::Ref<Engine::SceneObject> ui;
-};
-
-// Behaviours without fields or work, kept so that scenes that name them still load.
-class WindowLocation : public UI::Window {};
-class WorkSpaceView : public Engine::Behaviour {};
-class FPBodyAnimator : public Engine::Behaviour {};
-class PanelLocations : public Engine::Behaviour {};
-class PortalsController : public Engine::Behaviour {};
-class ProfileCards : public Engine::Behaviour {};
-class Test : public Engine::Behaviour {};
-class TestCompression : public Engine::Behaviour {};
-class WindowChooseMiniGame : public Engine::Behaviour {};
-class WindowLoadingScreenPlaceholder : public Engine::Behaviour {};
-class WindowVictory : public Engine::Behaviour {};
-
 } // namespace Qorv

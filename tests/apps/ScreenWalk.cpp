@@ -8,6 +8,7 @@
 #include "data/DataLookups.h"
 #include "data/prices/ReferencePriceResource.h"
 #include "devtools/ScreenCheck.h"
+#include "devtools/PictureColours.h"
 #include "editions/idle_merge/player/DataPermanentBonuses.h"
 #include "editions/kids/GameManagerWumpe.h"
 #include "editions/kids/ItemLevelIcon.h"
