@@ -3,6 +3,7 @@
 #include "core/registry/ExtensionsBase.h"
 #include "engine/Time.h"
 #include "content/spawns/Hideouts.h"
+#include "content/spawns/Hideout.h"
 #include "content/spawns/IHideouts.h"
 
 namespace Qorv::SCENE {

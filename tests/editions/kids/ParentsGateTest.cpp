@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/controls/LinkOpener.h"
+#include "ui/controls/ILinkOpener.h"
 
 #include <map>
 #include <set>
