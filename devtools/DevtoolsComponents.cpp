@@ -3,8 +3,12 @@
 #include "devtools/AutoCapturer.h"
 #include "devtools/DebugMessageReceiver.h"
 #include "devtools/ScreenshotMaker.h"
-#include "devtools/designer/DebugBehaviours.h"
+#include "devtools/designer/DebugTransform.h"
+#include "devtools/designer/DebugAlphaHitTestMinimumThreshold.h"
+#include "devtools/designer/DebugIPhoneScreen.h"
+#include "devtools/designer/PlaceholderBehaviours.h"
 #include "devtools/info/DevelopmentInfo.h"
+#include "devtools/info/PlatformEnabler.h"
 #include "engine/ComponentRegistry.h"
 
 #if defined(QORV_DEVELOPMENT_BUILD)

@@ -1,4 +1,5 @@
 #include "devtools/ScreenCheck.h"
+#include "devtools/PictureColours.h"
 
 #include "engine/Assets.h"
 #include "engine/ui/Button.h"
@@ -47,19 +48,6 @@ bool IsBelow(const Engine::SceneObject* object, const Engine::SceneObject* root)
 
 bool BelowAny(const Engine::SceneObject* object, const std::vector<const Engine::SceneObject*>& roots) {
     return std::any_of(roots.begin(), roots.end(), [&](const Engine::SceneObject* root) { return IsBelow(object, root); });
-}
-
-std::optional<std::filesystem::path> PictureFile(const std::string& path) {
-    static constexpr std::array<std::string_view, 3> Extensions{".png", ".jpg", ".jpeg"};
-    for (std::string_view ext : Extensions)
-        if (path.ends_with(ext)) return Engine::Assets::Resolve(path);
-    for (std::string_view ext : Extensions) {
-        std::optional<std::filesystem::path> file = Engine::Assets::Resolve(path + std::string(ext));
-        if (!file) return std::nullopt;
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(*file, ec)) return file;
-    }
-    return std::nullopt;
 }
 
 // One axis of a sliced picture: a screen offset within the quad to the picture's coordinate in
@@ -274,42 +262,6 @@ void CheckStrips(const DrawList& list, const ScreenCheckScope& scope, std::vecto
 
 std::string ScreenFinding::ToString() const {
     return window + ": " + (element.empty() ? std::string() : element + ": ") + problem;
-}
-
-const PictureColours::Pixels* PictureColours::Load(const std::string& sprite) {
-    if (auto it = cache.find(sprite); it != cache.end()) return it->second ? &*it->second : nullptr;
-    std::optional<Pixels>& slot = cache[sprite];
-    const std::optional<std::filesystem::path> file = PictureFile(sprite);
-    if (!file) return nullptr;
-    SDL_Surface* loaded = IMG_Load(file->string().c_str());
-    if (!loaded) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return nullptr;
-    Pixels pixels;
-    pixels.width = rgba->w;
-    pixels.height = rgba->h;
-    pixels.rgba.resize(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4u);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
-        std::copy(row, row + rgba->w * 4, pixels.rgba.begin() + static_cast<ptrdiff_t>(y) * rgba->w * 4);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    slot = std::move(pixels);
-    return &*slot;
-}
-
-bool PictureColours::Has(const std::string& sprite) { return Load(sprite) != nullptr; }
-
-std::optional<Color> PictureColours::At(const std::string& sprite, glm::vec2 uv) {
-    const Pixels* pixels = Load(sprite);
-    if (!pixels || pixels->width <= 0 || pixels->height <= 0) return std::nullopt;
-    const int x = std::clamp(static_cast<int>(uv.x * static_cast<float>(pixels->width)), 0, pixels->width - 1);
-    const int y = std::clamp(static_cast<int>((1.0f - uv.y) * static_cast<float>(pixels->height)), 0, pixels->height - 1);
-    const uint8_t* p = &pixels->rgba[(static_cast<size_t>(y) * static_cast<size_t>(pixels->width) + static_cast<size_t>(x)) * 4u];
-    return Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f);
 }
 
 // A hundredth of a pixel below 24 still counts as 24: a size in canvas units times the canvas scale

@@ -1,4 +1,5 @@
 #include "apps/tessarks/GameOptions.h"
+#include "apps/tessarks/WindowDecision.h"
 
 #include "engine/Files.h"
 #include "engine/platform/Platform.h"

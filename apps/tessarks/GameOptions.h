@@ -1,5 +1,7 @@
 #pragma once
 
+#include "apps/tessarks/WindowDecision.h"
+
 #include <cstdint>
 #include <string>
 
@@ -44,11 +46,6 @@ struct GameOptions {
     int64_t TargetFrames() const;
 };
 
-/// Whether a run opens a window, and why (for a person reading the log).
-struct WindowDecision {
-    bool window = false;
-    std::string reason;
-};
 /// A window when a display is named (DISPLAY or WAYLAND_DISPLAY, given as the environment holds
 /// them, nullptr when unset) and --headless was not given; else headless.
 WindowDecision DecideWindow(const GameOptions& options, const char* display, const char* waylandDisplay);

@@ -1,8 +1,10 @@
 #include "content/audio/AudioServices.h"
 
 #include "content/audio/ItemAudioSource.h"
+#include "content/audio/AudioSourceContainer.h"
 #include "content/audio/MusicController.h"
-#include "content/audio/SoundContinuous.h"
+#include "content/audio/MusicControllerSetPage.h"
+#include "content/audio/SoundSettingsContinuous.h"
 #include "content/audio/SoundSettingsSimple.h"
 #include "content/audio/Sounds.h"
 #include "content/audio/StepController.h"

@@ -13,9 +13,4 @@ void ItemAudioSource::OnStarted() {
     Event(Qorv::Message::SetAudioSource, {audioSource.Get(), type, this});
 }
 
-void AudioSourceContainer::SetVolume(float volume) {
-    for (const auto& entry : audioSources)
-        if (Engine::Audio::AudioSource* source = entry.Get()) source->SetVolume(volume);
-}
-
 } // namespace Qorv

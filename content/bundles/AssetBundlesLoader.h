@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/bundles/AssetBundlesLoading.h"
+#include "content/bundles/AssetBundleData.h"
 #include "content/bundles/IAssetBundlesLoader.h"
 #include "core/contracts/IDevelopmentInfo.h"
 #include "core/registry/StaticBehaviour.h"

@@ -1,4 +1,5 @@
 #include "content/bundles/AssetBundlesLoading.h"
+#include "content/bundles/AssetBundleData.h"
 
 #include "core/contracts/IDevelopmentInfo.h"
 #include "engine/Files.h"
@@ -8,14 +9,6 @@
 #include <cmath>
 
 namespace Qorv {
-
-void AssetBundleData::SetBundle(std::shared_ptr<Engine::Bundle> value) {
-    bundle = std::move(value);
-    if (bundle) {
-        loaded = true;
-        progress = 1.0f;
-    }
-}
 
 AssetBundlesLoading::AssetBundlesLoading(Settings settings, std::vector<AssetBundleData>& entries,
                                          Engine::DownloadCache& cache, const IDevelopmentInfo* developmentInfo)

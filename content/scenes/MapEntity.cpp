@@ -1,6 +1,7 @@
 #include "content/scenes/MapEntity.h"
 
 #include "engine/Log.h"
+#include "content/AssetFiles.h"
 
 #include <limits>
 #include <utility>
@@ -76,15 +77,6 @@ MapEntity MapEntity::FromValue(const Engine::ValueDict& data, const std::string&
     read.Flag("isAvailable", map.isAvailable);
     read.Text("location", map.location);
     return map;
-}
-
-MapEntitySimple::MapEntitySimple(std::string scenePath) {
-    path = std::move(scenePath);
-    // Always a battle map, with no location of its own.
-    isBattle = true;
-    mapType = Qorv::MapType::Battle;
-    location.clear();
-    Engine::Log::Warning("Create map: " + path);
 }
 
 } // namespace Qorv

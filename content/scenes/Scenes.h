@@ -5,6 +5,7 @@
 #include "data/reference/IReference.h"
 #include "engine/Fields.h"
 #include "engine/Routine.h"
+#include "content/AssetFiles.h"
 
 #include <cstdint>
 #include <map>
@@ -103,20 +104,6 @@ private:
     std::vector<std::string> battleScenes;
     int32_t mapId = -1;
     int listener = 0;
-};
-
-/// The scene service that takes its scenes from the scenes asset bundle (the asset bundle service,
-/// StaticType::AssetBundlesLoader, as IScenesBundle): the draw is among the bundle's scene names,
-/// no ToBattle is sent, a synchronous request loads the bundle's scene, and an unknown scene name
-/// is a warning and a new MapEntitySimple instead of an error.
-class ScenesFromBundles : public Scenes {
-public:
-    std::optional<std::string> GetRandomMap() override;
-    IMapEntity* GetMapEntity(const std::string& path) override;
-
-protected:
-    void SendEventOnRequest(const std::string& sceneName, IMapEntity* map) override;
-    void LoadLevelMethod(const std::string& sceneName) override;
 };
 
 } // namespace Qorv

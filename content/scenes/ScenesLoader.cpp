@@ -94,25 +94,4 @@ std::optional<std::pair<std::string, Engine::ValueDict>> ScenesLoader::SceneOf(s
     return std::make_pair(scenes.front(), std::move(*document));
 }
 
-void Portal::OnStarted() {
-    if (sceneName.empty() && Owner()) sceneName = Owner()->Name();
-}
-
-void Portal::OnTouchEnter(Engine::SceneObject* other) {
-    if (!other) return;
-    IUnit* unit = other->GetComponentInParent<IUnit>();
-    if (!unit) return;
-    Engine::Log::Info("[Portal] " + (Owner() ? Owner()->Name() : std::string()) + " touched by " + other->Name(), this);
-    if (!unit->IsMine()) return;
-    auto* bundles = ExtensionsBase::Exists(Qorv::StaticType::AssetBundlesLoader)
-                        ? ExtensionsBase::Instance<IAssetBundlesLoader>(Qorv::StaticType::AssetBundlesLoader)
-                        : nullptr;
-    if (!bundles) {
-        Engine::Log::Error("[Portal] no asset bundle service to load '" + sceneName + "' from", this);
-        return;
-    }
-    bundles->LoadScene(AssetBundleType::Scenes, sceneName);
-    if (Owner()) Owner()->SetActive(false);
-}
-
 } // namespace Qorv

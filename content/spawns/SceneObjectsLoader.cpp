@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "content/bundles/AssetBundlesLoader.h"
 
 #include <algorithm>
 #include <functional>
@@ -147,12 +148,6 @@ Engine::SceneObject* SceneObjectsLoader::InstantiateModel(const ObjectTemplate& 
     copy->SetName(model.Name());
     Engine::Log::Info("[<color=yellow>" + model.Name() + "</color>] instantiated asset", copy);
     return copy;
-}
-
-void BonusesLoader::PrepareModelToSpawn(Engine::SceneObject* model) {
-    SceneObjectsLoader::PrepareModelToSpawn(model);
-    if (!model) return;
-    Engine::Log::Info("Prepare Bonus to pick up! " + model->Name(), model);
 }
 
 } // namespace Qorv

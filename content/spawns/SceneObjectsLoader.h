@@ -82,14 +82,4 @@ private:
     std::string description;
 };
 
-/// A scene-object loader for pick-up bonuses. Their rotation, trigger and pick-up behaviour belong
-/// to the action editions; this loader only reports each bonus it prepares.
-class BonusesLoader : public SceneObjectsLoader {
-public:
-    void PrepareModelToSpawn(Engine::SceneObject* model) override;
-
-protected:
-    std::string ClassName() const override { return "BonusesLoader"; }
-};
-
 } // namespace Qorv

@@ -22,11 +22,6 @@ std::string History::Capped(std::string text) {
     return text + " [cut]";
 }
 
-HistoryLog::HistoryLog(std::string message, double clockSeconds, std::string context, std::vector<std::string> stack)
-    : History(std::move(message), clockSeconds), context(Capped(std::move(context))), stack(std::move(stack)) {
-    for (std::string& line : this->stack) line = Capped(std::move(line));
-}
-
 std::string History::DateFormat() const {
     const std::time_t seconds = static_cast<std::time_t>(std::floor(std::isfinite(clockSeconds) ? clockSeconds : 0.0));
     std::tm local{};
@@ -37,23 +32,6 @@ std::string History::DateFormat() const {
 }
 
 std::vector<std::string> History::Stack(size_t) const { return {}; }
-
-std::string HistoryCheat::HistoryString() const {
-    return DateFormat() + Message() +
-           (isOk ? ExtensionMethods::FormatString(" - done", "color:green")
-                 : ExtensionMethods::FormatString(" - not found!", "color:red"));
-}
-
-std::string HistoryLog::HistoryString() const {
-    std::string line = DateFormat() + Message();
-    if (!context.empty()) line += " from " + ExtensionMethods::FormatString(context, "color:yellow");
-    return line;
-}
-
-std::vector<std::string> HistoryLog::Stack(size_t start) const {
-    if (!showStack || stack.empty() || start >= stack.size()) return {};
-    return std::vector<std::string>(stack.begin() + static_cast<std::ptrdiff_t>(start), stack.end());
-}
 
 } // namespace Qorv
 

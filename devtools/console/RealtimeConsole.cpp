@@ -1,4 +1,5 @@
 #include "devtools/console/RealtimeConsole.h"
+#include "devtools/console/Hint.h"
 
 #if defined(QORV_DEVELOPMENT_BUILD)
 
@@ -9,6 +10,8 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/platform/Platform.h"
+#include "devtools/console/HistoryCheat.h"
+#include "devtools/console/HistoryLog.h"
 
 #include <imgui.h>
 #include <imgui_stdlib.h>
@@ -133,13 +136,6 @@ void DrawRuns(const std::vector<ConsoleRun>& runs) {
 }
 
 } // namespace
-
-std::vector<std::string> Hint::List() const {
-    std::vector<std::string> lines;
-    lines.reserve(values.size());
-    for (const std::string& value : values) lines.push_back(ToString(cheat) + " " + value);
-    return lines;
-}
 
 RealtimeConsole::~RealtimeConsole() = default;
 

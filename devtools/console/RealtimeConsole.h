@@ -9,6 +9,7 @@
 #include "devtools/console/RealtimeDebug.h"
 #include "engine/Fields.h"
 #include "engine/platform/KeyCode.h"
+#include "devtools/console/Hint.h"
 
 #include <deque>
 #include <memory>
@@ -16,19 +17,6 @@
 #include <vector>
 
 namespace Qorv {
-
-/// A designer completion entry: for each value the line "<Command> <value>".
-struct Hint {
-    Qorv::Cheat cheat = Qorv::Cheat::None;
-    std::vector<std::string> values;
-
-    std::vector<std::string> List() const;
-
-    void DeclareFields(Engine::FieldVisitor& v) {
-        QORV_FIELD(v, cheat);
-        QORV_FIELD(v, values);
-    }
-};
 
 /// A run of text of one colour in a line the console shows (red, green, blue, alpha).
 struct ConsoleRun {

@@ -1,4 +1,5 @@
 #include "devtools/designer/EditorWindowSettings.h"
+#include "devtools/designer/FieldSettings.h"
 
 #include "engine/Files.h"
 #include "engine/Json.h"

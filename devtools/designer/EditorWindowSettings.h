@@ -2,6 +2,7 @@
 
 #include "core/files/FileSettings.h"
 #include "core/files/FileType.h"
+#include "devtools/designer/FieldSettings.h"
 #include "core/files/ReferenceType.h"
 #include "engine/EnumNames.h"
 #include "engine/Fields.h"
@@ -16,40 +17,6 @@
 // The settings of the designer's data-editing windows and the markers that tell those windows
 // which picker a field takes. The windows themselves are tools of the designer's environment.
 namespace Qorv::EDITOR {
-
-QORV_ENUM(FieldType, int32_t, None = 0, Requirement = 1, Vector = 2, Price = 3, Sprite = 4, Collection = 5, Label = 6,
-          Grades = 7)
-
-/// How one field is shown: its column width, hint and kind.
-class FieldSettings {
-public:
-    FieldSettings() = default;
-    /// A field of a kind and width, its hint the field's name.
-    FieldSettings(std::string field, Qorv::EDITOR::FieldType type, int size)
-        : field(field), size(size), hint(std::move(field)), fieldType(type) {}
-
-    const std::string& Field() const { return field; }
-    int Size() const { return size; }
-    const std::string& Hint() const { return hint; }
-    bool FullInfo() const { return fullInfo; }
-    Qorv::EDITOR::FieldType FieldType() const { return fieldType; }
-    void SetFieldType(Qorv::EDITOR::FieldType value) { fieldType = value; }
-
-    void DeclareFields(Engine::FieldVisitor& v) {
-        QORV_FIELD(v, field);
-        QORV_FIELD(v, size);
-        QORV_FIELD(v, hint);
-        QORV_FIELD(v, fullInfo);
-        QORV_FIELD(v, fieldType);
-    }
-
-private:
-    std::string field;
-    int size = 0;
-    std::string hint;
-    bool fullInfo = true;
-    Qorv::EDITOR::FieldType fieldType = Qorv::EDITOR::FieldType::None;
-};
 
 /// The settings asset of one data-editing window: the files it edits, its layout figures, the
 /// fields it shows and how.
@@ -122,15 +89,3 @@ private:
 
 } // namespace Qorv::EDITOR
 
-// Field markers: which picker the designer's windows show for a field.
-namespace Qorv::ATTRIBUTES {
-
-struct EffectSelector {};
-struct MapSelector {};
-struct ShopItemSelector {};
-/// The picker lists the records of a designer collection.
-struct ReferenceSelectorAttribute {
-    ReferenceType referenceType = ReferenceType::None;
-};
-
-} // namespace Qorv::ATTRIBUTES

@@ -226,12 +226,4 @@ void DevelopmentInfo::DrawOverlay() {
 #endif
 }
 
-void PlatformEnabler::OnStarted() {
-    Qorv::PlatformType kind = Qorv::PlatformType::Standalone;
-    if (ExtensionsBase::Exists(Qorv::StaticType::DevelopmentInfo))
-        if (auto* info = ExtensionsBase::Instance<IDevelopmentInfo>(Qorv::StaticType::DevelopmentInfo))
-            kind = info->PlatformType();
-    if (std::find(platforms.begin(), platforms.end(), kind) == platforms.end() && Owner()) Owner()->SetActive(false);
-}
-
 } // namespace Qorv

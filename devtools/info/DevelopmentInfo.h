@@ -89,15 +89,4 @@ private:
     std::string fpsText, cpuText, gpuText, ramText;
 };
 
-/// Switches its object off when it starts on a platform kind its list does not hold.
-class PlatformEnabler : public Engine::Behaviour {
-public:
-    std::vector<Qorv::PlatformType> platforms;
-
-    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, platforms); }
-
-protected:
-    void OnStarted() override;
-};
-
 } // namespace Qorv

@@ -63,22 +63,4 @@ void CustomButton::Action() {
     ZIVIDA::LoadingScreen::Run([chosen] { Send(chosen); });
 }
 
-void UIButtonCloseLevel::OnTweenComplete() {
-    UIButtonBase::OnTweenComplete();
-    Engine::Log::Info("OnButtonClick!", this);
-    ToUI(Message::CancelPage);
-}
-
-void UIButtonCloseLocation::OnTweenComplete() {
-    UIButtonBase::OnTweenComplete();
-    Engine::Log::Info("OnButtonClick!", this);
-    ToUI(Message::RequestPage, MessageParameters(Page::Base));
-}
-
-void UIButtonNextLevel::OnTweenComplete() {
-    UIButtonBase::OnTweenComplete();
-    Engine::Log::Info("OnNextButtonClick!", this);
-    ToUI(Message::NextItem);
-}
-
 } // namespace Qorv::UI

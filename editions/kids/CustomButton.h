@@ -35,23 +35,4 @@ private:
     bool pressed = false;
 };
 
-/// Leaves the running level: CancelPage to the UI service.
-class UIButtonCloseLevel : public UIButtonBase {
-public:
-    void OnTweenComplete() override;
-};
-
-/// Back to the map: RequestPage [Base] to the UI service.
-class UIButtonCloseLocation : public UIButtonBase {
-public:
-    void OnTweenComplete() override;
-};
-
-/// The next level: NextItem to the UI service. OnClick_ acts at once, without the press tween.
-class UIButtonNextLevel : public UIButtonBase {
-public:
-    void OnTweenComplete() override;
-    void OnClick_() { OnTweenComplete(); }
-};
-
 } // namespace Qorv::UI

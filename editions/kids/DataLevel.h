@@ -31,6 +31,4 @@ private:
     bool isComplete = false;
 };
 
-class DataLevels : public DataCollectionOf<DataLevel, ReferenceType::Levels> {};
-
 } // namespace Qorv::ZIVIDA

@@ -7,6 +7,7 @@
 #include "core/files/ReferenceType.h"
 #include "data/DataLookups.h"
 #include "editions/kids/DataLocation.h"
+#include "editions/kids/DataLocations.h"
 #include "editions/kids/GameManagerWumpe.h"
 #include "editions/kids/ItemLevelBase.h"
 #include "engine/EnumNames.h"

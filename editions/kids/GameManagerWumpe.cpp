@@ -9,6 +9,7 @@
 #include "core/types/Page.h"
 #include "core/files/ReferenceType.h"
 #include "editions/kids/DataLocation.h"
+#include "editions/kids/DataLocations.h"
 #include "editions/kids/ItemLevelBase.h"
 #include "editions/kids/ItemLevelIcon.h"
 #include "editions/kids/ItemLocationIcon.h"

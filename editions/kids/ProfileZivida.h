@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/profile/ProfileBase.h"
-#include "editions/kids/DataLocation.h"
+#include "editions/kids/DataLocations.h"
 
 #include <vector>
 

@@ -31,10 +31,4 @@ public:
     void DeclareFields(Engine::FieldVisitor& v);
 };
 
-/// The levels of a location.
-class ReferenceLevels : public ReferenceCollectionOf<ReferenceLevel> {
-public:
-    ReferenceLevels() { type = ReferenceType::Levels; }
-};
-
 } // namespace Qorv::ZIVIDA

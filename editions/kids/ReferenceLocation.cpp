@@ -2,6 +2,7 @@
 
 #include "core/files/JsonConversion.h"
 #include "data/reference/DesignerPointer.h"
+#include "editions/kids/ReferenceLevels.h"
 
 namespace Qorv::ZIVIDA {
 

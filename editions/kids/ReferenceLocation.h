@@ -4,6 +4,7 @@
 #include "data/reference/ReferenceCollection.h"
 #include "editions/kids/LevelType.h"
 #include "editions/kids/ReferenceLevel.h"
+#include "editions/kids/ReferenceLevels.h"
 #include "engine/Fields.h"
 #include "engine/ui/Rect.h"
 
@@ -55,11 +56,6 @@ public:
 private:
     // Levels read without a name are named after the location.
     void NameLevels();
-};
-
-class ReferenceLocations : public ReferenceCollectionOf<ReferenceLocation> {
-public:
-    ReferenceLocations() { type = ReferenceType::Locations; }
 };
 
 } // namespace Qorv::ZIVIDA

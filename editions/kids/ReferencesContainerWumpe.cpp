@@ -1,6 +1,8 @@
 #include "editions/kids/ReferencesContainerWumpe.h"
 
 #include "data/reference/DesignerPointer.h"
+#include "editions/kids/ReferenceLevels.h"
+#include "editions/kids/ReferenceLocations.h"
 
 namespace Qorv::ZIVIDA {
 

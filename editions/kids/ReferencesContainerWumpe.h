@@ -1,8 +1,9 @@
 #pragma once
 
 #include "data/reference/ReferencesContainerBase.h"
-#include "editions/kids/ReferenceLocation.h"
+#include "editions/kids/ReferenceLocations.h"
 #include "engine/Fields.h"
+#include "editions/kids/ReferenceLevels.h"
 
 #include <memory>
 #include <string>

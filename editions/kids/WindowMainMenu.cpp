@@ -4,6 +4,7 @@
 #include "core/bus/Message.h"
 #include "core/files/ReferenceType.h"
 #include "editions/kids/DataLocation.h"
+#include "editions/kids/DataLocations.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ToggleGroup.h"
 

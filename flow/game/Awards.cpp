@@ -1,4 +1,5 @@
 #include "flow/game/Awards.h"
+#include "flow/game/AwardParameter.h"
 
 #include "core/types/BattleResult.h"
 #include "core/registry/ExtensionsBase.h"

@@ -4,6 +4,8 @@
 #include "core/types/UIItemType.h"
 #include "engine/EnumNames.h"
 #include "engine/Fields.h"
+#include "flow/journal/IQuest.h"
+#include "flow/journal/IDiary.h"
 
 #include <cstdint>
 #include <string>
@@ -24,13 +26,6 @@ enum class ConditionType : int32_t {};
 /// A condition of a quest: none are defined yet.
 struct Condition {
     void DeclareFields(Engine::FieldVisitor& v) { (void)v; }
-};
-
-/// A quest as lists show it: it can be switched on (active).
-class IQuest : public IEntity {
-public:
-    virtual bool IsActive() const = 0;
-    virtual void SetIsActive(bool value) = 0;
 };
 
 /// What a view shows of a quest. Designer fields: "name", "description", "icon" (texts).
@@ -81,33 +76,6 @@ public:
     UIItemType ItemType() const override { return UIItemType::ItemQuest; }
     bool IsActive() const override { return isActive; }
     void SetIsActive(bool value) override { isActive = value; }
-};
-
-/// The player's diary of quest ids.
-class IDiary {
-public:
-    virtual ~IDiary() = default;
-    /// Makes the id available (when it is not); then switches it off when current, else on.
-    virtual void Switch(int32_t id) = 0;
-    /// Takes the id off the available and current lists and appends it to the completed list.
-    virtual void Complete(int32_t id) = 0;
-};
-
-/// The diary: the ids available, current and completed, each in the order they came.
-class Diary : public IDiary {
-public:
-    std::vector<int32_t> quests;
-    std::vector<int32_t> current;
-    std::vector<int32_t> completed;
-
-    void DeclareFields(Engine::FieldVisitor& v) {
-        QORV_FIELD(v, quests);
-        QORV_FIELD(v, current);
-        QORV_FIELD(v, completed);
-    }
-
-    void Switch(int32_t id) override;
-    void Complete(int32_t id) override;
 };
 
 } // namespace Qorv::QUESTS

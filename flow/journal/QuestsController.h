@@ -6,6 +6,8 @@
 #include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
 #include "flow/journal/Quest.h"
+#include "flow/journal/Diary.h"
+#include "flow/journal/IQuestsController.h"
 
 #include <cstdint>
 #include <map>
@@ -13,20 +15,6 @@
 #include <vector>
 
 namespace Qorv::QUESTS {
-
-/// The journal service's contract: the diary's switches and its three lists of quests.
-class IQuestsController : public virtual IStatic {
-public:
-    /// The diary's Switch.
-    virtual void Swith(int32_t id) = 0;
-    /// The diary's Complete.
-    virtual void Complete(int32_t id) = 0;
-    /// The quests of the available, current and completed lists, in list order; ids without a
-    /// designer quest are left out.
-    virtual std::vector<Quest*> GetAvailable() = 0;
-    virtual std::vector<Quest*> GetCurrent() = 0;
-    virtual std::vector<Quest*> GetCompleted() = 0;
-};
 
 /// The story-quest journal (StaticType::QuestsController): the designer quests by id (a later
 /// quest of the same id answers for it) and the diary. It registers when created and leaves the

@@ -1,4 +1,5 @@
 #include "flow/modes/GameModeContainer.h"
+#include "flow/modes/GameModeParameters.h"
 
 #include "content/AssetFiles.h"
 #include "core/registry/ExtensionsBase.h"

@@ -3,16 +3,11 @@
 #include "core/registry/IStatic.h"
 #include "core/components/SceneBehaviourBase.h"
 #include "core/registry/StaticService.h"
+#include "flow/modes/IGameOrderLogic.h"
 
 #include <string>
 
 namespace Qorv {
-
-/// The game-order service's contract: a sender and subscriber, nothing more.
-class IGameOrderLogic : public virtual IStatic {
-public:
-    ~IGameOrderLogic() override = default;
-};
 
 /// The game order (component "GameOrderLogic", StaticType::GameOrderLogic, not registered): a
 /// battle request (Message::ToBattle) that names no scene becomes one Message::LoadLevelRequest

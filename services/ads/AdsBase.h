@@ -6,6 +6,7 @@
 #include "services/ads/AdsLocalNetwork.h"
 #include "services/ads/AdsPlacementBase.h"
 #include "services/ads/IAdsNetwork.h"
+#include "services/ads/AdsNetworkKeys.h"
 #include "services/ads/IAdsService.h"
 
 #include <functional>

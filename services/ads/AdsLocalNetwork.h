@@ -5,6 +5,7 @@
 #include "services/ads/AdType.h"
 #include "services/ads/AdsLocalSettings.h"
 #include "services/ads/IAdsNetwork.h"
+#include "services/ads/AdsNetworkKeys.h"
 
 namespace Qorv {
 

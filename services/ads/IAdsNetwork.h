@@ -1,20 +1,12 @@
 #pragma once
 
+#include "services/ads/AdsNetworkKeys.h"
+
 #include <string>
 
 namespace Qorv {
 
 class AdsLogicIronSource;
-
-/// What an ad network's SDK is given when its provider starts. Secrets: never logged.
-struct AdsNetworkKeys {
-    /// The network's application id of the running platform.
-    std::string appId;
-    /// The network's SDK key (empty for networks without one).
-    std::string sdkKey;
-    /// The network's report key (empty for networks without one).
-    std::string reportKey;
-};
 
 /// The calls the ad logics make into an ad network's SDK: the seam where a real SDK adapter plugs
 /// in. A logic subscribes when it is made and unsubscribes when it goes; the SDK reports what

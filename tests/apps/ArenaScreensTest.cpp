@@ -9,6 +9,7 @@
 #include "tests/apps/SessionDriver.h"
 
 #include "devtools/ScreenCheck.h"
+#include "devtools/PictureColours.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"

@@ -20,16 +20,19 @@
 #include "editions/kids/NavigationMenu.h"
 #include "editions/kids/ProfileZivida.h"
 #include "editions/kids/colour/ItemSelectable.h"
+#include "editions/kids/colour/ItemClickable.h"
 #include "editions/kids/containers/LevelItemContainer.h"
 #include "editions/kids/drag/ItemDraggable.h"
 #include "editions/kids/drag/ItemDroppableSpace.h"
-#include "editions/kids/settings/ParentsGate.h"
+#include "editions/kids/settings/PanelParentsControl.h"
+#include "editions/kids/settings/WindowSettings.h"
 #include "editions/kids/victory/ItemBalloon.h"
 #include "editions/kids/victory/PanelVictory.h"
 #include "engine/Settings.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "editions/kids/drag/IInteractableElem.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,10 @@
 #include "editions/kids/GameManagerWumpe.h"
 #include "editions/kids/LevelType.h"
 #include "editions/kids/drag/ItemDroppableSpace.h"
-#include "editions/kids/levels/MemoryLevel.h"
-#include "editions/kids/levels/PuzzleLevel.h"
+#include "editions/kids/levels/ItemLevelMemorize.h"
+#include "editions/kids/levels/HiddenItem.h"
+#include "editions/kids/levels/ItemLevelPuzzle.h"
+#include "editions/kids/levels/PuzzleSet.h"
 
 #include <gtest/gtest.h>
 

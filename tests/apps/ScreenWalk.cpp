@@ -8,6 +8,7 @@
 #include "data/DataLookups.h"
 #include "data/prices/ReferencePriceResource.h"
 #include "devtools/ScreenCheck.h"
+#include "devtools/PictureColours.h"
 #include "editions/idle_merge/player/DataPermanentBonuses.h"
 #include "editions/kids/GameManagerWumpe.h"
 #include "editions/kids/ItemLevelIcon.h"
@@ -15,7 +16,8 @@
 #include "editions/kids/ItemLocationIcon.h"
 #include "editions/kids/LevelType.h"
 #include "editions/kids/NavigationMenu.h"
-#include "editions/kids/settings/ParentsGate.h"
+#include "editions/kids/settings/PanelParentsControl.h"
+#include "editions/kids/settings/WindowSettings.h"
 #include "editions/idle_merge/player/DataSlots.h"
 #include "editions/idle_merge/reference/ReferenceFeature.h"
 #include "editions/idle_merge/reference/ReferenceUnit.h"
@@ -26,6 +28,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Screen.h"
 #include "ui/pages/Window.h"
+#include "editions/kids/LoadingScreen.h"
 
 #include <algorithm>
 #include <cctype>

@@ -31,6 +31,7 @@
 #include "engine/SceneLoader.h"
 #include "engine/navigation/NavMesh.h"
 #include "flow/game/Awards.h"
+#include "flow/game/AwardParameter.h"
 #include "flow/game/GameManager.h"
 
 #include <gtest/gtest.h>

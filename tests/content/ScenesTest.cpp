@@ -1,6 +1,7 @@
 #include "content/scenes/IScenesBundle.h"
 #include "content/scenes/MapEntity.h"
 #include "content/scenes/Scenes.h"
+#include "content/scenes/ScenesFromBundles.h"
 #include "core/types/Cheat.h"
 #include "core/program/DevelopmentBuild.h"
 #include "core/bus/Message.h"
@@ -8,6 +9,8 @@
 #include "engine/SceneLoader.h"
 #include "engine/Time.h"
 #include "tests/content/ContentFixture.h"
+#include "content/bundles/AssetBundlesLoader.h"
+#include "content/lines/Lines.h"
 
 #include <gtest/gtest.h>
 

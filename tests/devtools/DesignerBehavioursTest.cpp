@@ -3,8 +3,10 @@
 
 #include "tests/devtools/ConsoleFixture.h"
 
-#include "devtools/designer/DebugBehaviours.h"
+#include "devtools/designer/DebugTransform.h"
+#include "devtools/designer/DebugAlphaHitTestMinimumThreshold.h"
 #include "devtools/designer/EditorWindowSettings.h"
+#include "devtools/designer/FieldSettings.h"
 #include "engine/Files.h"
 #include "engine/ui/Image.h"
 

@@ -2,6 +2,7 @@
 // images without pictures, and strip items above an open window or under the pointer there.
 
 #include "devtools/ScreenCheck.h"
+#include "devtools/PictureColours.h"
 
 #include "engine/World.h"
 #include "engine/ui/Button.h"

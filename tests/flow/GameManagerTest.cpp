@@ -8,6 +8,7 @@
 #include "core/bus/SubscriberSender.h"
 #include "data/profile/IProfile.h"
 #include "flow/game/Awards.h"
+#include "flow/game/AwardParameter.h"
 #include "flow/game/GameManager.h"
 #include "tests/core/CoreFixture.h"
 #include "tests/data/QuietProfile.h"

@@ -8,6 +8,7 @@
 #include "engine/Fields.h"
 #include "engine/Json.h"
 #include "flow/journal/QuestsController.h"
+#include "flow/journal/IQuestsController.h"
 
 #include <gtest/gtest.h>
 

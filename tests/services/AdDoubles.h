@@ -20,6 +20,7 @@
 #include "engine/World.h"
 #include "services/ads/AdsLogicIronSource.h"
 #include "services/ads/IAdsNetwork.h"
+#include "services/ads/AdsNetworkKeys.h"
 #include "services/ads/IAdsService.h"
 
 #include <deque>

@@ -15,6 +15,8 @@
 #include "engine/Settings.h"
 #include "tests/ui/UIControlsFixture.h"
 #include "ui/options/DisplayModes.h"
+#include "ui/options/DisplayResolution.h"
+#include "ui/options/IDisplayModes.h"
 #include "ui/options/Options.h"
 
 #include <filesystem>
@@ -22,6 +24,7 @@
 #include <string>
 #include <vector>
 #include "tests/support/SourceDir.h"
+#include "ui/localization/Localization.h"
 
 namespace QorvUiTest {
 

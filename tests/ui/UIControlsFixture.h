@@ -26,6 +26,7 @@
 #include "engine/ComponentRegistry.h"
 #include "ui/items/IUIItem.h"
 #include "ui/controls/LinkOpener.h"
+#include "ui/controls/ILinkOpener.h"
 #include "ui/UIBase.h"
 #include "ui/UIComponents.h"
 
@@ -37,6 +38,7 @@
 #include <string>
 #include <vector>
 #include "tests/support/SourceDir.h"
+#include "ui/widgets/ItemHeader.h"
 
 namespace QorvUiTest {
 

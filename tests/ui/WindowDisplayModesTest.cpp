@@ -5,6 +5,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Screen.h"
 #include "ui/options/DisplayModes.h"
+#include "ui/options/IDisplayModes.h"
 
 #include <gtest/gtest.h>
 

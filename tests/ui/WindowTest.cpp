@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/pages/DelPageSwitcher.h"
 #include "ui/pages/Window.h"
+#include "ui/pages/PlaceholderWindows.h"
 
 #include <cmath>
 #include <functional>

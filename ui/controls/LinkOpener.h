@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/controls/ILinkOpener.h"
+
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -10,26 +12,6 @@ class Object;
 }
 
 namespace Qorv::UI {
-
-/// What opens a link in the system's web browser. Tests install their own.
-class ILinkOpener {
-public:
-    virtual ~ILinkOpener() = default;
-    /// Starts opening the link; false when that could not be started.
-    virtual bool Open(const std::string& url) = 0;
-};
-
-/// The desktop's opener: starts "xdg-open" with the link as its one argument (posix_spawnp with a
-/// fixed argument list: no shell ever reads the link). It does not wait for the program: the
-/// children that have ended are reaped at the next link.
-class SystemLinkOpener final : public ILinkOpener {
-public:
-    bool Open(const std::string& url) override;
-
-private:
-    void ReapEnded();
-    std::vector<pid_t> children;
-};
 
 /// Opens links in the system's web browser through the installed opener.
 class LinkOpener {

@@ -4,6 +4,7 @@
 #include "core/types/UIItemType.h"
 #include "ui/items/IUIItem.h"
 #include "ui/controls/OptionElement.h"
+#include "ui/items/IFactory.h"
 
 #include <typeinfo>
 
@@ -12,12 +13,6 @@ class SceneObject;
 }
 
 namespace Qorv::UI {
-
-/// Base of the factories that make objects from templates.
-class IFactory {
-public:
-    virtual ~IFactory() = default;
-};
 
 /// Makes UI items from their templates: a copy under a parent, handed its parameters.
 class IItemsFactory : public IFactory {

@@ -7,6 +7,7 @@
 #include "core/registry/StaticType.h"
 #include "engine/Fields.h"
 #include "ui/loading/ITipEntity.h"
+#include "ui/loading/ITips.h"
 #include "ui/loading/TipEntity.h"
 
 #include <cstdint>

@@ -12,7 +12,7 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "ui/localization/LocalizationKey.h"
-#include "ui/localization/Localizator.h"
+#include "ui/localization/LocalizatorBase.h"
 
 #include <algorithm>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "engine/Fields.h"
 #include "ui/localization/LocalizationLabelRichText.h"
-#include "ui/localization/Localizator.h"
+#include "ui/localization/LocalizatorBase.h"
 
 #include <vector>
 

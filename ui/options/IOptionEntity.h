@@ -5,7 +5,7 @@
 #include "core/types/OptionType.h"
 #include "data/settings/Clamper.h"
 #include "engine/Object.h"
-#include "ui/options/DisplayModes.h"
+#include "ui/options/DisplayResolution.h"
 
 #include <cstdint>
 #include <map>

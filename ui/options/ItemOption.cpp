@@ -11,6 +11,7 @@
 #include "ui/localization/LocalizationKey.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/items/ItemsFactory.h"
+#include "ui/options/IItemOptionElement.h"
 
 namespace Qorv::UI {
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "ui/controls/OptionElement.h"
 #include "ui/options/IItemOption.h"
+#include "ui/options/IItemOptionElement.h"
 #include "ui/options/IOptionEntity.h"
 #include "ui/UIBase.h"
 

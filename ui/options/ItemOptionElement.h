@@ -7,7 +7,7 @@
 #include "core/types/OptionType.h"
 #include "core/types/UIItemType.h"
 #include "engine/Fields.h"
-#include "ui/options/IItemOption.h"
+#include "ui/options/IItemOptionElement.h"
 #include "ui/UIBase.h"
 
 #include <string>

@@ -11,6 +11,8 @@
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
+#include "ui/options/DisplayModes.h"
+#include "ui/options/DisplayResolution.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,6 +6,8 @@
 #include "data/profile/SaveParameterExtensions.h"
 #include "engine/Log.h"
 #include "ui/options/DisplayModes.h"
+#include "ui/options/DisplayResolution.h"
+#include "ui/options/IDisplayModes.h"
 #include "ui/options/IItemOption.h"
 
 #include <cmath>

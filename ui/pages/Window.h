@@ -118,12 +118,4 @@ private:
     SubscriberList subscribers{SubscriberList::Walk::Index};
 };
 
-/// Windows without fields or behaviour of their own: distinct types so that templates can name them.
-class WindowBase : public Window {};
-class WindowComputer : public Window {};
-class WindowOrder : public Window {};
-class WindowOrders : public Window {};
-class WindowPR : public Window {};
-class WindowQuests : public Window {};
-
 } // namespace Qorv::UI

@@ -23,7 +23,4 @@ void WindowStore::AfterShow(const MessageParameters& parameters) {
     Window::AfterShow(parameters);
 }
 
-
-std::string WindowWeapon::Description() const { return "[WindowWeapon] " + Name(); }
-
 } // namespace Qorv::UI

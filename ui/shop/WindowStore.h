@@ -40,14 +40,4 @@ private:
     Engine::Connection cancelClicks;
 };
 
-/// The weapon window: a window without fields of its own.
-class WindowWeapon : public Window {
-public:
-    /// "[WindowWeapon] " + the object's name.
-    std::string Description() const override;
-};
-
-/// The workers window of the office screens: a window without fields of its own.
-class WindowWorkers : public Window {};
-
 } // namespace Qorv::UI

@@ -10,6 +10,9 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/UISound.h"
 #include "ui/tweens/TweenExtensions.h"
+#include "editions/kids/colour/ISelectedItemController.h"
+#include "editions/kids/drag/IUIContainer.h"
+#include "editions/kids/drag/IDraggableObject.h"
 
 namespace Qorv::UI {
 
@@ -130,33 +133,5 @@ void ItemSelectable::SlideStart(glm::vec3 pos) {
 }
 
 // ---- the colouring part ----
-
-std::string ItemClickable::Id() const { return ToString(type) + Name(); }
-
-void ItemClickable::SetLevel(ZIVIDA::ItemLevelBase* value) { level.Reset(value); }
-
-void ItemClickable::SetAlpha(float alpha) {
-    SetAlphaOf(image.Get(), alpha);
-    for (const auto& picture : images) SetAlphaOf(picture.Get(), alpha);
-}
-
-void ItemClickable::OnStarted() {
-    if (!activated) SetAlpha(0.0f);
-}
-
-void ItemClickable::OnClick() {
-    if (activated) {
-        if (ZIVIDA::GameManagerWumpe* manager = ZIVIDA::GameManagerWumpe::Find()) manager->CountMistake();
-        return;
-    }
-    if (ZIVIDA::ISelectedItemController* service = ZIVIDA::SelectedItemControllerZivida::Find())
-        service->UseSelected(this);
-}
-
-void ItemClickable::OnClickObject(ZIVIDA::ISelectableObject*) {
-    activated = true;
-    SetAlpha(1.0f);
-    if (ZIVIDA::ItemLevelBase* panel = level.Get()) panel->HideDraggable(nullptr);
-}
 
 } // namespace Qorv::UI

@@ -2,6 +2,8 @@
 
 #include "core/registry/ExtensionsBase.h"
 #include "editions/kids/GameManagerWumpe.h"
+#include "editions/kids/colour/IClickableObject.h"
+#include "editions/kids/colour/ISelectedItemController.h"
 
 namespace Qorv::ZIVIDA {
 

@@ -2,7 +2,9 @@
 
 #include "core/registry/StaticBehaviour.h"
 #include "core/registry/StaticType.h"
-#include "editions/kids/colour/ColourContracts.h"
+#include "editions/kids/colour/ISelectableObject.h"
+#include "editions/kids/colour/IClickableObject.h"
+#include "editions/kids/colour/ISelectedItemController.h"
 #include "engine/Object.h"
 
 namespace Qorv::ZIVIDA {

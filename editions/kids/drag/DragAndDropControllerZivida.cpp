@@ -6,6 +6,8 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "editions/kids/drag/IDroppableObject.h"
+#include "editions/kids/drag/IDragAndDropController.h"
 
 namespace Qorv::ZIVIDA {
 

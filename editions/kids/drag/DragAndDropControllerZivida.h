@@ -2,7 +2,9 @@
 
 #include "core/registry/StaticBehaviour.h"
 #include "core/registry/StaticType.h"
-#include "editions/kids/drag/DragContracts.h"
+#include "editions/kids/drag/IDraggableObject.h"
+#include "editions/kids/drag/IDroppableObject.h"
+#include "editions/kids/drag/IDragAndDropController.h"
 #include "engine/Callbacks.h"
 #include "engine/Object.h"
 

@@ -1,5 +1,7 @@
 #include "editions/kids/drag/ItemDraggable.h"
 
+#include "editions/kids/drag/ItemMovable.h"
+
 #include "content/ObjectTemplate.h"
 #include "content/lines/TransparencyShift.h"
 #include "core/registry/ExtensionsBase.h"
@@ -21,6 +23,9 @@
 #include "ui/UISound.h"
 #include "ui/tweens/Angles.h"
 #include "ui/tweens/TweenExtensions.h"
+#include "editions/kids/drag/TypedItemPlural.h"
+#include "editions/kids/drag/IUIContainer.h"
+#include "editions/kids/drag/IDragAndDropController.h"
 
 #include <algorithm>
 #include <sstream>
@@ -59,22 +64,6 @@ std::string Vec(glm::vec3 v) {
 } // namespace
 
 // ---- parts ----
-
-void ItemMovable::Init() {
-    if (Engine::UI::Image* picture = image.Get()) picture->SetPreserveAspect(true);
-    if (Engine::UI::Canvas* own = canvas.Get()) {
-        own->SetOverrideSorting(true);
-        own->SetSortingOrder(own->SortingOrder() + item.layer);
-    }
-    if (Engine::SceneObject* object = rect.Get()) {
-        object->SetLocalScale(glm::vec3(1.0f));
-        // A part's rectangle places it: a local position given before its first layout would be
-        // laid over (the parts wait inactive in their template).
-        if (auto* own = Engine::UI::RectTransform::Of(object)) own->SetAnchoredPosition(glm::vec2(item.startPos));
-        else object->SetLocalPosition(item.startPos);
-        SetSquare(object, item.startSize);
-    }
-}
 
 // ---- creation and filling ----
 

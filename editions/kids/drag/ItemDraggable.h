@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/types/UIItemType.h"
-#include "editions/kids/drag/DragContracts.h"
+#include "editions/kids/drag/IDraggableObject.h"
+#include "editions/kids/drag/IInteractableElem.h"
+#include "editions/kids/drag/IUIContainer.h"
 #include "editions/kids/drag/TypedItem.h"
+#include "editions/kids/drag/TypedItemPlural.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -11,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "ui/UIBase.h"
 #include "ui/items/IUIItem.h"
+#include "editions/kids/drag/ItemMovable.h"
 
 #include <functional>
 #include <glm/glm.hpp>
@@ -25,28 +29,6 @@ class ItemLevelBase;
 namespace Qorv::UI {
 
 class ItemDroppableSpace;
-
-/// One movable part of a composite draggable item: its rectangle's object, its own canvas, its
-/// picture and the part record it shows. Designer fields: "rect", "canvas", "image".
-struct ItemMovable {
-    Engine::Ref<Engine::SceneObject> rect;
-    Engine::Ref<Engine::UI::Canvas> canvas;
-    Engine::Ref<Engine::UI::Image> image;
-    ZIVIDA::TargettedItem item;
-    ZIVIDA::ItemLevelBase* level = nullptr;
-
-    void DeclareFields(Engine::FieldVisitor& v) {
-        QORV_FIELD(v, rect);
-        QORV_FIELD(v, canvas);
-        QORV_FIELD(v, image);
-    }
-    /// The part's object, or nullptr.
-    Engine::SceneObject* Transform() const { return rect.Get(); }
-    /// Own sorting raised by item.layer (again at each call), scale one, local position
-    /// item.startPos, width and height item.startSize.
-    void Init();
-    void SetLevel(ZIVIDA::ItemLevelBase* value) { level = value; }
-};
 
 /// The piece a child drags in the sorting levels: filled from a TypedItem by its container, picked
 /// up by a press (OnStartDrag), carried by the drag panel, tested against the drop space it is

@@ -9,6 +9,8 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "editions/kids/drag/BaseDropReaction.h"
+#include "editions/kids/drag/IDragAndDropController.h"
 
 namespace Qorv::UI {
 
@@ -128,21 +130,6 @@ void ItemDroppableSpace::SetPicture(ZIVIDA::ItemLevelBase* panel, const std::str
 
 // ---- the move space ----
 
-void ItemMoveSpace::OnPointerEnter() {
-    if (ZIVIDA::IDragAndDropController* service = ZIVIDA::DragAndDropControllerZivida::Find()) service->MoveObject(this);
-}
-
-void ItemMoveSpace::OnMoveObject() { OnPointerEnter(); }
-
-void ItemMoveSpace::OnDrop() {
-    if (ZIVIDA::IDragAndDropController* service = ZIVIDA::DragAndDropControllerZivida::Find()) service->DropObject(this);
-}
-
 // ---- the colour-sorting reaction ----
-
-void ColorSortingDropReaction::SetDroppable(ZIVIDA::IDroppableObject* value) {
-    dropObj.Reset(value);
-    droppable.Reset(dynamic_cast<ItemDroppableSpace*>(value));
-}
 
 } // namespace Qorv::UI

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "editions/kids/ItemLevelBase.h"
-#include "editions/kids/drag/DragContracts.h"
+#include "editions/kids/drag/IDraggableObject.h"
+#include "editions/kids/drag/ITypedObject.h"
+#include "editions/kids/drag/IDroppableObject.h"
 #include "editions/kids/drag/TypedItem.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
@@ -97,35 +99,6 @@ private:
     Engine::Ref<ZIVIDA::ItemLevelBase> level;
     Engine::Ref<Engine::Component> reactionComponent;
     int getItemTriggers = 0;
-};
-
-/// A drop space that also takes a right item while it is only carried over it.
-class ItemMoveSpace : public ItemDroppableSpace, public Engine::UI::IPointerEnterHandler {
-public:
-    /// Asks the drag service for a hover drop.
-    void OnPointerEnter();
-    void OnMoveObject();
-    /// A plain drop.
-    void OnDrop();
-    void OnPointerEnter(Engine::UI::PointerEventData&) override { OnPointerEnter(); }
-    using ItemDroppableSpace::OnMoveObject;
-};
-
-/// The drop reaction of the colour-sorting level: remembers its space and does nothing else.
-/// Designer field: "droppable".
-class ColorSortingDropReaction : public Engine::Behaviour, public ZIVIDA::BaseDropReaction {
-public:
-    Engine::Ref<ItemDroppableSpace> droppable;
-    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, droppable); }
-
-    ZIVIDA::IDroppableObject* DropObj() const override { return dropObj.Get(); }
-    void SetDroppable(ZIVIDA::IDroppableObject* value) override;
-    void Reaction() override { ++reactions; }
-    int Reactions() const { return reactions; }
-
-private:
-    Engine::Ref<ZIVIDA::IDroppableObject> dropObj;
-    int reactions = 0;
 };
 
 } // namespace Qorv::UI

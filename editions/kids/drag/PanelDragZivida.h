@@ -3,7 +3,7 @@
 #include "core/bus/ISubscriber.h"
 #include "core/bus/Message.h"
 #include "core/bus/MessageParameters.h"
-#include "editions/kids/drag/DragContracts.h"
+#include "editions/kids/drag/IDraggableObject.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"

@@ -3,6 +3,7 @@
 #include "editions/kids/LoadingItem.h"
 #include "editions/kids/drag/ItemTypes.h"
 #include "engine/Fields.h"
+#include "editions/kids/drag/TargettedItem.h"
 
 #include <glm/glm.hpp>
 #include <string>
@@ -58,64 +59,6 @@ struct TypedItem {
         QORV_FIELD(v, clip);
         QORV_FIELD(v, useCount);
     }
-};
-
-/// One part of a composite item. Designer fields: "targettedItemName", "bg", "startPos",
-/// "targetPos", "layer" (0), "startSize" (500), "size" (500), "order" (0: parts go in ascending order).
-struct TargettedItem {
-    /// Name of the space's item target this part flies to.
-    std::string targettedItemName;
-    std::string bg;
-    /// Local position inside the item.
-    glm::vec3 startPos{0.0f};
-    /// Offset from the space's collector when there is no target of that name.
-    glm::vec3 targetPos{0.0f};
-    int layer = 0;
-    float startSize = 500.0f;
-    float size = 500.0f;
-    int order = 0;
-
-    void DeclareFields(Engine::FieldVisitor& v) {
-        QORV_FIELD(v, targettedItemName);
-        QORV_FIELD(v, bg);
-        QORV_FIELD(v, startPos);
-        QORV_FIELD(v, targetPos);
-        QORV_FIELD(v, layer);
-        QORV_FIELD(v, startSize);
-        QORV_FIELD(v, size);
-        QORV_FIELD(v, order);
-    }
-};
-
-/// A composite item: a TypedItem with its parts ("targettedChildren").
-struct TypedItemPlural : TypedItem {
-    std::vector<TargettedItem> targettedChildren;
-
-    void DeclareFields(Engine::FieldVisitor& v) {
-        TypedItem::DeclareFields(v);
-        QORV_FIELD(v, targettedChildren);
-    }
-};
-
-/// Items shown and sorted together. Designer field: "items".
-struct ItemsSet {
-    std::vector<TypedItem> items;
-    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, items); }
-};
-
-/// Composite items shown and sorted together. Designer field: "items".
-struct ItemsPluralSet {
-    std::vector<TypedItemPlural> items;
-    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, items); }
-};
-
-/// Ascending by order: 0 for equal orders, 1 when a's is greater, -1 otherwise.
-struct OrderCompairer {
-    int Compare(const TargettedItem& a, const TargettedItem& b) const {
-        if (a.order == b.order) return 0;
-        return a.order > b.order ? 1 : -1;
-    }
-    bool operator()(const TargettedItem& a, const TargettedItem& b) const { return Compare(a, b) < 0; }
 };
 
 } // namespace Qorv::ZIVIDA

@@ -1,11 +1,14 @@
 #include "editions/kids/levels/ItemLevelMaze.h"
 
+#include "editions/kids/levels/MazePoint.h"
+
 #include "core/contracts/IUI.h"
 #include "core/bus/Message.h"
 #include "core/bus/MessageParameters.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "editions/kids/LevelObjectBase.h"
 
 namespace Qorv::ZIVIDA {
 

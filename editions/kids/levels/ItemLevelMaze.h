@@ -7,6 +7,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "ui/UIBase.h"
+#include "editions/kids/levels/MazePoint.h"
 
 #include <glm/glm.hpp>
 #include <string>
@@ -20,41 +21,6 @@ namespace Qorv::ZIVIDA {
 
 class IDraggableObject;
 class LevelObjectBase;
-
-/// A designer marker of a maze: a point of the path, its lit form, the point after it and the line
-/// that fills towards it. Only ItemLevelMaze reads it.
-///
-/// Designer fields: "point", "activatedPoint", "nextPoint", "filledLine".
-class MazePoint : public Engine::Behaviour {
-public:
-    Engine::Ref<Engine::SceneObject> point;
-    Engine::Ref<Engine::SceneObject> activatedPoint;
-    Engine::Ref<MazePoint> nextPoint;
-    Engine::Ref<Engine::UI::Image> filledLine;
-
-    Engine::UI::Image* FilledLine() const { return filledLine.Get(); }
-
-    void DeclareFields(Engine::FieldVisitor& v) {
-        QORV_FIELD(v, point);
-        QORV_FIELD(v, activatedPoint);
-        QORV_FIELD(v, nextPoint);
-        QORV_FIELD(v, filledLine);
-    }
-};
-
-/// A designer marker of a maze's straight piece, from p0 to p1; nothing reads it.
-///
-/// Designer fields: "p0", "p1".
-class Line : public Engine::Behaviour {
-public:
-    glm::vec3 p0{0.0f};
-    glm::vec3 p1{0.0f};
-
-    void DeclareFields(Engine::FieldVisitor& v) {
-        QORV_FIELD(v, p0);
-        QORV_FIELD(v, p1);
-    }
-};
 
 /// An older maze panel kept beside the level contract: it is no ItemLevelBase, so the game manager
 /// never finds or starts it, and the shipped maze is the bonus panel with its walker and key. It

@@ -58,10 +58,4 @@ void InGameShopZivida::BuyPermanentBonus(const std::string& id) { Refuse(dataPer
 
 void InGameShopZivida::BuyTimeWarp(const std::string& id) { Refuse(dataTimeWarps, "time warps", id); }
 
-void AnalyticsEventWithoutParemeter::SendEvent(const std::string& eventName) {
-    IAnalitycs* analytics = Analitycs();
-    if (!analytics) return;
-    analytics->SendEvent(eventName, Engine::ValueDict());
-}
-
 } // namespace Qorv::ZIVIDA

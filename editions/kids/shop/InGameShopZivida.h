@@ -53,10 +53,4 @@ private:
     Engine::Ref<DataCollection> dataTimeWarps;
 };
 
-/// Sends a named analytics event with no parameters (the designer binds SendEvent to UI events).
-class AnalyticsEventWithoutParemeter : public SceneBehaviourBase {
-public:
-    void SendEvent(const std::string& eventName);
-};
-
 } // namespace Qorv::ZIVIDA

@@ -121,24 +121,4 @@ void PanelVictory::DestroyItems() {
     for (const auto& object : forEnable) SetActive(object, false);
 }
 
-std::string AnimateOnVictory::Description() const { return Named("AnimateOnVictory", this); }
-
-void AnimateOnVictory::OnStarted() { ExtensionsBase::AddSubscriber(Qorv::StaticType::UI, this); }
-
-void AnimateOnVictory::OnDestroyed() { ExtensionsBase::RemoveSubscriber(Qorv::StaticType::UI, this); }
-
-void AnimateOnVictory::Reaction(Qorv::Message message, const MessageParameters&) {
-    if (message == Qorv::Message::Victory) OnVictory();
-}
-
-void AnimateOnVictory::OnVictory() {
-    if (animators.empty()) return;
-    if (!triggerName.empty())
-        for (const auto& animator : animators)
-            if (Engine::Animator* live = animator.Get()) live->SetTrigger(triggerName);
-    if (!boolName.empty())
-        for (const auto& animator : animators)
-            if (Engine::Animator* live = animator.Get()) live->SetBool(boolName, true);
-}
-
 } // namespace Qorv::ZIVIDA

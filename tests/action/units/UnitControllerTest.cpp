@@ -8,7 +8,7 @@
 #include "action/units/SingleNetPlayer.h"
 #include "action/units/controllers/PController.h"
 #include "action/units/controllers/SettingsContainer.h"
-#include "content/scenes/ScenesLoader.h"
+#include "content/scenes/Portal.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/bus/MessageParameters.h"
 #include "engine/physics/Rigidbody.h"

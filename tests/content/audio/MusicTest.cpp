@@ -3,8 +3,10 @@
 #include "tests/content/audio/SoundsFixture.h"
 
 #include "content/audio/MusicController.h"
+#include "content/audio/MusicControllerSetPage.h"
 #include "core/types/Page.h"
 #include "core/routines/Routines.h"
+#include "content/lines/Lines.h"
 
 #include <gtest/gtest.h>
 

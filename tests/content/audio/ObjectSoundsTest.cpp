@@ -4,9 +4,12 @@
 #include "tests/content/audio/SoundsFixture.h"
 
 #include "content/audio/SoundContinuous.h"
+#include "content/audio/SoundContinuousState.h"
+#include "content/audio/SoundSettingsContinuous.h"
 #include "content/audio/SoundSettingsSimple.h"
 #include "content/audio/StepController.h"
 #include "core/types/EffectTarget.h"
+#include "content/lines/Lines.h"
 
 #include <gtest/gtest.h>
 

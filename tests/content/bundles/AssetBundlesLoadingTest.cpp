@@ -1,9 +1,13 @@
 #include "content/bundles/AssetBundlesLoading.h"
+#include "content/bundles/AssetBundleData.h"
 #include "core/contracts/IDevelopmentInfo.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/bundles/Sha256.h"
 #include "tests/engine/net/LoopbackServer.h"
+#include "content/effects/Effects.h"
+#include "content/scenes/Scenes.h"
+#include "content/audio/Sounds.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 
 #include "content/scenes/MapEntity.h"
 #include "content/scenes/Scenes.h"
+#include "content/scenes/ScenesFromBundles.h"
 #include "content/spawns/SceneObjectsLoader.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/IMapEntity.h"

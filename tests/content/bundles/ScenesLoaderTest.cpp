@@ -1,12 +1,14 @@
 #include "tests/content/bundles/BundleServiceFixture.h"
 
 #include "content/scenes/ScenesLoader.h"
+#include "content/scenes/Portal.h"
 #include "core/contracts/IUnit.h"
 #include "core/bus/SubscriberSender.h"
 #include "engine/Files.h"
 #include "engine/SceneLoader.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "content/scenes/Scenes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "tests/content/ContentFixture.h"
 
 #include "content/lines/Lines.h"
+#include "content/lines/LocalLine.h"
 #include "content/lines/ObjectActivator.h"
 #include "content/lines/TransparencyShift.h"
 #include "core/types/ButtonKey.h"

@@ -1,9 +1,13 @@
 #include "tests/content/ContentFixture.h"
 
 #include "content/spawns/Hideouts.h"
+#include "content/spawns/Hideout.h"
+#include "content/spawns/HideoutsGroup.h"
+#include "content/spawns/HideoutSpawner.h"
 #include "core/contracts/IMapEntity.h"
 #include "core/contracts/ISceneManager.h"
 #include "core/registry/StaticBehaviour.h"
+#include "content/lines/Lines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,12 @@
 #include "tests/content/ContentFixture.h"
 
 #include "content/spawns/IBundleTemplates.h"
-#include "content/spawns/SceneObjectsLoader.h"
+#include "content/spawns/BonusesLoader.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/types/Page.h"
 #include "core/registry/StaticBehaviour.h"
+#include "content/bundles/AssetBundlesLoader.h"
+#include "content/lines/Lines.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>

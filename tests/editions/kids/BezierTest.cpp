@@ -1,7 +1,8 @@
 // Bezier curves: the quadratic and cubic formulas, the spline's mapping of its parameter over its
 // curves, and its points and velocities in world space.
 
-#include "editions/kids/curves/Bezier.h"
+#include "editions/kids/curves/BezierSpline.h"
+#include "editions/kids/curves/BezierCurveQuadratic.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 

@@ -4,7 +4,8 @@
 
 #include "content/ObjectTemplate.h"
 #include "editions/kids/LevelObjectBase.h"
-#include "editions/kids/levels/BonusLevels.h"
+#include "editions/kids/levels/ItemLevelBonus.h"
+#include "editions/kids/levels/ItemLevelBonusPirate.h"
 #include "tests/editions/kids/LevelPanelsHelpers.h"
 
 #include <set>

@@ -13,7 +13,7 @@
 #include "editions/kids/drag/ItemDraggable.h"
 #include "editions/kids/drag/ItemDroppableSpace.h"
 #include "editions/kids/drag/PanelDragZivida.h"
-#include "editions/kids/levels/SortingLevels.h"
+#include "editions/kids/levels/SortingLevelBase.h"
 #include "engine/ui/Canvas.h"
 #include "tests/editions/kids/WumpeScene.h"
 

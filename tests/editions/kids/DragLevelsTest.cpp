@@ -10,6 +10,12 @@
 #include "engine/Json.h"
 #include "tests/editions/kids/DragLevelsHelpers.h"
 #include "ui/tweens/Angles.h"
+#include "editions/kids/colour/ItemClickable.h"
+#include "editions/kids/drag/ColorSortingDropReaction.h"
+#include "editions/kids/drag/ItemMoveSpace.h"
+#include "editions/kids/drag/IInteractableElem.h"
+#include "editions/kids/levels/ItemLevelColorSorting.h"
+#include "editions/kids/levels/ItemLevelColoring.h"
 
 #include <cmath>
 

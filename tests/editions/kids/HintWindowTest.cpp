@@ -6,7 +6,9 @@
 
 #include "editions/kids/AlphaGroup.h"
 #include "editions/kids/colour/ItemSelectable.h"
-#include "editions/kids/hints/HintTargets.h"
+#include "editions/kids/colour/ItemClickable.h"
+#include "editions/kids/hints/IHintMemoryCell.h"
+#include "editions/kids/hints/IHintMazeWalker.h"
 #include "editions/kids/hints/HintWindow.h"
 
 namespace {

@@ -5,6 +5,10 @@
 #include "editions/kids/ItemLevel.h"
 #include "editions/kids/WindowLevelSelect.h"
 #include "tests/editions/kids/DragLevelsHelpers.h"
+#include "editions/kids/containers/UICustomContainer.h"
+#include "editions/kids/containers/UIRandomPosSetContainer.h"
+#include "editions/kids/drag/ItemsSet.h"
+#include "editions/kids/drag/IInteractableElem.h"
 
 #include <set>
 

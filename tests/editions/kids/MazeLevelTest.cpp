@@ -6,9 +6,11 @@
 #include "content/ObjectTemplate.h"
 #include "engine/ComponentRegistry.h"
 #include "editions/kids/LevelObjectBase.h"
-#include "editions/kids/levels/BonusLevels.h"
+#include "editions/kids/levels/ItemLevelBonus.h"
 #include "editions/kids/levels/ItemLevelMaze.h"
-#include "editions/kids/levels/MazeLevel.h"
+#include "editions/kids/levels/MazePoint.h"
+#include "editions/kids/levels/LevelMazeKey.h"
+#include "editions/kids/levels/ItemSplineWalker.h"
 #include "tests/editions/kids/LevelPanelsHelpers.h"
 
 namespace QorvKidsTest {

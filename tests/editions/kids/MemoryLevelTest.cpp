@@ -4,7 +4,8 @@
 
 #include "content/ObjectTemplate.h"
 #include "editions/kids/LevelObjectBase.h"
-#include "editions/kids/levels/MemoryLevel.h"
+#include "editions/kids/levels/ItemLevelMemorize.h"
+#include "editions/kids/levels/HiddenItem.h"
 #include "tests/editions/kids/LevelPanelsHelpers.h"
 
 #include <map>

@@ -5,12 +5,15 @@
 
 #include "core/types/OptionType.h"
 #include "editions/kids/AlphaGroup.h"
-#include "editions/kids/settings/ParentsGate.h"
+#include "editions/kids/settings/PanelParentsControl.h"
+#include "editions/kids/settings/WindowSettings.h"
 #include "editions/kids/shop/InGameShopZivida.h"
+#include "editions/kids/shop/AnalyticsEventWithoutParemeter.h"
 #include "engine/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/controls/LinkOpener.h"
+#include "ui/controls/ILinkOpener.h"
 
 #include <map>
 #include <set>

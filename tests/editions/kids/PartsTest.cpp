@@ -9,6 +9,7 @@
 #include "editions/kids/UILabelRotator.h"
 #include "editions/kids/WarpText.h"
 #include "tests/editions/kids/WumpeScene.h"
+#include "editions/kids/ReferenceLevels.h"
 
 #include <algorithm>
 #include <cmath>

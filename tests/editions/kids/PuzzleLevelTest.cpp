@@ -5,7 +5,9 @@
 
 #include "content/ObjectTemplate.h"
 #include "editions/kids/LevelObjectBase.h"
-#include "editions/kids/levels/PuzzleLevel.h"
+#include "editions/kids/levels/ItemLevelPuzzle.h"
+#include "editions/kids/levels/ItemsSwitcher.h"
+#include "editions/kids/levels/PuzzleSet.h"
 #include "tests/editions/kids/LevelPanelsHelpers.h"
 
 #include <set>

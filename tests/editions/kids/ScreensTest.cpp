@@ -8,6 +8,7 @@
 #include "editions/kids/LoadingScreen.h"
 #include "editions/kids/NavigationMenu.h"
 #include "editions/kids/ScrollRectSnap3.h"
+#include "editions/kids/ScrollRectSnap2.h"
 #include "editions/kids/WindowLevelSelect.h"
 #include "tests/editions/kids/WumpeScene.h"
 #include "engine/ui/PointerEventData.h"

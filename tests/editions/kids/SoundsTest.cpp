@@ -3,7 +3,7 @@
 
 #include "content/audio/MusicController.h"
 #include "content/audio/Sounds.h"
-#include "editions/kids/settings/ParentsGate.h"
+#include "editions/kids/settings/WindowSettings.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioSource.h"

@@ -18,6 +18,7 @@
 #include "devtools/DevtoolsComponents.h"
 #include "apps/shipped/ShippedComponents.h"
 #include "editions/kids/DataLocation.h"
+#include "editions/kids/DataLocations.h"
 #include "editions/kids/GameManagerWumpe.h"
 #include "editions/kids/ProfileZivida.h"
 #include "editions/kids/ReferencesContainerWumpe.h"

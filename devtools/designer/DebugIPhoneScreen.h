@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+#include <glm/glm.hpp>
+
+namespace Qorv {
+
+/// Hides and shows its first child with the space key.
+class DebugIPhoneScreen : public Engine::Behaviour {
+protected:
+    void OnCreated() override;
+    void OnFrame() override;
+
+private:
+    Engine::Ref<Engine::SceneObject> ui;
+};
+
+} // namespace Qorv
