@@ -1,5 +1,7 @@
 #include "devtools/console/FileDebug.h"
 
+#if defined(QORV_DEVELOPMENT_BUILD)
+
 namespace Qorv {
 
 FileDebug::FileDebug(const std::string& path) {
@@ -21,3 +23,5 @@ void FileDebug::Write(const Engine::LogEntry& entry) {
 }
 
 } // namespace Qorv
+
+#endif

@@ -1,5 +1,7 @@
 #pragma once
 
+#if defined(QORV_DEVELOPMENT_BUILD)
+
 #include "engine/Log.h"
 
 #include <fstream>
@@ -22,3 +24,5 @@ private:
 };
 
 } // namespace Qorv
+
+#endif

@@ -1,5 +1,7 @@
 #include "devtools/console/Hint.h"
 
+#if defined(QORV_DEVELOPMENT_BUILD)
+
 #include <cctype>
 #include <charconv>
 #include <imgui.h>
@@ -17,3 +19,5 @@ std::vector<std::string> Hint::List() const {
 }
 
 } // namespace Qorv
+
+#endif

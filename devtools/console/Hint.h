@@ -1,5 +1,7 @@
 #pragma once
 
+#if defined(QORV_DEVELOPMENT_BUILD)
+
 #include "core/types/Cheat.h"
 #include "engine/Fields.h"
 
@@ -22,3 +24,5 @@ struct Hint {
 };
 
 } // namespace Qorv
+
+#endif

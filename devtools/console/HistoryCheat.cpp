@@ -1,5 +1,7 @@
 #include "devtools/console/HistoryCheat.h"
 
+#if defined(QORV_DEVELOPMENT_BUILD)
+
 #include "core/text/ExtensionMethodsText.h"
 
 #include <cstdio>
@@ -14,3 +16,5 @@ std::string HistoryCheat::HistoryString() const {
 }
 
 } // namespace Qorv
+
+#endif

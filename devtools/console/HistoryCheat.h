@@ -1,5 +1,7 @@
 #pragma once
 
+#if defined(QORV_DEVELOPMENT_BUILD)
+
 #include "devtools/console/History.h"
 
 #include <string>
@@ -20,3 +22,5 @@ private:
 };
 
 } // namespace Qorv
+
+#endif

@@ -1,5 +1,7 @@
 #include "devtools/console/HistoryLog.h"
 
+#if defined(QORV_DEVELOPMENT_BUILD)
+
 #include "core/text/ExtensionMethodsText.h"
 
 #include <cstdio>
@@ -24,3 +26,5 @@ std::vector<std::string> HistoryLog::Stack(size_t start) const {
 }
 
 } // namespace Qorv
+
+#endif

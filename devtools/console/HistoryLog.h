@@ -1,5 +1,7 @@
 #pragma once
 
+#if defined(QORV_DEVELOPMENT_BUILD)
+
 #include "devtools/console/History.h"
 
 #include <string>
@@ -24,3 +26,5 @@ private:
 };
 
 } // namespace Qorv
+
+#endif

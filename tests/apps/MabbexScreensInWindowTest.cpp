@@ -9,6 +9,7 @@
 #include "core/registry/ExtensionsBase.h"
 #include "core/types/Page.h"
 #include "devtools/ScreenCheck.h"
+#include "devtools/PictureColours.h"
 #include "editions/followers/GameManagerMabbex.h"
 #include "editions/followers/band/PlayerMabbex.h"
 #include "editions/followers/base/WindowResult.h"
