@@ -2,6 +2,7 @@
 // and mouse events (W walks, the mouse's movement turns, its left button fires), photographed in
 // the battle and on the result table, and checked by pixels where the picture must show something.
 
+#include "tests/support/ThreeDView.h"
 #include "tests/apps/ScreenshotPixels.h"
 #include "tests/apps/SessionDriver.h"
 #include "tests/apps/WindowEvents.h"
@@ -99,6 +100,7 @@ protected:
 
 TEST_F(ArenaBattleInWindow, AFewSecondsOfWalkingTurningAndFiringThenTheResultTable) {
     if (!Engine::Platform::HasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
+    if (const std::string missing = Qorv::Testing::ThreeDViewMissing(); !missing.empty()) GTEST_SKIP() << missing;
     shots = QorvWindowTest::ScreenshotsCopyFolder();
     if (shots.empty()) {
         shots = folder.Path() / "shots";

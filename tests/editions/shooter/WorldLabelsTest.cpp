@@ -3,6 +3,7 @@
 // switch, the indicators window over the arena's templates, and (under Xvfb) labels over units in
 // a real window: QORV_UPDATE_SCREENSHOTS=<folder> keeps the picture as ArenaLabels.png there.
 
+#include "tests/support/ThreeDView.h"
 #include "tests/editions/shooter/ShooterFixture.h"
 
 #include "action/match/shop/ShopEntity.h"
@@ -418,6 +419,7 @@ class WorldLabelsInWindow : public ShooterFixture {
 protected:
     void SetUp() override {
         if (!Engine::Platform::HasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
+        if (const std::string missing = Qorv::Testing::ThreeDViewMissing(); !missing.empty()) GTEST_SKIP() << missing;
         Engine::Desktop::WindowOptions options;
         options.title = "Arena labels";
         options.settings.width = 960;

@@ -2,6 +2,7 @@
 // level drawn from its main camera under the canvas, read back from a screenshot.
 // QORV_UPDATE_SCREENSHOTS=<folder> keeps the picture as ShapesTestLevel.png there.
 
+#include "tests/support/ThreeDView.h"
 #include "tests/engine/ui/UiFixture.h"
 
 #include "engine/SceneLoader.h"
@@ -46,9 +47,7 @@ class ShapesInWindow : public UiFixture {
 protected:
     void SetUp() override {
         if (!Engine::Platform::HasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
-        const char* driver = std::getenv("SDL_RENDER_DRIVER");
-        if (driver && *driver && std::strcmp(driver, "opengl") != 0)
-            GTEST_SKIP() << "the 3D view needs the OpenGL renderer; SDL_RENDER_DRIVER asks for " << driver;
+        if (const std::string missing = Qorv::Testing::ThreeDViewMissing(); !missing.empty()) GTEST_SKIP() << missing;
         Engine::Desktop::WindowOptions options;
         options.title = "3D view test";
         options.settings.width = 320;
