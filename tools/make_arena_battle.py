@@ -29,6 +29,9 @@ COVER = [((-8.0, 0.0), (3.0, 1.6, 1.0)), ((8.0, 0.0), (3.0, 1.6, 1.0)), ((0.0, 6
 # Spawn points by team: the player's team (0) at the south, the rivals at the north.
 SPAWNS = {0: [(-4.0, -18.0), (0.0, -19.0), (4.0, -18.0)], 1: [(-5.0, 18.0), (0.0, 19.0), (5.0, 18.0)]}
 START = (0.0, -16.0)
+# The teams' colours, as the kill feed and the HUD's scores show them: the player's team blue, the
+# rivals red. The name labels take them from the team service.
+TEAM_COLORS = [[0.35, 0.6, 1.0, 1.0], [1.0, 0.35, 0.3, 1.0]]
 # The patrol way of the bots, through the middle of the field.
 WAY = [(-12.0, 12.0), (12.0, 12.0), (12.0, -3.0), (-12.0, -3.0)]
 
@@ -94,8 +97,10 @@ def level():
 
 def soldier():
     """The soldier of both teams: a body, a head (the loader's head trigger finds it) and the
-    weapon container at the right hand."""
-    return {"name": "Soldier", "object": {"id": 1, "name": "Soldier", "children": [
+    weapon container at the right hand. It asks the battle's labels for its name and hit-point bar,
+    which stand over its head; the match takes that off the player's own soldier."""
+    return {"name": "Soldier", "object": {"id": 1, "name": "Soldier", "components": [
+        {"type": "HighlightableUnit", "pivot": {"ref": 4}, "alwaysShow": True}], "children": [
         {"id": 2, "name": "Body", "position": [0.0, 0.8, 0.0], "scale": [0.6, 1.3, 0.4],
          "components": [{"type": "MeshFilter", "primitive": "Cube"},
                         {"type": "MeshRenderer", "materials": [material("Soldier")]}]},
@@ -194,4 +199,5 @@ def battle_canvas(t, h):
 def match(t):
     """The match service of the Arena: it builds the battle on the lobby's to-battle request."""
     return t.node("battle.match", "Match", [
-        {"type": "ArenaMatch", "level": "arena/Levels/ArenaBattle.json", "bots": 3, "gameTime": 120, "waitTime": 3}])
+        {"type": "ArenaMatch", "level": "arena/Levels/ArenaBattle.json", "bots": 3, "gameTime": 120, "waitTime": 3,
+         "teamColors": TEAM_COLORS}])

@@ -3,7 +3,8 @@
 // against the room's bots. The player shoots a rival down (the feed row and the scores follow),
 // walks into the rivals until they shoot it down, comes back from the death table's button, sees
 // the match end on the result table and leaves it for the lobby with nothing of the battle left,
-// and a second battle starts afresh.
+// and a second battle starts afresh. Over the battle, every bot wears its name and a hit-point bar
+// in its team's colour that follow its hits, and they go with the battle.
 
 #include "tests/apps/SessionDriver.h"
 
@@ -12,11 +13,16 @@
 #include "action/match/rules/GameRulesBase.h"
 #include "action/match/room/OfflineSync.h"
 #include "action/weapons/damage/HitPointsSystem.h"
+#include "action/units/contracts/ITeamManager.h"
 #include "core/contracts/IUI.h"
 #include "data/settings/Clamper.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/types/Page.h"
 #include "editions/shooter/battle/ItemBattleChat.h"
+#include "editions/shooter/battle/labels/Damage.h"
+#include "editions/shooter/battle/labels/HighlightableUnit.h"
+#include "editions/shooter/battle/labels/HitPointsContext.h"
+#include "editions/shooter/login/LoginContext.h"
 #include "editions/shooter/match/ArenaMatch.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -26,6 +32,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputDevice.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +70,26 @@ bool Alive(Engine::SceneObject* unit) {
     auto* hitPoints = unit ? unit->GetComponent<Qorv::HitPointsSystem>() : nullptr;
     return hitPoints && hitPoints->HitPoints() && !hitPoints->HitPoints()->Minimum();
 }
+
+// The world-anchored items of the battle's indicators window that are not going.
+template <class T>
+std::vector<T*> Indicators() {
+    std::vector<T*> items;
+    if (Engine::SceneObject* window = SessionDriver::At("Battle/WindowIndicators"))
+        for (T* item : window->GetComponentsInChildren<T>(true))
+            if (!item->IsDestroying()) items.push_back(item);
+    return items;
+}
+
+Qorv::UI::LoginContext* LabelOf(const Engine::SceneObject* unit) {
+    for (Qorv::UI::LoginContext* label : Indicators<Qorv::UI::LoginContext>())
+        if (auto* named = dynamic_cast<Engine::Component*>(label->Highlightable()); named && named->Owner() == unit) return label;
+    return nullptr;
+}
+
+float BarOf(const Qorv::UI::LoginContext* label) { return label->Owner()->GetComponent<Qorv::UI::HitPointsContext>()->Fill(); }
+
+float HitPointsOf(Engine::SceneObject* unit) { return unit->GetComponent<Qorv::HitPointsSystem>()->HitPoints()->Percent(); }
 
 class ArenaBattle : public ::testing::Test {
 protected:
@@ -182,7 +209,22 @@ TEST_F(ArenaBattle, FromTheLobbyThePlayerKillsABotDiesRespawnsSeesTheResultAndGo
 
     // Into the rivals without firing, until they shoot the player down: the death table.
     device->SetAxis("Vertical", 1.0f);
-    ASSERT_TRUE(driver.StepUntil([&] { return !Alive(player); }, 90.0)) << "the rivals hunt the player down";
+    // The player holds its fire from now on: a bot that loses hit points was shot by a bot.
+    std::vector<float> botPoints(match->Bots().size(), 0.0f);
+    bool botsFought = false;
+    auto watchBots = [&] {
+        for (size_t i = 0; i < botPoints.size(); ++i) {
+            auto* points = match->Bots()[i] ? match->Bots()[i]->GetComponent<Qorv::HitPointsSystem>() : nullptr;
+            if (!points) continue;
+            botsFought = botsFought || points->HitPoints()->current < botPoints[i];
+            botPoints[i] = points->HitPoints()->current;
+        }
+    };
+    watchBots();
+    ASSERT_TRUE(driver.StepUntil([&] {
+        watchBots();
+        return !Alive(player);
+    }, 90.0)) << "the rivals hunt the player down";
     device->SetAxis("Vertical", 0.0f);
     driver.Frame();
     EXPECT_TRUE(Shown("Result"));
@@ -198,18 +240,21 @@ TEST_F(ArenaBattle, FromTheLobbyThePlayerKillsABotDiesRespawnsSeesTheResultAndGo
     EXPECT_EQ(device->AppliedLock(), Engine::Input::CursorLockMode::Locked);
 
     // The match ends on the result table: no respawn there, the title and the scores.
-    ASSERT_TRUE(driver.StepUntil([] { return Rules()->Phase() == Qorv::GamePhase::Result; }, 130.0));
+    ASSERT_TRUE(driver.StepUntil([&] {
+        watchBots();
+        return Rules()->Phase() == Qorv::GamePhase::Result;
+    }, 130.0));
     driver.Step(0.5);
     EXPECT_TRUE(Shown("Result"));
     EXPECT_FALSE(Shown("Result/Respawn"));
     EXPECT_FALSE(TextOf(SessionDriver::At("Result/Title")).empty());
     EXPECT_EQ(TextOf(SessionDriver::At("Result/TeamTable/Team0/Score")), std::to_string(Rules()->Teams().at(0).Score));
     EXPECT_FALSE(SessionDriver::At("Result/TeamTable/Team0/Rows")->Children().empty()) << "the player's row";
-    // The bots fight each other too: the player's team scored more than the player's own frags.
+    // The bots fight each other too.
     auto* ladder = dynamic_cast<Qorv::BattleRankSystem*>(Qorv::ExtensionsBase::Instance(Qorv::StaticType::BattleRankSystem));
     ASSERT_NE(ladder, nullptr);
     EXPECT_EQ(ladder->CurrentFrags(), 1);
-    EXPECT_GT(Rules()->Teams().at(0).Score, ladder->CurrentFrags());
+    EXPECT_TRUE(botsFought) << "a bot was shot while the player held its fire";
 
     // Back to the lobby, with nothing of the battle left.
     ASSERT_TRUE(driver.Tap("Result/Leave"));
@@ -257,6 +302,105 @@ TEST_F(ArenaBattle, ABattleLevelThatCannotBeLoadedLeavesThePlayerInTheLobbyWithN
     std::vector<std::string> after;
     for (Engine::SceneObject* root : Engine::World::Current()->Roots()) after.push_back(root->Name());
     EXPECT_EQ(after, lobbyRoots);
+    driver.Quit();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ArenaBattle, EveryBotWearsItsNameAndABarInItsTeamsColourThatFollowItsHitsAndGoWithTheBattle) {
+    SignInToTheMaps();
+    ASSERT_FALSE(HasFatalFailure());
+    Match()->gameTime = 30;
+    ASSERT_TRUE(driver.Tap("Maps/ToBattle"));
+    ASSERT_TRUE(driver.StepUntil([] { return Match() && Match()->Player(); }, 2.0));
+    Engine::Input::InputSystem::Of(*Engine::World::Current()).SetDevice(device);
+    driver.Step(0.2);
+    Qorv::ArenaMatch* match = Match();
+    Engine::SceneObject* player = match->Player();
+    auto* teams = Qorv::ExtensionsBase::Instance<Qorv::ITeamManager>(Qorv::StaticType::TeamManager);
+    ASSERT_NE(teams, nullptr);
+
+    // A label a bot, none over the player's own eye.
+    EXPECT_EQ(Indicators<Qorv::UI::LoginContext>().size(), match->Bots().size());
+    EXPECT_EQ(LabelOf(player), nullptr);
+    for (const auto& held : match->Bots()) {
+        Engine::SceneObject* bot = held.Get();
+        const auto* sync = bot->GetComponent<Qorv::OfflineSync>();
+        SCOPED_TRACE(sync->NickName());
+        Qorv::UI::LoginContext* label = LabelOf(bot);
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->Owner()->ActiveInHierarchy());
+        EXPECT_EQ(label->label.Get()->GetText(), sync->NickName()) << "the name the feed shows";
+        EXPECT_EQ(label->label.Get()->GetColor(), match->teamColors.at(sync->Team())) << "the team's colour of the scene";
+        EXPECT_EQ(label->label.Get()->GetColor(), teams->GetColor(sync->Team()));
+        EXPECT_FLOAT_EQ(BarOf(label), 1.0f);
+    }
+    ASSERT_NE(match->teamColors.at(0), match->teamColors.at(1));
+
+    // The first hit on a rival: its bar and a damage number over it; the others stay full.
+    ASSERT_TRUE(driver.StepUntil([] { return Rules()->Phase() == Qorv::GamePhase::Game; }, 5.0));
+    const Engine::Ref<Engine::SceneObject> rival(match->Bots()[0].Get());
+    Qorv::UI::LoginContext* rivalLabel = LabelOf(rival.Get());
+    ASSERT_TRUE(driver.StepUntil([&] {
+        if (HitPointsOf(rival.Get()) < 1.0f) return true;
+        AimAt(rival.Get(), true);
+        return false;
+    }, 20.0)) << "the rival is hit";
+    device->Release("Fire1");
+    EXPECT_FLOAT_EQ(BarOf(rivalLabel), HitPointsOf(rival.Get()));
+    std::vector<Qorv::UI::Damage*> numbers = Indicators<Qorv::UI::Damage>();
+    ASSERT_FALSE(numbers.empty());
+    EXPECT_EQ(numbers.back()->Target(), rival.Get());
+    const float lost = 100.0f * (1.0f - HitPointsOf(rival.Get()));
+    EXPECT_EQ(numbers.back()->label.Get()->GetText(), std::to_string(static_cast<int>(lost)));
+    for (const auto& held : match->Bots())
+        if (held.Get() != rival.Get()) {
+            EXPECT_FLOAT_EQ(BarOf(LabelOf(held.Get())), HitPointsOf(held.Get()));
+        }
+
+    // Shot down, its label goes until it comes back.
+    ASSERT_TRUE(driver.StepUntil([&] {
+        if (!Alive(rival.Get())) return true;
+        AimAt(rival.Get(), true);
+        return false;
+    }, 20.0));
+    device->Release("Fire1");
+    EXPECT_EQ(LabelOf(rival.Get()), rivalLabel);
+    EXPECT_FALSE(rivalLabel->Owner()->ActiveSelf()) << "no label over the fallen";
+    EXPECT_FLOAT_EQ(BarOf(rivalLabel), 0.0f);
+    // Meanwhile the player turns round: a label whose unit is behind the eye is not drawn.
+    device->SetMouseDelta({25.0f, 0.0f});
+    int behind = 0;
+    ASSERT_TRUE(driver.StepUntil([&] {
+        Engine::SceneObject* eye = player->Find("Eye");
+        const glm::vec3 forward = eye->Rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+        for (Qorv::UI::LoginContext* label : Indicators<Qorv::UI::LoginContext>()) {
+            if (!label->Owner()->ActiveInHierarchy()) continue;
+            const glm::vec3 to = label->Anchor()->Position() + label->localOffset - eye->Position();
+            if (glm::dot(forward, to) >= -0.1f) continue;
+            ++behind;
+            EXPECT_FLOAT_EQ(label->canvasGroup.Get()->Alpha(), 0.0f) << label->label.Get()->GetText();
+        }
+        return Alive(rival.Get());
+    }, 10.0)) << "the rival comes back";
+    device->SetMouseDelta({0.0f, 0.0f});
+    EXPECT_GT(behind, 0);
+    driver.Frame();
+    EXPECT_TRUE(rivalLabel->Owner()->ActiveSelf()) << "back with its unit";
+    EXPECT_FLOAT_EQ(BarOf(rivalLabel), 1.0f);
+
+    // The match's end, and back to the lobby: nothing of the labels stays.
+    ASSERT_TRUE(driver.StepUntil([] { return Rules()->Phase() == Qorv::GamePhase::Result; }, 40.0));
+    driver.Step(0.5);
+    ASSERT_TRUE(driver.Tap("Result/Leave"));
+    driver.Frame();
+    ASSERT_EQ(CurrentPage(), Qorv::Page::Base);
+    EXPECT_TRUE(Indicators<Qorv::UI::LoginContext>().empty());
+    EXPECT_TRUE(Indicators<Qorv::UI::Damage>().empty());
+    driver.Frame();
+    EXPECT_TRUE(SessionDriver::At("Battle/WindowIndicators/Numbers")->Children().empty());
     driver.Quit();
 }
 

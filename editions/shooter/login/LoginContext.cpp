@@ -5,6 +5,7 @@
 #include "action/weapons/contracts/IHighlightable.h"
 #include "core/text/ExtensionMethodsText.h"
 #include "core/registry/ExtensionsBase.h"
+#include "data/settings/Clamper.h"
 #include "editions/shooter/ShooterService.h"
 #include "editions/shooter/battle/labels/HitPointsContext.h"
 #include "engine/Log.h"
@@ -25,8 +26,12 @@ std::string LoginContext::Description() const {
 
 void LoginContext::Initialize(const MessageParameters& parameters) {
     SetTarget(ExtensionMethods::Get<IHighlightable*>(parameters, 0));
-    if (auto* handler = ExtensionMethods::Get<IDamageHandler*>(parameters, 0))
-        if (auto* bar = Owner()->GetComponent<HitPointsContext>()) bar->Init(handler);
+    if (auto* unit = ExtensionMethods::Get<IDamageHandler*>(parameters, 0)) {
+        if (auto* bar = Owner()->GetComponent<HitPointsContext>()) bar->Init(unit);
+        if (IDamageHandler* previous = handler.Get(); previous && previous != unit) previous->RemoveSubscriber(this);
+        handler.Reset(unit);
+        unit->AddSubscriber(this);
+    }
     alwaysShow = ExtensionMethods::Get<bool>(parameters, 0);
     ExtensionsBase::AddSubscriber(Qorv::StaticType::UI, this);
     if (!alwaysShow) Owner()->SetActive(false);
@@ -48,6 +53,12 @@ void LoginContext::SetTarget(IHighlightable* value) {
 }
 
 void LoginContext::Reaction(Qorv::Message message, const MessageParameters& parameters) {
+    // The unit's own hit points never pass the router: a Clamper marks its news.
+    if (message == Qorv::Message::Respawn ||
+        (message == Qorv::Message::Hit && parameters.FindValue(&ParameterDetail::TypeOf<Clamper>, 0))) {
+        UnitNews(message, parameters);
+        return;
+    }
     switch (message) {
     case Qorv::Message::Hit:
         if (animationHit.IsRunning() || !Owner()->ActiveInHierarchy() || !label.Get()) break;
@@ -59,7 +70,7 @@ void LoginContext::Reaction(Qorv::Message message, const MessageParameters& para
         if (alwaysShow) break;
         IHighlightable* highlighted = ExtensionMethods::Get<IHighlightable*>(parameters, 0);
         IHighlightable* own = highlightable.Get();
-        const bool show = highlighted && highlighted == own;
+        const bool show = highlighted && highlighted == own && !down;
         Engine::Log::Info(ExtensionMethods::Format("{0}::Highlighted - {1}, {2} (3)", Owner()->Name(), show,
                                                    highlighted ? highlighted->Label() : std::string("NULL"),
                                                    own ? own->Label() : std::string("NULL")),
@@ -69,6 +80,14 @@ void LoginContext::Reaction(Qorv::Message message, const MessageParameters& para
     }
     default: break;
     }
+}
+
+void LoginContext::UnitNews(Qorv::Message message, const MessageParameters& parameters) {
+    const bool wasDown = down;
+    down = message == Qorv::Message::Hit && ExtensionMethods::Get<Clamper>(parameters, 0).Minimum();
+    if (down == wasDown) return;
+    // Back from the dead, a label shown only on highlight waits for the next one.
+    Owner()->SetActive(!down && alwaysShow && ItemContext::Target());
 }
 
 Engine::Routine LoginContext::Flash(Engine::Ref<LoginContext> self, float time) {
@@ -108,6 +127,9 @@ void LoginContext::DestroySelf() {
     if (Engine::World* world = GetWorld()) world->Destroy(Owner());
 }
 
-void LoginContext::OnDestroyed() { ExtensionsBase::RemoveSubscriber(Qorv::StaticType::UI, this); }
+void LoginContext::OnDestroyed() {
+    ExtensionsBase::RemoveSubscriber(Qorv::StaticType::UI, this);
+    if (IDamageHandler* unit = handler.Get()) unit->RemoveSubscriber(this);
+}
 
 } // namespace Qorv::UI

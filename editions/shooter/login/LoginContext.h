@@ -11,6 +11,7 @@
 #include <string>
 
 namespace Qorv {
+class IDamageHandler;
 class IHighlightable;
 }
 
@@ -22,7 +23,9 @@ namespace Qorv::UI {
 /// naming no object; one flash at a time). Unless alwaysShow, it is shown only while its target is
 /// the highlighted object (Message::Highlighted). A label is a player's name: it is escaped for
 /// rich text. A damage handler among its parameters fills the hit-point bar (HitPointsContext) on
-/// its object. It subscribes to the UI service when initialised and leaves it when destroyed.
+/// its object and tells the label when its unit is down (a Hit whose hit points are at their
+/// minimum): the label is hidden from then until the unit's Respawn. It subscribes to the UI
+/// service and to that handler when initialised and leaves both when destroyed.
 ///
 /// Designer fields after ItemContext's: "label", "level", "invisibleGroup" (kept for the
 /// templates), "alwaysShow".
@@ -67,6 +70,8 @@ public:
     /// The pivot the label follows, or nullptr.
     Engine::SceneObject* Anchor() const { return ItemContext::Target(); }
     bool Flashing() const { return animationHit.IsRunning(); }
+    /// True while its unit is down (between the hit that took its last hit points and its respawn).
+    bool Down() const { return down; }
 
 protected:
     void OnDestroyed() override;
@@ -78,8 +83,13 @@ private:
     /// True when a hit naming that object (or none) is a hit on the target.
     bool HitsTarget(const Engine::SceneObject* hit) const;
 
+    /// The unit's news (its hit points as a Clamper, Respawn): hidden while down.
+    void UnitNews(Qorv::Message message, const MessageParameters& parameters);
+
     Engine::Ref<IHighlightable> highlightable;
+    Engine::Ref<IDamageHandler> handler;
     Engine::RoutineHandle animationHit;
+    bool down = false;
 };
 
 } // namespace Qorv::UI

@@ -25,6 +25,7 @@
 #include "action/weapons/behaviour/WeaponBehavior.h"
 #include "action/weapons/carrier/WeaponSwitcher.h"
 #include "action/weapons/damage/CollidersContainer.h"
+#include "action/weapons/damage/HPSystemProcessors.h"
 #include "action/weapons/damage/HitPointsSystem.h"
 #include "action/weapons/data/WeaponSettings.h"
 #include "action/weapons/data/WeaponStorage.h"
@@ -34,6 +35,7 @@
 #include "core/registry/ExtensionsBase.h"
 #include "core/types/Page.h"
 #include "data/settings/Clamper.h"
+#include "editions/shooter/battle/labels/HighlightableUnit.h"
 #include "editions/shooter/match/ArenaBotBrain.h"
 #include "editions/shooter/match/ArenaPlayerInput.h"
 #include "editions/shooter/match/ArenaTemplates.h"
@@ -122,7 +124,8 @@ bool ArenaMatch::LoadLevel() {
     Service<CollidersContainer>(*world, services, "Colliders");
     Service<OfflineMaster>(*world, services, "Master");
     Service<OfflineEventsDispatcher>(*world, services, "Events");
-    Service<OfflineTeamManager>(*world, services, "Teams");
+    auto* teams = Service<OfflineTeamManager>(*world, services, "Teams");
+    if (!teamColors.empty()) teams->colors = teamColors;
     Service<RespawnController>(*world, services, "Respawns");
     auto* rules = Service<GameRules>(*world, services, "Rules");
     rules->teamDeathmatchProcessor.waitTime = waitTime;
@@ -201,8 +204,13 @@ bool ArenaMatch::Populate() {
         Engine::SceneObject* bot = connector->SpawnWithTeam(true, 0);
         if (!bot) break;
         Arm(bot, botDamage, botRpm);
+        // The room is on this device: a bot's hits are applied here and told to its label, which
+        // reads the name the room gave it.
+        if (auto* hitPoints = bot->GetComponent<HitPointsSystem>()) hitPoints->SetProcessor(std::make_unique<LocalHPSystemProcessor>());
+        auto* sync = bot->GetComponent<OfflineSync>();
+        if (auto* label = bot->GetComponent<UI::HighlightableUnit>()) label->label = sync->NickName();
         loader->SetAI(bot);
-        SideWith(bot, bot->GetComponent<OfflineSync>()->Team() == 0);
+        SideWith(bot, sync->Team() == 0);
         botUnits.emplace_back(bot);
         units->emplace_back(bot);
     }
@@ -232,7 +240,8 @@ Engine::SceneObject* ArenaMatch::MakePlayer(OfflineConnector& connector, UnitsLo
     auto* walker = unit->GetComponent<SimpleController>();
     if (walker) camera->AddSubscriber(walker);
     eye->AddComponent<ArenaPlayerInput>()->Bind(walker, camera);
-    // Its own body stays out of its view.
+    // Its own body stays out of its view, and no label of its own stands over its eye.
+    if (auto* label = unit->GetComponent<UI::HighlightableUnit>()) world.Destroy(label);
     if (Engine::SceneObject* body = unit->Find("Body")) body->SetActive(false);
     if (Engine::SceneObject* head = unit->Find("Root/Head"))
         if (auto* drawn = head->GetComponent<Engine::MeshRenderer>()) drawn->SetEnabled(false);

@@ -6,6 +6,7 @@
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/ui/Rect.h"
 
 #include <cstdint>
 #include <string>
@@ -29,8 +30,12 @@ class UnitsLoader;
 /// at a point of its team. A level that cannot be loaded or services that did not start end the
 /// battle at once with an error line, as Leave does.
 ///
+/// The bots' hit points take the hits of the other team only and tell each one (the bar and the
+/// damage number over the bot); the player's soldier wears no label of its own. The team service
+/// colours the teams by `teamColors` (the service's own colours when empty).
+///
 /// Designer fields: "level", "bots", "waitTime", "gameTime", "rifleDamage", "rifleRpm",
-/// "botDamage", "botRpm".
+/// "botDamage", "botRpm", "teamColors".
 class ArenaMatch : public SceneBehaviourBase, public SubscriberSender, public ISubscriber {
 public:
     std::string level;
@@ -41,6 +46,7 @@ public:
     float rifleRpm = 300.0f;
     float botDamage = 10.0f;
     float botRpm = 60.0f;
+    std::vector<Engine::UI::Color> teamColors;
 
     void DeclareFields(Engine::FieldVisitor& v) {
         QORV_FIELD(v, level);
@@ -51,6 +57,7 @@ public:
         QORV_FIELD(v, rifleRpm);
         QORV_FIELD(v, botDamage);
         QORV_FIELD(v, botRpm);
+        QORV_FIELD(v, teamColors);
     }
 
     std::string Description() const override;

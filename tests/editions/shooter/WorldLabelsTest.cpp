@@ -253,7 +253,7 @@ TEST_F(WorldLabels, ANameLabelStandsOverItsUnitsPivotWithItsBarAndFlashesOnlyFor
     label->Initialize({static_cast<Engine::Object*>(rex), true, static_cast<Engine::Object*>(rex)});
     EXPECT_EQ(label->Anchor(), rex->Pivot());
     EXPECT_EQ(label->label.Get()->GetText(), "Rex");
-    ASSERT_EQ(rex->Subscribers().size(), 1u) << "the bar listens to the unit";
+    ASSERT_EQ(rex->Subscribers().size(), 2u) << "the bar and the label listen to the unit";
     Step(3);
     // The pivot (1, 2) one unit up: pixel (640, 1260).
     EXPECT_NEAR(At(label).x, 640.0f, 1e-3f);
@@ -401,16 +401,62 @@ TEST_F(WorldLabels, AUnitAsksForItsNameLabelAndItsBarFollowsItsHitPoints) {
     Qorv::BulletDamageInfo shot(3, 15.0f, Qorv::ColliderType::Body, false);
     unit->Damage(&shot);
     EXPECT_FLOAT_EQ(bar->Fill(), 0.45f) << "a damage record goes to the hit points";
+    EXPECT_TRUE(label->Owner()->ActiveSelf());
     unit->Die();
     EXPECT_FLOAT_EQ(bar->Fill(), 0.0f);
+    EXPECT_TRUE(label->Down());
+    EXPECT_FALSE(label->Owner()->ActiveSelf()) << "no label over a fallen unit";
+    Send(Message::Highlighted, {static_cast<Engine::Object*>(unit)});
+    EXPECT_FALSE(label->Owner()->ActiveSelf());
     points->points.current = 100.0f;
     points->Event(Message::Respawn, {});
     EXPECT_FLOAT_EQ(bar->Fill(), 1.0f);
+    EXPECT_FALSE(label->Down());
+    EXPECT_TRUE(label->Owner()->ActiveSelf()) << "back with its unit";
 
     Engine::Ref<Engine::SceneObject> shown(label->Owner());
     world->Destroy(body);
     Step(2);
     EXPECT_FALSE(shown.Get()) << "a label whose unit went goes too";
+}
+
+TEST_F(WorldLabels, TheIndicatorsWindowsItemsGoWithTheirUnitShownOrNot) {
+    MakeItemsFactory();
+    auto* window = Make<Qorv::UI::WindowIndicators>("WindowIndicators");
+    window->pages = {Qorv::Page::Battle};
+    window->root = UIObject("Numbers", window->Owner());
+    Step();
+    struct Case {
+        const char* what;
+        bool shown;
+    };
+    for (const Case& c : {Case{"over the battle", true}, Case{"behind another page", false}}) {
+        SCOPED_TRACE(c.what);
+        Send(Message::SetPage, {Qorv::Page::Battle});
+        auto* body = world->CreateObject("Bot");
+        body->SetPosition(glm::vec3(0.0f, 0.0f, 10.0f));
+        auto* unit = body->AddComponent<Unit>();
+        world->CreateObject("Pivot", body);
+        Send(Message::HighlighlerCreated, {static_cast<Engine::Object*>(unit), true, static_cast<Engine::Object*>(unit)});
+        Send(Message::Hit, {12.0f, body->Position(), body, 0});
+        Step();
+        auto labels = window->Owner()->GetComponentsInChildren<Qorv::UI::LoginContext>(true);
+        auto numbers = window->Owner()->GetComponentsInChildren<Qorv::UI::Damage>(true);
+        ASSERT_EQ(labels.size(), 1u);
+        ASSERT_EQ(numbers.size(), 1u);
+        Engine::Ref<Engine::SceneObject> label(labels[0]->Owner());
+        Engine::Ref<Engine::SceneObject> number(numbers[0]->Owner());
+        if (!c.shown) Send(Message::SetPage, {Qorv::Page::Base});
+        world->Destroy(body);
+        Step(2);
+        // A hidden item follows nothing; the next page change clears what lost its unit.
+        EXPECT_EQ(!label.Get(), c.shown);
+        EXPECT_EQ(!number.Get(), c.shown);
+        Send(Message::SetPage, {Qorv::Page::Base});
+        Step();
+        EXPECT_FALSE(label.Get());
+        EXPECT_FALSE(number.Get());
+    }
 }
 
 // ---- in a real window ----

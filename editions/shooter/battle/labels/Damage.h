@@ -15,7 +15,7 @@ namespace Qorv::UI {
 /// [camera, hit point, damage, target]: it is placed at once over the hit point, shows the damage
 /// truncated to a whole number and then follows the target. When it starts its animator's "State"
 /// is set to a random state from 1 to 4; how it moves and how long it lives are those animation
-/// states', whose clip event "DestroySelf" removes it.
+/// states', whose clip event "DestroySelf" removes it; it goes at once when its unit goes.
 ///
 /// Designer fields after ItemContext's: "id", "label", "animator".
 class Damage : public ItemContext, public IUIItem, public Engine::IAnimationEventReceiver {
@@ -51,6 +51,8 @@ public:
 
 protected:
     void OnStarted() override;
+    /// A number whose unit went has nothing left to stand over: it goes too.
+    void TargetLost() override { DestroySelf(); }
 };
 
 } // namespace Qorv::UI

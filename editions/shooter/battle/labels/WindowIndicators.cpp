@@ -14,22 +14,39 @@ Engine::Camera* WindowIndicators::Camera() {
     return camera.Get();
 }
 
+void WindowIndicators::Made(IUIItem* item) {
+    if (auto* context = dynamic_cast<ItemContext*>(item)) made.emplace_back(context);
+}
+
+void WindowIndicators::DropOrphans() {
+    for (const Engine::Ref<ItemContext>& held : made) {
+        ItemContext* context = held.Get();
+        if (!context || context->Target() || context->IsDestroying()) continue;
+        if (auto* item = dynamic_cast<IUIItem*>(context)) item->DestroySelf();
+    }
+    std::erase_if(made, [](const Engine::Ref<ItemContext>& held) { return !held.Get() || held.Get()->IsDestroying(); });
+}
+
 void WindowIndicators::Reaction(Qorv::Message message, const MessageParameters& parameters) {
     Window::Reaction(message, parameters);
+    if (message == Qorv::Message::SetPage) {
+        DropOrphans();
+        return;
+    }
     if (message == Qorv::Message::Hit) {
         const glm::vec3 point = ExtensionMethods::Get<glm::vec3>(parameters, 0);
         const float damage = ExtensionMethods::Get<float>(parameters, 0);
         Engine::SceneObject* hit = ExtensionMethods::Get<Engine::SceneObject*>(parameters, 0);
-        ExtensionMethods::Create(UIItemType::ItemDamageContext, root.Get() ? root.Get() : Owner(),
-                                 {static_cast<Engine::Object*>(Camera()), point, damage, hit});
+        Made(ExtensionMethods::Create(UIItemType::ItemDamageContext, root.Get() ? root.Get() : Owner(),
+                                      {static_cast<Engine::Object*>(Camera()), point, damage, hit}));
         return;
     }
     if (message == Qorv::Message::HighlighlerCreated) {
         auto* highlightable = ExtensionMethods::Get<IHighlightable*>(parameters, 0);
         auto* handler = ExtensionMethods::Get<IDamageHandler*>(parameters, 0);
-        ExtensionMethods::Create(UIItemType::ItemLoginContext, Owner(),
-                                 {dynamic_cast<Engine::Object*>(highlightable), ExtensionMethods::Get<bool>(parameters, 0),
-                                  dynamic_cast<Engine::Object*>(handler)});
+        Made(ExtensionMethods::Create(UIItemType::ItemLoginContext, Owner(),
+                                      {dynamic_cast<Engine::Object*>(highlightable), ExtensionMethods::Get<bool>(parameters, 0),
+                                       dynamic_cast<Engine::Object*>(handler)}));
     }
 }
 

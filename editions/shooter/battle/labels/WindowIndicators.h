@@ -3,7 +3,11 @@
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/cameras/Camera.h"
+#include "action/match/labels/ItemContext.h"
+#include "ui/items/IUIItem.h"
 #include "ui/pages/Window.h"
+
+#include <vector>
 
 namespace Qorv::UI {
 
@@ -12,7 +16,9 @@ namespace Qorv::UI {
 ///   a damage number (ItemDamageContext) under `root` with [camera, point, damage, object];
 /// - HighlighlerCreated [IHighlightable, bool always shown, IDamageHandler] makes a name label
 ///   (ItemLoginContext) under the window with those three.
-/// The camera is the main camera service's, taken on first use.
+/// The camera is the main camera service's, taken on first use. At every page change the items it
+/// made whose unit went are destroyed: a hidden item does not follow its unit, so it would not see
+/// it go (the battle's end destroys the units before the lobby's page comes).
 ///
 /// Designer fields after the window's: "root", "camera".
 class WindowIndicators : public Window {
@@ -30,6 +36,11 @@ public:
 
 private:
     Engine::Camera* Camera();
+    void Made(IUIItem* item);
+    /// Destroys the items whose target went.
+    void DropOrphans();
+
+    std::vector<Engine::Ref<ItemContext>> made;
 };
 
 } // namespace Qorv::UI
