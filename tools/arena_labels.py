@@ -39,9 +39,10 @@ def damage_animator():
             "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": states, "anyState": any_state}]}
 
 
-def corner(size):
-    """A world-anchored item's rectangle: moved by its anchored position from the canvas's corner."""
-    return rect((0, 0), pos=(0, 0), size=size)
+def corner(size, pivot=None):
+    """A world-anchored item's rectangle: moved by its anchored position from the canvas's corner;
+    its pivot is the point that stands on the followed one (the centre unless given)."""
+    return rect((0, 0), pos=(0, 0), size=size, pivot=pivot)
 
 
 def item_damage(t):
@@ -57,10 +58,11 @@ def item_damage(t):
 
 def item_name_label(t):
     t.id("root")
+    # The label stands on the point just over its unit's head, so it never covers the head.
     return t.node("root", "ItemLoginContext", [
-        corner(NAME_SIZE),
+        corner(NAME_SIZE, pivot=(0.5, 0)),
         {"type": "CanvasGroup", "blocksRaycasts": False},
-        {"type": "LoginContext", "label": t.ref("name"), "canvasGroup": t.ref("root"), "localOffset": [0.0, 0.5, 0.0]},
+        {"type": "LoginContext", "label": t.ref("name"), "canvasGroup": t.ref("root"), "localOffset": [0.0, 0.3, 0.0]},
         {"type": "HitPointsContext", "hp": t.ref("fill")},
     ], [
         t.node("plate", "Plate", [rect((0, 1), (1, 1), (0, -20), (0, 40)), image("UI/Common/panel_dark", sliced=True, color=PLATE)]),

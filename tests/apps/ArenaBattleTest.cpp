@@ -7,6 +7,7 @@
 // in its team's colour that follow its hits, and they go with the battle.
 
 #include "tests/apps/SessionDriver.h"
+#include "tests/apps/ArenaBattleAim.h"
 
 #include "action/match/BattleRankSystem.h"
 #include "action/match/rules/GameRules.h"
@@ -140,14 +141,9 @@ protected:
     // One frame of the player's hands on the mouse: the look moves towards the target's chest, and
     // the trigger is held while the sight is on it. True while the sight is on it.
     bool AimAt(Engine::SceneObject* target, bool fire) {
-        Engine::SceneObject* eye = Match()->Player()->Find("Eye");
-        const glm::vec3 forward = eye->Rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
-        const glm::vec3 to = target->Position() + glm::vec3(0.0f, 1.2f, 0.0f) - eye->Position();
-        const glm::vec3 flat = glm::normalize(glm::vec3(forward.x, 0.0f, forward.z));
-        const glm::vec3 right(flat.z, 0.0f, -flat.x);
-        const float yaw = glm::degrees(std::atan2(glm::dot(to, right), glm::dot(to, flat)));
-        const float pitch = glm::degrees(std::atan2(to.y, glm::length(glm::vec2(to.x, to.z)))) -
-                            glm::degrees(std::asin(std::clamp(forward.y, -1.0f, 1.0f)));
+        const glm::vec2 error = QorvSessionTest::AimError(*Match()->Player()->Find("Eye"), *target);
+        const float yaw = error.x;
+        const float pitch = error.y;
         device->SetMouseDelta({std::clamp(yaw * 4.0f, -40.0f, 40.0f), std::clamp(pitch * 4.0f, -40.0f, 40.0f)});
         const bool onTarget = std::abs(yaw) < 2.0f && std::abs(pitch) < 3.0f;
         if (fire && onTarget) device->Press("Fire1");

@@ -1,7 +1,8 @@
 // The shooter's world-anchored labels: damage numbers (text, placement, animation state, end),
 // the hit-point bar, the name label on its unit with its bar, the weapon context buttons and their
 // switch, the indicators window over the arena's templates, and (under Xvfb) labels over units in
-// a real window: QORV_UPDATE_SCREENSHOTS=<folder> keeps the picture as ArenaLabels.png there.
+// a real window, read by pixels (the battle's own picture of its labels is taken by the program's
+// window test of the Arena's battle).
 
 #include "tests/support/ThreeDView.h"
 #include "tests/editions/shooter/ShooterFixture.h"
@@ -30,7 +31,6 @@
 #include "editions/shooter/battle/labels/WindowIndicators.h"
 #include "editions/shooter/login/LoginContext.h"
 #include "engine/SceneObject.h"
-#include "tests/support/SourceDir.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/platform/Platform.h"
@@ -50,7 +50,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -491,7 +490,7 @@ protected:
             platform->Present(Engine::UI::CanvasSystem::Of(*world).GetDrawList());
         }
     }
-    /// The next painted frame as RGBA rows from the top; a copy is kept when asked to.
+    /// The next painted frame as RGBA rows from the top.
     std::vector<glm::u8vec4> Photograph(const std::string& name) {
         const std::filesystem::path file = folder.Path() / (name + ".png");
         bool saved = false;
@@ -511,12 +510,6 @@ protected:
             pixels.insert(pixels.end(), row, row + rgba->w);
         }
         SDL_FreeSurface(rgba);
-        if (const char* update = std::getenv("QORV_UPDATE_SCREENSHOTS"); update && *update) {
-            std::filesystem::path keep(update);
-            if (!keep.is_absolute()) keep = std::filesystem::path(Qorv::Testing::SourceDir()) / keep;
-            std::filesystem::create_directories(keep);
-            std::filesystem::copy_file(file, keep / (name + ".png"), std::filesystem::copy_options::overwrite_existing);
-        }
         return pixels;
     }
     /// Pixels within a box (screen pixels, y up) whose colour passes the test.
@@ -578,18 +571,22 @@ TEST_F(WorldLabelsInWindow, NamesBarsAndADamageNumberStandOverTheirUnits) {
     Frames(30);
     Send(Message::Hit, {27.0f, units[1]->Owner()->Position(), units[1]->Owner(), 0});
     Frames(12);
-    const std::vector<glm::u8vec4> shot = Photograph("ArenaLabels");
+    const std::vector<glm::u8vec4> shot = Photograph("WorldLabels");
     ASSERT_EQ(width, 960);
     ASSERT_EQ(height, 540);
 
     const auto reddish = [](glm::u8vec4 p) { return p.r > 200 && p.g < 120 && p.b < 120; };
     const auto bluish = [](glm::u8vec4 p) { return p.b > 200 && p.r < 140 && p.g > 100 && p.g < 200; };
+    const auto labels = window->Owner()->GetComponentsInChildren<Qorv::UI::LoginContext>();
+    ASSERT_EQ(labels.size(), units.size());
     for (size_t i = 0; i < units.size(); ++i) {
         SCOPED_TRACE(units[i]->Label());
-        // The name's row stands over the head's point plus the label's offset.
-        const glm::vec3 head = camera->WorldToScreenPoint(units[i]->Pivot()->Position() + glm::vec3(0.0f, 0.5f, 0.0f));
-        const int coloured = Count(shot, glm::vec2(head) + glm::vec2(0.0f, 11.0f), {60.0f, 14.0f},
-                                   units[i]->team == 1 ? reddish : bluish);
+        // The label stands on the point over the head, its name in the top row.
+        const glm::vec3 head = camera->WorldToScreenPoint(units[i]->Pivot()->Position());
+        const Engine::UI::Rect name = labels[i]->label.Get()->Owner()->GetComponent<Engine::UI::RectTransform>()->ScreenRect();
+        EXPECT_GT(name.YMin(), head.y) << "over the head";
+        EXPECT_NEAR(name.Center().x, head.x, 2.0f);
+        const int coloured = Count(shot, name.Center(), {60.0f, 14.0f}, units[i]->team == 1 ? reddish : bluish);
         EXPECT_GT(coloured, 30) << "the name in its team's colour over the unit at " << head.x << ", " << head.y;
     }
     // The damage number over the hit unit, in its orange.
