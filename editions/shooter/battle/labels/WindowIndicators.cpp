@@ -15,6 +15,8 @@ Engine::Camera* WindowIndicators::Camera() {
 }
 
 void WindowIndicators::Made(IUIItem* item) {
+    // The numbers go by themselves: the list keeps only the items still there.
+    std::erase_if(made, [](const Engine::Ref<ItemContext>& held) { return !held.Get(); });
     if (auto* context = dynamic_cast<ItemContext*>(item)) made.emplace_back(context);
 }
 
