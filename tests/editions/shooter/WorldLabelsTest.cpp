@@ -268,6 +268,28 @@ TEST_F(WorldLabels, ANameLabelStandsOverItsUnitsPivotWithItsBarAndFlashesOnlyFor
 
     label->SetTarget(static_cast<Qorv::IHighlightable*>(nullptr));
     EXPECT_FALSE(label->Owner()->ActiveSelf()) << "a label without a unit is not shown";
+
+    // A label shown on highlight only stays hidden while its unit is down, highlighted or not.
+    auto* shy = MakeItem<Qorv::UI::LoginContext>("Shy");
+    shy->label = Make<Engine::UI::Text>("Text", shy->Owner());
+    shy->Initialize({static_cast<Engine::Object*>(ann), false, static_cast<Engine::Object*>(ann)});
+    struct Case {
+        const char* what;
+        Message message;
+        MessageParameters parameters;
+        bool shown;
+    };
+    const MessageParameters highlighted{static_cast<Engine::Object*>(ann)};
+    for (const Case& c : {Case{"highlighted", Message::Highlighted, highlighted, true},
+                          Case{"down", Message::Hit, {Qorv::Clamper(0.0f, 100.0f)}, false},
+                          Case{"highlighted while down", Message::Highlighted, highlighted, false},
+                          Case{"back", Message::Respawn, {}, false},
+                          Case{"highlighted again", Message::Highlighted, highlighted, true}}) {
+        SCOPED_TRACE(c.what);
+        if (c.message == Message::Highlighted) Send(c.message, c.parameters);
+        else ann->Event(c.message, c.parameters);
+        EXPECT_EQ(shy->Owner()->ActiveSelf(), c.shown);
+    }
 }
 
 TEST_F(WorldLabels, AContextButtonAsksTheShopForItsSlotsWeaponAndTellsItsHover) {
@@ -405,8 +427,6 @@ TEST_F(WorldLabels, AUnitAsksForItsNameLabelAndItsBarFollowsItsHitPoints) {
     EXPECT_FLOAT_EQ(bar->Fill(), 0.0f);
     EXPECT_TRUE(label->Down());
     EXPECT_FALSE(label->Owner()->ActiveSelf()) << "no label over a fallen unit";
-    Send(Message::Highlighted, {static_cast<Engine::Object*>(unit)});
-    EXPECT_FALSE(label->Owner()->ActiveSelf());
     points->points.current = 100.0f;
     points->Event(Message::Respawn, {});
     EXPECT_FLOAT_EQ(bar->Fill(), 1.0f);
