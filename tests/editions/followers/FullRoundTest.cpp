@@ -4,8 +4,8 @@
 // clean. Under the sanitizers the run is many times slower: there the pool holds 150 walkers and
 // the cap is 60, which still fills the ground, refills it and empties the pool within the round.
 // And a short round of the same scene seen through its follow camera: a label over every band's
-// leader (held at the screen's edge for leaders off screen), the pointer on the nearest bonus, and
-// no label left once the round is over.
+// leader (held at the screen's edge for leaders off screen), the pointer on the nearest bonus, no
+// label left once the round is over, and back on the base page the daily bonus of the shipped data.
 
 #include "action/match/contracts/GamePhase.h"
 #include "action/ActionComponents.h"
@@ -17,6 +17,8 @@
 #include "core/registry/ExtensionsBase.h"
 #include "core/types/Page.h"
 #include "data/contracts/IRank.h"
+#include "data/player/DataLong.h"
+#include "data/player/DataResource.h"
 #include "data/DataComponents.h"
 #include "editions/followers/FollowersComponents.h"
 #include "flow/FlowComponents.h"
@@ -27,6 +29,8 @@
 #include "editions/followers/labels/ItemContextPlayer.h"
 #include "editions/followers/labels/ItemNearBonus.h"
 #include "editions/followers/labels/PanelContextPlayers.h"
+#include "editions/followers/shop/WindowSkinUnlocked.h"
+#include "editions/followers/windows/WindowDailyBonusCommon.h"
 #include "engine/Assets.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -40,6 +44,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/platform/DeviceMemory.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/CanvasComponents.h"
 #include "engine/ui/SelectableComponents.h"
@@ -241,7 +246,7 @@ TEST_F(FullRound, ARoundPlaysFromTheBasePageToTheRankedResultAndLeavesNothingFor
     for (const auto& entry : log.Entries()) EXPECT_NE(entry.level, Engine::LogLevel::Error) << entry.text;
 }
 
-TEST_F(FullRound, EveryBandsLeaderHasItsLabelThroughTheFollowCameraThePointerFindsABonusAndNoLabelOutlivesTheRound) {
+TEST_F(FullRound, EveryBandsLeaderHasItsLabelThroughTheFollowCameraNoLabelOutlivesTheRoundAndTheDailyBonusFollows) {
     dispatcher->maxNeutralsCount.current = 150.0f;
     dispatcher->maxNeutralsOnScene.current = 60.0f;
     manager->timer = 20;
@@ -307,6 +312,29 @@ TEST_F(FullRound, EveryBandsLeaderHasItsLabelThroughTheFollowCameraThePointerFin
     }
     ASSERT_FALSE(manager->Group().empty());
     EXPECT_EQ(camera->target.Get(), manager->Group().front()->Model()) << "back on the base page's leader";
+
+    // Back on the base page the skins that became available are congratulated one by one; then a
+    // new player's daily bonus opens on the shipped data and pays its first day.
+    auto* unlocked = canvas->GetComponentInChildren<Qorv::MABBEX::WindowSkinUnlocked>(true);
+    auto* daily = canvas->GetComponentInChildren<Qorv::UI::WindowDailyBonusCommon>(true);
+    ASSERT_TRUE(unlocked && daily);
+    Engine::SceneObject* ok = unlocked->Owner()->Find("Panel/Ok");
+    ASSERT_NE(ok, nullptr);
+    for (int shown = 0; shown < 10 && unlocked->OnScreen(); ++shown) {
+        ok->GetComponent<Engine::UI::Button>()->OnClick().Invoke();
+        Step(30);
+    }
+    ASSERT_TRUE(daily->OnScreen()) << "the daily bonus after the pop-ups";
+    EXPECT_EQ(daily->Items().size(), 7u);
+    auto* coins = ExtensionsBase::GetData<Qorv::DataResource>(Qorv::ReferenceType::Resources, "resources.coins");
+    auto* position = ExtensionsBase::GetData<Qorv::DataLong>(Qorv::ReferenceType::Longs, "longs.daily");
+    ASSERT_TRUE(coins && position);
+    const double before = coins->Value();
+    daily->Collect();
+    EXPECT_DOUBLE_EQ(coins->Value(), before + 50.0) << "the first day";
+    EXPECT_EQ(position->Value(), 1);
+    Step(30);
+    EXPECT_FALSE(daily->OnScreen());
     for (const auto& entry : log.Entries()) EXPECT_NE(entry.level, Engine::LogLevel::Error) << entry.text;
 }
 
