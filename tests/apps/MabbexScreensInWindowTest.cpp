@@ -1,6 +1,7 @@
 // The follower-gathering edition's screens in a window, as a player goes through them: the base
 // page, a round with its HUD, the labels over the bands and the pointer to the nearest bonus, the
-// result page, and back to the base page, where a new player's daily bonus opens. Each is photographed and checked as a
+// result page, and back to the base page, where the skins that became available are presented one
+// by one and then a new player's daily bonus opens. Each is photographed and checked as a
 // player would read it (contrast, texts that fit, pictures that exist, nothing over the window).
 // With QORV_UPDATE_SCREENSHOTS set (a folder, relative to the source tree, e.g. docs/screenshots)
 // the pictures are kept there as Mabbex<Screen>.png.
@@ -188,9 +189,24 @@ TEST_F(MabbexScreensInWindow, TheBasePageARoundWithItsHudAndTheResultPage) {
     // player's daily bonus comes after them: the first day's coins.
     auto* unlocked = At("UI/WindowSkinUnlocked")->GetComponent<Qorv::MABBEX::WindowSkinUnlocked>();
     ASSERT_NE(unlocked, nullptr);
-    for (int shown = 0; shown < 10 && unlocked->OnScreen(); ++shown) Click(At("UI/WindowSkinUnlocked/Panel/Ok"));
+    Frames(60); // the running bonuses' icons see within a second that the round's band is gone
+    ASSERT_TRUE(unlocked->OnScreen()) << "the first skin congratulated";
+    const fs::path skinShot = Shoot("SkinUnlocked", At("UI/WindowSkinUnlocked"));
+    Engine::SceneObject* skinIcon = At("UI/WindowSkinUnlocked/Panel/SkinIcon");
+    const SDL_Color face = PixelAt(skinShot, Centre(skinIcon));
+    EXPECT_GT(face.r + face.g + face.b, 150) << "the skin's picture";
     auto* daily = At("UI/WindowDailyBonusCommon")->GetComponent<Qorv::UI::WindowDailyBonusCommon>();
     ASSERT_NE(daily, nullptr);
+    int congratulated = 0;
+    for (int step = 0; step < 20 && !daily->OnScreen(); ++step) {
+        if (!unlocked->OnScreen()) {
+            Frames(30);
+            continue;
+        }
+        Click(At("UI/WindowSkinUnlocked/Panel/Ok"));
+        ++congratulated;
+    }
+    EXPECT_GE(congratulated, 1);
     ASSERT_TRUE(daily->OnScreen()) << "the first daily bonus";
     ASSERT_EQ(daily->Items().size(), 7u);
     const fs::path dailyShot = Shoot("Daily", At("UI/WindowDailyBonusCommon"));
