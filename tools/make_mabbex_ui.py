@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the follower-gathering edition's UI: its item templates
 (assets/UI/Mabbex/Items/ItemType/*.json) and the canvas part of its scene (the "UI" and
-"UIServices" objects of assets/scenes/Mabbex.json; the world part of that file is kept as it is).
+"UIServices" objects of assets/scenes/Mabbex.json), with the round's follow camera ("Main Camera")
+and the progress services ("Progress": ranks, daily bonus); the rest of the world part of that file
+is kept as it is.
 Run it from the repository root after changing the layout: python3 tools/make_mabbex_ui.py. The
 pictures it names come from tools/make_pictures.py (UI/Common and UI/Mabbex)."""
 
@@ -67,8 +69,8 @@ def item_battle_top_rating(t):
         {"type": "ItemTopPlayer", "skinsIcon": t.ref("skinsIcon"), "skinsAmountText": t.ref("skins"),
          "nicknameText": t.ref("nick"), "positionTopText": t.ref("position"), "ownSelectionBG": t.ref("own")},
     ], [
-        # Dark enough under the bands' colours (the red one too) to read.
-        t.node("back", "Back", [stretch(), image("UI/Common/panel_dark", sliced=True, color=[0.7, 0.7, 0.7, 0.95])]),
+        # Dark enough under the bands' colours (the grey and the tan ones too) to read over any ground.
+        t.node("back", "Back", [stretch(), image("UI/Common/panel_dark", sliced=True, color=[0.4, 0.4, 0.4, 0.97])]),
         t.node("own", "OwnSelection", [rect((0, 0), (1, 0), (0, 5), (-24, 5)), image(None, color=GOLD)], active=False),
         t.node("position", "Place", [rect((0, 0.5), pos=(44, 0), size=(80, 50)), text("", 32)]),
         t.node("nick", "Nick", [rect((0, 0.5), pos=(190, 0), size=(200, 50)), text("", 30, align=3)]),
@@ -248,10 +250,14 @@ def canvas(t):
         {"type": "Canvas"}, {"type": "CanvasScaler"},
         {"type": "UIMain", "mode": 0, "pathToLoading": "", "pathToBase": "", "pathToBattle": "", "pathToCommon": "",
          "canvas": t.ref("ui"), "root": t.ref("ui"), "canvasScaler": t.ref("ui"), "referenceResolution": [1080.0, 1920.0]},
-    ], [base_window(t), hud_window(t), window_template(t, "PanelBonuses")] + banners(t) +
+    ], [base_window(t), window_template(t, "PanelContextPlayers"), hud_window(t), window_template(t, "PanelBonuses")] +
+       banners(t) +
        [own_killed_window(t), continue_window(t), result_window(t)] +
        [window_template(t, name) for name in WINDOW_TEMPLATES] + [warning_panel(t)])
 
+
+# The labels over the bands' leaders and the pointer to the nearest bonus (PanelContextPlayers)
+# lie over the whole canvas, under the round's HUD; they follow the main camera below.
 
 # The edition's window templates (assets/UI/Mabbex/Windows/), in drawing order: the shadow under
 # the windows it darkens, the shop and its skin pop-up, rank-up, the new island, exit, daily bonus.
@@ -273,6 +279,30 @@ def ui_services(t):
     ])
 
 
+def camera_rig(t):
+    """The main camera service: a follow rig over the player's leader (the round manager aims it at
+    the display group's leader, a round at the player's unit). The rig turns, its "Pitch" child
+    tilts, the camera sits back along the pitch's depth: 16 m over the base page, farther as the band
+    grows (the band's zoom fraction), nearer and lower in the shop."""
+    return t.node("camera", "Main Camera", [
+        {"type": "TopDownCamera", "transform": t.ref("camera"), "mainCamera": t.ref("camera.eye"), "speed": 6.0,
+         "defaultMode": 0, "zoomConstraints": {"min": -16.0, "current": -16.0, "max": -34.0}},
+    ], [
+        t.node("camera.pitch", "Pitch", [], [
+            t.node("camera.eye", "Camera", [{"type": "Camera", "fieldOfView": 60.0, "nearClipPlane": 0.1,
+                                             "farClipPlane": 220.0}]),
+        ]),
+    ])
+
+
+def progress_services(t):
+    """The rank ladder over the experience and the daily bonus's day rule (on the base page)."""
+    return t.node("progress", "Progress", [
+        {"type": "RankSystem", "expResourceId": "resources.experience"},
+        {"type": "DailyBonusController", "dataCounterId": "rewards.counter.daily", "dataTimeId": "resources.time.daily"},
+    ])
+
+
 # The edition's texts (English).
 TEXTS = {
     "mabbex_title": "Gather your band", "mabbex_edit_name": "Edit name", "mabbex_play": "PLAY",
@@ -282,11 +312,23 @@ TEXTS = {
     "mabbex_continue_ad": "Watch ad and play again", "warning_text_no_video": "No video right now",
     "caption_you_kill": "You took", "caption_kill_to": " took", "caption_you": "you", "caption_killed": "You were taken",
     "label_you_killed": "Band taken", "label_sec": "sec",
+    "label_day": "Day {0}", "label_rare": "Rare", "label_epic": "Epic",
 }
 
 
+def take_round_data(services):
+    """The round manager of the scene takes its designer data from assets/mabbex/round.json (the
+    headless tests read the same file), so that the scene's rounds lay bonuses, sound the timer and
+    show the interstitial as those tests do."""
+    with open(os.path.join(ROOT, "assets/mabbex/round.json"), encoding="utf-8") as source:
+        data = json.load(source)
+    for component in services["components"]:
+        if component["type"] == "GameManagerMabbex":
+            component.update(data)
+
+
 def write_canvas():
-    """The canvas objects of the scene file replace its "UI" and "UIServices" objects (ids from 1000, above
+    """The objects made here replace those of the same names in the scene file (ids from 1000, above
     the world part's); every other object of the file is kept as it stands."""
     path = os.path.join(ROOT, SCENE)
     with open(path, encoding="utf-8") as source:
@@ -295,8 +337,13 @@ def write_canvas():
     made = {"UI": canvas(t), "UIServices": ui_services(t)}
     for name, obj in made.items():
         obj["survivesSceneLoad"] = True
+    made["Main Camera"] = camera_rig(t)
+    made["Progress"] = progress_services(t)
+    made["Progress"]["survivesSceneLoad"] = True
     objects = []
     for obj in scene["objects"]:
+        if obj["name"] == "Services":
+            take_round_data(obj)
         objects.append(made.pop(obj["name"], obj))
     objects.extend(made.values())
     scene["objects"] = objects

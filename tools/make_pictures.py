@@ -2063,6 +2063,20 @@ def draw_mabbex_island(v):
 
 
 
+def draw_mabbex_rank(v, level, colour):
+    """A band's rank: a round badge in the rank's metal with a gathered band's figures over its
+    number, a star per rank along the rim's top."""
+    part(v, circle(64, 66, 56), colour, 6)
+    v.fill(circle(64, 66, 44), shade(colour, -0.3))
+    for cx, cy, k in ((46, 50, 0.55), (82, 50, 0.55), (64, 44, 0.7)):
+        figure = union(circle(cx, cy, 12 * k), intersect(ellipse(cx, cy + 30 * k, 20 * k, 18 * k), rect(0, 0, 128, cy + 34 * k)))
+        v.fill(figure, STYLE.white)
+    write(v, str(level), 64, 88, 34, STYLE.white, weight=0.17)
+    for i in range(level):
+        x = 64 + (i - (level - 1) / 2) * 16
+        part(v, star(x, 12, 8, 3.4, 5, -90, 0.5), STYLE.gold, 0, 1.8)
+
+
 def _catalogue():
     pics = []
 
@@ -2369,6 +2383,9 @@ def _catalogue():
     add(bonuses + "bonuses.radius.icon", (128, 128), draw_mabbex_radius, "followers: the wider recruiting circle")
     add(bonuses + "bonuses.magnet.icon", (128, 128), draw_mabbex_magnet, "followers: the magnet bonus")
     add(bonuses + "bonuses.x2.icon", (128, 128), draw_mabbex_double, "followers: the double bonus")
+    ranks = mabbex + "Ranks/"
+    for level, colour in ((1, rgba(196, 120, 60)), (2, STYLE.silver), (3, STYLE.gold), (4, STYLE.teal), (5, STYLE.purple)):
+        add(ranks + "rank_%d" % level, (128, 128), draw_mabbex_rank, "followers: the band rank %d" % level, level, colour)
     skins = mabbex + "Skins/"
     for skin, colour in (("unit.neutral", STYLE.gray), ("unit.default", STYLE.gold), ("unit.red", STYLE.red), ("unit.blue", STYLE.blue),
                          ("unit.green", STYLE.green), ("unit.purple", STYLE.purple)):

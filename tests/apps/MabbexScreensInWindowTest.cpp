@@ -1,5 +1,7 @@
 // The follower-gathering edition's screens in a window, as a player goes through them: the base
-// page, a round with its HUD, the result page, and back. Each is photographed and checked as a
+// page, a round with its HUD, the labels over the bands and the pointer to the nearest bonus, the
+// result page, and back to the base page, where the skins that became available are presented one
+// by one and then a new player's daily bonus opens. Each is photographed and checked as a
 // player would read it (contrast, texts that fit, pictures that exist, nothing over the window).
 // With QORV_UPDATE_SCREENSHOTS set (a folder, relative to the source tree, e.g. docs/screenshots)
 // the pictures are kept there as Mabbex<Screen>.png.
@@ -13,6 +15,12 @@
 #include "editions/followers/GameManagerMabbex.h"
 #include "editions/followers/band/PlayerMabbex.h"
 #include "editions/followers/base/WindowResult.h"
+#include "editions/followers/labels/ItemContextPlayer.h"
+#include "editions/followers/labels/ItemNearBonus.h"
+#include "editions/followers/labels/PanelContextPlayers.h"
+#include "editions/followers/shop/WindowSkinUnlocked.h"
+#include "editions/followers/windows/WindowDailyBonusCommon.h"
+#include "data/player/DataResource.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -134,14 +142,30 @@ TEST_F(MabbexScreensInWindow, TheBasePageARoundWithItsHudAndTheResultPage) {
     const SDL_Color green = PixelAt(base, Centre(play) + glm::vec2(0.0f, 20.0f));
     EXPECT_GT(green.g, green.r + 30) << "the play button is green";
 
+    // Bonuses every second, so that the pointer has one to show soon.
+    manager->bonusesTimer = 1.0f;
     Click(play);
-    Frames(60);
+    Frames(60 * 5);
     ASSERT_TRUE(manager->InRound()) << "the play button starts a round";
     Engine::SceneObject* timer = At("UI/RoundHud/Timer");
     ASSERT_TRUE(timer && timer->ActiveInHierarchy()) << "the round's HUD shows";
+    auto* labels = At("UI/PanelContextPlayers")->GetComponent<Qorv::MABBEX::PanelContextPlayers>();
+    ASSERT_NE(labels, nullptr);
+    auto* own = dynamic_cast<Qorv::MABBEX::ItemContextPlayer*>(labels->Label(0));
+    ASSERT_NE(own, nullptr) << "the own band's label";
+    EXPECT_TRUE(own->OnScreen()) << "the camera follows the own leader";
+    ASSERT_NE(labels->Pointer(), nullptr);
+    EXPECT_NE(labels->Pointer()->CurrentBonus(), nullptr) << "the pointer found a bonus";
+    int rivals = 0;
+    for (int team = 1; team <= 9; ++team) rivals += labels->Label(team) ? 1 : 0;
+    EXPECT_EQ(rivals, 9) << "a label for every rival band";
     const fs::path round = Shoot("Round", At("UI/RoundHud"));
     const SDL_Color badge = PixelAt(round, Centre(timer) + glm::vec2(50.0f, 0.0f));
     EXPECT_LT(badge.r + badge.g + badge.b, 200) << "the timer's dark badge";
+    // The own label's size stands on the band's blue.
+    const Engine::UI::Rect size = Engine::UI::RectTransform::Of(own->pointsBG->Owner())->ScreenRect();
+    const SDL_Color back = PixelAt(round, size.Center() + glm::vec2(-0.3f * size.width, 0.0f));
+    EXPECT_GT(back.b, back.r + 60) << "the own band's colour behind its size";
 
     // The round as its timer ends it: every band ranked, then the result page with them.
     Qorv::ExtensionsBase::Reaction(Qorv::StaticType::UI, Qorv::Message::RequestPage,
@@ -160,6 +184,43 @@ TEST_F(MabbexScreensInWindow, TheBasePageARoundWithItsHudAndTheResultPage) {
     EXPECT_FALSE(result->OnScreen());
     EXPECT_TRUE(At("UI/Base/Play")->ActiveInHierarchy()) << "back on the base page";
     EXPECT_FALSE(manager->InRound());
+
+    // Back on the base page the skins that became available are congratulated one by one, and a new
+    // player's daily bonus comes after them: the first day's coins.
+    auto* unlocked = At("UI/WindowSkinUnlocked")->GetComponent<Qorv::MABBEX::WindowSkinUnlocked>();
+    ASSERT_NE(unlocked, nullptr);
+    Frames(60); // the running bonuses' icons see within a second that the round's band is gone
+    ASSERT_TRUE(unlocked->OnScreen()) << "the first skin congratulated";
+    const fs::path skinShot = Shoot("SkinUnlocked", At("UI/WindowSkinUnlocked"));
+    Engine::SceneObject* skinIcon = At("UI/WindowSkinUnlocked/Panel/SkinIcon");
+    const SDL_Color face = PixelAt(skinShot, Centre(skinIcon));
+    EXPECT_GT(face.r + face.g + face.b, 150) << "the skin's picture";
+    auto* daily = At("UI/WindowDailyBonusCommon")->GetComponent<Qorv::UI::WindowDailyBonusCommon>();
+    ASSERT_NE(daily, nullptr);
+    int congratulated = 0;
+    for (int step = 0; step < 20 && !daily->OnScreen(); ++step) {
+        if (!unlocked->OnScreen()) {
+            Frames(30);
+            continue;
+        }
+        Click(At("UI/WindowSkinUnlocked/Panel/Ok"));
+        ++congratulated;
+    }
+    EXPECT_GE(congratulated, 1);
+    ASSERT_TRUE(daily->OnScreen()) << "the first daily bonus";
+    ASSERT_EQ(daily->Items().size(), 7u);
+    const fs::path dailyShot = Shoot("Daily", At("UI/WindowDailyBonusCommon"));
+    Engine::SceneObject* get = At("UI/WindowDailyBonusCommon/Panel/Get");
+    const SDL_Color getFace = PixelAt(dailyShot, Centre(get) + glm::vec2(0.0f, 20.0f));
+    EXPECT_GT(getFace.g, getFace.r + 30) << "the get button is green";
+    auto* coins = Qorv::ExtensionsBase::GetData<Qorv::DataResource>(Qorv::ReferenceType::Resources, "resources.coins");
+    ASSERT_NE(coins, nullptr);
+    const double before = coins->Value();
+    Click(get);
+    Frames(30);
+    EXPECT_FALSE(daily->OnScreen());
+    EXPECT_DOUBLE_EQ(coins->Value(), before + 50.0) << "the first day's coins";
+    EXPECT_TRUE(At("UI/Base/Play")->ActiveInHierarchy()) << "the base page under it";
     session->Quit();
 }
 

@@ -18,6 +18,19 @@ float ScreenMarker::SignedAngle(glm::vec2 from, glm::vec2 to) {
     return glm::degrees(std::atan2(cross, glm::dot(from, to)));
 }
 
+glm::vec2 ScreenMarker::ViewportOf(const Engine::Camera& camera, glm::vec3 world) {
+    const glm::vec3 viewport = camera.WorldToViewportPoint(world);
+    if (camera.Orthographic() || viewport.z >= 0.0f) return glm::vec2(viewport);
+    // Behind a perspective camera the projection comes out mirrored through the screen's middle.
+    // Mirrored back, it gives the side the point lies on; it is pushed out to the viewport's edge
+    // (or beyond) so that it never counts as on screen.
+    glm::vec2 away = glm::vec2(0.5f) - glm::vec2(viewport);
+    const float reach = std::max(std::abs(away.x), std::abs(away.y));
+    if (reach <= 1e-6f) return {0.5f, -0.5f};
+    if (reach < 0.5f) away *= 0.5f / reach;
+    return glm::vec2(0.5f) + away * 2.0f;
+}
+
 void ScreenMarker::TakeParent() {
     Engine::SceneObject* up = Owner() ? Owner()->Parent() : nullptr;
     parent.Reset(up ? Engine::UI::RectTransform::Of(up) : nullptr);
@@ -39,7 +52,7 @@ bool ScreenMarker::Place(glm::vec3 world, float lift) {
     const float w = rect.width;
     const float h = rect.height;
     onScreen = true;
-    const glm::vec3 viewport = camera->WorldToViewportPoint(world);
+    const glm::vec2 viewport = ViewportOf(*camera, world);
     pos = glm::vec2(viewport.x * w, viewport.y * h + lift);
     center = pos;
     if (pos.x > w - offsetDown.x || pos.x < offsetDown.x) {

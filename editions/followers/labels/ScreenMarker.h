@@ -9,8 +9,9 @@
 #include <glm/glm.hpp>
 
 namespace Engine {
+class Camera;
 class SceneObject;
-}
+} // namespace Engine
 
 namespace Qorv::MABBEX {
 
@@ -51,6 +52,9 @@ public:
     /// The signed angle in degrees, counter-clockwise positive, from one direction to another; 0
     /// when either is the zero vector.
     static float SignedAngle(glm::vec2 from, glm::vec2 to);
+    /// The viewport position (0 to 1 on each axis) of a world point as the camera sees it; a point
+    /// behind a perspective camera lies off the viewport, on its own side of the screen's middle.
+    static glm::vec2 ViewportOf(const Engine::Camera& camera, glm::vec3 world);
 
 protected:
     /// The parent's area, taken once, and its middle as the first centre.

@@ -9,7 +9,6 @@
 #include "content/ObjectTemplate.h"
 #include "content/ResourcesLoader.h"
 #include "editions/followers/band/PlayerMabbex.h"
-#include "editions/followers/data/ReferenceUnitMabbex.h"
 #include "editions/followers/labels/ItemContextPlayer.h"
 #include "editions/followers/labels/ItemNearBonus.h"
 #include "editions/followers/labels/PanelBonuses.h"
@@ -104,9 +103,6 @@ protected:
         world->CreateObject("ItemsFactory")->AddComponent<Qorv::UI::ItemsFactory>()->pathToItems = "UI/Mabbex/Items";
         MakeStage();
         MakeCanvas();
-        // The skins' pictures of the shop.
-        for (const char* id : {"unit.neutral", "unit.default", "unit.red", "unit.blue", "unit.green", "unit.purple"})
-            if (auto* skin = Skin(id); skin && skin->Reference()) skin->Reference()->SetIcon(std::string("UI/Mabbex/Skins/") + id);
         Frames(2);
     }
     void TearDown() override {

@@ -3,15 +3,22 @@
 // bands ranked; back on the base page nothing of the round is left, and a second round starts
 // clean. Under the sanitizers the run is many times slower: there the pool holds 150 walkers and
 // the cap is 60, which still fills the ground, refills it and empties the pool within the round.
+// And a short round of the same scene seen through its follow camera: a label over every band's
+// leader (held at the screen's edge for leaders off screen), the pointer on the nearest bonus, no
+// label left once the round is over, and back on the base page the daily bonus of the shipped data.
 
 #include "action/match/contracts/GamePhase.h"
 #include "action/ActionComponents.h"
+#include "action/units/cameras/TopDownCamera.h"
 #include "action/weapons/damage/ColliderInfo.h"
 #include "content/ContentComponents.h"
 #include "core/bus/ISubscriber.h"
 #include "core/components/CoreComponents.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/types/Page.h"
+#include "data/contracts/IRank.h"
+#include "data/player/DataLong.h"
+#include "data/player/DataResource.h"
 #include "data/DataComponents.h"
 #include "editions/followers/FollowersComponents.h"
 #include "flow/FlowComponents.h"
@@ -19,6 +26,11 @@
 #include "editions/followers/ProfileMabbex.h"
 #include "editions/followers/band/PlayerMabbex.h"
 #include "editions/followers/bots/AIDispatcherSingle.h"
+#include "editions/followers/labels/ItemContextPlayer.h"
+#include "editions/followers/labels/ItemNearBonus.h"
+#include "editions/followers/labels/PanelContextPlayers.h"
+#include "editions/followers/shop/WindowSkinUnlocked.h"
+#include "editions/followers/windows/WindowDailyBonusCommon.h"
 #include "engine/Assets.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -32,6 +44,8 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/platform/DeviceMemory.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/CanvasComponents.h"
 #include "engine/ui/SelectableComponents.h"
 #include "tests/support/SourceDir.h"
@@ -229,6 +243,98 @@ TEST_F(FullRound, ARoundPlaysFromTheBasePageToTheRankedResultAndLeavesNothingFor
     EXPECT_EQ(manager->GetPlayers().size(), 10u);
     EXPECT_FALSE(again->IsDead());
     EXPECT_EQ(watcher.timer.back(), 110);
+    for (const auto& entry : log.Entries()) EXPECT_NE(entry.level, Engine::LogLevel::Error) << entry.text;
+}
+
+TEST_F(FullRound, EveryBandsLeaderHasItsLabelThroughTheFollowCameraNoLabelOutlivesTheRoundAndTheDailyBonusFollows) {
+    dispatcher->maxNeutralsCount.current = 150.0f;
+    dispatcher->maxNeutralsOnScene.current = 60.0f;
+    manager->timer = 20;
+    manager->bonusesTimer = 1.0f;
+    ToUI(Message::RequestPage, Qorv::MessageParameters(Page::Base));
+    Step(2);
+    auto* camera = dynamic_cast<Qorv::TopDownCamera*>(ExtensionsBase::Instance<Qorv::IMainCamera>(StaticType::MainCamera));
+    ASSERT_NE(camera, nullptr) << "the scene's main camera is the follow rig";
+    ASSERT_FALSE(manager->Group().empty());
+    EXPECT_EQ(camera->target.Get(), manager->Group().front()->Model()) << "the base page's leader";
+    Engine::SceneObject* canvas = world->FindByName("UI");
+    ASSERT_NE(canvas, nullptr);
+    auto* panel = canvas->GetComponentInChildren<Qorv::MABBEX::PanelContextPlayers>(true);
+    ASSERT_NE(panel, nullptr);
+
+    PlayerMabbex* own = StartRound();
+    ASSERT_NE(own, nullptr);
+    Seconds(8.0);
+    const glm::vec3 rig = camera->transform->Position();
+    const glm::vec3 leader = own->Owner()->Position();
+    EXPECT_LT(glm::length(glm::vec2(rig.x - leader.x, rig.z - leader.z)), 1.0f) << "the rig stands over the leader";
+
+    const std::vector<PlayerMabbex*> bands = manager->GetPlayers();
+    ASSERT_EQ(bands.size(), 10u);
+    int offScreen = 0;
+    for (PlayerMabbex* band : bands) {
+        SCOPED_TRACE(band->Nick());
+        auto* label = dynamic_cast<Qorv::MABBEX::ItemContextPlayer*>(panel->Label(band->Team()));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->Player(), band);
+        EXPECT_TRUE(label->Owner()->ActiveInHierarchy());
+        EXPECT_EQ(label->nick->Owner()->ActiveSelf(), label->OnScreen());
+        ASSERT_NE(band->Rank(), nullptr);
+        EXPECT_EQ(label->rankIcon->GetSprite().path, band->Rank()->Icon() + ".png") << "the band's rank";
+        if (label->OnScreen()) continue;
+        ++offScreen;
+        const glm::vec2 at = label->RectTransform()->AnchoredPosition();
+        const glm::vec2 area = panel->RectTransform()->GetRect().Size();
+        EXPECT_GE(at.x, label->offsetUp.x - 0.5f);
+        EXPECT_LE(at.x, area.x - label->offsetDown.x + 0.5f);
+        EXPECT_GE(at.y, label->offsetUp.y - 0.5f);
+        EXPECT_LE(at.y, area.y - label->offsetDown.y + 0.5f);
+    }
+    auto* ownLabel = dynamic_cast<Qorv::MABBEX::ItemContextPlayer*>(panel->Label(0));
+    ASSERT_NE(ownLabel, nullptr);
+    EXPECT_TRUE(ownLabel->OnScreen()) << "the camera looks at the own leader";
+    EXPECT_GT(offScreen, 0) << "rival leaders start 50 m away, off screen";
+
+    Qorv::MABBEX::ItemNearBonus* pointer = panel->Pointer();
+    ASSERT_NE(pointer, nullptr);
+    EXPECT_NE(pointer->CurrentBonus(), nullptr) << "bonuses are laid every second";
+    EXPECT_TRUE(pointer->enabler->ActiveSelf());
+
+    Seconds(13.0);
+    ASSERT_EQ(watcher.results, 1) << "the round's end";
+    ToUI(Message::ToHangar);
+    ToUI(Message::RequestPage, Qorv::MessageParameters(Page::Base));
+    Step(3);
+    EXPECT_TRUE(canvas->GetComponentsInChildren<Qorv::MABBEX::ItemContextPlayer>(true).empty());
+    for (int team = 0; team <= 9; ++team) EXPECT_EQ(panel->Label(team), nullptr) << team;
+    if (Qorv::MABBEX::ItemNearBonus* left = panel->Pointer()) {
+        EXPECT_FALSE(left->enabler->ActiveSelf()) << "the pointer shows nothing once its band is gone";
+    }
+    ASSERT_FALSE(manager->Group().empty());
+    EXPECT_EQ(camera->target.Get(), manager->Group().front()->Model()) << "back on the base page's leader";
+
+    // Back on the base page the skins that became available are congratulated one by one; then a
+    // new player's daily bonus opens on the shipped data and pays its first day.
+    auto* unlocked = canvas->GetComponentInChildren<Qorv::MABBEX::WindowSkinUnlocked>(true);
+    auto* daily = canvas->GetComponentInChildren<Qorv::UI::WindowDailyBonusCommon>(true);
+    ASSERT_TRUE(unlocked && daily);
+    Engine::SceneObject* ok = unlocked->Owner()->Find("Panel/Ok");
+    ASSERT_NE(ok, nullptr);
+    for (int shown = 0; shown < 10 && unlocked->OnScreen(); ++shown) {
+        ok->GetComponent<Engine::UI::Button>()->OnClick().Invoke();
+        Step(30);
+    }
+    ASSERT_TRUE(daily->OnScreen()) << "the daily bonus after the pop-ups";
+    EXPECT_EQ(daily->Items().size(), 7u);
+    auto* coins = ExtensionsBase::GetData<Qorv::DataResource>(Qorv::ReferenceType::Resources, "resources.coins");
+    auto* position = ExtensionsBase::GetData<Qorv::DataLong>(Qorv::ReferenceType::Longs, "longs.daily");
+    ASSERT_TRUE(coins && position);
+    const double before = coins->Value();
+    daily->Collect();
+    EXPECT_DOUBLE_EQ(coins->Value(), before + 50.0) << "the first day";
+    EXPECT_EQ(position->Value(), 1);
+    Step(30);
+    EXPECT_FALSE(daily->OnScreen());
     for (const auto& entry : log.Entries()) EXPECT_NE(entry.level, Engine::LogLevel::Error) << entry.text;
 }
 

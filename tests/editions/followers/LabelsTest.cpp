@@ -100,6 +100,8 @@ TEST_F(Labels, ALabelIsLiftedHeldInsideTheMarginsAndTurnsItsArrowTowardsItsLeade
     ASSERT_NE(rival, nullptr);
     ItemContextPlayer* label = LabelOf(2);
     ASSERT_NE(label, nullptr);
+    // The marker's default margins (the template's taller one keeps held labels under the HUD).
+    label->offsetDown = label->offsetUp = glm::vec2(128.0f);
     Engine::SceneObject* nick = label->nick->Owner();
     struct Case {
         const char* what;
@@ -131,6 +133,54 @@ TEST_F(Labels, ALabelIsLiftedHeldInsideTheMarginsAndTurnsItsArrowTowardsItsLeade
         EXPECT_NEAR(std::remainder(Turn(*label) - c.angle, 360.0f), 0.0f, 0.05f);
         EXPECT_EQ(nick->ActiveSelf(), c.onScreen);
     }
+}
+
+TEST_F(Labels, ALeaderBehindAPerspectiveCameraIsHeldAtTheEdgeOfItsOwnSideNotTheMirroredOne) {
+    // The round's follow camera: pitched 50 degrees down, looking along +Z.
+    auto* lens = eye->GetComponent<Engine::Camera>();
+    lens->SetOrthographic(false);
+    lens->SetFieldOfView(60.0f);
+    eye->SetRotation(glm::angleAxis(glm::radians(50.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
+    PlayerMabbex* rival = Leader(2, {0, 0, 0});
+    ASSERT_NE(rival, nullptr);
+    ItemContextPlayer* label = LabelOf(2);
+    ASSERT_NE(label, nullptr);
+    label->offsetDown = label->offsetUp = glm::vec2(128.0f);
+    struct Case {
+        const char* what;
+        glm::vec3 leader; // from the camera
+        float x; // the held x, or a negative number for "anywhere inside"
+        float y;
+        int turn; // the arrow's side: -1 left (clockwise), +1 right, 0 straight down
+    };
+    const Case cases[] = {
+        {"behind on the left", {-20, -6, -30}, 128.0f, -1.0f, -1},
+        {"behind on the right", {20, -6, -30}, 952.0f, -1.0f, +1},
+        {"straight behind: the bottom edge", {0, -6, -30}, 540.0f, 128.0f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eye->SetPosition(rival->Root()->Position() - c.leader);
+        Step();
+        EXPECT_FALSE(label->OnScreen());
+        const glm::vec2 at = label->RectTransform()->AnchoredPosition();
+        if (c.x >= 0.0f) {
+            EXPECT_NEAR(at.x, c.x, 0.5f);
+        }
+        if (c.y >= 0.0f) {
+            EXPECT_NEAR(at.y, c.y, 0.5f);
+        }
+        const float angle = std::remainder(label->Angle(), 360.0f);
+        if (c.turn == 0) {
+            EXPECT_NEAR(angle, 0.0f, 0.5f);
+        } else {
+            EXPECT_GT(angle * static_cast<float>(c.turn), 1.0f) << angle;
+        }
+    }
+    // In front again: on screen.
+    eye->SetPosition(rival->Root()->Position() - glm::vec3(0, -6, 12));
+    Step();
+    EXPECT_TRUE(label->OnScreen());
 }
 
 TEST_F(Labels, EachBandGetsALabelInItsColourWithItsSizeAndTheOwnBandAlsoThePointerWhichIsNotLifted) {
