@@ -12,6 +12,9 @@
 #include "action/match/rules/GameRulesBase.h"
 #include "action/match/room/OfflineSync.h"
 #include "action/weapons/damage/HitPointsSystem.h"
+#include "action/weapons/behaviour/WeaponBehavior.h"
+#include "action/units/contracts/ISettingsContainer.h"
+#include "data/settings/Settings.h"
 #include "core/contracts/IUI.h"
 #include "data/settings/Clamper.h"
 #include "core/registry/ExtensionsBase.h"
@@ -87,6 +90,18 @@ protected:
         return rows;
     }
 
+    // What the HUD's ammunition counter shows.
+    static std::string Counter() { return TextOf(SessionDriver::At("Battle/BattleHud/Ammunition/Shells")); }
+    // The player's rifle: its magazine and reserve.
+    static Qorv::Clamper& RifleSetting(Qorv::SettingName name) {
+        auto* rifle = Match()->Player()->GetComponentInChildren<Qorv::WeaponBehavior>();
+        return *rifle->SettingsContainer()->GetSettings()->Item(name);
+    }
+    static std::string Magazine() {
+        return std::to_string(static_cast<int>(RifleSetting(Qorv::SettingName::Cage).current)) + "/" +
+               std::to_string(static_cast<int>(RifleSetting(Qorv::SettingName::Ammunition).current));
+    }
+
     // Signs in and opens the maps, where "To battle" is.
     void SignInToTheMaps() {
         ASSERT_TRUE(driver.Start());
@@ -152,11 +167,16 @@ TEST_F(ArenaBattle, FromTheLobbyThePlayerKillsABotDiesRespawnsSeesTheResultAndGo
     ASSERT_NE(Rules(), nullptr);
     ASSERT_TRUE(driver.StepUntil([] { return Rules()->Phase() == Qorv::GamePhase::Game; }, 5.0));
 
-    // Turn towards the first rival and fire until it falls.
+    // The ammunition counter shows the rifle the match gave: a full magazine and the reserve.
+    EXPECT_EQ(Counter(), std::to_string(match->rifleCage) + "/" + std::to_string(match->rifleAmmunition));
+
+    // Turn towards the first rival and fire until it falls; the counter follows every shot.
     const Engine::Ref<Engine::SceneObject> rival(match->Bots()[0].Get());
     const std::string rivalName = rival->GetComponent<Qorv::OfflineSync>()->NickName();
     bool aimed = false;
+    std::vector<std::string> behind;
     ASSERT_TRUE(driver.StepUntil([&] {
+        if (Counter() != Magazine()) behind.push_back(Counter() + " for " + Magazine());
         if (!Alive(rival.Get())) return true;
         aimed = AimAt(rival.Get(), true) || aimed;
         return false;
@@ -165,11 +185,24 @@ TEST_F(ArenaBattle, FromTheLobbyThePlayerKillsABotDiesRespawnsSeesTheResultAndGo
     device->Release("Fire1");
     device->SetMouseDelta({0.0f, 0.0f});
     driver.Frame();
-    // The feed's newest row: the player, then its victim, each in its own team's colour.
+    EXPECT_EQ(behind, std::vector<std::string>{});
+    const int fired = match->rifleCage - static_cast<int>(RifleSetting(Qorv::SettingName::Cage).current);
+    EXPECT_GE(fired, 3) << "three hits bring a soldier down";
+    EXPECT_EQ(Counter(), std::to_string(match->rifleCage - fired) + "/" + std::to_string(match->rifleAmmunition));
+    // R reloads: the magazine fills from the reserve once the reload is over.
+    device->Press("Reload");
+    driver.Frame();
+    device->Release("Reload");
+    driver.Step(1.2);
+    EXPECT_EQ(Counter(), std::to_string(match->rifleCage) + "/" + std::to_string(match->rifleAmmunition - fired));
+    // The feed's kill row: the player, then its victim, each in its own team's colour.
     std::vector<Qorv::UI::ItemBattleChat*> rows = FeedRows();
-    ASSERT_FALSE(rows.empty());
-    const std::string performer = TextOf(rows[0]->performerText.Get()->Owner());
-    const std::string victim = TextOf(rows[0]->victimText.Get()->Owner());
+    const auto kill = std::find_if(rows.begin(), rows.end(), [](Qorv::UI::ItemBattleChat* row) {
+        return TextOf(row->victimText.Get()->Owner()) != "";
+    });
+    ASSERT_NE(kill, rows.end());
+    const std::string performer = TextOf((*kill)->performerText.Get()->Owner());
+    const std::string victim = TextOf((*kill)->victimText.Get()->Owner());
     EXPECT_NE(performer.find("Player"), std::string::npos) << performer;
     EXPECT_NE(victim.find(rivalName), std::string::npos) << victim;
     EXPECT_NE(ColourOf(performer), ColourOf(victim));

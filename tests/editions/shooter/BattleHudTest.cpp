@@ -92,7 +92,7 @@ public:
     int PerformerId() const override { return 0; }
     void SetPerformerId(int) override {}
     void SetParent(Engine::SceneObject*, bool) override {}
-    void AddSubscriberToWeapon(Qorv::ISubscriber*) override {}
+    void AddSubscriberToWeapon(Qorv::ISubscriber* subscriber) override { AddSubscriber(subscriber); }
     void Refresh() override {}
     void SetActive(bool) override {}
     int Team() const override { return 0; }
@@ -151,6 +151,34 @@ TEST_F(BattleHud, TheAmmunitionCounterFollowsTheWeaponsOfEveryChosenUnit) {
     EXPECT_EQ(counter->shells.Get()->GetText(), "30/90");
     first->weapon->Event(Message::UpdateAmmo, {});
     EXPECT_EQ(counter->shells.Get()->GetText(), "30/90");
+}
+
+/// A unit whose controller passes nobody on to its weapons, as the units loader's walker.
+class Walker : public Unit {
+public:
+    void AddSubscriberToWeapons(Qorv::ISubscriber*) override {}
+};
+
+TEST_F(BattleHud, TheAmmunitionCounterReachesTheWeaponsOfAUnitThatPassesNobodyOnAndShowsTheOneInHand) {
+    auto* manager = world->CreateObject("GameManager")->AddComponent<Qorv::GameManager>();
+    auto* counter = Make<Qorv::UI::Ammunition>("Ammunition");
+    counter->shells = Text("Shells", counter->Owner());
+    counter->shells.Get()->SetText("--/--");
+    Step();
+    auto* walker = world->CreateObject("Walker")->AddComponent<Walker>();
+    auto* holstered = world->CreateObject("Pistol", walker->Owner())->AddComponent<WieldedWeapon>();
+    holstered->magazine = Magazine(6, 18);
+    holstered->Owner()->SetActive(false);
+    auto* rifle = world->CreateObject("Rifle", walker->Owner())->AddComponent<WieldedWeapon>();
+    // Chosen after its weapons reported their magazines: the one in hand shows at once.
+    manager->SetCurrent(walker);
+    EXPECT_EQ(counter->shells.Get()->GetText(), "12/48");
+    rifle->magazine->Item(SettingName::Cage)->current = 11.0f;
+    rifle->Event(Message::UpdateAmmo, {rifle->magazine.get()});
+    EXPECT_EQ(counter->shells.Get()->GetText(), "11/48");
+    // The holstered one is heard too, once it reports.
+    holstered->Event(Message::UpdateAmmo, {holstered->magazine.get()});
+    EXPECT_EQ(counter->shells.Get()->GetText(), "6/18");
 }
 
 // ---- clock and scores ----
