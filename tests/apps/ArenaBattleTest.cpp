@@ -30,6 +30,7 @@
 #include "engine/input/ScriptedInputDevice.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,32 @@ protected:
                std::to_string(static_cast<int>(RifleSetting(Qorv::SettingName::Ammunition).current));
     }
 
+    // The frag strip's marks, on or off, in their order.
+    static std::vector<bool> FragMarks() {
+        std::vector<bool> marks;
+        if (Engine::SceneObject* grid = SessionDriver::At("Battle/Frags/Grid"))
+            for (Engine::SceneObject* child : grid->Children())
+                if (auto* toggle = child->GetComponent<Engine::UI::Toggle>(); toggle && !child->IsDestroying())
+                    marks.push_back(toggle->IsOn());
+        return marks;
+    }
+
+    // Turns to the rival and fires while the sight is on it, until it falls (true) or 20 s passed;
+    // notes whether the sight was on it and every frame the ammunition counter lagged the rifle.
+    bool ShootDown(Engine::SceneObject* target) {
+        const Engine::Ref<Engine::SceneObject> rival(target);
+        const bool down = driver.StepUntil([&] {
+            if (Counter() != Magazine()) behind.push_back(Counter() + " for " + Magazine());
+            if (!Alive(rival.Get())) return true;
+            aimed = AimAt(rival.Get(), true) || aimed;
+            return false;
+        }, 20.0);
+        device->Release("Fire1");
+        device->SetMouseDelta({0.0f, 0.0f});
+        driver.Frame();
+        return down;
+    }
+
     // Signs in and opens the maps, where "To battle" is.
     void SignInToTheMaps() {
         ASSERT_TRUE(driver.Start());
@@ -144,6 +171,8 @@ protected:
     }
 
     std::vector<std::string> lobbyRoots;
+    bool aimed = false;
+    std::vector<std::string> behind;
     Engine::LogCapture log;
     Engine::TempDataFolder folder;
     Engine::ManualClock clock;
@@ -173,18 +202,10 @@ TEST_F(ArenaBattle, FromTheLobbyThePlayerKillsABotDiesRespawnsSeesTheResultAndGo
     // Turn towards the first rival and fire until it falls; the counter follows every shot.
     const Engine::Ref<Engine::SceneObject> rival(match->Bots()[0].Get());
     const std::string rivalName = rival->GetComponent<Qorv::OfflineSync>()->NickName();
-    bool aimed = false;
-    std::vector<std::string> behind;
-    ASSERT_TRUE(driver.StepUntil([&] {
-        if (Counter() != Magazine()) behind.push_back(Counter() + " for " + Magazine());
-        if (!Alive(rival.Get())) return true;
-        aimed = AimAt(rival.Get(), true) || aimed;
-        return false;
-    }, 20.0)) << "the rival is shot down";
+    EXPECT_EQ(TextOf(SessionDriver::At("Battle/Frags/Level")), "Level 0");
+    EXPECT_EQ(FragMarks(), std::vector<bool>{false});
+    ASSERT_TRUE(ShootDown(rival.Get())) << "the rival is shot down";
     EXPECT_TRUE(aimed);
-    device->Release("Fire1");
-    device->SetMouseDelta({0.0f, 0.0f});
-    driver.Frame();
     EXPECT_EQ(behind, std::vector<std::string>{});
     const int fired = match->rifleCage - static_cast<int>(RifleSetting(Qorv::SettingName::Cage).current);
     EXPECT_GE(fired, 3) << "three hits bring a soldier down";
@@ -212,6 +233,15 @@ TEST_F(ArenaBattle, FromTheLobbyThePlayerKillsABotDiesRespawnsSeesTheResultAndGo
     EXPECT_EQ(TextOf(SessionDriver::At("Battle/BattleHud/BattleInfo/ScoreBlue")), "1");
     EXPECT_EQ(TextOf(SessionDriver::At("Battle/BattleHud/BattleInfo/ScoreRed")), "0");
     EXPECT_NE(TextOf(SessionDriver::At("Battle/BattleHud/BattleInfo/Timer")), "00:00");
+    // The frag strip: the ladder's first level took one frag, the next one wants three.
+    EXPECT_EQ(TextOf(SessionDriver::At("Battle/Frags/Level")), "Level 1");
+    EXPECT_EQ(FragMarks(), (std::vector<bool>{false, false, false}));
+    // The other rival next: its frag lights the first mark of the new level.
+    const Engine::Ref<Engine::SceneObject> second(match->Bots()[2].Get());
+    ASSERT_TRUE(ShootDown(second.Get())) << "the second rival is shot down";
+    EXPECT_EQ(behind, std::vector<std::string>{});
+    EXPECT_EQ(TextOf(SessionDriver::At("Battle/Frags/Level")), "Level 1");
+    EXPECT_EQ(FragMarks(), (std::vector<bool>{true, false, false}));
 
     // Into the rivals without firing, until they shoot the player down: the death table.
     device->SetAxis("Vertical", 1.0f);
@@ -241,7 +271,7 @@ TEST_F(ArenaBattle, FromTheLobbyThePlayerKillsABotDiesRespawnsSeesTheResultAndGo
     // The bots fight each other too: the player's team scored more than the player's own frags.
     auto* ladder = dynamic_cast<Qorv::BattleRankSystem*>(Qorv::ExtensionsBase::Instance(Qorv::StaticType::BattleRankSystem));
     ASSERT_NE(ladder, nullptr);
-    EXPECT_EQ(ladder->CurrentFrags(), 1);
+    EXPECT_EQ(ladder->CurrentFrags(), 2);
     EXPECT_GT(Rules()->Teams().at(0).Score, ladder->CurrentFrags());
 
     // Back to the lobby, with nothing of the battle left.
