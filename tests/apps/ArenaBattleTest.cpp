@@ -29,6 +29,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputDevice.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -101,6 +103,11 @@ protected:
     static std::string Magazine() {
         return std::to_string(static_cast<int>(RifleSetting(Qorv::SettingName::Cage).current)) + "/" +
                std::to_string(static_cast<int>(RifleSetting(Qorv::SettingName::Ammunition).current));
+    }
+
+    static Engine::UI::Rect ScreenRect(std::string_view path) {
+        Engine::UI::RectTransform* rect = Engine::UI::RectTransform::Of(SessionDriver::At(path));
+        return rect ? rect->ScreenRect() : Engine::UI::Rect();
     }
 
     // The frag strip's marks, on or off, in their order.
@@ -195,6 +202,17 @@ TEST_F(ArenaBattle, FromTheLobbyThePlayerKillsABotDiesRespawnsSeesTheResultAndGo
     EXPECT_EQ(device->AppliedLock(), Engine::Input::CursorLockMode::Locked) << "the pointer is the look's";
     ASSERT_NE(Rules(), nullptr);
     ASSERT_TRUE(driver.StepUntil([] { return Rules()->Phase() == Qorv::GamePhase::Game; }, 5.0));
+    driver.Frame();
+    // The fight's banner stands whole on the screen, clear of the clock, the frag strip and the feed.
+    ASSERT_TRUE(Shown("Announcement"));
+    EXPECT_EQ(TextOf(SessionDriver::At("Announcement/Label")), "Fight!");
+    const Engine::UI::Rect screen(0.0f, 0.0f, static_cast<float>(Engine::UI::Screen::Width()),
+                                  static_cast<float>(Engine::UI::Screen::Height()));
+    const Engine::UI::Rect banner = ScreenRect("Announcement");
+    EXPECT_TRUE(screen.Contains({banner.XMin(), banner.YMin()}) && screen.Contains({banner.XMax(), banner.YMax()}))
+        << "the banner lies at " << banner.x << ", " << banner.y << " (" << banner.width << " x " << banner.height << ")";
+    for (const char* path : {"Battle/BattleHud/BattleInfo", "Battle/Frags", "Battle/Feed"})
+        EXPECT_FALSE(banner.Overlaps(ScreenRect(path))) << path;
 
     // The ammunition counter shows the rifle the match gave: a full magazine and the reserve.
     EXPECT_EQ(Counter(), std::to_string(match->rifleCage) + "/" + std::to_string(match->rifleAmmunition));
