@@ -20,6 +20,7 @@
 #include "core/registry/ExtensionsBase.h"
 #include "core/types/Page.h"
 #include "editions/shooter/battle/ItemBattleChat.h"
+#include "editions/shooter/battle/ItemTeamPlayer.h"
 #include "editions/shooter/match/ArenaMatch.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -29,6 +30,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputDevice.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
@@ -286,6 +288,14 @@ TEST_F(ArenaBattle, FromTheLobbyThePlayerKillsABotDiesRespawnsSeesTheResultAndGo
     EXPECT_FALSE(TextOf(SessionDriver::At("Result/Title")).empty());
     EXPECT_EQ(TextOf(SessionDriver::At("Result/TeamTable/Team0/Score")), std::to_string(Rules()->Teams().at(0).Score));
     EXPECT_FALSE(SessionDriver::At("Result/TeamTable/Team0/Rows")->Children().empty()) << "the player's row";
+    // Each row shows the first rank's badge.
+    for (const char* team : {"Result/TeamTable/Team0/Rows", "Result/TeamTable/Team1/Rows"}) {
+        for (Engine::SceneObject* row : SessionDriver::At(team)->Children()) {
+            auto* item = row->GetComponent<Qorv::UI::ItemTeamPlayer>();
+            if (!item || row->IsDestroying()) continue;
+            EXPECT_EQ(item->rank.Get()->GetSprite().path, "UI/Arena/Ranks/rank_1") << row->Name();
+        }
+    }
     // The bots fight each other too: the player's team scored more than the player's own frags.
     auto* ladder = dynamic_cast<Qorv::BattleRankSystem*>(Qorv::ExtensionsBase::Instance(Qorv::StaticType::BattleRankSystem));
     ASSERT_NE(ladder, nullptr);
