@@ -270,6 +270,7 @@ TEST_F(ArenaBattle, FromTheLobbyThePlayerKillsABotDiesRespawnsSeesTheResultAndGo
     driver.Frame();
     EXPECT_TRUE(Shown("Result"));
     EXPECT_TRUE(Shown("Result/Respawn"));
+    EXPECT_EQ(SessionDriver::At("Battle/BattleHud/Controls"), nullptr) << "the controls hint went with the first steps";
     EXPECT_NE(device->AppliedLock(), Engine::Input::CursorLockMode::Locked) << "the table's buttons want the pointer";
     EXPECT_GE(Rules()->Teams().at(1).Score, 1);
     // Its button brings the player back at once at a point of its team, at full strength.
@@ -285,6 +286,7 @@ TEST_F(ArenaBattle, FromTheLobbyThePlayerKillsABotDiesRespawnsSeesTheResultAndGo
     driver.Step(0.5);
     EXPECT_TRUE(Shown("Result"));
     EXPECT_FALSE(Shown("Result/Respawn"));
+    EXPECT_FALSE(Shown("Announcement")) << "no banner shows through the table";
     EXPECT_FALSE(TextOf(SessionDriver::At("Result/Title")).empty());
     EXPECT_EQ(TextOf(SessionDriver::At("Result/TeamTable/Team0/Score")), std::to_string(Rules()->Teams().at(0).Score));
     EXPECT_FALSE(SessionDriver::At("Result/TeamTable/Team0/Rows")->Children().empty()) << "the player's row";

@@ -322,6 +322,15 @@ TEST_F(BattleHud, TheDamageOverlayIsAsOpaqueAsTheHitPointsAreLost) {
 
 // ---- controls hint ----
 
+TEST_F(BattleHud, TheControlsHintFadesOnTheFirstStepOfAnInputThatSendsOneMessageAnAxis) {
+    RecordingService* input = MakeInput();
+    auto* hint = Make<Qorv::UI::PanelControls>("Controls");
+    hint->canvasGroup = hint->Owner()->AddComponent<Engine::UI::CanvasGroup>();
+    Step();
+    input->Event(Message::Axis, {Qorv::Axis::Horizontal, -1.0f});
+    EXPECT_TRUE(hint->Fading());
+}
+
 TEST_F(BattleHud, TheControlsHintFadesOnceOnTheFirstMovementAndGoes) {
     RecordingService* input = MakeInput();
     auto* hint = Make<Qorv::UI::PanelControls>("Controls");
@@ -334,6 +343,12 @@ TEST_F(BattleHud, TheControlsHintFadesOnceOnTheFirstMovementAndGoes) {
     }
     Send(Message::Axis, {});
     EXPECT_FALSE(hint->Fading());
+    // The one-message-an-axis form: the look and a still stick do not count.
+    for (const Qorv::MessageParameters& still : {Qorv::MessageParameters(Qorv::Axis::Mouse_X, 3.0f),
+                                                  Qorv::MessageParameters(Qorv::Axis::Vertical, 0.0f)}) {
+        input->Event(Message::Axis, still);
+        EXPECT_FALSE(hint->Fading());
+    }
 
     Engine::SceneObject* object = hint->Owner();
     Engine::Ref<Engine::SceneObject> alive(object);
