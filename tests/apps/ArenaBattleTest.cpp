@@ -263,6 +263,16 @@ TEST_F(ArenaBattle, FromTheLobbyThePlayerKillsABotDiesRespawnsSeesTheResultAndGo
     EXPECT_EQ(TextOf(SessionDriver::At("Battle/Frags/Level")), "Level 1");
     EXPECT_EQ(FragMarks(), (std::vector<bool>{true, false, false}));
 
+    // Tab holds the live table up, its release closes it.
+    device->Press("Tab");
+    driver.Frame();
+    EXPECT_TRUE(Shown("Result"));
+    EXPECT_FALSE(Shown("Result/Respawn"));
+    device->Release("Tab");
+    driver.Frame();
+    EXPECT_FALSE(Shown("Result"));
+    EXPECT_EQ(device->AppliedLock(), Engine::Input::CursorLockMode::Locked);
+
     // Into the rivals without firing, until they shoot the player down: the death table.
     device->SetAxis("Vertical", 1.0f);
     ASSERT_TRUE(driver.StepUntil([&] { return !Alive(player); }, 90.0)) << "the rivals hunt the player down";

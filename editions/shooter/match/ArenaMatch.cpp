@@ -155,7 +155,12 @@ bool ArenaMatch::LoadLevel() {
     auto* input = Service<InputController>(*world, services, "Input");
     input->debug = false;
     input->axisAsDictionary = false;
-    input->buttonsEnums = {ButtonKey::Fire1, ButtonKey::Reload};
+    input->buttonsEnums = {ButtonKey::Fire1, ButtonKey::Reload, ButtonKey::Tab};
+    // The game state service turns Tab into the live result table; it started before there was an
+    // input service to hear.
+    if (ExtensionsBase::Exists(StaticType::GameStateHandler))
+        if (auto* state = dynamic_cast<ISubscriber*>(ExtensionsBase::Instance(StaticType::GameStateHandler)))
+            input->AddSubscriber(state);
     input->axisesEnums = {Axis::Horizontal, Axis::Vertical, Axis::Mouse_X, Axis::Mouse_Y};
     auto* connector = Service<OfflineConnector>(*world, services, "Connector");
     connector->maxPlayers = std::max(bots + 1, 2);
