@@ -337,6 +337,16 @@ TEST_F(ArenaBattle, FromTheLobbyThePlayerKillsABotDiesRespawnsSeesTheResultAndGo
     EXPECT_EQ(Match()->Bots().size(), 3u);
     EXPECT_EQ(CurrentPage(), Qorv::Page::Battle);
     EXPECT_EQ(Rules()->Teams().at(0).Score, 0) << "a fresh match";
+    // The HUD follows the new battle's rifle: full again, and down by the first shot.
+    driver.Frame();
+    EXPECT_EQ(Counter(), std::to_string(Match()->rifleCage) + "/" + std::to_string(Match()->rifleAmmunition));
+    ASSERT_TRUE(driver.StepUntil([] { return Rules()->Phase() == Qorv::GamePhase::Game; }, 5.0));
+    device->Press("Fire1");
+    driver.Step(0.1);
+    device->Release("Fire1");
+    driver.Frame();
+    EXPECT_EQ(Counter(), Magazine());
+    EXPECT_NE(Counter(), std::to_string(Match()->rifleCage) + "/" + std::to_string(Match()->rifleAmmunition));
     driver.Quit();
     for (const auto& entry : log.Entries()) {
         // The entity database, the match rules and the damage report their steps at the error level.

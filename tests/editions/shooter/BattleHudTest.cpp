@@ -153,6 +153,25 @@ TEST_F(BattleHud, TheAmmunitionCounterFollowsTheWeaponsOfEveryChosenUnit) {
     EXPECT_EQ(counter->shells.Get()->GetText(), "30/90");
 }
 
+TEST_F(BattleHud, TheAmmunitionCounterShownAgainFollowsTheNextBattlesGameManager) {
+    Engine::SceneObject* first = world->CreateObject("GameManager");
+    first->AddComponent<Qorv::GameManager>();
+    auto* counter = Make<Qorv::UI::Ammunition>("Ammunition");
+    counter->shells = Text("Shells", counter->Owner());
+    Step();
+    // The battle ends (its manager goes, the HUD hides); the next one brings its own manager.
+    counter->Owner()->SetActive(false);
+    world->Destroy(first);
+    Step();
+    auto* next = world->CreateObject("GameManager")->AddComponent<Qorv::GameManager>();
+    counter->Owner()->SetActive(true);
+    Unit* unit = MakeUnit(*world, "Player");
+    next->SetCurrent(unit);
+    const auto magazine = Magazine(30, 240);
+    unit->weapon->Event(Message::UpdateAmmo, {magazine.get()});
+    EXPECT_EQ(counter->shells.Get()->GetText(), "30/240");
+}
+
 /// A unit whose controller passes nobody on to its weapons, as the units loader's walker.
 class Walker : public Unit {
 public:

@@ -14,7 +14,13 @@ namespace Qorv::UI {
 
 std::string Ammunition::Description() const { return "[Ammunition] " + Owner()->Name(); }
 
-void Ammunition::OnStarted() {
+void Ammunition::OnEnabled() { Join(); }
+
+void Ammunition::OnStarted() { Join(); }
+
+void Ammunition::Join() {
+    // Each battle brings its own game manager: the counter joins the one there is each time it
+    // shows (a sender keeps a listener once).
     auto* manager = ShooterService<IGameManager>(Qorv::StaticType::GameManager);
     if (!manager) return;
     manager->AddSubscriber(this);

@@ -16,7 +16,8 @@ class Settings;
 namespace Qorv::UI {
 
 /// The ammunition counter of the battle screen: "cage/ammunition" of the weapon that last reported.
-/// When it starts it listens to the game manager and to the weapons of the unit the player drives
+/// When it starts, and each time it shows again (a new battle has a new game manager), it listens
+/// to the game manager and to the weapons of the unit the player drives
 /// (through the unit, and to each weapon behaviour under the unit's object, as a unit's walker
 /// passes nobody on) and shows the magazine of the weapon in hand; each Message::Choose [unit] adds
 /// the weapons of the newly chosen unit. Message::UpdateAmmo
@@ -35,9 +36,12 @@ public:
     void Reaction(Qorv::Message message, const MessageParameters& parameters) override;
 
 protected:
+    void OnEnabled() override;
     void OnStarted() override;
 
 private:
+    // Listens to the game manager of the battle and to its driven unit's weapons.
+    void Join();
     // Subscribes to the unit's weapons and shows the one in hand (nothing for nullptr).
     void Listen(IUnit* unit);
     void Show(const Settings& settings);
