@@ -337,8 +337,11 @@ TEST_F(ArenaBattle, FromTheLobbyThePlayerKillsABotDiesRespawnsSeesTheResultAndGo
     EXPECT_EQ(Match()->Bots().size(), 3u);
     EXPECT_EQ(CurrentPage(), Qorv::Page::Battle);
     EXPECT_EQ(Rules()->Teams().at(0).Score, 0) << "a fresh match";
-    // The HUD follows the new battle's rifle: full again, and down by the first shot.
+    // The HUD follows the new battle's rifle: full again, and down by the first shot; the frag
+    // strip starts again at the first level.
     driver.Frame();
+    EXPECT_EQ(TextOf(SessionDriver::At("Battle/Frags/Level")), "Level 0");
+    EXPECT_EQ(FragMarks(), std::vector<bool>{false});
     EXPECT_EQ(Counter(), std::to_string(Match()->rifleCage) + "/" + std::to_string(Match()->rifleAmmunition));
     ASSERT_TRUE(driver.StepUntil([] { return Rules()->Phase() == Qorv::GamePhase::Game; }, 5.0));
     device->Press("Fire1");
