@@ -224,6 +224,8 @@ TEST_F(ArenaBattle, FromTheLobbyThePlayerKillsABotDiesRespawnsSeesTheResultAndGo
     const std::string rivalName = rival->GetComponent<Qorv::OfflineSync>()->NickName();
     EXPECT_EQ(TextOf(SessionDriver::At("Battle/Frags/Level")), "Level 0");
     EXPECT_EQ(FragMarks(), std::vector<bool>{false});
+    EXPECT_EQ(TextOf(SessionDriver::At("Battle/BattleHud/BattleInfo/ScoreBlue")), "0");
+    EXPECT_EQ(TextOf(SessionDriver::At("Battle/BattleHud/BattleInfo/ScoreRed")), "0");
     ASSERT_TRUE(ShootDown(rival.Get())) << "the rival is shot down";
     EXPECT_TRUE(aimed);
     EXPECT_EQ(behind, std::vector<std::string>{});
@@ -338,10 +340,12 @@ TEST_F(ArenaBattle, FromTheLobbyThePlayerKillsABotDiesRespawnsSeesTheResultAndGo
     EXPECT_EQ(CurrentPage(), Qorv::Page::Battle);
     EXPECT_EQ(Rules()->Teams().at(0).Score, 0) << "a fresh match";
     // The HUD follows the new battle's rifle: full again, and down by the first shot; the frag
-    // strip starts again at the first level.
+    // strip starts again at the first level, the scores at 0.
     driver.Frame();
     EXPECT_EQ(TextOf(SessionDriver::At("Battle/Frags/Level")), "Level 0");
     EXPECT_EQ(FragMarks(), std::vector<bool>{false});
+    EXPECT_EQ(TextOf(SessionDriver::At("Battle/BattleHud/BattleInfo/ScoreBlue")), "0");
+    EXPECT_EQ(TextOf(SessionDriver::At("Battle/BattleHud/BattleInfo/ScoreRed")), "0");
     EXPECT_EQ(Counter(), std::to_string(Match()->rifleCage) + "/" + std::to_string(Match()->rifleAmmunition));
     ASSERT_TRUE(driver.StepUntil([] { return Rules()->Phase() == Qorv::GamePhase::Game; }, 5.0));
     device->Press("Fire1");

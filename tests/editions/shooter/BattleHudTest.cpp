@@ -244,6 +244,9 @@ TEST_F(Clock, ScoresStartAtZeroAndATeamWithoutAScoreTextIsLoggedAndSkipped) {
     EXPECT_TRUE(log.Contains("no score text for team 5"));
     EXPECT_TRUE(log.Contains("no score text for team -1"));
     EXPECT_EQ(info->teamScores[2].text.Get()->GetText(), "7");
+    // The next battle starts from 0.
+    Send(Message::ToBattle, {std::string()});
+    EXPECT_EQ(info->teamScores[2].text.Get()->GetText(), "0");
 }
 
 // ---- crosshair and scope ----
