@@ -261,7 +261,7 @@ void ArenaMatch::Arm(Engine::SceneObject* unit, float damage, float rpm, float c
     settings.Set(SettingName::RPM, std::make_shared<Clamper>(0.0f, rpm, rpm));
     settings.Set(SettingName::Cage, std::make_shared<Clamper>(0.0f, cage, cage));
     settings.Set(SettingName::Ammunition, std::make_shared<Clamper>(0.0f, reserve, reserve));
-    settings.Set(SettingName::Scope, std::make_shared<Clamper>(0.0f, 100.0f, 100.0f));
+    settings.Set(SettingName::Scope, std::make_shared<Clamper>(0.0f, 60.0f, 60.0f));
     if (auto* initializer = rifle->GetComponent<WeaponInitializer>()) {
         // The set-up copies the initializer's numbers over the holder's (the carrier gave it the
         // catalogue's record when it equipped the rifle): these go through the initializer.
