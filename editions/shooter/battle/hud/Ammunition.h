@@ -17,12 +17,12 @@ namespace Qorv::UI {
 
 /// The ammunition counter of the battle screen: "cage/ammunition" of the weapon that last reported.
 /// When it starts, and each time it shows again (a new battle has a new game manager), it listens
-/// to the game manager and to the weapons of the unit the player drives
-/// (through the unit, and to each weapon behaviour under the unit's object, as a unit's walker
-/// passes nobody on) and shows the magazine of the weapon in hand; each Message::Choose [unit] adds
-/// the weapons of the newly chosen unit. Message::UpdateAmmo
-/// [Settings*] from a weapon shows its current Cage and Ammunition. The subscriptions stay for the
-/// counter's life (the senders drop it once it is destroyed).
+/// to the game manager and to the weapons of the unit the player drives (through the unit, and to
+/// each weapon behaviour under the unit's object, as a unit's walker passes nobody on) and shows
+/// the magazine of the weapon in hand; each Message::Choose [unit] adds the weapons of the newly
+/// chosen unit. Message::UpdateAmmo [Settings*] from a weapon shows its current Cage and
+/// Ammunition. The subscriptions stay for the counter's life (the senders drop it once it is
+/// destroyed).
 ///
 /// Designer field: "shells".
 class Ammunition : public SceneBehaviourBase, public ISubscriber {
