@@ -518,9 +518,13 @@ def apply_window(t):
 
 
 def banner(t):
-    return t.node("banner", "Announcement", [rect((0.5, 1), pos=(0, -330), size=(900, 140)),
+    # A window moves to its anchoredPosition each time it shows: the same place as its rect's,
+    # under the clock, the frag strip and the kill feed's four rows.
+    place = (0, -490)
+    return t.node("banner", "Announcement", [rect((0.5, 1), pos=place, size=(900, 140)),
                                              image("UI/Common/ribbon", sliced=True),
-                                             {"type": "WindowAnnoncement", "pages": [PAGE["Battle"]], "label": t.ref("banner.label")}], [
+                                             {"type": "WindowAnnoncement", "pages": [PAGE["Battle"]], "label": t.ref("banner.label"),
+                                              "anchoredPosition": [float(v) for v in place]}], [
         t.node("banner.label", "Label", [stretch(10), text("", 48)]),
     ])
 

@@ -167,9 +167,10 @@ def battle_canvas(t, h):
         t.node("result.title", "Title", [rect((0, 1), (1, 1), (0, -150), (-80, 110)), text("", 64, gold)]),
         t.node("result.timer", "Timer", [rect((0.5, 1), pos=(0, -250), size=(400, 70)), text("", 44, light)]),
         team_table,
-        button("result.respawn", "Respawn", rect((0.5, 0), pos=(-230, 160), size=(400, 140)), "UI/Common/button_green",
+        # The buttons stand above the HUD's bottom row (the stack bar, the ammunition, the hint).
+        button("result.respawn", "Respawn", rect((0.5, 0), pos=(-230, 330), size=(400, 140)), "UI/Common/button_green",
                "arena_respawn", "Respawn"),
-        button("result.leave", "Leave", rect((0.5, 0), pos=(230, 160), size=(400, 140)), "UI/Common/button_blue",
+        button("result.leave", "Leave", rect((0.5, 0), pos=(230, 330), size=(400, 140)), "UI/Common/button_blue",
                "arena_to_lobby", "Leave"),
     ])
     feed = t.node("feed", "Feed", [rect((1, 1), pos=(-340, -270), size=(660, 260)),

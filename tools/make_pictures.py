@@ -1937,6 +1937,19 @@ def draw_arena_frame(v):
     v.fill(ring, Linear(48, 4, STYLE.gold, 48, 92, STYLE.gold_dark))
 
 
+def draw_arena_rank(v, rank):
+    """A rank's badge: a steel shield with one gold chevron a rank, the highest on top."""
+    shield = polygon([(64, 8), (114, 24), (110, 72)] + bezier((110, 72), (100, 104), (64, 122), 8)[1:]
+                     + bezier((64, 122), (28, 104), (18, 72), 8)[1:] + [(14, 24)], 4)
+    rim(v, shield, 4)
+    v.fill(shield, Linear(64, 8, rgba(70, 84, 118), 64, 122, rgba(36, 44, 66)))
+    v.fill(subtract(shield, grow(shield, -6)), ARENA_STEEL)
+    top = 62 - (rank - 1) * 11
+    for i in range(rank):
+        y = top + i * 22
+        part(v, strokes([[(36, y - 10), (64, y + 8), (92, y - 10)]], 7), STYLE.gold, 3)
+
+
 def draw_arena_back(v):
     """The hangar's backdrop: a steel wall over a lit floor (design 108 x 192)."""
     v.fill(rect(0, 0, 108, 192), Linear(0, 0, rgba(44, 54, 78), 0, 192, rgba(20, 24, 36)))
@@ -2361,6 +2374,8 @@ def _catalogue():
     add("Textures/Units/scout", (128, 128), draw_arena_unit, "shooter: the scout", STYLE.button_blue)
     flat("UI/Arena/background", (108, 192), draw_arena_back, "shooter: behind the hangar screens")
     flat("UI/Arena/frame", (96, 96), draw_arena_frame, "shooter: the frame of the chosen shop row", border=(28, 28, 28, 28))
+    for rank in (1, 2, 3):
+        add("UI/Arena/Ranks/rank_%d" % rank, (128, 128), draw_arena_rank, "shooter: rank %d" % rank, rank)
     # The follower-gathering edition's rows and marks.
     flat("UI/Mabbex/tab", (24, 96), draw_mabbex_tab, "followers: a band's colour tab (tinted)")
     add("UI/Mabbex/skull", (64, 64), draw_mabbex_skull, "followers: a dead band's mark")

@@ -31,6 +31,7 @@
 #include "engine/desktop/DesktopPlatform.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,11 @@ using QorvWindowTest::PixelAt;
 bool Shown(std::string_view path) {
     Engine::SceneObject* object = SessionDriver::At(path);
     return object && object->ActiveInHierarchy();
+}
+
+std::string TextOf(Engine::SceneObject* object) {
+    auto* text = object ? object->GetComponent<Engine::UI::Text>() : nullptr;
+    return text ? text->GetText() : std::string("<none>");
 }
 
 Qorv::ArenaMatch* Match() {
@@ -214,9 +220,11 @@ TEST_F(ArenaBattleInWindow, AFewSecondsOfWalkingTurningAndFiringThenTheResultTab
     EXPECT_LT(glm::dot(glm::vec2(turnedRight.x, turnedRight.z), glm::vec2(facing.x, facing.z)), 0.95f) << "the mouse turned it";
     EXPECT_GT(facing.z * turnedRight.x - facing.x * turnedRight.z, 0.1f) << "to the right";
 
-    // The battle once the fight is on: the ground under the horizon, the sky above it.
+    // The battle once the fight is on: the ground under the horizon, the sky above it. The clock
+    // shows the countdown's first second gone (until then it reads the end of the wait's, 00:00).
     ASSERT_TRUE(driver.StepUntil([] { return Rules()->Phase() == Qorv::GamePhase::Game; }, 5.0));
-    driver.Step(0.5);
+    driver.Step(1.2);
+    EXPECT_EQ(TextOf(SessionDriver::At("Battle/BattleHud/BattleInfo/Timer")), "00:11");
     const std::filesystem::path battle = Photograph("Battle");
     const SDL_Color ground = PixelAt(battle, 0.5f, 0.92f);
     const SDL_Color sky = PixelAt(battle, 0.5f, 0.08f);

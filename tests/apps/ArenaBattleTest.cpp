@@ -15,6 +15,9 @@
 #include "action/match/room/OfflineSync.h"
 #include "action/weapons/damage/HitPointsSystem.h"
 #include "action/units/contracts/ITeamManager.h"
+#include "action/weapons/behaviour/WeaponBehavior.h"
+#include "action/units/contracts/ISettingsContainer.h"
+#include "data/settings/Settings.h"
 #include "core/contracts/IUI.h"
 #include "data/settings/Clamper.h"
 #include "core/registry/ExtensionsBase.h"
@@ -24,6 +27,7 @@
 #include "editions/shooter/battle/labels/HighlightableUnit.h"
 #include "editions/shooter/battle/labels/HitPointsContext.h"
 #include "editions/shooter/login/LoginContext.h"
+#include "editions/shooter/battle/ItemTeamPlayer.h"
 #include "editions/shooter/match/ArenaMatch.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -34,7 +38,11 @@
 #include "engine/input/ScriptedInputDevice.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +123,49 @@ protected:
         return rows;
     }
 
+    // What the HUD's ammunition counter shows.
+    static std::string Counter() { return TextOf(SessionDriver::At("Battle/BattleHud/Ammunition/Shells")); }
+    // The player's rifle: its magazine and reserve.
+    static Qorv::Clamper& RifleSetting(Qorv::SettingName name) {
+        auto* rifle = Match()->Player()->GetComponentInChildren<Qorv::WeaponBehavior>();
+        return *rifle->SettingsContainer()->GetSettings()->Item(name);
+    }
+    static std::string Magazine() {
+        return std::to_string(static_cast<int>(RifleSetting(Qorv::SettingName::Cage).current)) + "/" +
+               std::to_string(static_cast<int>(RifleSetting(Qorv::SettingName::Ammunition).current));
+    }
+
+    static Engine::UI::Rect ScreenRect(std::string_view path) {
+        Engine::UI::RectTransform* rect = Engine::UI::RectTransform::Of(SessionDriver::At(path));
+        return rect ? rect->ScreenRect() : Engine::UI::Rect();
+    }
+
+    // The frag strip's marks, on or off, in their order.
+    static std::vector<bool> FragMarks() {
+        std::vector<bool> marks;
+        if (Engine::SceneObject* grid = SessionDriver::At("Battle/Frags/Grid"))
+            for (Engine::SceneObject* child : grid->Children())
+                if (auto* toggle = child->GetComponent<Engine::UI::Toggle>(); toggle && !child->IsDestroying())
+                    marks.push_back(toggle->IsOn());
+        return marks;
+    }
+
+    // Turns to the rival and fires while the sight is on it, until it falls (true) or 20 s passed;
+    // notes whether the sight was on it and every frame the ammunition counter lagged the rifle.
+    bool ShootDown(Engine::SceneObject* target) {
+        const Engine::Ref<Engine::SceneObject> rival(target);
+        const bool down = driver.StepUntil([&] {
+            if (Counter() != Magazine()) behind.push_back(Counter() + " for " + Magazine());
+            if (!Alive(rival.Get())) return true;
+            aimed = AimAt(rival.Get(), true) || aimed;
+            return false;
+        }, 20.0);
+        device->Release("Fire1");
+        device->SetMouseDelta({0.0f, 0.0f});
+        driver.Frame();
+        return down;
+    }
+
     // Signs in and opens the maps, where "To battle" is.
     void SignInToTheMaps() {
         ASSERT_TRUE(driver.Start());
@@ -152,6 +203,8 @@ protected:
     }
 
     std::vector<std::string> lobbyRoots;
+    bool aimed = false;
+    std::vector<std::string> behind;
     Engine::LogCapture log;
     Engine::TempDataFolder folder;
     Engine::ManualClock clock;
@@ -174,25 +227,48 @@ TEST_F(ArenaBattle, FromTheLobbyThePlayerKillsABotDiesRespawnsSeesTheResultAndGo
     EXPECT_EQ(device->AppliedLock(), Engine::Input::CursorLockMode::Locked) << "the pointer is the look's";
     ASSERT_NE(Rules(), nullptr);
     ASSERT_TRUE(driver.StepUntil([] { return Rules()->Phase() == Qorv::GamePhase::Game; }, 5.0));
+    driver.Frame();
+    // The fight's banner stands whole on the screen, clear of the clock, the frag strip and the feed.
+    ASSERT_TRUE(Shown("Announcement"));
+    EXPECT_EQ(TextOf(SessionDriver::At("Announcement/Label")), "Fight!");
+    const Engine::UI::Rect screen(0.0f, 0.0f, static_cast<float>(Engine::UI::Screen::Width()),
+                                  static_cast<float>(Engine::UI::Screen::Height()));
+    const Engine::UI::Rect banner = ScreenRect("Announcement");
+    EXPECT_TRUE(screen.Contains({banner.XMin(), banner.YMin()}) && screen.Contains({banner.XMax(), banner.YMax()}))
+        << "the banner lies at " << banner.x << ", " << banner.y << " (" << banner.width << " x " << banner.height << ")";
+    for (const char* path : {"Battle/BattleHud/BattleInfo", "Battle/Frags", "Battle/Feed"})
+        EXPECT_FALSE(banner.Overlaps(ScreenRect(path))) << path;
 
-    // Turn towards the first rival and fire until it falls.
+    // The ammunition counter shows the rifle the match gave: a full magazine and the reserve.
+    EXPECT_EQ(Counter(), std::to_string(match->rifleCage) + "/" + std::to_string(match->rifleAmmunition));
+
+    // Turn towards the first rival and fire until it falls; the counter follows every shot.
     const Engine::Ref<Engine::SceneObject> rival(match->Bots()[0].Get());
     const std::string rivalName = rival->GetComponent<Qorv::OfflineSync>()->NickName();
-    bool aimed = false;
-    ASSERT_TRUE(driver.StepUntil([&] {
-        if (!Alive(rival.Get())) return true;
-        aimed = AimAt(rival.Get(), true) || aimed;
-        return false;
-    }, 20.0)) << "the rival is shot down";
+    EXPECT_EQ(TextOf(SessionDriver::At("Battle/Frags/Level")), "Level 0");
+    EXPECT_EQ(FragMarks(), std::vector<bool>{false});
+    EXPECT_EQ(TextOf(SessionDriver::At("Battle/BattleHud/BattleInfo/ScoreBlue")), "0");
+    EXPECT_EQ(TextOf(SessionDriver::At("Battle/BattleHud/BattleInfo/ScoreRed")), "0");
+    ASSERT_TRUE(ShootDown(rival.Get())) << "the rival is shot down";
     EXPECT_TRUE(aimed);
-    device->Release("Fire1");
-    device->SetMouseDelta({0.0f, 0.0f});
+    EXPECT_EQ(behind, std::vector<std::string>{});
+    const int fired = match->rifleCage - static_cast<int>(RifleSetting(Qorv::SettingName::Cage).current);
+    EXPECT_GE(fired, 3) << "three hits bring a soldier down";
+    EXPECT_EQ(Counter(), std::to_string(match->rifleCage - fired) + "/" + std::to_string(match->rifleAmmunition));
+    // R reloads: the magazine fills from the reserve once the reload is over.
+    device->Press("Reload");
     driver.Frame();
-    // The feed's newest row: the player, then its victim, each in its own team's colour.
+    device->Release("Reload");
+    driver.Step(1.2);
+    EXPECT_EQ(Counter(), std::to_string(match->rifleCage) + "/" + std::to_string(match->rifleAmmunition - fired));
+    // The feed's kill row: the player, then its victim, each in its own team's colour.
     std::vector<Qorv::UI::ItemBattleChat*> rows = FeedRows();
-    ASSERT_FALSE(rows.empty());
-    const std::string performer = TextOf(rows[0]->performerText.Get()->Owner());
-    const std::string victim = TextOf(rows[0]->victimText.Get()->Owner());
+    const auto kill = std::find_if(rows.begin(), rows.end(), [](Qorv::UI::ItemBattleChat* row) {
+        return TextOf(row->victimText.Get()->Owner()) != "";
+    });
+    ASSERT_NE(kill, rows.end());
+    const std::string performer = TextOf((*kill)->performerText.Get()->Owner());
+    const std::string victim = TextOf((*kill)->victimText.Get()->Owner());
     EXPECT_NE(performer.find("Player"), std::string::npos) << performer;
     EXPECT_NE(victim.find(rivalName), std::string::npos) << victim;
     EXPECT_NE(ColourOf(performer), ColourOf(victim));
@@ -202,6 +278,25 @@ TEST_F(ArenaBattle, FromTheLobbyThePlayerKillsABotDiesRespawnsSeesTheResultAndGo
     EXPECT_EQ(TextOf(SessionDriver::At("Battle/BattleHud/BattleInfo/ScoreBlue")), "1");
     EXPECT_EQ(TextOf(SessionDriver::At("Battle/BattleHud/BattleInfo/ScoreRed")), "0");
     EXPECT_NE(TextOf(SessionDriver::At("Battle/BattleHud/BattleInfo/Timer")), "00:00");
+    // The frag strip: the ladder's first level took one frag, the next one wants three.
+    EXPECT_EQ(TextOf(SessionDriver::At("Battle/Frags/Level")), "Level 1");
+    EXPECT_EQ(FragMarks(), (std::vector<bool>{false, false, false}));
+    // The other rival next: its frag lights the first mark of the new level.
+    const Engine::Ref<Engine::SceneObject> second(match->Bots()[2].Get());
+    ASSERT_TRUE(ShootDown(second.Get())) << "the second rival is shot down";
+    EXPECT_EQ(behind, std::vector<std::string>{});
+    EXPECT_EQ(TextOf(SessionDriver::At("Battle/Frags/Level")), "Level 1");
+    EXPECT_EQ(FragMarks(), (std::vector<bool>{true, false, false}));
+
+    // Tab holds the live table up, its release closes it.
+    device->Press("Tab");
+    driver.Frame();
+    EXPECT_TRUE(Shown("Result"));
+    EXPECT_FALSE(Shown("Result/Respawn"));
+    device->Release("Tab");
+    driver.Frame();
+    EXPECT_FALSE(Shown("Result"));
+    EXPECT_EQ(device->AppliedLock(), Engine::Input::CursorLockMode::Locked);
 
     // Into the rivals without firing, until they shoot the player down: the death table.
     device->SetAxis("Vertical", 1.0f);
@@ -225,6 +320,7 @@ TEST_F(ArenaBattle, FromTheLobbyThePlayerKillsABotDiesRespawnsSeesTheResultAndGo
     driver.Frame();
     EXPECT_TRUE(Shown("Result"));
     EXPECT_TRUE(Shown("Result/Respawn"));
+    EXPECT_EQ(SessionDriver::At("Battle/BattleHud/Controls"), nullptr) << "the controls hint went with the first steps";
     EXPECT_NE(device->AppliedLock(), Engine::Input::CursorLockMode::Locked) << "the table's buttons want the pointer";
     EXPECT_GE(Rules()->Teams().at(1).Score, 1);
     // Its button brings the player back at once at a point of its team, at full strength.
@@ -243,13 +339,22 @@ TEST_F(ArenaBattle, FromTheLobbyThePlayerKillsABotDiesRespawnsSeesTheResultAndGo
     driver.Step(0.5);
     EXPECT_TRUE(Shown("Result"));
     EXPECT_FALSE(Shown("Result/Respawn"));
+    EXPECT_FALSE(Shown("Announcement")) << "no banner shows through the table";
     EXPECT_FALSE(TextOf(SessionDriver::At("Result/Title")).empty());
     EXPECT_EQ(TextOf(SessionDriver::At("Result/TeamTable/Team0/Score")), std::to_string(Rules()->Teams().at(0).Score));
     EXPECT_FALSE(SessionDriver::At("Result/TeamTable/Team0/Rows")->Children().empty()) << "the player's row";
+    // Each row shows the first rank's badge.
+    for (const char* team : {"Result/TeamTable/Team0/Rows", "Result/TeamTable/Team1/Rows"}) {
+        for (Engine::SceneObject* row : SessionDriver::At(team)->Children()) {
+            auto* item = row->GetComponent<Qorv::UI::ItemTeamPlayer>();
+            if (!item || row->IsDestroying()) continue;
+            EXPECT_EQ(item->rank.Get()->GetSprite().path, "UI/Arena/Ranks/rank_1") << row->Name();
+        }
+    }
     // The bots fight each other too.
     auto* ladder = dynamic_cast<Qorv::BattleRankSystem*>(Qorv::ExtensionsBase::Instance(Qorv::StaticType::BattleRankSystem));
     ASSERT_NE(ladder, nullptr);
-    EXPECT_EQ(ladder->CurrentFrags(), 1);
+    EXPECT_EQ(ladder->CurrentFrags(), 2);
     EXPECT_TRUE(botsFought) << "a bot was shot while the player held its fire";
 
     // Back to the lobby, with nothing of the battle left.
@@ -275,6 +380,21 @@ TEST_F(ArenaBattle, FromTheLobbyThePlayerKillsABotDiesRespawnsSeesTheResultAndGo
     EXPECT_EQ(Match()->Bots().size(), 3u);
     EXPECT_EQ(CurrentPage(), Qorv::Page::Battle);
     EXPECT_EQ(Rules()->Teams().at(0).Score, 0) << "a fresh match";
+    // The HUD follows the new battle's rifle: full again, and down by the first shot; the frag
+    // strip starts again at the first level, the scores at 0.
+    driver.Frame();
+    EXPECT_EQ(TextOf(SessionDriver::At("Battle/Frags/Level")), "Level 0");
+    EXPECT_EQ(FragMarks(), std::vector<bool>{false});
+    EXPECT_EQ(TextOf(SessionDriver::At("Battle/BattleHud/BattleInfo/ScoreBlue")), "0");
+    EXPECT_EQ(TextOf(SessionDriver::At("Battle/BattleHud/BattleInfo/ScoreRed")), "0");
+    EXPECT_EQ(Counter(), std::to_string(Match()->rifleCage) + "/" + std::to_string(Match()->rifleAmmunition));
+    ASSERT_TRUE(driver.StepUntil([] { return Rules()->Phase() == Qorv::GamePhase::Game; }, 5.0));
+    device->Press("Fire1");
+    driver.Step(0.1);
+    device->Release("Fire1");
+    driver.Frame();
+    EXPECT_EQ(Counter(), Magazine());
+    EXPECT_NE(Counter(), std::to_string(Match()->rifleCage) + "/" + std::to_string(Match()->rifleAmmunition));
     driver.Quit();
     for (const auto& entry : log.Entries()) {
         // The entity database, the match rules and the damage report their steps at the error level.

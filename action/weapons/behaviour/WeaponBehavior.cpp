@@ -83,9 +83,13 @@ void WeaponBehavior::BuildLogic(IInventory* inventory) {
         WeaponLogic::Create(id, type, PointObjects(), CurrentSettings(), mask, hit, shellId, inventory);
     if (!fresh) return;
     fresh->SetTeam(team);
-    // A logic built again keeps the time of the last use or draw, so a weapon just drawn still
-    // waits its interval.
-    if (weapon) fresh->SetUseTime(weapon->UseTime());
+    if (weapon) {
+        // A logic built again keeps the time of the last use or draw, so a weapon just drawn still
+        // waits its interval, and keeps its listeners: what AddSubscriberToWeapon subscribed (the
+        // HUD's counter) would otherwise go deaf when the weapon is set up again or starts.
+        fresh->SetUseTime(weapon->UseTime());
+        for (ISubscriber* listener : weapon->Subscribers()) fresh->AddSubscriber(listener);
+    }
     weapon = std::move(fresh);
     weapon->Subscribe();
 }

@@ -105,7 +105,7 @@ protected:
     void OnDestroyed() override;
 
 private:
-    // A new logic of the current fields.
+    // A new logic of the current fields, with the listeners of the one it replaces.
     void BuildLogic(IInventory* inventory);
     Settings* CurrentSettings();
     std::vector<Engine::SceneObject*> PointObjects() const;

@@ -24,7 +24,11 @@ void ItemTeamPlayer::Initialize(const MessageParameters& parameters) {
     SetText(login, player ? Engine::UI::EscapeRichText(player->NickName()) : std::string());
     if (auto* ranks = ShooterService<IRankSystem>(Qorv::StaticType::RankSystem))
         if (IRank* first = ranks->GetRank(0))
-            if (Engine::UI::Image* icon = rank.Get()) icon->SetSprite(first->IconSprite());
+            if (Engine::UI::Image* icon = rank.Get()) {
+                // A rank read from the designer file names its picture by path only.
+                if (!first->IconSprite().Empty()) icon->SetSprite(first->IconSprite());
+                else icon->SetSpritePath(first->Icon());
+            }
     for (const auto* counter : {&frags, &deaths, &respawns}) SetText(*counter, "0");
     const bool local = player && player->IsLocal();
     SetShown(higlighterRed, local && player->TeamID() != 0);

@@ -9,8 +9,9 @@
 namespace Qorv::UI {
 
 /// A player's row of the result table, made with [int place, INetPlayer*]: the escaped nickname,
-/// ping, frags, deaths and respawns at 0, the first rank's icon, and for the local player the
-/// highlighter of its team (red for a team other than 0, else blue); placed at y = -height * place.
+/// ping, frags, deaths and respawns at 0, the first rank's picture (its sprite, else its icon path),
+/// and for the local player the highlighter of its team (red for a team other than 0, else blue);
+/// placed at y = -height * place.
 ///
 /// Designer fields after UIBase's: "id", "ping", "login", "frags", "deaths", "respawns", "rank",
 /// "higlighterBlue", "higlighterRed".

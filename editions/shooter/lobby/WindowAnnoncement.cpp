@@ -20,7 +20,14 @@ void WindowAnnoncement::OnDestroyed() {
 
 void WindowAnnoncement::Reaction(Qorv::Message message, const MessageParameters& parameters) {
     Window::Reaction(message, parameters);
-    if (message == Qorv::Message::Annoncement) Show(ExtensionMethods::Get<std::string>(parameters, 0));
+    if (message == Qorv::Message::Annoncement) {
+        Show(ExtensionMethods::Get<std::string>(parameters, 0));
+    } else if (message == Qorv::Message::Result && ExtensionMethods::Get<bool>(parameters, 0) && OnScreen()) {
+        // The result table opens over the battle (the match announces its end just before): the
+        // banner would show through it.
+        showRoutine.Stop();
+        Show(false, {});
+    }
 }
 
 void WindowAnnoncement::Show(const std::string& text) {

@@ -12,7 +12,8 @@ namespace Qorv::UI {
 
 /// The announcement banner (in battle): each Message::Annoncement [text key], heard from the UI
 /// service and from the match master, shows the translated text for `time` seconds. A new
-/// announcement cuts the running banner and starts its own time.
+/// announcement cuts the running banner and starts its own time; a result table that opens
+/// (Message::Result [true, ...]) hides it.
 ///
 /// Designer fields after Window's: "label", "time" (3 seconds).
 class WindowAnnoncement : public Window {

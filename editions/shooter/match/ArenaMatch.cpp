@@ -61,6 +61,9 @@ T* Service(Engine::World& world, Engine::SceneObject* parent, const std::string&
     return object->AddComponent<T>();
 }
 
+// A bot's magazine and reserve: it never runs dry within a match.
+constexpr float BotMagazine = 1000.0f;
+
 Engine::SceneObject* Marker(Engine::World& world, Engine::SceneObject* parent, const std::string& name, float height) {
     Engine::SceneObject* marker = world.CreateObject(name, parent);
     marker->SetLocalPosition({0.0f, height, 0.0f});
@@ -155,7 +158,12 @@ bool ArenaMatch::LoadLevel() {
     auto* input = Service<InputController>(*world, services, "Input");
     input->debug = false;
     input->axisAsDictionary = false;
-    input->buttonsEnums = {ButtonKey::Fire1};
+    input->buttonsEnums = {ButtonKey::Fire1, ButtonKey::Reload, ButtonKey::Tab};
+    // The game state service turns Tab into the live result table; it started before there was an
+    // input service to hear.
+    if (ExtensionsBase::Exists(StaticType::GameStateHandler))
+        if (auto* state = dynamic_cast<ISubscriber*>(ExtensionsBase::Instance(StaticType::GameStateHandler)))
+            input->AddSubscriber(state);
     input->axisesEnums = {Axis::Horizontal, Axis::Vertical, Axis::Mouse_X, Axis::Mouse_Y};
     auto* connector = Service<OfflineConnector>(*world, services, "Connector");
     connector->maxPlayers = std::max(bots + 1, 2);
@@ -203,7 +211,7 @@ bool ArenaMatch::Populate() {
     for (int i = 0; i < bots; ++i) {
         Engine::SceneObject* bot = connector->SpawnWithTeam(true, 0);
         if (!bot) break;
-        Arm(bot, botDamage, botRpm);
+        Arm(bot, botDamage, botRpm, BotMagazine, BotMagazine);
         // The room is on this device: a bot's hits are applied here and told to its label, which
         // reads the name the room gave it.
         if (auto* hitPoints = bot->GetComponent<HitPointsSystem>()) hitPoints->SetProcessor(std::make_unique<LocalHPSystemProcessor>());
@@ -221,7 +229,7 @@ Engine::SceneObject* ArenaMatch::MakePlayer(OfflineConnector& connector, UnitsLo
     Engine::SceneObject* unit = connector.SpawnWithTeam(false, 0);
     if (!unit) return nullptr;
     Engine::World& world = *unit->GetWorld();
-    Arm(unit, rifleDamage, rifleRpm);
+    Arm(unit, rifleDamage, rifleRpm, static_cast<float>(rifleCage), static_cast<float>(rifleAmmunition));
     SetMask(unit, LayerMaskOf({"Default", "Unit_Enemy"}));
     // The eye: the main camera, turned by the look axes, its aiming ray on the ground, walls and bots.
     Engine::SceneObject* eye = Marker(world, unit, "Eye", 1.6f);
@@ -248,7 +256,7 @@ Engine::SceneObject* ArenaMatch::MakePlayer(OfflineConnector& connector, UnitsLo
     return unit;
 }
 
-void ArenaMatch::Arm(Engine::SceneObject* unit, float damage, float rpm) const {
+void ArenaMatch::Arm(Engine::SceneObject* unit, float damage, float rpm, float cage, float reserve) const {
     auto* switcher = unit->GetComponent<WeaponSwitcher>();
     auto* sync = unit->GetComponent<OfflineSync>();
     if (!switcher || switcher->Weapons().empty() || !sync) {
@@ -260,10 +268,17 @@ void ArenaMatch::Arm(Engine::SceneObject* unit, float damage, float rpm) const {
     Settings settings;
     settings.Set(SettingName::Damage, std::make_shared<Clamper>(damage, damage, damage));
     settings.Set(SettingName::RPM, std::make_shared<Clamper>(0.0f, rpm, rpm));
-    settings.Set(SettingName::Cage, std::make_shared<Clamper>(0.0f, 1000.0f, 1000.0f));
+    settings.Set(SettingName::Cage, std::make_shared<Clamper>(0.0f, cage, cage));
+    settings.Set(SettingName::Ammunition, std::make_shared<Clamper>(0.0f, reserve, reserve));
     settings.Set(SettingName::Scope, std::make_shared<Clamper>(0.0f, 60.0f, 60.0f));
-    SettingsContainer::Of(rifle)->SetSettings(&settings);
-    if (auto* initializer = rifle->GetComponent<WeaponInitializer>()) initializer->Init(WeaponType::Ray, HitType::Bullet);
+    if (auto* initializer = rifle->GetComponent<WeaponInitializer>()) {
+        // The set-up copies the initializer's numbers over the holder's (the carrier gave it the
+        // catalogue's record when it equipped the rifle): these go through the initializer.
+        initializer->SetSettings(&settings);
+        initializer->Init(WeaponType::Ray, HitType::Bullet);
+    } else {
+        SettingsContainer::Of(rifle)->SetSettings(&settings);
+    }
     if (auto* gun = rifle->GetComponent<WeaponBehavior>()) {
         gun->SetPerformerId(sync->ViewID());
         gun->SetTeam(sync->Team());

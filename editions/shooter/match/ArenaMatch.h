@@ -22,11 +22,11 @@ class UnitsLoader;
 /// match services (the offline room, its rules, spawn points, frag ladder, statistics, unit and
 /// weapon loaders, the cursor and input services) and the battle page; then, once they started,
 /// the baked navigation mesh, the player's soldier at a point of team 0 with the eye camera, a
-/// rifle and the player's input, and `bots` bots of the room with their brains. In the battle the
-/// pointer is locked and hidden, and freed while the result table asks for it (LockCursor
-/// [false]). Leave (the result table's way out) closes the table, gives the pointer back, destroys
-/// everything the battle made (every world root that came after the request) and, a frame later,
-/// asks for the base page. Respawn (the death table's button) brings the dead player back at once
+/// rifle (`rifleCage` cartridges a magazine, `rifleAmmunition` in reserve) and the player's
+/// input, and `bots` bots of the room with their brains. In the battle the pointer is locked and
+/// hidden, and freed while the result table asks for it (LockCursor [false]). Leave (the result
+/// table's way out) closes the table, gives the pointer back, destroys everything the battle made
+/// (every world root that came after the request) and, a frame later, asks for the base page. Respawn (the death table's button) brings the dead player back at once
 /// at a point of its team. A level that cannot be loaded or services that did not start end the
 /// battle at once with an error line, as Leave does.
 ///
@@ -35,7 +35,7 @@ class UnitsLoader;
 /// colours the teams by `teamColors` (the service's own colours when empty).
 ///
 /// Designer fields: "level", "bots", "waitTime", "gameTime", "rifleDamage", "rifleRpm",
-/// "botDamage", "botRpm", "teamColors".
+/// "rifleCage", "rifleAmmunition", "botDamage", "botRpm", "teamColors".
 class ArenaMatch : public SceneBehaviourBase, public SubscriberSender, public ISubscriber {
 public:
     std::string level;
@@ -44,8 +44,11 @@ public:
     int gameTime = 120;
     float rifleDamage = 34.0f;
     float rifleRpm = 300.0f;
+    /// The player's magazine and reserve (the R key reloads).
+    int rifleCage = 30;
+    int rifleAmmunition = 240;
     float botDamage = 10.0f;
-    float botRpm = 60.0f;
+    float botRpm = 120.0f;
     std::vector<Engine::UI::Color> teamColors;
 
     void DeclareFields(Engine::FieldVisitor& v) {
@@ -55,6 +58,8 @@ public:
         QORV_FIELD(v, gameTime);
         QORV_FIELD(v, rifleDamage);
         QORV_FIELD(v, rifleRpm);
+        QORV_FIELD(v, rifleCage);
+        QORV_FIELD(v, rifleAmmunition);
         QORV_FIELD(v, botDamage);
         QORV_FIELD(v, botRpm);
         QORV_FIELD(v, teamColors);
@@ -86,7 +91,7 @@ private:
     bool LoadLevel();
     bool Populate();
     Engine::SceneObject* MakePlayer(OfflineConnector& connector, UnitsLoader& loader);
-    void Arm(Engine::SceneObject* unit, float damage, float rpm) const;
+    void Arm(Engine::SceneObject* unit, float damage, float rpm, float cage, float reserve) const;
     static void EnableCursor(bool enable);
     static void SideWith(Engine::SceneObject* bot, bool playersTeam);
     static void SetMask(Engine::SceneObject* unit, Engine::LayerMask mask);

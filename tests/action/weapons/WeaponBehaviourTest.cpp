@@ -186,6 +186,33 @@ TEST_F(WeaponBehaviourTest, TheReloadKeyRestartsTheWaitAndRefreshEndsIt) {
     EXPECT_FLOAT_EQ(Of(weapon, SettingName::Ammunition).current, reserve);
 }
 
+TEST_F(WeaponBehaviourTest, AListenerOfTheWeaponHearsEveryShotAndReloadAfterTheWeaponIsSetUpAgain) {
+    // Subscribed before the weapon started and before its carrier set it up a second time: both
+    // build a fresh logic, which must keep the listener.
+    Engine::SceneObject* object = world.CreateObject("Rifle");
+    world.CreateObject("use_point")->SetParent(object);
+    object->AddComponent<TestSettingsContainer>()->settings =
+        MakeSettings({{SettingName::Cage, 0.0f, 2.0f, 2.0f}, {SettingName::Ammunition, 0.0f, 10.0f, 10.0f}});
+    auto* initializer = object->AddComponent<WeaponInitializer>();
+    initializer->Init(WeaponType::Ray, HitType::Bullet);
+    auto* weapon = object->GetComponent<WeaponBehavior>();
+    QorvTest::BusWatcher counter;
+    weapon->AddSubscriberToWeapon(&counter);
+    initializer->Init(WeaponType::Ray, HitType::Bullet);
+    Step();
+    StepFor(0.6);
+    // The magazine as each message told it (the settings are the weapon's own, read when heard).
+    std::vector<std::pair<float, float>> magazines;
+    counter.onReaction = [&magazines](Message message, const MessageParameters& parameters) {
+        if (Settings* set = message == Message::UpdateAmmo ? Get<Settings*>(parameters, 0) : nullptr)
+            magazines.emplace_back(set->Item(SettingName::Cage)->current, set->Item(SettingName::Ammunition)->current);
+    };
+    HoldFire(weapon, 1.05); // two shots at 120 a minute: the second empties the magazine
+    StepFor(1.1);           // and the reload takes a second
+    const std::vector<std::pair<float, float>> expected{{1.0f, 10.0f}, {0.0f, 10.0f}, {2.0f, 8.0f}};
+    EXPECT_EQ(magazines, expected);
+}
+
 TEST_F(WeaponBehaviourTest, AnEmptyMagazineAtSetUpIsNeverCounted) {
     // Cage current 0 with max 7 is a set magazine: it counts as set and is not replaced, but it
     // holds no cartridges when the logic is built, so the logic does not count them.

@@ -92,7 +92,7 @@ public:
     int PerformerId() const override { return 0; }
     void SetPerformerId(int) override {}
     void SetParent(Engine::SceneObject*, bool) override {}
-    void AddSubscriberToWeapon(Qorv::ISubscriber*) override {}
+    void AddSubscriberToWeapon(Qorv::ISubscriber* subscriber) override { AddSubscriber(subscriber); }
     void Refresh() override {}
     void SetActive(bool) override {}
     int Team() const override { return 0; }
@@ -153,6 +153,53 @@ TEST_F(BattleHud, TheAmmunitionCounterFollowsTheWeaponsOfEveryChosenUnit) {
     EXPECT_EQ(counter->shells.Get()->GetText(), "30/90");
 }
 
+TEST_F(BattleHud, TheAmmunitionCounterShownAgainFollowsTheNextBattlesGameManager) {
+    Engine::SceneObject* first = world->CreateObject("GameManager");
+    first->AddComponent<Qorv::GameManager>();
+    auto* counter = Make<Qorv::UI::Ammunition>("Ammunition");
+    counter->shells = Text("Shells", counter->Owner());
+    Step();
+    // The battle ends (its manager goes, the HUD hides); the next one brings its own manager.
+    counter->Owner()->SetActive(false);
+    world->Destroy(first);
+    Step();
+    auto* next = world->CreateObject("GameManager")->AddComponent<Qorv::GameManager>();
+    counter->Owner()->SetActive(true);
+    Unit* unit = MakeUnit(*world, "Player");
+    next->SetCurrent(unit);
+    const auto magazine = Magazine(30, 240);
+    unit->weapon->Event(Message::UpdateAmmo, {magazine.get()});
+    EXPECT_EQ(counter->shells.Get()->GetText(), "30/240");
+}
+
+/// A unit whose controller passes nobody on to its weapons, as the units loader's walker.
+class Walker : public Unit {
+public:
+    void AddSubscriberToWeapons(Qorv::ISubscriber*) override {}
+};
+
+TEST_F(BattleHud, TheAmmunitionCounterReachesTheWeaponsOfAUnitThatPassesNobodyOnAndShowsTheOneInHand) {
+    auto* manager = world->CreateObject("GameManager")->AddComponent<Qorv::GameManager>();
+    auto* counter = Make<Qorv::UI::Ammunition>("Ammunition");
+    counter->shells = Text("Shells", counter->Owner());
+    counter->shells.Get()->SetText("--/--");
+    Step();
+    auto* walker = world->CreateObject("Walker")->AddComponent<Walker>();
+    auto* holstered = world->CreateObject("Pistol", walker->Owner())->AddComponent<WieldedWeapon>();
+    holstered->magazine = Magazine(6, 18);
+    holstered->Owner()->SetActive(false);
+    auto* rifle = world->CreateObject("Rifle", walker->Owner())->AddComponent<WieldedWeapon>();
+    // Chosen after its weapons reported their magazines: the one in hand shows at once.
+    manager->SetCurrent(walker);
+    EXPECT_EQ(counter->shells.Get()->GetText(), "12/48");
+    rifle->magazine->Item(SettingName::Cage)->current = 11.0f;
+    rifle->Event(Message::UpdateAmmo, {rifle->magazine.get()});
+    EXPECT_EQ(counter->shells.Get()->GetText(), "11/48");
+    // The holstered one is heard too, once it reports.
+    holstered->Event(Message::UpdateAmmo, {holstered->magazine.get()});
+    EXPECT_EQ(counter->shells.Get()->GetText(), "6/18");
+}
+
 // ---- clock and scores ----
 
 class Clock : public BattleHud {
@@ -197,6 +244,9 @@ TEST_F(Clock, ScoresStartAtZeroAndATeamWithoutAScoreTextIsLoggedAndSkipped) {
     EXPECT_TRUE(log.Contains("no score text for team 5"));
     EXPECT_TRUE(log.Contains("no score text for team -1"));
     EXPECT_EQ(info->teamScores[2].text.Get()->GetText(), "7");
+    // The next battle starts from 0.
+    Send(Message::ToBattle, {std::string()});
+    EXPECT_EQ(info->teamScores[2].text.Get()->GetText(), "0");
 }
 
 // ---- crosshair and scope ----
@@ -294,6 +344,15 @@ TEST_F(BattleHud, TheDamageOverlayIsAsOpaqueAsTheHitPointsAreLost) {
 
 // ---- controls hint ----
 
+TEST_F(BattleHud, TheControlsHintFadesOnTheFirstStepOfAnInputThatSendsOneMessageAnAxis) {
+    RecordingService* input = MakeInput();
+    auto* hint = Make<Qorv::UI::PanelControls>("Controls");
+    hint->canvasGroup = hint->Owner()->AddComponent<Engine::UI::CanvasGroup>();
+    Step();
+    input->Event(Message::Axis, {Qorv::Axis::Horizontal, -1.0f});
+    EXPECT_TRUE(hint->Fading());
+}
+
 TEST_F(BattleHud, TheControlsHintFadesOnceOnTheFirstMovementAndGoes) {
     RecordingService* input = MakeInput();
     auto* hint = Make<Qorv::UI::PanelControls>("Controls");
@@ -306,6 +365,12 @@ TEST_F(BattleHud, TheControlsHintFadesOnceOnTheFirstMovementAndGoes) {
     }
     Send(Message::Axis, {});
     EXPECT_FALSE(hint->Fading());
+    // The one-message-an-axis form: the look and a still stick do not count.
+    for (const Qorv::MessageParameters& still : {Qorv::MessageParameters(Qorv::Axis::Mouse_X, 3.0f),
+                                                  Qorv::MessageParameters(Qorv::Axis::Vertical, 0.0f)}) {
+        input->Event(Message::Axis, still);
+        EXPECT_FALSE(hint->Fading());
+    }
 
     Engine::SceneObject* object = hint->Owner();
     Engine::Ref<Engine::SceneObject> alive(object);

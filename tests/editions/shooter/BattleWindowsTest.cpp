@@ -198,6 +198,24 @@ TEST_F(FragStrip, TheStripStartsAtLevelZeroAndEachFragSwitchesItsMarkOn) {
     EXPECT_EQ(Marks().size(), 5u);
 }
 
+TEST_F(FragStrip, ANewBattlesLadderStartsTheStripAgainAndShowingAgainInOneBattleKeepsIt) {
+    strip->Show(true, {});
+    Send(Message::RankUp, {1, 4});
+    Send(Message::FragUp, {1});
+    strip->Show(false, {});
+    strip->Show(true, {});
+    EXPECT_EQ(strip->level.Get()->GetText(), Translate("iLevel") + " 1") << "the same battle";
+    EXPECT_EQ(Marks(), (std::vector<bool>{true, false, false, false}));
+    // The next battle brings its own ladder.
+    strip->Show(false, {});
+    world->Destroy(ladder->Owner());
+    Step();
+    MakeService<Ladder>(*world, "Ladder")->frags = 2;
+    strip->Show(true, {});
+    EXPECT_EQ(strip->level.Get()->GetText(), Translate("iLevel") + " 0");
+    EXPECT_EQ(Marks(), (std::vector<bool>{false, false}));
+}
+
 TEST_F(FragStrip, AFragPastTheStripIsLoggedAndIgnored) {
     Send(Message::RankUp, {2, 0});
     EXPECT_TRUE(Marks().empty());

@@ -22,6 +22,7 @@
 #include "editions/shooter/lobby/PanelWaiting.h"
 #include "editions/shooter/lobby/WindowAccountInfo.h"
 #include "editions/shooter/lobby/WindowAnnoncement.h"
+#include "core/types/ResultContext.h"
 #include "editions/shooter/lobby/WindowApplyOperation.h"
 #include "editions/shooter/lobby/WindowGlobalMap.h"
 #include "editions/shooter/lobby/WindowLock.h"
@@ -92,6 +93,15 @@ TEST_F(Lobby, EachAnnouncementRestartsTheBanner) {
     Seconds(2.5);
     EXPECT_TRUE(banner->OnScreen()) << "the first banner's time no longer counts";
     Seconds(0.6);
+    EXPECT_FALSE(banner->OnScreen());
+    // The result table opening hides it at once; the table closing leaves the next one alone.
+    Send(Message::Annoncement, MessageParameters(std::string("label_Result")));
+    Send(Message::Result, {true, Qorv::ResultContext::CalculatedResult});
+    EXPECT_FALSE(banner->OnScreen());
+    Send(Message::Annoncement, MessageParameters(std::string("label_Game")));
+    Send(Message::Result, {false, Qorv::ResultContext::CalculatedResult});
+    EXPECT_TRUE(banner->OnScreen());
+    Seconds(3.1);
     EXPECT_FALSE(banner->OnScreen());
 }
 

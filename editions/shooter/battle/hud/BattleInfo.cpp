@@ -32,6 +32,11 @@ void BattleInfo::Reaction(Qorv::Message message, const MessageParameters& parame
             score->SetScore(ExtensionMethods::Get<int>(parameters, 1));
         return;
     }
+    if (message == Qorv::Message::ToBattle) {
+        // A new battle counts from nothing: the last one's scores do not carry over.
+        for (const TeamScore& score : teamScores) score.SetScore(0);
+        return;
+    }
     if (message != Qorv::Message::Timer) return;
     const std::string time = ExtensionMethods::ToTime(std::max(0, ExtensionMethods::Get<int>(parameters, 0)));
     if (Engine::UI::Text* text = timer.Get()) text->SetText(time);

@@ -17,8 +17,9 @@ namespace Qorv::UI {
 /// The battle clock and the team scores, from the router: Message::Timer [int seconds left,
 /// GamePhase] shows the time left (never below zero) and tells its own subscribers
 /// Message::BattleTime [that text, the phase]; Message::SetTeamScore [int team, int score] shows the
-/// score in that team's TeamScore. When it starts every score shows 0. A team without a TeamScore
-/// logs one line and its score is not shown; of two entries of one team the later one counts.
+/// score in that team's TeamScore. When it starts, and on each Message::ToBattle (a new battle),
+/// every score shows 0. A team without a TeamScore logs one line and its score is not shown; of
+/// two entries of one team the later one counts.
 ///
 /// Designer fields: "timer", "teamScores", "subscribers" (who hears BattleTime, e.g. the result
 /// window).

@@ -10,11 +10,16 @@ namespace Qorv::UI {
 
 namespace {
 
-bool Moves(const AxisDictionary* axes) {
-    if (!axes) return false;
-    for (int axis : {0, 1})
-        if (auto found = axes->find(axis); found != axes->end() && found->second != 0.0f) return true;
-    return false;
+bool Moves(const MessageParameters& parameters) {
+    if (const AxisDictionary* axes = ExtensionMethods::Get<AxisDictionary*>(parameters, 0)) {
+        for (int axis : {0, 1})
+            if (auto found = axes->find(axis); found != axes->end() && found->second != 0.0f) return true;
+        return false;
+    }
+    // An input service set to one message an axis sends [Axis, value].
+    if (!parameters.FindValue(&ParameterDetail::TypeOf<Axis>, 0)) return false;
+    const Axis axis = ExtensionMethods::Get<Axis>(parameters, 0);
+    return (axis == Axis::Horizontal || axis == Axis::Vertical) && ExtensionMethods::Get<float>(parameters, 0) != 0.0f;
 }
 
 } // namespace
@@ -24,8 +29,7 @@ void PanelControls::OnStarted() { ExtensionsBase::AddSubscriber(Qorv::StaticType
 void PanelControls::OnDestroyed() { ExtensionsBase::RemoveSubscriber(Qorv::StaticType::Input, this); }
 
 void PanelControls::Reaction(Qorv::Message message, const MessageParameters& parameters) {
-    if (message != Qorv::Message::Axis || fading || !Moves(ExtensionMethods::Get<AxisDictionary*>(parameters, 0)))
-        return;
+    if (message != Qorv::Message::Axis || fading || !Moves(parameters)) return;
     if (!IsActiveAndEnabled()) return;
     fading = true;
     StartRoutine(Fade(Engine::Ref<PanelControls>(this)));

@@ -11,7 +11,21 @@ namespace Qorv::UI {
 
 void WindowBattleRankSystem::Initialize() {
     Window::Initialize();
+    BuildForLadder();
+}
+
+void WindowBattleRankSystem::Show(bool show, const MessageParameters& parameters) {
+    // Every battle has its own rank service: the last battle's strip does not carry over.
+    if (show) {
+        auto* ladder = ShooterService<IBattleRankSystem>(Qorv::StaticType::BattleRankSystem);
+        if (ladder && dynamic_cast<Engine::Object*>(ladder) != ladderOf.Get()) BuildForLadder();
+    }
+    Window::Show(show, parameters);
+}
+
+void WindowBattleRankSystem::BuildForLadder() {
     auto* ladder = ShooterService<IBattleRankSystem>(Qorv::StaticType::BattleRankSystem);
+    ladderOf.Reset(dynamic_cast<Engine::Object*>(ladder));
     Build(0, ladder ? ladder->GetData() : 0);
 }
 

@@ -16,8 +16,9 @@ namespace Qorv::UI {
 /// The frag strip of the battle's frag ladder: the level ("iLevel" translated, then the number)
 /// and one ItemFrag mark per frag the level needs, under `grid`. Message::RankUp [int level, int
 /// frags] builds the strip again, all marks off; Message::FragUp [int n] switches mark n - 1 on (a
-/// mark past the strip is logged and ignored). When initialised it shows level 0 with the frags the
-/// battle rank service's current level needs.
+/// mark past the strip is logged and ignored). When initialised, and when it shows for a battle
+/// whose rank service is not the one it was built for, it shows level 0 with the frags the battle
+/// rank service's current level needs.
 ///
 /// Designer fields after the window's: "grid", "level".
 class WindowBattleRankSystem : public Window {
@@ -33,6 +34,7 @@ public:
 
     void Initialize() override;
     void Reaction(Qorv::Message message, const MessageParameters& parameters) override;
+    void Show(bool show, const MessageParameters& parameters) override;
 
     /// Makes the strip of a level: its text and `frags` marks, all off.
     void Build(int levelNumber, int frags);
@@ -42,7 +44,11 @@ public:
     std::vector<IItemFrag*> Items() const;
 
 private:
+    // Level 0 of the battle rank service there is now, remembered as the strip's own.
+    void BuildForLadder();
+
     ItemRows items;
+    Engine::Ref<Engine::Object> ladderOf;
 };
 
 } // namespace Qorv::UI
