@@ -470,7 +470,7 @@ TEST_F(ArenaBattle, EveryBotWearsItsNameAndABarInItsTeamsColourThatFollowItsHits
     ASSERT_FALSE(numbers.empty());
     EXPECT_EQ(numbers.back()->Target(), rival.Get());
     const float lost = 100.0f * (1.0f - HitPointsOf(rival.Get()));
-    EXPECT_EQ(numbers.back()->label.Get()->GetText(), std::to_string(static_cast<int>(lost)));
+    EXPECT_EQ(numbers.back()->label.Get()->GetText(), std::to_string(std::lround(lost)));
     for (const auto& held : match->Bots())
         if (held.Get() != rival.Get()) {
             EXPECT_FLOAT_EQ(BarOf(LabelOf(held.Get())), HitPointsOf(held.Get()));
