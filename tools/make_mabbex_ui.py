@@ -69,8 +69,9 @@ def item_battle_top_rating(t):
         {"type": "ItemTopPlayer", "skinsIcon": t.ref("skinsIcon"), "skinsAmountText": t.ref("skins"),
          "nicknameText": t.ref("nick"), "positionTopText": t.ref("position"), "ownSelectionBG": t.ref("own")},
     ], [
-        # Dark enough under the bands' colours (the grey and the tan ones too) to read over any ground.
-        t.node("back", "Back", [stretch(), image("UI/Common/panel_dark", sliced=True, color=[0.4, 0.4, 0.4, 0.97])]),
+        # Solid and dark enough under the bands' colours (the grey and the blue ones too) to read over
+        # any ground: the dark panel picture lets the ground through.
+        t.node("back", "Back", [stretch(), image(None, color=[0.06, 0.07, 0.1, 0.95])]),
         t.node("own", "OwnSelection", [rect((0, 0), (1, 0), (0, 5), (-24, 5)), image(None, color=GOLD)], active=False),
         t.node("position", "Place", [rect((0, 0.5), pos=(44, 0), size=(80, 50)), text("", 32)]),
         t.node("nick", "Nick", [rect((0, 0.5), pos=(190, 0), size=(200, 50)), text("", 30, align=3)]),
@@ -312,7 +313,7 @@ TEXTS = {
     "mabbex_continue_ad": "Watch ad and play again", "warning_text_no_video": "No video right now",
     "caption_you_kill": "You took", "caption_kill_to": " took", "caption_you": "you", "caption_killed": "You were taken",
     "label_you_killed": "Band taken", "label_sec": "sec",
-    "label_day": "Day {0}", "label_rare": "Rare", "label_epic": "Epic",
+    "label_day": "Day {0}", "label_rare": "Rare", "label_epic": "Epic", "quest_rounds": "Rounds played",
 }
 
 

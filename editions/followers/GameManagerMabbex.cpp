@@ -16,6 +16,7 @@
 #include "core/contracts/IResourcesLoader.h"
 #include "core/contracts/ISounds.h"
 #include "action/units/contracts/IRespawnController.h"
+#include "action/units/navigation/NavigationSystem.h"
 #include "core/contracts/IUI.h"
 #include "core/bus/MessageParameters.h"
 #include "core/types/Page.h"
@@ -39,6 +40,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
@@ -232,7 +234,24 @@ void GameManagerMabbex::Reaction(Qorv::Message message, const MessageParameters&
     }
     case Message::ProfileLoaded:
         if (skins) SetCurrent(skins->Current());
+        // The scene opens on the base window with no page asked for yet: the base page is asked
+        // for once every subscriber has heard of the profile, so that its steps (the skins'
+        // congratulations, the leaderboard check, the daily bonus) run at launch as on every
+        // return from a round.
+        if (CurrentPage() == Page::None && !launchRoutine.IsRunning()) launchRoutine = StartRoutine(OpenBasePage(Engine::Ref<GameManagerMabbex>(this)));
         break;
+    case Message::ItemClick: {
+        // A row of the shop: its skin shown on the base page's group, its effect on the leader.
+        if (inRound) break;
+        auto* object = ExtensionMethods::Get<DataObjectMabbex*>(parameters, 0);
+        const ReferenceType kind = ExtensionMethods::Get<ReferenceType>(parameters, 0);
+        if (kind == ReferenceType::Units) {
+            if (auto* skin = dynamic_cast<DataUnitMabbex*>(object)) SetCurrent(skin);
+        } else if (kind == ReferenceType::Effects) {
+            if (auto* effect = dynamic_cast<DataEffectMabbex*>(object)) DrawEffect(effect);
+        }
+        break;
+    }
     case Message::ToBattle:
         if (DataLong* sessions = ExtensionsBase::GetData<DataLong>(ReferenceType::Longs, "longs.sessions"))
             sessions->Set(sessions->Value() + 1);
@@ -588,7 +607,24 @@ std::vector<PlayerMabbex*> GameManagerMabbex::RankPlayers() {
 
 void GameManagerMabbex::OnStarted() {
     GameManager::OnStarted();
+    BakeNavigation();
     ExtensionsBase::AddSubscriber(StaticType::ProfileCommon, this);
+}
+
+void GameManagerMabbex::BakeNavigation() {
+    Engine::World* world = Owner()->GetWorld();
+    if (!world || Engine::NavMesh::Active(*world)) return;
+    // Only a scene whose bots ask the mesh for their ways needs one; the stand-in service steers
+    // straight without.
+    if (!dynamic_cast<NavigationSystemNavMesh*>(Service<INavigation>(StaticType::Navigation))) return;
+    if (!Engine::NavMesh::BakeWorld(*world))
+        Engine::Log::Error("The scene gave no navigation mesh: the bots steer straight", this);
+}
+
+Engine::Routine GameManagerMabbex::OpenBasePage(Engine::Ref<GameManagerMabbex> self) {
+    co_await Engine::NextFrame{};
+    if (!self.Get() || CurrentPage() != Page::None) co_return;
+    if (IUI* ui = Service<IUI>(StaticType::UI)) ui->Reaction(Message::RequestPage, MessageParameters(Page::Base));
 }
 
 void GameManagerMabbex::OnDestroyed() {

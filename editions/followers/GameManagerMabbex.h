@@ -181,7 +181,10 @@ public:
 
     /// Message::SetPage [page] from the UI: the display group shown for the page (on the base page
     /// built for the current skin first); the result and respawn pages end the round.
-    /// Message::ProfileLoaded from the profile: the display group of the player's current skin.
+    /// Message::ProfileLoaded from the profile: the display group of the player's current skin, and,
+    /// while the router shows no page (the scene's launch), the base page asked for a frame later.
+    /// Message::ItemClick [object, type] from a shop row, between rounds: a skin (ReferenceType::Units)
+    /// is shown as the display group, a leader effect (ReferenceType::Effects) drawn on the leader.
     /// Message::ToBattle: "longs.sessions" + 1 and a round starts. Message::ToHangar: the display
     /// group goes. Message::GamePhase [Result]: the round ends.
     void Reaction(Qorv::Message message, const MessageParameters& parameters) override;
@@ -195,6 +198,10 @@ protected:
     void OnStarted() override;
     /// Leaves both.
     void OnDestroyed() override;
+    /// Bakes the scene's navigation mesh when its navigation service walks one and none is baked
+    /// yet: once, when the scene starts, before any unit stands on the ground (a unit's body would
+    /// cut a hole in it).
+    void BakeNavigation();
 
 private:
     void ClearGroup();
@@ -212,6 +219,8 @@ private:
     static Engine::Routine Bonuses(Engine::Ref<GameManagerMabbex> self);
     static Engine::Routine Gifts(Engine::Ref<GameManagerMabbex> self);
     static Engine::Routine CheckTopsLater(Engine::Ref<GameManagerMabbex> self);
+    // A frame after the profile loaded, the base page asked for when the router shows none yet.
+    static Engine::Routine OpenBasePage(Engine::Ref<GameManagerMabbex> self);
     // One gift on the ground; false when none could be laid.
     bool SpawnGift(const std::vector<size_t>& candidates);
     void ClearGifts();
@@ -231,6 +240,7 @@ private:
     Engine::RoutineHandle bonusesRoutine;
     Engine::RoutineHandle giftsRoutine;
     Engine::RoutineHandle topsRoutine;
+    Engine::RoutineHandle launchRoutine;
     std::vector<Engine::Ref<UnitGift>> gifts;
     std::vector<Engine::Ref<Engine::SceneObject>> bonusesOnScene;
     bool inRound = false;

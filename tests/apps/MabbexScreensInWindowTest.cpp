@@ -1,7 +1,7 @@
-// The follower-gathering edition's screens in a window, as a player goes through them: the base
-// page, a round with its HUD, the labels over the bands and the pointer to the nearest bonus, the
-// result page, and back to the base page, where the skins that became available are presented one
-// by one and then a new player's daily bonus opens. Each is photographed and checked as a
+// The follower-gathering edition's screens in a window, as a player goes through them: at launch
+// a new player's daily bonus over the base page, the base page, a round with its HUD, the labels
+// over the bands and the pointer to the nearest bonus, the result page, and back to the base page,
+// where the skin the first round unlocked is presented. Each is photographed and checked as a
 // player would read it (contrast, texts that fit, pictures that exist, nothing over the window).
 // With QORV_UPDATE_SCREENSHOTS set (a folder, relative to the source tree, e.g. docs/screenshots)
 // the pictures are kept there as Mabbex<Screen>.png.
@@ -15,6 +15,7 @@
 #include "editions/followers/GameManagerMabbex.h"
 #include "editions/followers/band/PlayerMabbex.h"
 #include "editions/followers/base/WindowResult.h"
+#include "editions/followers/data/DataObjectMabbex.h"
 #include "editions/followers/labels/ItemContextPlayer.h"
 #include "editions/followers/labels/ItemNearBonus.h"
 #include "editions/followers/labels/PanelContextPlayers.h"
@@ -136,6 +137,26 @@ TEST_F(MabbexScreensInWindow, TheBasePageARoundWithItsHudAndTheResultPage) {
     GameManagerMabbex* manager = GameManagerMabbex::Find();
     ASSERT_NE(manager, nullptr);
 
+    // At launch the base page opens, and a new player's daily bonus over it: the first day's coins.
+    auto* unlocked = At("UI/WindowSkinUnlocked")->GetComponent<Qorv::MABBEX::WindowSkinUnlocked>();
+    ASSERT_NE(unlocked, nullptr);
+    EXPECT_FALSE(unlocked->OnScreen()) << "no skin is new at launch";
+    auto* daily = At("UI/WindowDailyBonusCommon")->GetComponent<Qorv::UI::WindowDailyBonusCommon>();
+    ASSERT_NE(daily, nullptr);
+    ASSERT_TRUE(daily->OnScreen()) << "the first daily bonus at launch";
+    ASSERT_EQ(daily->Items().size(), 7u);
+    const fs::path dailyShot = Shoot("Daily", At("UI/WindowDailyBonusCommon"));
+    Engine::SceneObject* get = At("UI/WindowDailyBonusCommon/Panel/Get");
+    const SDL_Color getFace = PixelAt(dailyShot, Centre(get) + glm::vec2(0.0f, 20.0f));
+    EXPECT_GT(getFace.g, getFace.r + 30) << "the get button is green";
+    auto* coins = Qorv::ExtensionsBase::GetData<Qorv::DataResource>(Qorv::ReferenceType::Resources, "resources.coins");
+    ASSERT_NE(coins, nullptr);
+    const double before = coins->Value();
+    Click(get);
+    Frames(30);
+    EXPECT_FALSE(daily->OnScreen());
+    EXPECT_DOUBLE_EQ(coins->Value(), before + 50.0) << "the first day's coins";
+
     Engine::SceneObject* play = At("UI/Base/Play");
     ASSERT_NE(play, nullptr);
     const fs::path base = Shoot("Base", At("UI/Base"));
@@ -185,41 +206,19 @@ TEST_F(MabbexScreensInWindow, TheBasePageARoundWithItsHudAndTheResultPage) {
     EXPECT_TRUE(At("UI/Base/Play")->ActiveInHierarchy()) << "back on the base page";
     EXPECT_FALSE(manager->InRound());
 
-    // Back on the base page the skins that became available are congratulated one by one, and a new
-    // player's daily bonus comes after them: the first day's coins.
-    auto* unlocked = At("UI/WindowSkinUnlocked")->GetComponent<Qorv::MABBEX::WindowSkinUnlocked>();
-    ASSERT_NE(unlocked, nullptr);
+    // Back on the base page the skin the first round unlocked is presented, once.
     Frames(60); // the running bonuses' icons see within a second that the round's band is gone
-    ASSERT_TRUE(unlocked->OnScreen()) << "the first skin congratulated";
+    ASSERT_TRUE(unlocked->OnScreen()) << "the skin the first round unlocked";
+    ASSERT_NE(unlocked->Skin(), nullptr);
+    EXPECT_EQ(unlocked->Skin()->ReferenceId(), "unit.red");
     const fs::path skinShot = Shoot("SkinUnlocked", At("UI/WindowSkinUnlocked"));
     Engine::SceneObject* skinIcon = At("UI/WindowSkinUnlocked/Panel/SkinIcon");
     const SDL_Color face = PixelAt(skinShot, Centre(skinIcon));
     EXPECT_GT(face.r + face.g + face.b, 150) << "the skin's picture";
-    auto* daily = At("UI/WindowDailyBonusCommon")->GetComponent<Qorv::UI::WindowDailyBonusCommon>();
-    ASSERT_NE(daily, nullptr);
-    int congratulated = 0;
-    for (int step = 0; step < 20 && !daily->OnScreen(); ++step) {
-        if (!unlocked->OnScreen()) {
-            Frames(30);
-            continue;
-        }
-        Click(At("UI/WindowSkinUnlocked/Panel/Ok"));
-        ++congratulated;
-    }
-    EXPECT_GE(congratulated, 1);
-    ASSERT_TRUE(daily->OnScreen()) << "the first daily bonus";
-    ASSERT_EQ(daily->Items().size(), 7u);
-    const fs::path dailyShot = Shoot("Daily", At("UI/WindowDailyBonusCommon"));
-    Engine::SceneObject* get = At("UI/WindowDailyBonusCommon/Panel/Get");
-    const SDL_Color getFace = PixelAt(dailyShot, Centre(get) + glm::vec2(0.0f, 20.0f));
-    EXPECT_GT(getFace.g, getFace.r + 30) << "the get button is green";
-    auto* coins = Qorv::ExtensionsBase::GetData<Qorv::DataResource>(Qorv::ReferenceType::Resources, "resources.coins");
-    ASSERT_NE(coins, nullptr);
-    const double before = coins->Value();
-    Click(get);
+    Click(At("UI/WindowSkinUnlocked/Panel/Ok"));
     Frames(30);
-    EXPECT_FALSE(daily->OnScreen());
-    EXPECT_DOUBLE_EQ(coins->Value(), before + 50.0) << "the first day's coins";
+    EXPECT_FALSE(unlocked->OnScreen()) << "one skin, one pop-up";
+    EXPECT_FALSE(daily->OnScreen()) << "the day's bonus was taken at launch";
     EXPECT_TRUE(At("UI/Base/Play")->ActiveInHierarchy()) << "the base page under it";
     session->Quit();
 }

@@ -6,6 +6,14 @@
 
 namespace Qorv::MABBEX {
 
+DataObjectMabbex::DataObjectMabbex(std::string id, const IReference& reference)
+    : DataSelectableObject(std::move(id), reference) {
+    if (const auto* designer = dynamic_cast<const ReferenceObjectMabbex*>(&reference)) {
+        const RequirementQuestComplete* requirement = designer->Requirement();
+        show = !requirement || requirement->QuestId().empty();
+    }
+}
+
 void DataObjectMabbex::SetShow(bool value) {
     show = value;
     Send();

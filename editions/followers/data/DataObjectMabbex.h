@@ -13,7 +13,11 @@ namespace Qorv::MABBEX {
 /// JSON keys after the base's: "show", "bought".
 class DataObjectMabbex : public DataSelectableObject {
 public:
-    using DataSelectableObject::DataSelectableObject;
+    DataObjectMabbex() = default;
+    /// A new record. One whose designer record needs nothing (no quest to complete) is the
+    /// player's from the start: it never becomes available, so it starts shown and the base page
+    /// does not present it as new.
+    DataObjectMabbex(std::string id, const IReference& reference);
 
     bool Show() const { return show; }
     bool Bought() const { return bought; }

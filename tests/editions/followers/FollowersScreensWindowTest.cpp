@@ -7,7 +7,10 @@
 #include "core/contracts/IMainCamera.h"
 #include "core/registry/StaticBehaviour.h"
 #include "content/ObjectTemplate.h"
+#include "action/weapons/damage/ColliderInfo.h"
 #include "content/ResourcesLoader.h"
+#include "core/registry/ExtensionsBase.h"
+#include "data/player/DataResource.h"
 #include "editions/followers/band/PlayerMabbex.h"
 #include "editions/followers/labels/ItemContextPlayer.h"
 #include "editions/followers/labels/ItemNearBonus.h"
@@ -31,6 +34,8 @@
 #include "tests/editions/followers/FollowersFixture.h"
 #include "tests/support/SourceDir.h"
 #include "ui/UIComponents.h"
+#include "ui/localization/Localization.h"
+#include "engine/Assets.h"
 #include "ui/items/ItemsFactory.h"
 
 #include <SDL_image.h>
@@ -138,6 +143,12 @@ protected:
         }
         panel = canvas->GetComponentInChildren<Qorv::MABBEX::PanelContextPlayers>();
         ASSERT_NE(panel, nullptr);
+        // The edition's texts, as the scene's localization service gives them.
+        auto* texts = world->CreateObject("Localization")->AddComponent<Qorv::UI::Localization>();
+        std::optional<Engine::ValueDict> table = Engine::Assets::LoadJson("mabbex/UI/localization.json");
+        ASSERT_TRUE(table.has_value());
+        texts->Deserealize(*table);
+        texts->SetSystemLanguage(Qorv::SystemLanguage::English);
         std::unique_ptr<Qorv::ObjectTemplate> shopTemplate =
             Qorv::ObjectTemplate::Load("UI/Mabbex/Windows/WindowObjectsMabbexShop");
         ASSERT_NE(shopTemplate, nullptr);
@@ -182,6 +193,21 @@ TEST_F(FollowersScreensWindow, TheShopOnTheBaseModelAndARoundsLabelsAndBonusPoin
     Frames(3);
     ASSERT_TRUE(shop->OnScreen());
     ASSERT_EQ(shop->Selected(), Skin("unit.default"));
+    // A priced skin the player has not earned yet: its price on the buy button, which the player's
+    // coins can pay.
+    auto* coins = Qorv::ExtensionsBase::GetData<Qorv::DataResource>(Qorv::ReferenceType::Resources, "resources.coins");
+    ASSERT_NE(coins, nullptr);
+    coins->Set(600.0);
+    auto* red = shop->Row("unit.red");
+    ASSERT_NE(red, nullptr);
+    red->Select();
+    Frames(3);
+    ASSERT_EQ(shop->Selected(), Skin("unit.red"));
+    ASSERT_FALSE(manager->Group().empty());
+    EXPECT_EQ(manager->Group().front()->Owner()->Name(), "unit.red") << "the selected skin on the base model";
+    ASSERT_TRUE(shop->purchaseButtonParent.Get() && shop->purchaseButtonMoney.Get());
+    EXPECT_TRUE(shop->purchaseButtonParent.Get()->ActiveInHierarchy()) << "the buy button";
+    EXPECT_TRUE(shop->purchaseButtonMoney.Get()->Interactable()) << "500 of 600 coins";
     const fs::path shopShot = Shot("MabbexShop");
     // The close button's red face in the top right corner (60 pixels across at 30 units in).
     EXPECT_GT(ShareOf(shopShot, {Width - 45, 45}, {25, 25}, {234, 70, 60}), 0.3f) << "the close button";
@@ -191,6 +217,13 @@ TEST_F(FollowersScreensWindow, TheShopOnTheBaseModelAndARoundsLabelsAndBonusPoin
     const glm::vec2 rowCentre = row->RectTransform()->ScreenRect().Center();
     const glm::ivec2 rowPixel(static_cast<int>(rowCentre.x), Height - 1 - static_cast<int>(rowCentre.y));
     EXPECT_GT(ShareOf(shopShot, rowPixel, {20, 20}, {255, 200, 46}), 0.2f) << "the yellow skin in its row";
+    // Bought: paid, current, and the buy button gone.
+    shop->purchaseButtonMoney.Get()->OnClick().Invoke();
+    Frames(3);
+    EXPECT_DOUBLE_EQ(coins->Value(), 100.0);
+    EXPECT_TRUE(Skin("unit.red")->Bought());
+    EXPECT_TRUE(Skin("unit.red")->IsCurrent());
+    EXPECT_FALSE(shop->purchaseButtonParent.Get()->ActiveInHierarchy());
 
     ui->Show(Qorv::Page::Base);
     Frames(2);

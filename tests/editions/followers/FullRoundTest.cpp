@@ -29,6 +29,11 @@
 #include "editions/followers/labels/ItemContextPlayer.h"
 #include "editions/followers/labels/ItemNearBonus.h"
 #include "editions/followers/labels/PanelContextPlayers.h"
+#include "editions/followers/data/DataObjectsMabbex.h"
+#include "action/units/navigation/NavigationSystem.h"
+#include "core/contracts/IPayer.h"
+#include "core/contracts/IUI.h"
+#include "editions/followers/bots/AIHollocks.h"
 #include "editions/followers/shop/WindowSkinUnlocked.h"
 #include "editions/followers/windows/WindowDailyBonusCommon.h"
 #include "engine/Assets.h"
@@ -127,7 +132,6 @@ protected:
             dispatcher->maxNeutralsCount.current = static_cast<float>(Pool);
             dispatcher->maxNeutralsOnScene.current = 60.0f;
         }
-        ASSERT_NE(Engine::NavMesh::BakeWorld(*world), nullptr);
         ExtensionsBase::AddSubscriber(StaticType::UI, &watcher);
     }
 
@@ -246,7 +250,7 @@ TEST_F(FullRound, ARoundPlaysFromTheBasePageToTheRankedResultAndLeavesNothingFor
     for (const auto& entry : log.Entries()) EXPECT_NE(entry.level, Engine::LogLevel::Error) << entry.text;
 }
 
-TEST_F(FullRound, EveryBandsLeaderHasItsLabelThroughTheFollowCameraNoLabelOutlivesTheRoundAndTheDailyBonusFollows) {
+TEST_F(FullRound, EveryBandsLeaderHasItsLabelThroughTheFollowCameraNoLabelOutlivesTheRoundAndTheFirstRoundUnlocksASkin) {
     dispatcher->maxNeutralsCount.current = 150.0f;
     dispatcher->maxNeutralsOnScene.current = 60.0f;
     manager->timer = 20;
@@ -313,28 +317,83 @@ TEST_F(FullRound, EveryBandsLeaderHasItsLabelThroughTheFollowCameraNoLabelOutliv
     ASSERT_FALSE(manager->Group().empty());
     EXPECT_EQ(camera->target.Get(), manager->Group().front()->Model()) << "back on the base page's leader";
 
-    // Back on the base page the skins that became available are congratulated one by one; then a
-    // new player's daily bonus opens on the shipped data and pays its first day.
+    // The first round played unlocked the first priced skin, presented once back on the base page;
+    // the daily bonus came at launch and does not come again today.
     auto* unlocked = canvas->GetComponentInChildren<Qorv::MABBEX::WindowSkinUnlocked>(true);
     auto* daily = canvas->GetComponentInChildren<Qorv::UI::WindowDailyBonusCommon>(true);
     ASSERT_TRUE(unlocked && daily);
+    ASSERT_TRUE(unlocked->OnScreen());
+    ASSERT_NE(unlocked->Skin(), nullptr);
+    EXPECT_EQ(unlocked->Skin()->ReferenceId(), "unit.red");
     Engine::SceneObject* ok = unlocked->Owner()->Find("Panel/Ok");
     ASSERT_NE(ok, nullptr);
-    for (int shown = 0; shown < 10 && unlocked->OnScreen(); ++shown) {
-        ok->GetComponent<Engine::UI::Button>()->OnClick().Invoke();
-        Step(30);
-    }
-    ASSERT_TRUE(daily->OnScreen()) << "the daily bonus after the pop-ups";
-    EXPECT_EQ(daily->Items().size(), 7u);
+    ok->GetComponent<Engine::UI::Button>()->OnClick().Invoke();
+    Step(30);
+    EXPECT_FALSE(unlocked->OnScreen()) << "one skin, one pop-up";
+    EXPECT_FALSE(daily->OnScreen());
+    for (const auto& entry : log.Entries()) EXPECT_NE(entry.level, Engine::LogLevel::Error) << entry.text;
+}
+
+// At launch the scene asks for its base page: a new player meets the daily bonus there (no skin
+// is new: the starting and the neutral skin were the player's from the start, the priced ones
+// wait for rounds played), and the navigation mesh was baked once before any unit stood on it,
+// so the bots walk its ways.
+TEST_F(FullRound, TheLaunchOpensTheBasePageWithTheDailyBonusAndTheBotsWalkTheMeshBakedOnce) {
+    dispatcher->maxNeutralsCount.current = 150.0f;
+    dispatcher->maxNeutralsOnScene.current = 60.0f;
+    manager->timer = 6;
+    Engine::SceneObject* canvas = world->FindByName("UI");
+    ASSERT_NE(canvas, nullptr);
+    auto* ui = ExtensionsBase::Instance<Qorv::IUI>(StaticType::UI);
+    EXPECT_EQ(ui->CurrentPage(), Page::DailyBonus) << "the base page, then its daily bonus over it";
+    auto* unlocked = canvas->GetComponentInChildren<Qorv::MABBEX::WindowSkinUnlocked>(true);
+    auto* daily = canvas->GetComponentInChildren<Qorv::UI::WindowDailyBonusCommon>(true);
+    ASSERT_TRUE(unlocked && daily);
+    EXPECT_FALSE(unlocked->OnScreen());
+    ASSERT_TRUE(daily->OnScreen());
     auto* coins = ExtensionsBase::GetData<Qorv::DataResource>(Qorv::ReferenceType::Resources, "resources.coins");
-    auto* position = ExtensionsBase::GetData<Qorv::DataLong>(Qorv::ReferenceType::Longs, "longs.daily");
-    ASSERT_TRUE(coins && position);
+    ASSERT_NE(coins, nullptr);
     const double before = coins->Value();
     daily->Collect();
     EXPECT_DOUBLE_EQ(coins->Value(), before + 50.0) << "the first day";
-    EXPECT_EQ(position->Value(), 1);
     Step(30);
     EXPECT_FALSE(daily->OnScreen());
+
+    auto* skins = ExtensionsBase::GetDatas<Qorv::MABBEX::DataUnitsMabbex>(Qorv::ReferenceType::Units);
+    ASSERT_NE(skins, nullptr);
+    auto* payer = dynamic_cast<Qorv::IPayer*>(ExtensionsBase::Instance<Qorv::IStatic>(StaticType::ProfileCommon));
+    for (const auto& item : skins->Items()) {
+        auto* skin = dynamic_cast<Qorv::MABBEX::DataUnitMabbex*>(item.get());
+        ASSERT_NE(skin, nullptr);
+        SCOPED_TRACE(skin->ReferenceId());
+        const bool priced = skin->Reference()->CanBuy();
+        EXPECT_EQ(skin->Available(payer), !priced) << "a priced skin is bought or earned";
+        EXPECT_EQ(skin->Show(), !priced) << "only a skin that becomes available is presented";
+    }
+
+    Engine::NavMeshData* mesh = Engine::NavMesh::Active(*world);
+    ASSERT_NE(mesh, nullptr) << "baked when the scene started";
+    auto* navigation = dynamic_cast<Qorv::NavigationSystemNavMesh*>(ExtensionsBase::Instance<Qorv::INavigation>(StaticType::Navigation));
+    ASSERT_NE(navigation, nullptr);
+    // Across the ground's middle, where the display group stands: no hole of a unit's body.
+    const std::vector<glm::vec3> across = navigation->GetWay(glm::vec3(-60.0f, 0.0f, 0.0f), glm::vec3(60.0f, 0.0f, 0.0f), nullptr);
+    ASSERT_EQ(across.size(), 2u) << "a straight way over the open ground";
+    EXPECT_NEAR(across.back().x, 60.0f, 0.5f);
+
+    ASSERT_NE(StartRound(), nullptr);
+    Seconds(3.0);
+    int walking = 0;
+    for (Qorv::BOTS::AIHollocks* bot : dispatcher->Bots()) {
+        const Engine::NavMeshPath* path = navigation->PathOf(bot);
+        if (path && path->Corners().size() >= 2) ++walking;
+    }
+    EXPECT_GT(walking, 0) << "the bots ask the mesh for their ways";
+    Seconds(5.0);
+    ASSERT_EQ(watcher.results, 1);
+    ToUI(Message::ToHangar);
+    ToUI(Message::RequestPage, Qorv::MessageParameters(Page::Base));
+    Step(3);
+    EXPECT_EQ(Engine::NavMesh::Active(*world), mesh) << "baked once";
     for (const auto& entry : log.Entries()) EXPECT_NE(entry.level, Engine::LogLevel::Error) << entry.text;
 }
 

@@ -53,6 +53,13 @@ protected:
         Engine::ReadFields(*Skin(skin)->Reference(), *lock->AsDict());
     }
 
+    /// Lifts a skin's requirement, as the quest it names would once completed: the skin becomes
+    /// available.
+    void Unlock(const std::string& skin) {
+        std::optional<Engine::Value> open = Engine::Json::Parse(R"({"requirement": {"questId": ""}})");
+        Engine::ReadFields(*Skin(skin)->Reference(), *open->AsDict());
+    }
+
     Qorv::MABBEX::DataUnitGift Gift(const std::string& skin) {
         Qorv::MABBEX::DataUnitGift gift;
         gift.dataLongId = "longs.gifts";
@@ -81,6 +88,7 @@ protected:
 
 TEST_F(GiftsAndTops, ARoundLaysThreeToSevenGiftsOfSkinsNotYetAvailableAndTheBasePageTakesThemAway) {
     Lock("unit.purple");
+    Unlock("unit.red");
     manager->dataUnitGifts = {Gift("unit.red"), Gift("unit.purple")};
     struct Case {
         float draw;
@@ -107,6 +115,7 @@ TEST_F(GiftsAndTops, ARoundLaysThreeToSevenGiftsOfSkinsNotYetAvailableAndTheBase
 }
 
 TEST_F(GiftsAndTops, NoGiftIsLaidWhenEverySkinOfTheGiftsIsAvailable) {
+    Unlock("unit.red");
     manager->dataUnitGifts = {Gift("unit.red")};
     manager->SpawnGifts();
     Step(10);
@@ -114,12 +123,20 @@ TEST_F(GiftsAndTops, NoGiftIsLaidWhenEverySkinOfTheGiftsIsAvailable) {
 }
 
 TEST_F(GiftsAndTops, TheBasePageCongratulatesEachNewSkinOnceAndTheTopThatGainedMostPlaces) {
+    // The starting skin and the neutral one were the player's from the start: only the skin that
+    // became available since is presented.
     ui->Show(Page::Base);
     Step(2);
-    size_t skins = 0;
+    EXPECT_TRUE(queue->entries.empty()) << "nothing new yet";
+    Unlock("unit.red");
+    ui->Show(Page::Base);
+    Step(2);
+    std::vector<Qorv::MABBEX::DataUnitMabbex*> skins;
     for (const auto& entry : queue->entries)
-        if (Qorv::ExtensionMethods::Get<Page>(entry.parameters, 0) == Page::Congratulation) ++skins;
-    EXPECT_GT(skins, 0u);
+        if (Qorv::ExtensionMethods::Get<Page>(entry.parameters, 0) == Page::Congratulation)
+            skins.push_back(Qorv::ExtensionMethods::Get<Qorv::MABBEX::DataUnitMabbex*>(entry.parameters, 0));
+    EXPECT_EQ(skins, std::vector<Qorv::MABBEX::DataUnitMabbex*>{Skin("unit.red")});
+    EXPECT_TRUE(Skin("unit.red")->Show());
     queue->entries.clear();
 
     // Gains of 2 and 3 places, one board never placed before, one without members.
