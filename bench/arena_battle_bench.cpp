@@ -11,9 +11,11 @@
 #include "core/contracts/IUI.h"
 #include "core/registry/ExtensionsBase.h"
 #include "editions/shooter/match/ArenaMatch.h"
+#include "engine/ILogSink.h"
 #include "engine/Log.h"
+#include "engine/LogEntry.h"
+#include "engine/ManualClock.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/ui/Screen.h"
 

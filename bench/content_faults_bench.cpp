@@ -13,7 +13,9 @@
 
 #include "engine/ContentLimits.h"
 #include "engine/Files.h"
+#include "engine/ILogSink.h"
 #include "engine/Log.h"
+#include "engine/LogEntry.h"
 #include "engine/bundles/Bundle.h"
 #include "engine/bundles/Sha256.h"
 #include "engine/net/DownloadCache.h"

@@ -8,7 +8,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/WallClock.h"
 #include "engine/platform/Platform.h"
 #include "devtools/console/HistoryCheat.h"
 #include "devtools/console/HistoryLog.h"

@@ -1,5 +1,6 @@
 #include "engine/cameras/ScenePointer.h"
 
+#include "engine/Behaviour.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"

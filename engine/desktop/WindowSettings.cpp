@@ -1,7 +1,7 @@
 #include "engine/desktop/WindowSettings.h"
 
+#include "engine/ISettingsStore.h"
 #include "engine/Log.h"
-#include "engine/Settings.h"
 
 #include <algorithm>
 #include <cmath>

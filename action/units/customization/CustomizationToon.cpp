@@ -6,7 +6,7 @@
 #include "data/profile/SaveParameterExtensions.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"

@@ -4,7 +4,7 @@
 #include "action/units/contracts/IKType.h"
 #include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/animation/Animator.h"
 

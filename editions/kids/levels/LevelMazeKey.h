@@ -5,7 +5,7 @@
 #include "editions/kids/ItemLevel.h"
 #include "editions/kids/curves/Bezier.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/EventHandlers.h"

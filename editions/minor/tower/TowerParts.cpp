@@ -9,7 +9,7 @@
 #include "data/rewards/ReferenceRewardWeight.h"
 #include "editions/minor/tower/DataUnitZindle.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 

@@ -25,6 +25,7 @@
 #include "engine/Json.h"
 #include "engine/SceneLoader.h"
 #include "engine/SceneObject.h"
+#include "engine/Settings.h"
 #include "engine/desktop/DesktopPlatform.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"

@@ -38,7 +38,8 @@
 #include "engine/cameras/CameraComponents.h"
 #include "engine/SceneLoader.h"
 #include "engine/Json.h"
-#include "engine/Time.h"
+#include "engine/IRandomSource.h"
+#include "engine/Random.h"
 #include "engine/animation/AnimationComponents.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/cameras/Camera.h"
@@ -46,6 +47,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/Settings.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

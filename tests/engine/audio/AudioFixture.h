@@ -5,7 +5,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/World.h"
 #include "engine/audio/AudioBackEnd.h"
 #include "engine/audio/AudioClip.h"

@@ -1,4 +1,5 @@
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/bundles/Bundle.h"
 #include "engine/bundles/Sha256.h"
 

@@ -1,4 +1,5 @@
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/net/Downloads.h"
 #include "tests/engine/net/LoopbackServer.h"
 

@@ -1,4 +1,5 @@
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/render/AssetReference.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"

@@ -1,5 +1,6 @@
 #include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
+#include "engine/LogLevel.h"
+#include "engine/LogCapture.h"
 #include "engine/SceneLoader.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"

@@ -1,7 +1,8 @@
 // The shipped unit and weapon templates and the small level the window test draws.
 
 #include "engine/Assets.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/SceneLoader.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
