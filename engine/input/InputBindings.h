@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/EnumNames.h"
-#include "engine/input/InputDevice.h"
+#include "engine/input/IInputDevice.h"
 #include "engine/platform/KeyCode.h"
 
 #include <string>

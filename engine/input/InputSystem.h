@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/input/CursorLockMode.h"
+#include "engine/input/IInputDevice.h"
 #include "engine/input/InputBindings.h"
-#include "engine/input/InputDevice.h"
 
 #include <glm/glm.hpp>
 

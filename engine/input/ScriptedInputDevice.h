@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/input/InputDevice.h"
+#include "engine/input/IInputDevice.h"
 
 #include <map>
 #include <set>
