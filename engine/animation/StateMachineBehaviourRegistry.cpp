@@ -1,4 +1,4 @@
-#include "engine/animation/StateMachineBehaviour.h"
+#include "engine/animation/StateMachineBehaviourRegistry.h"
 
 #include <map>
 

@@ -6,6 +6,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/IAnimationEventReceiver.h"
 
 #include <string>
 

@@ -10,6 +10,7 @@
 #include "engine/Ref.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/IAnimationEventReceiver.h"
 
 #include <glm/glm.hpp>
 

@@ -9,6 +9,7 @@
 #include "core/bus/SubscriberSender.h"
 #include "engine/Fields.h"
 #include "engine/Ref.h"
+#include "engine/animation/Animator.h"
 
 #include <string>
 

@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/IAnimatorIKReceiver.h"
 
 #include <string>
 #include <vector>

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/animation/Animation.h"
+#include "engine/animation/AnimationState.h"
 
 namespace Qorv {
 

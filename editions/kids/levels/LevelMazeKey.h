@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/IAnimationEventReceiver.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
 #include "ui/UIBase.h"

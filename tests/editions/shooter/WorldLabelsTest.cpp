@@ -42,6 +42,7 @@
 #include "engine/Random.h"
 #include "engine/animation/AnimationComponents.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimationEvent.h"
 #include "engine/cameras/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"

@@ -8,7 +8,12 @@
 #include "engine/World.h"
 #include "engine/animation/AnimationComponents.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorStateInfo.h"
 #include "engine/animation/AnimatorUpdater.h"
+#include "engine/animation/AvatarIKGoal.h"
+#include "engine/animation/IAnimationEventReceiver.h"
+#include "engine/animation/IAnimatorIKReceiver.h"
+#include "engine/animation/StateMachineBehaviourRegistry.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "engine/Fields.h"
 #include "engine/Ref.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/IAnimationEventReceiver.h"
 #include "engine/ui/Text.h"
 #include "ui/items/IUIItem.h"
 
