@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/LogEntry.h"
 #include "engine/bundles/Bundle.h"
+#include "engine/bundles/BundleWriter.h"
 #include "engine/bundles/Sha256.h"
 #include "engine/net/DownloadCache.h"
 #include "engine/net/Downloads.h"

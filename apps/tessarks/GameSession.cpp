@@ -30,6 +30,7 @@
 #include "engine/audio/AudioBackEnd.h"
 #include "engine/audio/SdlAudioBackEnd.h"
 #include "engine/desktop/DesktopPlatform.h"
+#include "engine/desktop/WindowOptions.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/CanvasSystem.h"
 

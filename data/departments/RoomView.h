@@ -4,7 +4,7 @@
 #include "engine/Fields.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
-#include "engine/cameras/ScenePointer.h"
+#include "engine/cameras/IScenePointerDownHandler.h"
 
 #include <vector>
 

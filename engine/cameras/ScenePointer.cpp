@@ -5,6 +5,7 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/cameras/Camera.h"
+#include "engine/cameras/IScenePointerDownHandler.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsWorld.h"

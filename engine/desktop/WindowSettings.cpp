@@ -2,6 +2,8 @@
 
 #include "engine/ISettingsStore.h"
 #include "engine/Log.h"
+#include "engine/desktop/DisplayArea.h"
+#include "engine/desktop/WindowPlacement.h"
 
 #include <algorithm>
 #include <cmath>

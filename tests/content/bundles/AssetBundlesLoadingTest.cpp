@@ -9,6 +9,7 @@
 #include "content/effects/Effects.h"
 #include "content/scenes/Scenes.h"
 #include "content/audio/Sounds.h"
+#include "engine/bundles/BundleWriter.h"
 
 #include <gtest/gtest.h>
 

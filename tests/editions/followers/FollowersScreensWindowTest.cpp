@@ -20,6 +20,7 @@
 #include "engine/SceneObject.h"
 #include "engine/cameras/Camera.h"
 #include "engine/desktop/DesktopPlatform.h"
+#include "engine/desktop/WindowOptions.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"

@@ -30,6 +30,7 @@
 #include "engine/ManualClock.h"
 #include "engine/World.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Input.h"
@@ -121,7 +122,8 @@ protected:
         Engine::Audio::AudioMixerGroup* group = Engine::Audio::AudioSystem::Of(world).Group("Audio/Main.mixer");
         EXPECT_NE(group, nullptr);
         if (group) {
-            EXPECT_TRUE(group->Mixer().GetFloat(parameter, level)) << parameter;
+            const Engine::Audio::AudioMixer& mixer = group->Mixer();
+            EXPECT_TRUE(mixer.GetFloat(parameter, level)) << parameter;
         }
         return level;
     }

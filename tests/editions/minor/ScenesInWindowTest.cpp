@@ -25,6 +25,7 @@
 #include "engine/SceneLoader.h"
 #include "engine/SceneObject.h"
 #include "engine/desktop/DesktopPlatform.h"
+#include "engine/desktop/WindowOptions.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/CanvasSystem.h"
 

@@ -27,6 +27,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/desktop/DesktopPlatform.h"
+#include "engine/desktop/WindowOptions.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"

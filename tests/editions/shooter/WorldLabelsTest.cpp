@@ -35,6 +35,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/platform/Platform.h"
 #include "engine/desktop/DesktopPlatform.h"
+#include "engine/desktop/WindowOptions.h"
 #include "engine/cameras/CameraComponents.h"
 #include "engine/SceneLoader.h"
 #include "engine/Json.h"

@@ -9,6 +9,8 @@
 #include "engine/World.h"
 #include "engine/audio/AudioBackEnd.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/IAudioBackEnd.h"
+#include "engine/audio/VoiceStart.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "engine/World.h"
 #include "engine/cameras/Camera.h"
 #include "engine/cameras/CameraComponents.h"
+#include "engine/cameras/IScenePointerDownHandler.h"
 #include "engine/cameras/ScenePointer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"

@@ -5,6 +5,7 @@
 #include "engine/LogLevel.h"
 #include "engine/World.h"
 #include "engine/desktop/DesktopPlatform.h"
+#include "engine/desktop/WindowOptions.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
 

@@ -5,6 +5,7 @@
 #include "engine/LogLevel.h"
 #include "engine/MemorySettings.h"
 #include "engine/World.h"
+#include "engine/desktop/DisplayArea.h"
 #include "engine/desktop/WindowSettings.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Platform.h"
