@@ -20,6 +20,7 @@
 #include "engine/bundles/BundleWriter.h"
 #include "engine/bundles/Sha256.h"
 #include "engine/net/DownloadCache.h"
+#include "engine/net/DownloadError.h"
 #include "engine/net/Downloads.h"
 #include "engine/render/PictureHeader.h"
 #include "tests/engine/net/LoopbackServer.h"

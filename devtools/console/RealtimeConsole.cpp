@@ -10,6 +10,7 @@
 #include "engine/SceneObject.h"
 #include "engine/WallClock.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/IPlatform.h"
 #include "devtools/console/HistoryCheat.h"
 #include "devtools/console/HistoryLog.h"
 

@@ -6,7 +6,9 @@
 #include "engine/desktop/WindowOptions.h"
 #include "engine/desktop/WindowSettings.h"
 #include "engine/platform/FramePacer.h"
+#include "engine/platform/IPlatform.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PlatformKind.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/input/CursorLockMode.h"
+#include "engine/input/DeviceTouch.h"
+#include "engine/input/MouseButton.h"
 #include "engine/platform/FrameInput.h"
 #include "engine/platform/KeyCode.h"
 
@@ -12,18 +14,6 @@
 #include <vector>
 
 namespace Engine::Input {
-
-/// One finger as a device reports it: its id, where it is and where it is in its life. The input
-/// system adds the movement since the last frame.
-struct DeviceTouch {
-    int fingerId = 0;
-    /// Screen pixels, origin bottom-left, y up.
-    glm::vec2 position{0.0f};
-    Platform::TouchPhase phase = Platform::TouchPhase::Began;
-};
-
-/// Mouse buttons by their usual numbers.
-enum class MouseButton { Left = 0, Right = 1, Middle = 2 };
 
 /// Where the input system reads the frame's input from: keys, mouse buttons, mouse movement, the
 /// wheel and touches, and names a device presses or sets itself (a scripted device, an on-screen

@@ -1,4 +1,4 @@
-#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshReference.h"
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"

@@ -10,6 +10,7 @@
 #include "engine/Files.h"
 #include "engine/ManualClock.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PlatformKind.h"
 
 #include <filesystem>
 

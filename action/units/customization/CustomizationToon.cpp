@@ -8,7 +8,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Random.h"
 #include "engine/render/Material.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
 
 #include <algorithm>

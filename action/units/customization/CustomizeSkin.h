@@ -2,7 +2,7 @@
 
 #include "engine/Fields.h"
 #include "engine/Ref.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 #include <string>
 

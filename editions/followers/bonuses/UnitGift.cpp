@@ -10,7 +10,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Random.h"
 #include "engine/render/MeshFilter.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace Qorv::MABBEX {
 

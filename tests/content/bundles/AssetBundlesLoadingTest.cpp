@@ -10,6 +10,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/audio/Sounds.h"
 #include "engine/bundles/BundleWriter.h"
+#include "engine/net/Downloads.h"
 
 #include <gtest/gtest.h>
 

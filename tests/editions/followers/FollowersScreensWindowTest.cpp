@@ -23,7 +23,7 @@
 #include "engine/desktop/WindowOptions.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/MeshFilter.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasComponents.h"
 #include "engine/ui/CanvasScaler.h"

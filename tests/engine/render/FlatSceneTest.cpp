@@ -4,7 +4,7 @@
 #include "engine/cameras/Camera.h"
 #include "engine/effects/LineRenderer.h"
 #include "engine/render/FlatScene.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Screen.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "engine/render/AssetReference.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/PrimitiveType.h"
 #include "engine/render/Texture.h"
 #include "tests/engine/render/RenderFixture.h"
 

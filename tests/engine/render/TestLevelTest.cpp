@@ -9,8 +9,10 @@
 #include "engine/cameras/Camera.h"
 #include "engine/cameras/CameraComponents.h"
 #include "engine/render/CameraView.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Screen.h"
 
 #include <gtest/gtest.h>

@@ -18,6 +18,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/cameras/Camera.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 
 #include <gtest/gtest.h>

@@ -16,7 +16,7 @@
 #include "engine/Random.h"
 #include "engine/Settings.h"
 #include "engine/render/Material.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
