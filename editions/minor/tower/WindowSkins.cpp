@@ -8,7 +8,7 @@
 #include "data/DataLookups.h"
 #include "data/player/DataLong.h"
 #include "editions/minor/tower/DataUnitZindle.h"
-#include "editions/minor/tower/SkinItems.h"
+#include "editions/minor/tower/SkinItemBase.h"
 #include "editions/minor/tower/TowerParts.h"
 #include "flow/parts/FlowWindowParts.h"
 #include "ui/items/ItemsFactory.h"

@@ -8,7 +8,7 @@
 #include "data/player/DataLong.h"
 #include "data/player/DataResource.h"
 #include "data/rewards/ReferenceRewardUniversal.h"
-#include "editions/minor/tower/PlayPanels.h"
+#include "editions/minor/tower/PanelStates.h"
 
 #include <memory>
 

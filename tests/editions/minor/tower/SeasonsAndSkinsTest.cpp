@@ -8,7 +8,7 @@
 #include "data/player/DataLong.h"
 #include "editions/minor/tower/DataSeason.h"
 #include "editions/minor/tower/DataUnitZindle.h"
-#include "editions/minor/tower/SkinItems.h"
+#include "editions/minor/tower/SkinItemBase.h"
 #include "editions/minor/tower/WindowRentSkins.h"
 #include "editions/minor/tower/WindowSeasons.h"
 #include "editions/minor/tower/WindowSkins.h"

@@ -1,4 +1,4 @@
-#include "editions/minor/tower/SkinItems.h"
+#include "editions/minor/tower/SkinItemBase.h"
 
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/ILocalization.h"

@@ -1,4 +1,4 @@
-#include "editions/minor/tower/PlayPanels.h"
+#include "editions/minor/tower/PanelStates.h"
 
 #include "content/SpriteAsset.h"
 #include "core/text/ExtensionMethodsText.h"

@@ -1,4 +1,4 @@
-#include "editions/minor/tower/SettingsWindows.h"
+#include "editions/minor/tower/WindowSettingsFribboZindle.h"
 
 #include "core/program/Application.h"
 #include "core/bus/Message.h"
