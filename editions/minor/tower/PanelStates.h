@@ -1,8 +1,5 @@
 #pragma once
 
-// The panels shown during the round of the tower-building edition: the score panel, the combo,
-// the new best and the bonus.
-
 #include "core/bus/Message.h"
 #include "core/bus/MessageParameters.h"
 #include "engine/Connection.h"
@@ -67,82 +64,6 @@ private:
     Engine::Connection currentWatch;
     Engine::Connection bestWatch;
     Engine::Connection goldWatch;
-};
-
-/// The combo: shows the int of its page for showTime seconds, counting down once a second.
-/// Designer fields after Window's: "comboValueText", "showTime" (9).
-class PanelCombo : public UI::Window {
-public:
-    Engine::Ref<Engine::UI::Text> comboValueText;
-    int32_t showTime = 9;
-
-    void DeclareFields(Engine::FieldVisitor& v) {
-        Window::DeclareFields(v);
-        QORV_FIELD(v, comboValueText);
-        QORV_FIELD(v, showTime);
-    }
-
-    void AfterShow(const MessageParameters& parameters) override;
-    /// Writes the combo and restarts the countdown.
-    void UpdateData();
-    int32_t Counter() const { return counter; }
-    int32_t ComboValue() const { return comboValue; }
-
-private:
-    static Engine::Routine Wait(Engine::Ref<PanelCombo> self);
-
-    int32_t counter = 0;
-    int32_t comboValue = 0;
-    Engine::RoutineHandle countdown;
-};
-
-/// The new best: the caption blinks red and white every 0.4 s; the panel closes after
-/// defaultShowTime seconds.
-/// Designer fields after Window's: "captionLabel", "defaultShowTime" (3).
-class PanelNewTop : public UI::Window {
-public:
-    Engine::Ref<Engine::UI::Text> captionLabel;
-    int32_t defaultShowTime = 3;
-
-    void DeclareFields(Engine::FieldVisitor& v) {
-        Window::DeclareFields(v);
-        QORV_FIELD(v, captionLabel);
-        QORV_FIELD(v, defaultShowTime);
-    }
-
-    void AfterShow(const MessageParameters& parameters) override;
-    void UpdateData() { Close(static_cast<float>(defaultShowTime)); }
-
-protected:
-    void OnEnabled() override;
-
-private:
-    static Engine::Routine Blinker(Engine::Ref<PanelNewTop> self);
-};
-
-/// The bonus: the icon and name of the bonus price of its page for showTime seconds; a further
-/// bonus page while it shows replaces the bonus and restarts the time.
-/// Designer fields after Window's: "bonusIcon", "bonusName", "showTime" (2).
-class PanelBonusItem : public UI::Window {
-public:
-    Engine::Ref<Engine::UI::Image> bonusIcon;
-    Engine::Ref<Engine::UI::Text> bonusName;
-    int32_t showTime = 2;
-
-    void DeclareFields(Engine::FieldVisitor& v) {
-        Window::DeclareFields(v);
-        QORV_FIELD(v, bonusIcon);
-        QORV_FIELD(v, bonusName);
-        QORV_FIELD(v, showTime);
-    }
-
-    void AfterShow(const MessageParameters& parameters) override;
-    void Reaction(Qorv::Message message, const MessageParameters& parameters) override;
-    void UpdateData();
-    IPrice* Reward() const { return reward.Get(); }
-
-private:
-    Engine::Ref<IPrice> reward;
 };
 
 } // namespace Qorv::ZINDLE

@@ -27,11 +27,3 @@ void WindowSettingsFribboZindle::AfterShow(const MessageParameters& parameters) 
 
 } // namespace Qorv::ZINDLE
 
-namespace Qorv::MABBEX {
-
-void WindowExitFribboZindle::OnCreated() {
-    Window::OnCreated();
-    FlowWindows::OnPressed(applyExit.Get(), [] { Application::Quit(); });
-}
-
-} // namespace Qorv::MABBEX
