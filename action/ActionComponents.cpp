@@ -127,6 +127,7 @@
 #include "action/weapons/interactive/hud/InteractiveItemController.h"
 #include "action/weapons/interactive/hud/InteractiveItemDetector.h"
 #include "action/weapons/interactive/hud/InteractiveTimer.h"
+#include "engine/animation/StateMachineBehaviourRegistry.h"
 
 namespace Qorv {
 

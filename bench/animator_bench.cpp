@@ -11,6 +11,9 @@
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorUpdater.h"
+#include "engine/animation/AvatarIKGoal.h"
+#include "engine/animation/IAnimationEventReceiver.h"
+#include "engine/animation/IAnimatorIKReceiver.h"
 
 #include <benchmark/benchmark.h>
 

@@ -17,9 +17,11 @@
 #include "data/settings/Clamper.h"
 #include "editions/shooter/login/LoginContext.h"
 #include "editions/shooter/match/ArenaMatch.h"
+#include "engine/ILogSink.h"
 #include "engine/Log.h"
+#include "engine/LogEntry.h"
+#include "engine/ManualClock.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/ui/Screen.h"
 

@@ -18,6 +18,7 @@
 #include "engine/SceneLoader.h"
 #include "engine/World.h"
 #include "engine/desktop/DesktopPlatform.h"
+#include "engine/desktop/WindowOptions.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Image.h"

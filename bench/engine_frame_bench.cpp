@@ -4,7 +4,7 @@
 // the whole Step, beside an empty world's (Arg 0), not a share per behaviour. The bare references beside them: a plain loop of virtual calls over as
 // many heap objects, and as many bare C++ coroutines resumed in a loop.
 
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"

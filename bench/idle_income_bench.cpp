@@ -19,8 +19,8 @@
 #include "editions/idle_merge/reference/ReferenceSlots.h"
 #include "editions/idle_merge/reference/ReferenceUnits.h"
 #include "editions/idle_merge/SummaryInfoTessarks.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/LogCapture.h"
+#include "engine/ManualClock.h"
 #include "engine/World.h"
 
 #include <benchmark/benchmark.h>

@@ -4,8 +4,8 @@
 // meeting none over 500 units); a sphere overlap among them, into a new list and into a fixed
 // buffer.
 
-#include "engine/Component.h"
-#include "engine/Log.h"
+#include "engine/Behaviour.h"
+#include "engine/LogCapture.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/physics/Collider.h"

@@ -17,7 +17,7 @@
 #include "editions/idle_merge/ProfileTessarks.h"
 #include "engine/Assets.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/SceneLoader.h"
 #include "engine/World.h"
 

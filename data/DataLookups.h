@@ -4,7 +4,7 @@
 #include "data/player/DataCollection.h"
 #include "data/reference/IReferencesContainer.h"
 #include "data/reference/ReferenceCollection.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <string>
 

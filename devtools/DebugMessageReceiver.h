@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/bus/ISubscriber.h"
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 

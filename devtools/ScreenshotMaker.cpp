@@ -3,7 +3,9 @@
 #include "core/program/CurrentTime.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/platform/IPlatform.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PlatformKind.h"
 
 #include <array>
 #include <charconv>

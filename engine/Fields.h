@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/EnumNames.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/Value.h"
 

@@ -1,6 +1,7 @@
 #include "engine/Files.h"
 
 #include "engine/Log.h"
+#include "engine/LogLevel.h"
 
 #include <algorithm>
 #include <cerrno>

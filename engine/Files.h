@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Log.h"
+#include "engine/LogLevel.h"
 
 #include <cstdint>
 #include <filesystem>

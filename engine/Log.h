@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/LogLevel.h"
+
 #include <exception>
 #include <functional>
 #include <string>
@@ -8,28 +10,8 @@
 
 namespace Engine {
 
+class ILogSink;
 class Object;
-
-/// Severity of a log line.
-enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
-
-/// One line as a sink receives it.
-struct LogEntry {
-    /// Severity.
-    LogLevel level = LogLevel::Info;
-    /// The text exactly as the caller gave it (rich-text tags included).
-    std::string text;
-    /// Name of the context object, empty when none was given.
-    std::string context;
-};
-
-/// Receiver of log lines.
-class ILogSink {
-public:
-    virtual ~ILogSink() = default;
-    /// Takes one line; must not throw.
-    virtual void Write(const LogEntry& entry) = 0;
-};
 
 /// The engine log: three levels, an optional context object, one replaceable sink; debug lines are
 /// information lines written only when asked for.
@@ -58,44 +40,7 @@ public:
     static std::string ToTerminal(std::string_view text, bool colours);
 };
 
-/// Debug lines on while it lives (tests that read them); the previous setting comes back after.
-class DebugLines final {
-public:
-    DebugLines() : previous(Log::SetDebug(true)) {}
-    ~DebugLines() { Log::SetDebug(previous); }
-    DebugLines(const DebugLines&) = delete;
-    DebugLines& operator=(const DebugLines&) = delete;
-
-private:
-    bool previous;
-};
-
 /// The message of a caught exception for a log line ("unknown exception" when it is no std::exception).
 std::string DescribeException(std::exception_ptr error);
-
-/// Collects every line while it lives (tests read them back); restores the previous sink on destruction.
-class LogCapture final : public ILogSink {
-public:
-    LogCapture();
-    ~LogCapture() override;
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    void Write(const LogEntry& entry) override;
-    /// Every line received so far.
-    const std::vector<LogEntry>& Entries() const { return entries; }
-    /// True when some line of the level holds the text as a substring.
-    bool Contains(std::string_view text, LogLevel level) const;
-    /// True when some line of any level holds the text as a substring.
-    bool Contains(std::string_view text) const;
-    /// Number of lines of a level.
-    size_t Count(LogLevel level) const;
-    /// Forgets the lines received so far.
-    void Clear() { entries.clear(); }
-
-private:
-    std::vector<LogEntry> entries;
-    ILogSink* previous = nullptr;
-};
 
 } // namespace Engine

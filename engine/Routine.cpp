@@ -1,6 +1,6 @@
 #include "engine/Routine.h"
 
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/Log.h"
 #include "engine/RoutineScheduler.h"
 

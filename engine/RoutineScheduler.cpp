@@ -1,6 +1,6 @@
 #include "engine/RoutineScheduler.h"
 
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 

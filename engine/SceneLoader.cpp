@@ -4,6 +4,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
 #include "engine/Log.h"
+#include "engine/SceneLoadOperation.h"
 #include "engine/World.h"
 
 #include <algorithm>

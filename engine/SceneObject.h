@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/ITransformListener.h"
 #include "engine/Object.h"
 
 #include <glm/glm.hpp>
@@ -18,18 +19,6 @@ namespace Engine {
 
 class World;
 class SceneObject;
-
-/// Told of the changes of one object's transform that components cannot see otherwise. The UI
-/// canvas's rect transform is the one listener of its object (set and cleared by it).
-class ITransformListener {
-public:
-    virtual ~ITransformListener() = default;
-    /// The local position, rotation or scale was set.
-    virtual void LocalTransformChanged() = 0;
-    /// The object moved under another parent or to another place among its siblings; oldParent
-    /// is the parent it had before (the same one for a sibling move).
-    virtual void HierarchyChanged(SceneObject* oldParent) = 0;
-};
 
 /// An object of the scene: a name, activation, layer and tag, a transform in a parent-child tree,
 /// and components. Created and destroyed only through its World; children are owned by their parent,

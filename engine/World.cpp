@@ -1,7 +1,9 @@
 #include "engine/World.h"
 
+#include "engine/Behaviour.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
+#include "engine/Ref.h"
 #include "engine/RoutineScheduler.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"

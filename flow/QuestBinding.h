@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/Callbacks.h"
+#include "engine/Connection.h"
 #include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <functional>
 

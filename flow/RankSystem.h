@@ -6,9 +6,9 @@
 #include "core/registry/StaticType.h"
 #include "data/contracts/IRank.h"
 #include "data/contracts/IRankSystem.h"
-#include "engine/Callbacks.h"
+#include "engine/Connection.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <string>
 

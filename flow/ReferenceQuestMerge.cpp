@@ -4,6 +4,7 @@
 #include "data/DataLookups.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/Ref.h"
 #include "flow/IUnitMerges.h"
 
 namespace Qorv {

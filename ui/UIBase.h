@@ -4,7 +4,7 @@
 #include "core/components/SceneBehaviourBase.h"
 #include "data/DataLookups.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <string>
 

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PlatformKind.h"
 
 namespace Qorv {
 

@@ -10,7 +10,9 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/Touch.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PlatformKind.h"
 #include "engine/ui/Screen.h"
 
 #include <algorithm>

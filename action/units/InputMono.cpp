@@ -3,6 +3,7 @@
 #include "action/units/contracts/IUnitController.h"
 #include "engine/SceneObject.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/Touch.h"
 
 namespace Qorv {
 

@@ -1,6 +1,6 @@
 #include "action/units/Recoil.h"
 
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 

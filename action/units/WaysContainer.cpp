@@ -4,7 +4,7 @@
 #include "core/bus/MessageParameters.h"
 #include "core/types/Page.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/Random.h"
 #include "engine/World.h"
 
 #include <string_view>

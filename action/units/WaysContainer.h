@@ -4,7 +4,7 @@
 #include "action/units/Way.h"
 #include "core/components/SceneBehaviourBase.h"
 #include "core/registry/StaticService.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/Random.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
 
 #include <glm/glm.hpp>
 

@@ -1,7 +1,7 @@
 #include "content/audio/AudioMixerSource.h"
 
 #include "engine/World.h"
-#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSystem.h"
 
 namespace Qorv {

@@ -2,7 +2,7 @@
 
 #include "content/audio/SoundMixer.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/audio/AudioSource.h"
 
 #include <string>

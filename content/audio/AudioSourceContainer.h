@@ -3,7 +3,7 @@
 #include "content/audio/IItemAudioSource.h"
 #include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/audio/AudioSource.h"
 
 #include <vector>

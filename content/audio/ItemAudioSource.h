@@ -4,7 +4,7 @@
 #include "core/components/SceneBehaviourBase.h"
 #include "engine/EnumNames.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/audio/AudioSource.h"
 #include "content/audio/IItemAudioSource.h"
 

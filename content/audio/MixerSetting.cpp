@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSystem.h"
 
 #include <algorithm>
@@ -32,7 +33,8 @@ void MixerSetting::Set(float value) {
     for (const std::string& reference : mixers) {
         Engine::Audio::AudioMixerGroup* group = audio.Group(reference);
         if (!group) continue;
-        if (!group->Mixer().SetFloat(exposed, level))
+        Engine::Audio::AudioMixer& mixer = group->Mixer();
+        if (!mixer.SetFloat(exposed, level))
             Engine::Log::Error("MixerSetting '" + name + "': the mixer of '" + reference +
                                "' exposes no parameter '" + exposed + "'");
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Callbacks.h"
-#include "engine/Object.h"
+#include "engine/Connection.h"
+#include "engine/Ref.h"
 
 #include <functional>
 #include <utility>

@@ -3,7 +3,7 @@
 #include "content/Resource.h"
 #include "content/audio/SoundMixer.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <string>
 

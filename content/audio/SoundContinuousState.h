@@ -2,7 +2,7 @@
 
 #include "data/settings/Clamper.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/audio/AudioSource.h"
 

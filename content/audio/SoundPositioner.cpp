@@ -4,6 +4,7 @@
 #include "core/contracts/ISounds.h"
 #include "core/bus/MessageParameters.h"
 #include "engine/Time.h"
+#include "engine/Random.h"
 
 #include <algorithm>
 #include <set>

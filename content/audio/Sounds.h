@@ -11,7 +11,7 @@
 #include "core/registry/StaticType.h"
 #include "data/player/DataBool.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 
 #include <cstddef>
@@ -25,7 +25,6 @@ class AudioSource;
 } // namespace Engine::Audio
 
 namespace Qorv {
-
 
 /// The sound service (StaticType::Sounds): plays the designer's sounds by id.
 ///

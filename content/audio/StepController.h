@@ -6,7 +6,7 @@
 #include "core/bus/SubscriberSender.h"
 #include "data/settings/Clamper.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <glm/vec3.hpp>
 

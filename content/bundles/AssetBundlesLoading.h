@@ -4,6 +4,7 @@
 #include "engine/Fields.h"
 #include "engine/bundles/Bundle.h"
 #include "engine/net/DownloadCache.h"
+#include "engine/net/CachedDownload.h"
 #include "content/bundles/AssetBundleData.h"
 
 #include <cstdint>

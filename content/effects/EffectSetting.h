@@ -3,7 +3,7 @@
 #include "core/types/EffectTarget.h"
 #include "core/bus/MessageParameters.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/SceneObject.h"
 
 #include <glm/glm.hpp>

@@ -9,7 +9,7 @@
 #include "core/registry/StaticService.h"
 #include "core/registry/StaticType.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/RaycastHit.h"

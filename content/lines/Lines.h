@@ -4,7 +4,7 @@
 #include "core/bus/Message.h"
 #include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/effects/LineRenderer.h"
 

@@ -14,7 +14,7 @@
 #include "engine/Log.h"
 #include "engine/SceneLoader.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/Random.h"
 #include "engine/World.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "content/AssetFiles.h"
 #include "content/scenes/IScenesBundle.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/Random.h"
 #include "content/bundles/AssetBundlesLoader.h"
 #include "content/scenes/MapEntitySimple.h"
 

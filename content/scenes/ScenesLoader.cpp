@@ -10,6 +10,7 @@
 #include "engine/SceneLoader.h"
 #include "engine/World.h"
 #include "engine/bundles/Bundle.h"
+#include "engine/bundles/BundleLimits.h"
 #include "engine/bundles/Sha256.h"
 
 #include <fstream>

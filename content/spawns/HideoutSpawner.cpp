@@ -1,7 +1,7 @@
 #include "content/spawns/HideoutSpawner.h"
 
 #include "core/registry/ExtensionsBase.h"
-#include "engine/Time.h"
+#include "engine/Random.h"
 #include "content/spawns/Hideouts.h"
 #include "content/spawns/Hideout.h"
 #include "content/spawns/IHideouts.h"

@@ -6,7 +6,7 @@
 #include "core/contracts/IMapEntity.h"
 #include "core/contracts/ISceneManager.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/Random.h"
 
 #include <algorithm>
 

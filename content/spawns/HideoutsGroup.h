@@ -3,6 +3,7 @@
 #include "data/settings/Clamper.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <cstdint>
 #include <glm/glm.hpp>

@@ -5,7 +5,7 @@
 #include "core/types/Page.h"
 #include "core/registry/StaticContainer.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/Random.h"
 #include "engine/World.h"
 #include "content/bundles/AssetBundlesLoader.h"
 

@@ -6,7 +6,7 @@
 #include "core/bus/Message.h"
 #include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 

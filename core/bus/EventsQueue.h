@@ -8,6 +8,7 @@
 #include "core/registry/StaticType.h"
 #include "core/types/Page.h"
 #include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 
 #include <cstdint>

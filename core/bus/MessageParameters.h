@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>

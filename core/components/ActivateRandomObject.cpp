@@ -1,6 +1,6 @@
 #include "core/components/ActivateRandomObject.h"
 
-#include "engine/Time.h"
+#include "engine/Random.h"
 #include "engine/World.h"
 
 namespace Qorv {

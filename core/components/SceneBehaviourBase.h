@@ -2,8 +2,8 @@
 
 #include "core/registry/ExtensionsBase.h"
 #include "core/registry/StaticType.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
 
 namespace Qorv {
 

@@ -4,7 +4,7 @@
 #include "core/registry/StaticService.h"
 #include "core/registry/StaticType.h"
 #include "core/types/AssetBundleType.h"
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/Fields.h"
 #include "engine/Value.h"
 

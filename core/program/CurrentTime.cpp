@@ -1,5 +1,6 @@
 #include "core/program/CurrentTime.h"
 
+#include "engine/WallClock.h"
 #include "engine/World.h"
 
 namespace Qorv::ExtensionsBase::ClockDetail {

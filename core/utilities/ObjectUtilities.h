@@ -1,8 +1,9 @@
 #pragma once
 
 #include "engine/Object.h"
+#include "engine/Random.h"
+#include "engine/Ref.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
 
 #include <glm/glm.hpp>
 

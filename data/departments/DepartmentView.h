@@ -5,7 +5,7 @@
 #include "data/departments/DataRoom.h"
 #include "data/departments/ReferenceDepartment.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/SceneObject.h"
 
 namespace Qorv {

@@ -6,7 +6,7 @@
 #include "data/departments/DataDepartments.h"
 #include "data/departments/ReferenceDepartment.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/SceneObject.h"
 
 #include <string>

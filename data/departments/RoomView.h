@@ -2,9 +2,9 @@
 
 #include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/SceneObject.h"
-#include "engine/cameras/ScenePointer.h"
+#include "engine/cameras/IScenePointerDownHandler.h"
 
 #include <vector>
 

@@ -6,6 +6,7 @@
 #include "data/settings/SettingName.h"
 #include "engine/Callbacks.h"
 #include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Value.h"
 
 #include <cstdint>

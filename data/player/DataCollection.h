@@ -7,6 +7,7 @@
 #include "data/RecordIndex.h"
 #include "engine/Callbacks.h"
 #include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Value.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 #include "core/text/ExtensionMethodsText.h"
 #include "core/files/JsonConversion.h"
 #include "data/rewards/ReferenceRewardWeight.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 namespace Qorv {
 

@@ -3,8 +3,8 @@
 #include "data/player/Data.h"
 #include "data/player/DataMembers.h"
 #include "data/reference/ReferenceTop.h"
-#include "engine/Callbacks.h"
-#include "engine/Object.h"
+#include "engine/Connection.h"
+#include "engine/Ref.h"
 
 #include <cstdint>
 #include <string>

@@ -5,7 +5,7 @@
 #include "data/prices/IPrice.h"
 #include "data/reference/Reference.h"
 #include "data/reference/ReferenceIcon.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <glm/vec4.hpp>
 

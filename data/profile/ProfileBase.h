@@ -8,9 +8,9 @@
 #include "data/player/DataLongs.h"
 #include "data/player/DataResources.h"
 #include "data/player/DataStrings.h"
-#include "engine/Callbacks.h"
+#include "engine/Connection.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Value.h"
 

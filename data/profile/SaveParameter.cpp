@@ -4,7 +4,8 @@
 #include "data/profile/Saves.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
-#include "engine/Time.h"
+#include "engine/ISettingsStore.h"
+#include "engine/Random.h"
 
 #include <type_traits>
 

@@ -4,6 +4,7 @@
 #include "data/reference/IReference.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Value.h"
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "data/reference/ReferenceBase.h"
 #include "data/reference/ReferenceCollection.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/requirements/Requirement.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "core/contracts/IPayer.h"
 #include "data/prices/ReferencePrice.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <memory>
 #include <string>

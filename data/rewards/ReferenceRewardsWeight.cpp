@@ -2,7 +2,7 @@
 
 #include "core/text/ExtensionMethodsText.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/Random.h"
 
 namespace Qorv {
 

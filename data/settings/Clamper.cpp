@@ -4,7 +4,7 @@
 #include "core/files/JsonConversion.h"
 #include "engine/Fields.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/Random.h"
 
 #include <algorithm>
 #include <array>

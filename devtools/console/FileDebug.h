@@ -2,7 +2,8 @@
 
 #if defined(QORV_DEVELOPMENT_BUILD)
 
-#include "engine/Log.h"
+#include "engine/ILogSink.h"
+#include "engine/LogEntry.h"
 
 #include <fstream>
 #include <string>

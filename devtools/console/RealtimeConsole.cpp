@@ -8,8 +8,9 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/WallClock.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/IPlatform.h"
 #include "devtools/console/HistoryCheat.h"
 #include "devtools/console/HistoryLog.h"
 

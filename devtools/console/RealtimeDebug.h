@@ -4,7 +4,8 @@
 
 #include "core/bus/ISender.h"
 #include "core/bus/SubscriberList.h"
-#include "engine/Log.h"
+#include "engine/ILogSink.h"
+#include "engine/LogEntry.h"
 
 #include <fstream>
 #include <string>

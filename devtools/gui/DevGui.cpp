@@ -3,6 +3,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/desktop/DesktopPlatform.h"
+#include "engine/platform/IPlatform.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"

@@ -8,6 +8,8 @@
 #include "engine/Time.h"
 #include "engine/desktop/DesktopPlatform.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PlatformKind.h"
+#include "engine/platform/IPlatform.h"
 #include "engine/ui/Text.h"
 
 #if defined(QORV_DEVELOPMENT_BUILD)

@@ -5,7 +5,7 @@
 #include "core/registry/StaticBehaviour.h"
 #include "engine/EnumNames.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <cstdint>
 #include <string>

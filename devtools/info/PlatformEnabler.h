@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/types/PlatformType.h"
+#include "engine/Behaviour.h"
 #include "engine/Fields.h"
 
 #include <vector>

@@ -37,7 +37,7 @@
 #include "editions/followers/units/Recruiter.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/navigation/NavMesh.h"

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
+#include "engine/ISettingsStore.h"
 
 #include <algorithm>
 

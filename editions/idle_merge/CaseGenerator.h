@@ -5,7 +5,7 @@
 #include "editions/idle_merge/reference/ReferenceSettingsLevelHelper.h"
 #include "editions/idle_merge/reference/ReferenceUnits.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 
 #include <cstdint>

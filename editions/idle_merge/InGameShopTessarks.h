@@ -8,9 +8,9 @@
 #include "editions/idle_merge/player/DataUnits.h"
 #include "core/contracts/IInGameShop.h"
 #include "editions/idle_merge/reference/ReferenceSettingsLevelHelper.h"
-#include "engine/Callbacks.h"
+#include "engine/Connection.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/EnumNames.h"
 #include "engine/Fields.h"
 #include "ui/controls/UIButtonBase.h"

@@ -2,9 +2,9 @@
 
 #include "core/bus/ISubscriber.h"
 #include "editions/kids/LevelType.h"
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "editions/kids/LevelType.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "flow/game/GameManager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/registry/StaticBehaviour.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 namespace Engine::UI {
 class Image;

@@ -2,7 +2,7 @@
 
 #include "editions/kids/ItemLevelBase.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "ui/UIBase.h"
 
 namespace Qorv::ZIVIDA {

@@ -7,7 +7,7 @@
 #include "core/types/UIItemType.h"
 #include "editions/kids/LevelType.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "ui/UIBase.h"
 #include "ui/items/IUIItem.h"
 

@@ -1,6 +1,6 @@
 #include "editions/kids/ListRandomizer.h"
 
-#include "engine/Time.h"
+#include "engine/Random.h"
 
 #include <algorithm>
 

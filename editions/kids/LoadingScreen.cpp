@@ -3,8 +3,8 @@
 #include "core/registry/ExtensionsBase.h"
 #include "editions/kids/InputBlock.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
 #include "engine/ui/Image.h"
 
 namespace Qorv::ZIVIDA {

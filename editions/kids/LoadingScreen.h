@@ -3,7 +3,7 @@
 #include "engine/SceneObject.h"
 #include "core/registry/StaticBehaviour.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/Rect.h"
 

@@ -2,7 +2,7 @@
 
 #include "editions/kids/ScrollRectSnapBase.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 
 namespace Qorv::ZIVIDA {

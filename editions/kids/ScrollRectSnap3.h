@@ -6,7 +6,7 @@
 #include "core/bus/ISubscriber.h"
 #include "engine/Component.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/EventHandlers.h"
 #include "editions/kids/ScrollRectSnapBase.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/bus/ISubscriber.h"
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/RectTransform.h"

@@ -10,7 +10,7 @@
 #include "editions/kids/ItemLevelIcon.h"
 #include "editions/kids/hints/HandTap.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ToggleGroup.h"

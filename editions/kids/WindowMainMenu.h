@@ -3,7 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "ui/pages/Window.h"
 
 #include <vector>

@@ -3,6 +3,7 @@
 #include "core/bus/MessageParameters.h"
 #include "core/types/UIItemType.h"
 #include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <vector>
 

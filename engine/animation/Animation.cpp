@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/animation/AnimationState.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,11 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "engine/animation/AnimatorStateInfo.h"
 #include "engine/animation/AnimatorUpdater.h"
+#include "engine/animation/AvatarIKGoal.h"
+#include "engine/animation/IAnimationEventReceiver.h"
+#include "engine/animation/StateMachineBehaviourRegistry.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -25,11 +29,6 @@ size_t GoalIndex(AvatarIKGoal goal) {
 }
 
 } // namespace
-
-bool AnimatorStateInfo::IsName(std::string_view stateName) const {
-    const int32_t hash = AnimatorStringToHash(stateName);
-    return !name.empty() && (hash == shortNameHash || hash == fullPathHash);
-}
 
 Animator::Animator() {
     ikRotations.fill(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));

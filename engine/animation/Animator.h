@@ -1,9 +1,16 @@
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/EnumNames.h"
 #include "engine/Fields.h"
+#include "engine/animation/AnimationEvent.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorControllerLayer.h"
+#include "engine/animation/AnimatorControllerParameter.h"
+#include "engine/animation/AnimatorStateInfo.h"
+#include "engine/animation/AnimatorStateTransition.h"
+#include "engine/animation/AvatarIKGoal.h"
+#include "engine/animation/IAnimatorIKReceiver.h"
 #include "engine/animation/StateMachineBehaviour.h"
 
 #include <glm/glm.hpp>
@@ -19,49 +26,6 @@
 #include <vector>
 
 namespace Engine {
-
-/// The limbs inverse kinematics can place.
-QORV_ENUM(AvatarIKGoal, int, LeftFoot = 0, RightFoot = 1, LeftHand = 2, RightHand = 3)
-
-/// What a layer plays: one state's name hashes, its tag and how far it has played.
-struct AnimatorStateInfo {
-    /// Hash of "Layer.State" (also in fullPathHash).
-    int32_t nameHash = 0;
-    int32_t fullPathHash = 0;
-    /// Hash of the state's own name.
-    int32_t shortNameHash = 0;
-    /// Hash of the tag.
-    int32_t tagHash = 0;
-    /// Loops played: the whole part counts loops, the fraction is the place in the clip (it passes 1
-    /// for a clip that does not loop too, which then holds its last pose).
-    float normalizedTime = 0.0f;
-    /// Seconds of the clip at speed 1.
-    float length = 0.0f;
-    /// The state's speed.
-    float speed = 1.0f;
-    bool loop = false;
-    std::string name;
-    std::string tag;
-    /// True for the state's own name or its "Layer.State" name.
-    bool IsName(std::string_view stateName) const;
-    bool IsTag(std::string_view stateTag) const { return tag == stateTag; }
-};
-
-/// Told of the clip events of the animator on its object. The receiver runs the function the event
-/// names and answers whether it has one of that name.
-class IAnimationEventReceiver {
-public:
-    virtual ~IAnimationEventReceiver() = default;
-    virtual bool OnAnimationEvent(const AnimationEvent& animationEvent) = 0;
-};
-
-/// Asked, once per update and layer that asks for an IK pass, to place the IK goals of the animator
-/// on its object.
-class IAnimatorIKReceiver {
-public:
-    virtual ~IAnimatorIKReceiver() = default;
-    virtual void OnIKPass(int layerIndex) = 0;
-};
 
 /// Plays an AnimatorController: per layer, one state at a time with cross-fades into the next,
 /// transitions on the parameters set here, clip events handed to the behaviours of the object and

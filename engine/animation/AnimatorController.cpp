@@ -3,7 +3,15 @@
 #include "engine/Assets.h"
 #include "engine/Fields.h"
 #include "engine/Log.h"
-#include "engine/animation/StateMachineBehaviour.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationCurve.h"
+#include "engine/animation/AnimationEvent.h"
+#include "engine/animation/AnimatorCondition.h"
+#include "engine/animation/AnimatorControllerLayer.h"
+#include "engine/animation/AnimatorControllerParameter.h"
+#include "engine/animation/AnimatorState.h"
+#include "engine/animation/AnimatorStateTransition.h"
+#include "engine/animation/StateMachineBehaviourRegistry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -225,18 +233,6 @@ bool BuildCurve(const CurveRecord& r, const AnimationClip& clip, const std::stri
 }
 
 } // namespace
-
-float AnimationCurve::Evaluate(float time) const {
-    if (keys.empty()) return 0.0f;
-    if (time <= keys.front().x) return keys.front().y;
-    for (size_t i = 1; i < keys.size(); ++i) {
-        const glm::vec2 a = keys[i - 1];
-        const glm::vec2 b = keys[i];
-        if (time > b.x) continue;
-        return b.x > a.x ? a.y + (b.y - a.y) * (time - a.x) / (b.x - a.x) : b.y;
-    }
-    return keys.back().y;
-}
 
 int32_t AnimatorStringToHash(std::string_view text) {
     uint32_t h = 2166136261u;

@@ -1,5 +1,8 @@
 #include "engine/audio/AudioBackEnd.h"
 
+#include "engine/audio/IAudioBackEnd.h"
+#include "engine/audio/NullAudioBackEnd.h"
+
 namespace Engine::Audio {
 
 namespace {
@@ -15,11 +18,6 @@ Selected& State() {
 }
 
 } // namespace
-
-int NullAudioBackEnd::Start(const AudioClip&, const VoiceStart&) {
-    voices.insert(++next);
-    return next;
-}
 
 IAudioBackEnd& AudioBackEnd::Current() { return *State().backEnd; }
 

@@ -6,8 +6,9 @@
 #include "engine/World.h"
 #include "engine/audio/AudioBackEnd.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/VoiceStart.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
 
 #include <unordered_map>

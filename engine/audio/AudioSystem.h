@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/Object.h"
+#include "engine/Ref.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioMixerGroup.h"
 
 #include <map>
 #include <memory>

@@ -1,7 +1,9 @@
 #include "engine/audio/SdlAudioBackEnd.h"
 
 #include "engine/Log.h"
+#include "engine/audio/AudioBackEnd.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/VoiceStart.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

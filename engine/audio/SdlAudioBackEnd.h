@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/audio/AudioBackEnd.h"
+#include "engine/audio/IAudioBackEnd.h"
+#include "engine/audio/VoiceStart.h"
 
 #include <filesystem>
 #include <memory>

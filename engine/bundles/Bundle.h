@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/ContentLimits.h"
+#include "engine/bundles/BundleEntry.h"
+#include "engine/bundles/BundleLimits.h"
 
 #include <cstdint>
 #include <map>
@@ -11,31 +12,6 @@
 #include <vector>
 
 namespace Engine {
-
-/// One asset of a bundle as its manifest lists it.
-struct BundleEntry {
-    /// The asset's path inside the bundle (also its zip entry name).
-    std::string name;
-    /// The asset's kind as the bundle's maker gave it (e.g. "scene", "template", "picture").
-    std::string type;
-    /// SHA-256 of the asset's bytes, 64 lower-case hexadecimal digits.
-    std::string sha256;
-};
-
-/// Limits applied when a bundle is opened (ContentLimits gives the defaults).
-struct BundleLimits {
-    /// Largest bundle archive, in bytes.
-    uint64_t maxArchiveBytes = ContentLimits::MaxBodyBytes;
-    /// Largest single asset (uncompressed), in bytes.
-    uint64_t maxEntryBytes = ContentLimits::MaxAssetBytes;
-    /// Largest sum of every listed asset (uncompressed), in bytes, as the archive states the sizes:
-    /// checked before anything is inflated.
-    uint64_t maxTotalBytes = ContentLimits::MaxBundleBytes;
-    /// Largest manifest (uncompressed), in bytes: checked before it is inflated and parsed.
-    uint64_t maxManifestBytes = ContentLimits::MaxManifestBytes;
-    /// Most entries in the archive.
-    uint64_t maxEntries = ContentLimits::MaxBundleEntries;
-};
 
 /// An asset bundle: a zip archive held in memory with a manifest ("manifest.json") that lists every
 /// asset's name, type and SHA-256 digest. Opening reads the whole archive in memory and checks it:
@@ -69,30 +45,6 @@ private:
     Bundle() = default;
     std::vector<BundleEntry> entries;
     std::map<std::string, std::string, std::less<>> contents;
-};
-
-/// Builds bundle archives in memory: the tools' packer and the tests' fixtures. The manifest is
-/// written from the added assets (their digests computed) unless a manifest is added by hand.
-class BundleWriter {
-public:
-    /// Adds an asset and lists it in the manifest.
-    void Add(std::string name, std::string type, std::string bytes);
-    /// Adds a raw zip entry that the manifest does not list (a test may give any name).
-    void AddRaw(std::string name, std::string bytes);
-    /// Replaces the manifest written by Finish with this text.
-    void SetManifest(std::string text);
-    /// The archive bytes; empty (logged) when the archive cannot be written.
-    std::string Finish() const;
-
-private:
-    struct Item {
-        std::string name;
-        std::string type;
-        std::string bytes;
-        bool listed = true;
-    };
-    std::vector<Item> items;
-    std::optional<std::string> manifest;
 };
 
 } // namespace Engine

@@ -1,9 +1,11 @@
 #include "engine/cameras/ScenePointer.h"
 
+#include "engine/Behaviour.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/cameras/Camera.h"
+#include "engine/cameras/IScenePointerDownHandler.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsWorld.h"

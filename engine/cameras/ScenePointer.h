@@ -7,14 +7,6 @@ namespace Engine {
 class Camera;
 class World;
 
-/// A behaviour on a collider's object (or on the object of the rigid body the collider belongs
-/// to) that hears the pointer go down on that collider.
-class IScenePointerDownHandler {
-public:
-    virtual ~IScenePointerDownHandler() = default;
-    virtual void OnScenePointerDown() = 0;
-};
-
 /// Presses on the 3D scene. A press that no canvas target took is cast as a ray from the camera
 /// that shows the point (the enabled camera of the highest depth whose rect holds it) through the
 /// point, against the colliders of the layers that camera sees, up to its far plane; the first

@@ -2,8 +2,11 @@
 
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/desktop/DisplayMode.h"
 #include "engine/desktop/SceneView.h"
 #include "engine/desktop/WindowEvents.h"
+#include "engine/desktop/WindowOptions.h"
+#include "engine/desktop/WindowView.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

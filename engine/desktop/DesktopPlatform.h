@@ -1,11 +1,14 @@
 #pragma once
 
-#include "engine/ContentLimits.h"
+#include "engine/desktop/DisplayMode.h"
 #include "engine/desktop/Painter.h"
 #include "engine/desktop/SceneView.h"
+#include "engine/desktop/WindowOptions.h"
 #include "engine/desktop/WindowSettings.h"
 #include "engine/platform/FramePacer.h"
+#include "engine/platform/IPlatform.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PlatformKind.h"
 
 #include <functional>
 #include <memory>
@@ -15,26 +18,6 @@
 struct SDL_Renderer;
 
 namespace Engine::Desktop {
-
-/// How the window opens.
-struct WindowOptions {
-    /// The window's title.
-    std::string title = "Qorv";
-    /// Size, position, full screen and display (usually read from the stored settings).
-    WindowSettings settings;
-    /// Presentation waits for the display's refresh where the renderer can.
-    bool vsync = true;
-    /// Widest and tallest picture the window decodes, in pixels (Painter::SetPictureLimit).
-    int pictureLimit = ContentLimits::MaxPictureSide;
-};
-
-/// A screen mode the window's display offers.
-struct DisplayMode {
-    int width = 0;
-    int height = 0;
-    /// Hz; 0 when the display does not say.
-    int refreshRate = 0;
-};
 
 /// The SDL2 back end: one resizable window painted with an SDL renderer (OpenGL where it works, with
 /// the 3D view of the world's main camera under the canvas; else the first one that works, the

@@ -1,7 +1,9 @@
 #include "engine/desktop/WindowSettings.h"
 
+#include "engine/ISettingsStore.h"
 #include "engine/Log.h"
-#include "engine/Settings.h"
+#include "engine/desktop/DisplayArea.h"
+#include "engine/desktop/WindowPlacement.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/desktop/DisplayArea.h"
+#include "engine/desktop/WindowPlacement.h"
+
 #include <glm/glm.hpp>
 
 #include <optional>
@@ -36,24 +39,6 @@ struct WindowSettings {
     /// Writes them (the store flushes them with the rest).
     void Save(ISettingsStore& store) const;
     bool operator==(const WindowSettings&) const = default;
-};
-
-/// A display's usable area on the desktop (without panels and docks), in window units.
-struct DisplayArea {
-    glm::ivec2 position{0, 0};
-    glm::ivec2 size{0, 0};
-};
-
-/// Where a window of the settings opens among the displays there are now.
-struct WindowPlacement {
-    /// The display it opens on (0 when the stored one is gone).
-    int display = 0;
-    /// Top-left corner and size on the desktop.
-    glm::ivec2 position{0, 0};
-    glm::ivec2 size{0, 0};
-    bool fullScreen = false;
-    /// What had to change, for a log line (empty when the settings were taken as they are).
-    std::string note;
 };
 
 /// Places a window: on the stored display when it still exists, else the first; no larger than

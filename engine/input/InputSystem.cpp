@@ -2,6 +2,7 @@
 
 #include "engine/World.h"
 #include "engine/input/PlatformInputDevice.h"
+#include "engine/input/Touch.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/input/AxisBinding.h"
 #include "engine/input/CursorLockMode.h"
+#include "engine/input/IInputDevice.h"
 #include "engine/input/InputBindings.h"
-#include "engine/input/InputDevice.h"
+#include "engine/input/Touch.h"
 
 #include <glm/glm.hpp>
 
@@ -17,17 +19,6 @@ class World;
 }
 
 namespace Engine::Input {
-
-/// A touch of the frame, with its movement since the last frame.
-struct Touch {
-    /// The finger's id: 0 and up, the lowest free one when it touched.
-    int fingerId = 0;
-    /// Screen pixels, origin bottom-left, y up.
-    glm::vec2 position{0.0f};
-    /// Movement since the last frame (0 in the frame it began).
-    glm::vec2 deltaPosition{0.0f};
-    Platform::TouchPhase phase = Platform::TouchPhase::Began;
-};
 
 /// The input of one world: named buttons (down this frame, held, up this frame) and axes (raw and
 /// smoothed) from the bindings, touches with their movement, the mouse, and the cursor's lock and

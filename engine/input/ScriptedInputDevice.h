@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/input/InputDevice.h"
+#include "engine/input/DeviceTouch.h"
+#include "engine/input/IInputDevice.h"
+#include "engine/input/MouseButton.h"
 
 #include <map>
 #include <set>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/navigation/NavMeshBuildSettings.h"
 #include "engine/navigation/NavMeshData.h"
 
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshBuildSettings.h"
 
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshBuilder.h>

@@ -1,5 +1,6 @@
 #include "engine/navigation/NavMeshSource.h"
 
+#include "engine/Behaviour.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"

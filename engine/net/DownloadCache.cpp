@@ -3,16 +3,15 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/bundles/Sha256.h"
+#include "engine/net/CachedDownload.h"
+#include "engine/net/DownloadError.h"
+#include "engine/net/DownloadRequest.h"
+#include "engine/net/Downloads.h"
 
 #include <algorithm>
 #include <chrono>
 
 namespace Engine {
-
-const std::string& CachedDownload::ErrorText() const {
-    static const std::string none;
-    return request ? request->ErrorText() : none;
-}
 
 DownloadCache::DownloadCache(std::string folder) : folder(std::move(folder)) {}
 

@@ -1,6 +1,8 @@
 #include "engine/net/Downloads.h"
 
 #include "engine/Log.h"
+#include "engine/net/DownloadError.h"
+#include "engine/net/DownloadRequest.h"
 
 #include <curl/curl.h>
 

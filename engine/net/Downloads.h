@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ContentLimits.h"
+#include "engine/net/DownloadRequest.h"
 
 #include <cstdint>
 #include <memory>
@@ -8,51 +9,6 @@
 #include <string_view>
 
 namespace Engine {
-
-/// Why a download failed.
-enum class DownloadError {
-    /// No failure (yet).
-    None,
-    /// The transfer failed: no connection, refused address, too large, past its deadline or stalled
-    /// (CurlCode tells).
-    Network,
-    /// The server's answer is not the body: a status other than 200 and 203, or a redirect that is
-    /// refused (HttpStatus tells).
-    Http,
-};
-
-/// One GET started by Downloads::Get. Its state changes only inside Downloads::Poll.
-class DownloadRequest {
-public:
-    /// The address asked for.
-    const std::string& Url() const { return url; }
-    /// Fraction received, 0 to 1; -1 while the size is unknown.
-    float Progress() const { return progress; }
-    /// True once the transfer has ended, well or not.
-    bool Done() const { return done; }
-    /// The failure's kind; None after success.
-    DownloadError Error() const { return error; }
-    /// The libcurl code of a network failure (0 otherwise).
-    int CurlCode() const { return curlCode; }
-    /// The HTTP status received (0 when none came).
-    long HttpStatus() const { return status; }
-    /// A readable text of the failure, empty after success.
-    const std::string& ErrorText() const { return errorText; }
-    /// The bytes received; the whole body once done without error.
-    const std::string& Bytes() const { return bytes; }
-
-private:
-    friend class Downloads;
-    friend struct DownloadTransfer;
-    std::string url;
-    float progress = -1.0f;
-    bool done = false;
-    DownloadError error = DownloadError::None;
-    int curlCode = 0;
-    long status = 0;
-    std::string errorText;
-    std::string bytes;
-};
 
 /// Downloads over https through libcurl's multi interface, on the main thread: Get starts a transfer
 /// and Poll, called once per frame, advances every transfer without blocking. Only https addresses

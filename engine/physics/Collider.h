@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/Fields.h"
 #include "engine/navigation/INavGeometry.h"
 #include "engine/physics/PhysicsMaterial.h"

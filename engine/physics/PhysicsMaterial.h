@@ -2,6 +2,7 @@
 
 #include "engine/Fields.h"
 #include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <string>
 #include <string_view>

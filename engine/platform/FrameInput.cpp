@@ -1,6 +1,8 @@
 #include "engine/platform/FrameInput.h"
 
 #include "engine/Time.h"
+#include "engine/platform/Touch.h"
+#include "engine/platform/TouchPhase.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/platform/IDeviceInput.h"
 #include "engine/platform/KeyCode.h"
+#include "engine/platform/Touch.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/PointerSource.h"
 
@@ -11,36 +13,6 @@
 #include <string_view>
 
 namespace Engine::Platform {
-
-/// Where a touch is in its life during the frame being stepped.
-enum class TouchPhase { Began, Moved, Stationary, Ended };
-
-/// One finger on the screen.
-struct Touch {
-    /// The finger's pointer id: 0 and up, the lowest free one when it touched.
-    int fingerId = 0;
-    /// Screen pixels, origin bottom-left, y up.
-    glm::vec2 position{0.0f};
-    TouchPhase phase = TouchPhase::Began;
-};
-
-/// Keys and touches read directly, beside the named buttons of UI::IInput. "This frame" is the
-/// frame the world is stepping.
-class IDeviceInput {
-public:
-    virtual ~IDeviceInput() = default;
-    /// The key went down in this frame.
-    virtual bool GetKeyDown(KeyCode key) const = 0;
-    /// The key is held in this frame (also in the frame it went down).
-    virtual bool GetKey(KeyCode key) const = 0;
-    /// The key went up in this frame.
-    virtual bool GetKeyUp(KeyCode key) const = 0;
-    /// Fingers on the screen in this frame; one that lifts is still counted in that frame (Ended).
-    virtual int TouchCount() const = 0;
-    /// The touch at an index below TouchCount(), in the order of their finger ids; a default touch
-    /// for any other index.
-    virtual Touch GetTouch(int index) const = 0;
-};
 
 /// The input a platform back end feeds between two frames: keys, typed text, the mouse and
 /// touches. What is fed between two frames is seen by the next one, as with UI::HeadlessInput.

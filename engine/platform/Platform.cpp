@@ -1,6 +1,8 @@
 #include "engine/platform/Platform.h"
 
 #include "engine/Log.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/IPlatform.h"
 
 #include <cstdlib>
 
@@ -9,11 +11,6 @@ namespace Engine::Platform {
 namespace {
 IPlatform* installed = nullptr;
 } // namespace
-
-bool HeadlessPlatform::CaptureScreenshot(const std::filesystem::path& file, CaptureDone) {
-    Log::Warning("Screenshot: running headless, there is nothing to capture; '" + file.string() + "' is not written");
-    return false;
-}
 
 IPlatform& Platform::Current() { return installed ? *installed : Headless(); }
 

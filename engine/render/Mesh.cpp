@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include "engine/render/PrimitiveType.h"
+
 #include "engine/render/AssetFile.h"
 #include "engine/Fields.h"
 #include "engine/Log.h"

@@ -2,7 +2,8 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/render/MeshFilter.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace Engine {
 

@@ -116,14 +116,4 @@ bool Renderer::IsVisible() const {
     return false;
 }
 
-std::shared_ptr<const Mesh> MeshRenderer::DrawnMesh() const {
-    const MeshFilter* filter = Owner()->GetComponent<MeshFilter>();
-    return filter ? filter->SharedMesh() : nullptr;
-}
-
-glm::mat4 SkinnedMeshRenderer::DrawMatrix() const {
-    const SceneObject* root = RootBone();
-    return root ? root->LocalToWorld() : Owner()->LocalToWorld();
-}
-
 } // namespace Engine

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/Fields.h"
+#include "engine/ITransformListener.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Rect.h"
 

@@ -2,9 +2,11 @@
 
 #include "engine/Callbacks.h"
 #include "engine/Component.h"
+#include "engine/Connection.h"
 #include "engine/Fields.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/Value.h"
 

@@ -9,6 +9,7 @@
 #include "data/player/DataTop.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/Random.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/items/ItemTop.h"
 #include "ui/items/ItemsFactory.h"

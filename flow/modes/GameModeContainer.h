@@ -5,7 +5,7 @@
 #include "core/contracts/IGameModeContainer.h"
 #include "core/registry/StaticBehaviour.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <map>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "core/bus/MessageParameters.h"
 #include "core/types/UIItemType.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "ui/items/IUIItem.h"
 
 #include <functional>

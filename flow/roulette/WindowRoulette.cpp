@@ -13,6 +13,7 @@
 #include "data/rewards/ReferenceRewardWeight.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/Random.h"
 #include "flow/parts/FlowWindowParts.h"
 
 #include <glm/gtc/quaternion.hpp>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
 
 #include <functional>
 #include <string>

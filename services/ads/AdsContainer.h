@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/registry/StaticBehaviour.h"
-#include "engine/Callbacks.h"
+#include "engine/Connection.h"
 #include "engine/Fields.h"
 #include "services/ads/AdsMediationSettings.h"
 #include "services/ads/IAdsService.h"

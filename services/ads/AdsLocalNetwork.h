@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/Ref.h"
 #include "services/ads/AdType.h"
 #include "services/ads/AdsLocalSettings.h"
 #include "services/ads/IAdsNetwork.h"

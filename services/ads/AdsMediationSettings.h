@@ -3,8 +3,9 @@
 #include "core/registry/StaticType.h"
 #include "data/player/DataLong.h"
 #include "engine/Callbacks.h"
+#include "engine/Connection.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <cstdint>
 #include <functional>

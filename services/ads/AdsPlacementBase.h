@@ -4,6 +4,7 @@
 #include "core/bus/MessageParameters.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
+#include "engine/Ref.h"
 #include "services/ads/AdType.h"
 #include "services/ads/AdsCallbacks.h"
 #include "services/ads/AdsLogicBase.h"

@@ -4,7 +4,7 @@
 #include "data/player/DataLong.h"
 #include "data/prices/IPrice.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/WallClock.h"
 
 #include <algorithm>
 #include <cmath>

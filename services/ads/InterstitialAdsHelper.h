@@ -4,6 +4,7 @@
 #include "data/reference/ReferenceGetter.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
+#include "engine/Ref.h"
 
 namespace Qorv {
 

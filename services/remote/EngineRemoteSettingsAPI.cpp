@@ -6,7 +6,7 @@
 #include "data/player/DataLong.h"
 #include "data/DataLookups.h"
 #include "engine/Log.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "services/remote/NoRemoteSettings.h"
 
 namespace Qorv {

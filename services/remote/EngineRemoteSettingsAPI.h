@@ -4,7 +4,7 @@
 #include "core/bus/MessageParameters.h"
 #include "core/registry/StaticBehaviour.h"
 #include "core/registry/StaticType.h"
-#include "engine/Callbacks.h"
+#include "engine/Connection.h"
 #include "engine/Fields.h"
 #include "services/remote/IRemoteSettings.h"
 #include "services/remote/IRemoteSettingsProvider.h"

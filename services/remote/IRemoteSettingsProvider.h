@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Callbacks.h"
+#include "engine/Connection.h"
 
 #include <cstdint>
 #include <functional>

@@ -7,8 +7,9 @@
 #include "apps/tessarks/GameSession.h"
 
 #include "engine/Files.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
+#include "engine/ManualClock.h"
 #include "engine/desktop/DesktopPlatform.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/CanvasSystem.h"

@@ -4,7 +4,8 @@
 #include "core/files/Files.h"
 #include "engine/FileSet.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 
 #include <gtest/gtest.h>
 

@@ -9,9 +9,11 @@
 #include "data/profile/ProfileBase.h"
 #include "editions/idle_merge/player/DataSlots.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
+#include "engine/LogEntry.h"
+#include "engine/LogLevel.h"
 #include "engine/Settings.h"
-#include "engine/Time.h"
+#include "engine/WallClock.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,9 @@
 #include "apps/tessarks/GameSession.h"
 
 #include "engine/Files.h"
-#include "engine/Log.h"
-#include "engine/Settings.h"
+#include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
+#include "engine/SqliteSettings.h"
 #include "engine/desktop/DesktopPlatform.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Screen.h"

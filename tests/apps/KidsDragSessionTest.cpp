@@ -30,8 +30,10 @@
 #include "editions/kids/victory/PanelVictory.h"
 #include "engine/Settings.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/LogLevel.h"
+#include "engine/LogEntry.h"
+#include "engine/LogCapture.h"
+#include "engine/ManualClock.h"
 #include "editions/kids/drag/IInteractableElem.h"
 
 #include <gtest/gtest.h>

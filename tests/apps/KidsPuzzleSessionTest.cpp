@@ -22,8 +22,10 @@
 #include "editions/kids/levels/ItemLevelMemorize.h"
 #include "editions/kids/levels/ItemLevelPuzzle.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/LogLevel.h"
+#include "engine/LogEntry.h"
+#include "engine/LogCapture.h"
+#include "engine/ManualClock.h"
 #include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,8 @@
 
 #include "tests/apps/SessionDriver.h"
 
-#include "engine/Time.h"
+#include "engine/ManualClock.h"
+#include "engine/Random.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
 

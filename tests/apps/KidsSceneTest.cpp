@@ -4,7 +4,9 @@
 #include "apps/tessarks/GameApp.h"
 #include "apps/tessarks/GameSession.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
+#include "engine/LogEntry.h"
+#include "engine/LogLevel.h"
 
 #include <gtest/gtest.h>
 

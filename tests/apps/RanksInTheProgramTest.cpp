@@ -13,8 +13,9 @@
 #include "editions/idle_merge/ProfileTessarks.h"
 #include "editions/idle_merge/player/DataSlots.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/LogLevel.h"
+#include "engine/LogCapture.h"
+#include "engine/ManualClock.h"
 #include "flow/RankSystem.h"
 
 #include <gtest/gtest.h>

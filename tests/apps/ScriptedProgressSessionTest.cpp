@@ -54,8 +54,9 @@
 #include "editions/idle_merge/shop/WindowShopTessark.h"
 #include "editions/idle_merge/shop/WindowShopTycoonTessark.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/LogLevel.h"
+#include "engine/LogCapture.h"
+#include "engine/ManualClock.h"
 #include "flow/daily/WindowDailyBonus.h"
 #include "flow/leaderboard/WindowTournament.h"
 #include "flow/roulette/WindowRoulette.h"
@@ -91,7 +92,6 @@ bool OnScreen(const char* name) {
     auto* window = WindowNamed<UI::Window>(name);
     return window && window->FirstHideComplete() && window->OnScreen();
 }
-
 
 // A window left by its close button.
 void CloseWindow(SessionDriver& driver, const char* window) {

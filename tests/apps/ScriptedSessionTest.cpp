@@ -21,8 +21,9 @@
 #include "editions/idle_merge/popups/WindowOfflineEarningTessark.h"
 #include "editions/idle_merge/reference/ReferenceUnit.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/LogLevel.h"
+#include "engine/LogCapture.h"
+#include "engine/ManualClock.h"
 #include "engine/World.h"
 #include "ui/dialogs/WindowPrivatePolicy.h"
 

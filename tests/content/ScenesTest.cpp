@@ -8,6 +8,8 @@
 #include "core/registry/StaticContainer.h"
 #include "engine/SceneLoader.h"
 #include "engine/Time.h"
+#include "engine/IRandomSource.h"
+#include "engine/Random.h"
 #include "tests/content/ContentFixture.h"
 #include "content/bundles/AssetBundlesLoader.h"
 #include "content/lines/Lines.h"

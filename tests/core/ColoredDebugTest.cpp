@@ -2,7 +2,10 @@
 #include "core/types/Cheat.h"
 #include "core/text/ColoredDebug.h"
 #include "engine/Log.h"
+#include "engine/LogLevel.h"
+#include "engine/LogCapture.h"
 #include "engine/Object.h"
+#include "engine/Ref.h"
 #include "tests/core/Doubles.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "core/bus/MessageParameters.h"
 #include "core/registry/StaticBehaviour.h"
 #include "core/registry/StaticType.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"

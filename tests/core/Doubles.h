@@ -19,6 +19,7 @@
 #include "core/text/DeviceLanguage.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/Value.h"
 #include "engine/effects/ParticleSystem.h"

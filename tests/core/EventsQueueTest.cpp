@@ -3,6 +3,7 @@
 #include "core/bus/EventsQueue.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/types/Page.h"
+#include "engine/DebugLines.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 

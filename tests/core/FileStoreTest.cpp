@@ -4,7 +4,8 @@
 #include "engine/FileSet.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
-#include "engine/Log.h"
+#include "engine/LogLevel.h"
+#include "engine/LogCapture.h"
 #include "engine/World.h"
 
 #include <gtest/gtest.h>

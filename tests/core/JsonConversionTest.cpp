@@ -4,7 +4,8 @@
 #include "core/files/JsonParcer.h"
 #include "engine/Fields.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/LogLevel.h"
+#include "engine/LogCapture.h"
 #include "engine/Value.h"
 #include "engine/World.h"
 

@@ -1,7 +1,7 @@
 #include "core/program/CurrentTime.h"
 #include "core/text/SystemLanguage.h"
 #include "core/text/DeviceLanguage.h"
-#include "engine/Time.h"
+#include "engine/ManualClock.h"
 #include "engine/World.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "core/registry/StaticType.h"
 #include "engine/EnumNames.h"
 #include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 #include "core/contracts/IEntity.h"
 #include "core/utilities/ObjectUtilities.h"
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
+#include "engine/IRandomSource.h"
+#include "engine/Random.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
 #include "engine/World.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,8 @@
 #include "core/utilities/PointJob.h"
 #include "core/routines/Routines.h"
 #include "engine/Routine.h"
-#include "engine/Time.h"
+#include "engine/IRandomSource.h"
+#include "engine/Random.h"
 
 #include <memory>
 #include <new>

@@ -10,8 +10,9 @@
 #include "data/contracts/IStackController.h"
 #include "data/profile/Profile.h"
 #include "data/profile/Saves.h"
-#include "engine/Log.h"
+#include "engine/LogLevel.h"
 #include "engine/Settings.h"
+#include "engine/ISettingsStore.h"
 
 #include <functional>
 #include <limits>

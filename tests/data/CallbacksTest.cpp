@@ -1,4 +1,5 @@
 #include "engine/Callbacks.h"
+#include "engine/Connection.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,8 @@
 #include "data/player/DataResources.h"
 #include "data/reference/ReferenceResources.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 
 #include <gtest/gtest.h>
 

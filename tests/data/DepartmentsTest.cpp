@@ -7,7 +7,8 @@
 #include "data/departments/ReferenceRooms.h"
 #include "engine/Assets.h"
 #include "data/DataComponents.h"
-#include "engine/Log.h"
+#include "engine/LogLevel.h"
+#include "engine/LogCapture.h"
 
 #include <gtest/gtest.h>
 

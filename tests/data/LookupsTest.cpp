@@ -6,7 +6,8 @@
 #include "data/reference/ReferenceGetter.h"
 #include "data/reference/ReferenceLongs.h"
 #include "data/reference/ReferenceResources.h"
-#include "engine/Log.h"
+#include "engine/LogLevel.h"
+#include "engine/LogCapture.h"
 
 #include <gtest/gtest.h>
 

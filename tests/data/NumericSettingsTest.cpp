@@ -4,9 +4,11 @@
 #include "data/settings/Setting.h"
 #include "data/settings/Settings.h"
 #include "engine/Fields.h"
+#include "engine/IRandomSource.h"
 #include "engine/Json.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
+#include "engine/Random.h"
 
 #include <gtest/gtest.h>
 

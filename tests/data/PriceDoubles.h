@@ -20,7 +20,8 @@
 #include "engine/Fields.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/IRandomSource.h"
+#include "engine/Random.h"
 #include "engine/Value.h"
 #include "engine/World.h"
 

@@ -11,8 +11,9 @@
 #include "data/rewards/ReferenceRewardSlot.h"
 #include "data/rewards/ReferenceRewardSpawn.h"
 #include "engine/Fields.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
+#include "engine/ManualClock.h"
 
 #include <gtest/gtest.h>
 

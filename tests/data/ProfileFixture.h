@@ -20,7 +20,7 @@
 #include "data/reference/ReferencesContainer.h"
 #include "engine/FileSet.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/World.h"
 
 #include <gtest/gtest.h>

@@ -14,7 +14,8 @@
 #include "data/profile/ProfileCommon.h"
 #include "engine/FileSet.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/LogLevel.h"
+#include "engine/LogCapture.h"
 #include "engine/Time.h"
 
 #include <gtest/gtest.h>

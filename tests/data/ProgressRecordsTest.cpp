@@ -16,8 +16,9 @@
 #include "data/reference/ReferenceTops.h"
 #include "data/reference/ReferenceTutorials.h"
 #include "engine/Fields.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/LogLevel.h"
+#include "engine/LogCapture.h"
+#include "engine/ManualClock.h"
 
 #include <gtest/gtest.h>
 

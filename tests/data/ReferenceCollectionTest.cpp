@@ -7,7 +7,8 @@
 #include "data/reference/ReferencesContainer.h"
 #include "data/reference/ReferenceActions.h"
 #include "engine/Assets.h"
-#include "engine/Log.h"
+#include "engine/LogLevel.h"
+#include "engine/LogCapture.h"
 
 #include <gtest/gtest.h>
 

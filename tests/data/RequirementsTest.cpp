@@ -15,8 +15,9 @@
 #include "data/requirements/RequirementUnitLevel.h"
 #include "data/requirements/RequirementUnitLevelEqual.h"
 #include "data/requirements/RequirementUserLevel.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/LogLevel.h"
+#include "engine/LogCapture.h"
+#include "engine/ManualClock.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "data/rewards/ReferenceRewardUniversal.h"
 #include "data/rewards/ReferenceRewardsCounter.h"
 #include "engine/Fields.h"
+#include "engine/LogCapture.h"
 
 #include <gtest/gtest.h>
 

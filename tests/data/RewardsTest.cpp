@@ -18,7 +18,8 @@
 #include "data/rewards/ReferenceRewardsUniversal.h"
 #include "data/rewards/ReferenceRewardsWeight.h"
 #include "engine/Fields.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/Time.h"
 
 #include <gtest/gtest.h>

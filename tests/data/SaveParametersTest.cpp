@@ -4,9 +4,12 @@
 #include "data/profile/SaveParameterExtensions.h"
 #include "data/profile/SaveString.h"
 #include "data/profile/Saves.h"
-#include "engine/Log.h"
+#include "engine/IRandomSource.h"
+#include "engine/ISettingsStore.h"
+#include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
+#include "engine/Random.h"
 #include "engine/Settings.h"
-#include "engine/Time.h"
 
 #include <gtest/gtest.h>
 

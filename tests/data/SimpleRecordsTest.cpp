@@ -25,7 +25,8 @@
 #include "data/contracts/WeaponClass.h"
 #include "data/contracts/WeaponSlot.h"
 #include "engine/Fields.h"
-#include "engine/Log.h"
+#include "engine/LogLevel.h"
+#include "engine/LogCapture.h"
 #include "engine/World.h"
 
 #include <gtest/gtest.h>

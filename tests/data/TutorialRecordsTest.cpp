@@ -1,7 +1,7 @@
 #include "DataFixture.h"
 
 #include "data/reference/ReferenceTutorials.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include "data/reference/ReferenceResources.h"
 #include "data/reference/ReferenceStrings.h"
 #include "engine/Json.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/LogCapture.h"
+#include "engine/ManualClock.h"
 
 #include <gtest/gtest.h>
 

@@ -12,6 +12,7 @@
 #include "devtools/console/RealtimeConsole.h"
 #include "devtools/gui/DevGui.h"
 #include "engine/Log.h"
+#include "engine/LogLevel.h"
 
 #include <gtest/gtest.h>
 
@@ -256,7 +257,6 @@ TEST_F(Console, TheOpenWindowTakesThePointerFromTheCanvasBelowItAndGivesItBackWh
     Step(2);
     EXPECT_FALSE(Qorv::DevGui::TakesPointerAt(underTheWindow));
 }
-
 
 // A huge log line is kept cut to the line limit (never inside a character), and what the open
 // console draws is laid out only when it changes, not every frame.

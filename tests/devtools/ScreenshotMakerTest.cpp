@@ -8,8 +8,9 @@
 #include "devtools/ScreenshotMaker.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Files.h"
-#include "engine/Time.h"
+#include "engine/ManualClock.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PlatformKind.h"
 
 #include <filesystem>
 

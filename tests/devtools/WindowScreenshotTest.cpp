@@ -8,6 +8,7 @@
 #include "devtools/ScreenshotMaker.h"
 #include "engine/Files.h"
 #include "engine/desktop/DesktopPlatform.h"
+#include "engine/desktop/WindowOptions.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 

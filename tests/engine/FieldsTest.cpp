@@ -1,6 +1,7 @@
 #include "engine/Fields.h"
 #include "engine/Json.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "engine/FileSet.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 
 #include <gtest/gtest.h>
 

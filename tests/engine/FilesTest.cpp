@@ -1,5 +1,6 @@
 #include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // A world stepped by hand at 1/60 s and a behaviour that writes every hook it gets into a shared
 // journal ("A.OnFrame@3": object name, hook, frame count), with optional actions per hook.
 
-#include "engine/Component.h"
-#include "engine/Log.h"
+#include "engine/Behaviour.h"
+#include "engine/LogCapture.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"

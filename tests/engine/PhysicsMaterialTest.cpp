@@ -1,7 +1,8 @@
 #include "engine/Assets.h"
 #include "engine/Fields.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/Value.h"
 #include "engine/physics/PhysicsMaterial.h"
 

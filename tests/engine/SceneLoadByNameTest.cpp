@@ -1,5 +1,6 @@
 #include "engine/Assets.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/SceneLoader.h"
 #include "engine/World.h"
 

@@ -4,7 +4,8 @@
 #include "engine/Assets.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/SceneLoader.h"
 #include "engine/World.h"
 

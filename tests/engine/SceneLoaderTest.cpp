@@ -1,6 +1,8 @@
 #include "engine/Assets.h"
 #include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
+#include "engine/SceneLoadOperation.h"
 #include "engine/SceneLoader.h"
 #include "engine/World.h"
 

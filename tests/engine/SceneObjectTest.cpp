@@ -1,3 +1,4 @@
+#include "engine/Ref.h"
 #include "tests/engine/FrameFixture.h"
 
 #include <glm/gtc/constants.hpp>

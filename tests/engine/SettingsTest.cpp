@@ -1,6 +1,10 @@
 #include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/ISettingsStore.h"
+#include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
+#include "engine/MemorySettings.h"
 #include "engine/Settings.h"
+#include "engine/SqliteSettings.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

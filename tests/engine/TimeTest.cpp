@@ -1,5 +1,9 @@
-#include "engine/Log.h"
+#include "engine/IRandomSource.h"
+#include "engine/LogCapture.h"
+#include "engine/ManualClock.h"
+#include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/WallClock.h"
 #include "engine/World.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "engine/Json.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/Value.h"
 
 #include <gtest/gtest.h>

@@ -21,7 +21,7 @@
 #include "data/rewards/ReferenceRewardsUniversal.h"
 #include "engine/Fields.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/ManualClock.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/daily/DailyBonusController.h"

@@ -15,6 +15,7 @@
 #include "core/registry/StaticType.h"
 #include "flow/GameStateHandler.h"
 #include "engine/ui/Input.h"
+#include "engine/DebugLines.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,8 @@
 #include "data/contracts/IRank.h"
 #include "data/reference/ReferenceRank.h"
 #include "data/reference/ReferenceRanks.h"
-#include "engine/Log.h"
+#include "engine/LogLevel.h"
+#include "engine/LogCapture.h"
 #include "engine/Value.h"
 #include "flow/RankSystem.h"
 

@@ -14,7 +14,7 @@
 #include "data/reference/IReferencesContainer.h"
 #include "data/reference/ReferenceBase.h"
 #include "data/reference/ReferenceCollection.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/SceneObject.h"
 #include "engine/Value.h"
 #include "engine/World.h"

@@ -3,7 +3,7 @@
 #include "core/routines/Routines.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
-#include "engine/Time.h"
+#include "engine/ManualClock.h"
 #include "services/ServiceConfig.h"
 #include "services/ads/AdsAdmob.h"
 #include "services/ads/AdsAppLovin.h"

@@ -2,7 +2,7 @@
 
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/IADS.h"
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "services/ads/AdsContainer.h"
 #include "services/ads/AdsMediationSettings.h"
 

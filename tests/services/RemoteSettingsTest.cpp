@@ -6,6 +6,7 @@
 #include "data/player/DataLong.h"
 #include "data/player/DataLongs.h"
 #include "engine/Callbacks.h"
+#include "engine/Connection.h"
 #include "engine/Fields.h"
 #include "engine/Json.h"
 #include "services/remote/EngineRemoteSettingsAPI.h"

@@ -22,6 +22,7 @@
 #include "ui/controls/UIButtonInput.h"
 #include "ui/controls/UIButtonSetPage.h"
 #include "ui/controls/UIButtonURL.h"
+#include "engine/DebugLines.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,6 +1,7 @@
 #include "core/utilities/ExtensionMethodsUI.h"
 #include "core/contracts/IMainCamera.h"
-#include "engine/Log.h"
+#include "engine/LogLevel.h"
+#include "engine/LogCapture.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/cameras/Camera.h"

@@ -2,7 +2,8 @@
 
 #include "core/contracts/ILocalization.h"
 #include "core/contracts/IMapEntity.h"
-#include "engine/Time.h"
+#include "engine/IRandomSource.h"
+#include "engine/Random.h"
 #include "engine/ui/CanvasComponents.h"
 #include "tests/core/CoreFixture.h"
 #include "ui/UIComponents.h"

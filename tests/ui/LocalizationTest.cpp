@@ -11,6 +11,7 @@
 #include "engine/Files.h"
 #include "engine/SceneLoader.h"
 #include "engine/ui/CanvasComponents.h"
+#include "engine/DebugLines.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,7 +1,7 @@
 #include "tests/ui/OptionsFixture.h"
 
 #include "core/bus/Message.h"
-#include "engine/Log.h"
+#include "engine/LogLevel.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

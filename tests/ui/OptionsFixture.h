@@ -12,6 +12,7 @@
 #include "data/profile/Saves.h"
 #include "engine/Assets.h"
 #include "engine/Files.h"
+#include "engine/ISettingsStore.h"
 #include "engine/Settings.h"
 #include "tests/ui/UIControlsFixture.h"
 #include "ui/options/DisplayModes.h"

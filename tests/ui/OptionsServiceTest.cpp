@@ -2,7 +2,7 @@
 
 #include "core/bus/Message.h"
 #include "core/types/Page.h"
-#include "engine/Log.h"
+#include "engine/LogLevel.h"
 
 #include <cmath>
 #include <optional>

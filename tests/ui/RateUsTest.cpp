@@ -1,7 +1,7 @@
 #include "tests/ui/DialogsFixture.h"
 
 #include "engine/Fields.h"
-#include "engine/Time.h"
+#include "engine/ManualClock.h"
 #include "tests/data/DataFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"

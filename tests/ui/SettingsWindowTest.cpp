@@ -2,9 +2,11 @@
 
 #include "core/bus/Message.h"
 #include "core/types/Page.h"
-#include "engine/Log.h"
+#include "engine/LogLevel.h"
 #include "engine/SceneLoader.h"
+#include "engine/platform/IPlatform.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PlatformKind.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/RectTransform.h"

@@ -13,7 +13,7 @@
 #include "data/player/DataBools.h"
 #include "data/player/DataString.h"
 #include "data/player/DataStrings.h"
-#include "engine/Log.h"
+#include "engine/LogLevel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

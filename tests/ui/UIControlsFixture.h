@@ -16,6 +16,7 @@
 #include "engine/Assets.h"
 #include "engine/SceneLoader.h"
 #include "engine/Settings.h"
+#include "engine/ISettingsStore.h"
 #include "engine/ui/CanvasComponents.h"
 #include "engine/ui/SelectableComponents.h"
 #include "tests/core/CoreFixture.h"

@@ -2,6 +2,7 @@
 // options list the window's display modes and a chosen size resizes the window.
 
 #include "engine/desktop/DesktopPlatform.h"
+#include "engine/desktop/WindowOptions.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Screen.h"
 #include "ui/options/DisplayModes.h"

@@ -1,6 +1,6 @@
 #include "ui/behaviours/CallbackOnShow.h"
 
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/SceneObject.h"
 
 namespace Qorv::UI {

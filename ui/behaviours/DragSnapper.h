@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/EnumNames.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/EasingCurve.h"
 #include "engine/ui/EventHandlers.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/KeyCode.h"
 

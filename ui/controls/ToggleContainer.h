@@ -6,7 +6,7 @@
 #include "data/profile/SaveKey.h"
 #include "data/profile/SaveParameter.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/Toggle.h"
 #include "ui/SubscriberSender.h"
 #include "ui/UIBase.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/Toggle.h"
 #include "ui/UIBase.h"
 

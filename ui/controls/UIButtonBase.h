@@ -2,7 +2,7 @@
 
 #include "engine/Callbacks.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/Button.h"
 #include "ui/UIBase.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/types/ButtonKey.h"
 #include "core/types/ButtonMode.h"
-#include "engine/Callbacks.h"
+#include "engine/Connection.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "ui/controls/PointerTrigger.h"
 #include "ui/controls/UIButtonBase.h"
 

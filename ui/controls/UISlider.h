@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/bus/Message.h"
-#include "engine/Callbacks.h"
+#include "engine/Connection.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/Slider.h"
 #include "ui/UIBase.h"
 

@@ -2,7 +2,7 @@
 
 #include "data/requirements/RequirementTimeResource.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <string>
 

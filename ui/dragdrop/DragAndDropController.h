@@ -3,7 +3,7 @@
 #include "core/registry/StaticBehaviour.h"
 #include "core/registry/StaticType.h"
 #include "engine/Callbacks.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "ui/dragdrop/IDragAndDropController.h"
 #include "ui/dragdrop/IDraggableObject.h"
 

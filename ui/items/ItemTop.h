@@ -4,7 +4,7 @@
 #include "core/types/UIItemType.h"
 #include "data/player/DataMember.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"

@@ -2,7 +2,7 @@
 
 #include "core/bus/MessageParameters.h"
 #include "core/types/UIItemType.h"
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "ui/items/IItemsFactory.h"

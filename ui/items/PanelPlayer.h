@@ -3,9 +3,9 @@
 #include "core/bus/ISubscriber.h"
 #include "core/bus/Message.h"
 #include "core/bus/MessageParameters.h"
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "ui/items/IUIItem.h"
 

@@ -5,7 +5,7 @@
 #include "core/registry/StaticContainer.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/Random.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -4,7 +4,7 @@
 #include "core/contracts/IOptions.h"
 #include "core/types/OptionType.h"
 #include "data/settings/Clamper.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "ui/options/DisplayResolution.h"
 
 #include <cstdint>

@@ -8,7 +8,7 @@
 #include "core/types/OptionType.h"
 #include "core/types/UIItemType.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/controls/OptionElement.h"

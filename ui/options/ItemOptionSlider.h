@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/Slider.h"
 #include "ui/options/ItemOptionElement.h"
 

@@ -7,7 +7,7 @@
 #include "core/bus/MessageParameters.h"
 #include "core/types/OptionType.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "ui/options/IItemOption.h"
 #include "ui/options/IOptionEntity.h"

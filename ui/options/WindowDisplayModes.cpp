@@ -1,6 +1,7 @@
 #include "ui/options/WindowDisplayModes.h"
 
 #include "engine/desktop/DesktopPlatform.h"
+#include "engine/desktop/DisplayMode.h"
 
 namespace Qorv::UI {
 

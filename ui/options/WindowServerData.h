@@ -4,6 +4,7 @@
 #include "core/bus/MessageParameters.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Value.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

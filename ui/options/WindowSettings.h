@@ -3,7 +3,7 @@
 #include "core/contracts/IOptions.h"
 #include "core/bus/Message.h"
 #include "core/bus/MessageParameters.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "ui/options/ISettingGroup.h"
 #include "ui/pages/Window.h"
 

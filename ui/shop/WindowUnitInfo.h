@@ -4,7 +4,7 @@
 #include "data/profile/SaveKey.h"
 #include "data/settings/SettingName.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/Text.h"
 #include "ui/items/IUIItem.h"
 #include "ui/pages/Window.h"

@@ -2,7 +2,7 @@
 
 #include "core/registry/StaticBehaviour.h"
 #include "core/registry/StaticType.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "ui/tweens/ITweenAnimation.h"
 #include "ui/tweens/TweenMode.h"

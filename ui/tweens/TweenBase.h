@@ -3,6 +3,7 @@
 #include "engine/Callbacks.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "ui/tweens/TweenMode.h"
 

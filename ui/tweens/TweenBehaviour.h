@@ -2,6 +2,7 @@
 
 #include "core/components/SceneBehaviourBase.h"
 #include "engine/Callbacks.h"
+#include "engine/Connection.h"
 #include "engine/Fields.h"
 #include "ui/tweens/TweenColor.h"
 #include "ui/tweens/TweenPosition.h"

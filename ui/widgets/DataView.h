@@ -1,8 +1,9 @@
 #pragma once
 
-#include "engine/Callbacks.h"
+#include "engine/Connection.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Value.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

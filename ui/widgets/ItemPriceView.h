@@ -3,7 +3,7 @@
 #include "core/bus/MessageParameters.h"
 #include "core/types/UIItemType.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -2,7 +2,7 @@
 
 #include "action/units/contracts/ISync.h"
 #include "core/bus/SubscriberSender.h"
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 
 #include <string>
 

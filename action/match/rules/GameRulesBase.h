@@ -4,6 +4,7 @@
 #include "action/match/contracts/IGameRulesProcessor.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 
 #include <map>

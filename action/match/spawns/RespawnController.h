@@ -3,7 +3,7 @@
 #include "action/units/contracts/IRespawnController.h"
 #include "core/registry/StaticBehaviour.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <map>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "core/contracts/IMainCamera.h"
 #include "core/components/SceneBehaviourBase.h"
 #include "core/bus/SubscriberSender.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <glm/glm.hpp>
 

@@ -5,7 +5,7 @@
 #include "core/components/SceneBehaviourBase.h"
 #include "core/bus/SubscriberSender.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsHandlers.h"

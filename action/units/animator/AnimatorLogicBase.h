@@ -1,7 +1,7 @@
 #pragma once
 
 #include "action/units/contracts/IAnimatorLogic.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 namespace Engine {
 class Animator;

@@ -5,7 +5,7 @@
 #include "core/components/SceneBehaviourBase.h"
 #include "data/contracts/WeaponClass.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 
 #include <string>

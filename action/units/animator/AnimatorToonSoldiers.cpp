@@ -2,8 +2,8 @@
 
 #include "core/text/ExtensionMethodsText.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
 #include "engine/animation/Animator.h"
 
 #include <cmath>

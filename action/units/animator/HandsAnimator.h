@@ -8,7 +8,8 @@
 #include "core/components/SceneBehaviourBase.h"
 #include "core/bus/SubscriberSender.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
+#include "engine/animation/Animator.h"
 
 #include <string>
 

@@ -4,6 +4,7 @@
 #include "core/text/ExtensionMethodsText.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/animation/AnimationEvent.h"
 
 namespace Qorv {
 

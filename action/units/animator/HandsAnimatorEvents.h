@@ -2,8 +2,9 @@
 
 #include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
-#include "engine/animation/Animator.h"
+#include "engine/Ref.h"
+#include "engine/animation/AnimationEvent.h"
+#include "engine/animation/IAnimationEventReceiver.h"
 
 #include <string>
 

@@ -14,6 +14,7 @@
 #include "core/bus/SubscriberSender.h"
 #include "data/settings/Clamper.h"
 #include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/SceneObject.h"
 
 #include <glm/glm.hpp>

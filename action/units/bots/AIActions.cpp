@@ -6,6 +6,7 @@
 #include "action/units/bots/ActionsFactory.h"
 #include "action/units/contracts/IUnitController.h"
 #include "core/bus/MessageParameters.h"
+#include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "action/units/contracts/AIStatus.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <glm/glm.hpp>
 

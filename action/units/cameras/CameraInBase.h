@@ -5,7 +5,7 @@
 #include "core/registry/StaticType.h"
 #include "data/settings/Clamper.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/cameras/Camera.h"
 
 #include <string>

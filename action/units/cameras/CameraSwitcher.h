@@ -5,7 +5,7 @@
 #include "core/components/SceneBehaviourBase.h"
 #include "core/registry/StaticService.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <cstdint>
 #include <string>

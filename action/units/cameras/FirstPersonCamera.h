@@ -5,7 +5,7 @@
 #include "action/units/cameras/SwitchableMainCamera.h"
 #include "action/weapons/aiming/AutoAimer.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/cameras/Camera.h"
 #include "engine/Routine.h"
 #include "engine/physics/PhysicsHandlers.h"

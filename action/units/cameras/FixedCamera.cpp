@@ -10,8 +10,10 @@
 #include "engine/World.h"
 #include "engine/cameras/Camera.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/Touch.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PlatformKind.h"
 #include "engine/ui/Screen.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "core/bus/ISubscriber.h"
 #include "data/settings/Clamper.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/cameras/Camera.h"
 #include "engine/Routine.h"
 #include "engine/cameras/Ray.h"

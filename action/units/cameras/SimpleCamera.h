@@ -2,7 +2,7 @@
 
 #include "action/units/contracts/ICamera.h"
 #include "core/components/SceneBehaviourBase.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/cameras/Camera.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 #include "action/units/cameras/AimingRay.h"
 #include "action/units/cameras/SwitchableMainCamera.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/cameras/Camera.h"
 #include "engine/physics/PhysicsHandlers.h"
 

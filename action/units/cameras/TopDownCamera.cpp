@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "engine/cameras/Camera.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/Touch.h"
 #include "engine/ui/Screen.h"
 
 #include <cmath>

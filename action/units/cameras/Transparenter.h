@@ -2,7 +2,7 @@
 
 #include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/physics/PhysicsHandlers.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Material.h"

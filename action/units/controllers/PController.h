@@ -7,7 +7,7 @@
 #include "core/components/SceneBehaviourBase.h"
 #include "core/bus/SubscriberSender.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <glm/glm.hpp>
 

@@ -2,7 +2,7 @@
 
 #include "action/units/contracts/ISettingsContainer.h"
 #include "data/settings/Settings.h"
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/Fields.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "action/units/customization/Customization.h"
 
-#include "engine/Time.h"
+#include "engine/Random.h"
 
 namespace Qorv {
 

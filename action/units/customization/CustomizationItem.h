@@ -1,7 +1,7 @@
 #pragma once
 
 #include "action/units/contracts/ICustomizationItem.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <string>
 

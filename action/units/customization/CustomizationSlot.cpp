@@ -5,7 +5,7 @@
 #include "core/registry/ExtensionsBase.h"
 #include "data/profile/IProfile.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/Random.h"
 
 namespace Qorv {
 

@@ -5,7 +5,7 @@
 #include "core/components/SceneBehaviourBase.h"
 #include "data/contracts/CustomizeType.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <map>
 #include <memory>

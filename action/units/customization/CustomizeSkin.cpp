@@ -1,6 +1,6 @@
 #include "action/units/customization/CustomizeSkin.h"
 
-#include "engine/Time.h"
+#include "engine/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 

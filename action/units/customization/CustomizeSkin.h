@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Fields.h"
-#include "engine/Object.h"
-#include "engine/render/Renderer.h"
+#include "engine/Ref.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 #include <string>
 

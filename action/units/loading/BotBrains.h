@@ -1,7 +1,7 @@
 #pragma once
 
 #include "action/units/contracts/IAI.h"
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 
 #include <functional>
 #include <memory>

@@ -4,9 +4,10 @@
 #include "action/units/contracts/IKType.h"
 #include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/IAnimatorIKReceiver.h"
 
 #include <string>
 #include <vector>

@@ -2,6 +2,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AvatarIKGoal.h"
 
 namespace Qorv {
 

@@ -2,7 +2,7 @@
 
 #include "action/units/contracts/IIKElement.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "action/units/models/Model.h"
 #include "data/contracts/CustomizeType.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace Qorv {
 

@@ -3,7 +3,7 @@
 #include "action/units/contracts/ModelPointType.h"
 #include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #include "action/units/contracts/IModule.h"
 #include "action/units/contracts/ModuleSlot.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <string>
 

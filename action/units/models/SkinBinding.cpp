@@ -1,7 +1,7 @@
 #include "action/units/models/SkinBinding.h"
 
 #include "engine/SceneObject.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace Qorv {
 

@@ -3,7 +3,7 @@
 #include "action/weapons/contracts/IAimer.h"
 #include "action/weapons/contracts/IAimingTarget.h"
 #include "core/registry/StaticBehaviour.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <vector>
 

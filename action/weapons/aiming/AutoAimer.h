@@ -2,14 +2,13 @@
 
 #include "action/weapons/contracts/IAimer.h"
 #include "action/weapons/contracts/IAimingTarget.h"
-#include "engine/Callbacks.h"
+#include "engine/Connection.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/PhysicsWorld.h"
 
 #include <glm/glm.hpp>
-
 
 namespace Qorv {
 

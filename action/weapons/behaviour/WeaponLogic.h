@@ -9,6 +9,7 @@
 #include "core/bus/SubscriberSender.h"
 #include "data/settings/SettingName.h"
 #include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/physics/LayerMask.h"
 

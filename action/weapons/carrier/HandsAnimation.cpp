@@ -3,8 +3,9 @@
 #include "core/bus/Message.h"
 #include "core/bus/MessageParameters.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/Random.h"
 #include "engine/animation/Animation.h"
+#include "engine/animation/AnimationState.h"
 
 namespace Qorv {
 

@@ -4,7 +4,7 @@
 #include "action/units/contracts/IAnimatorSubscriber.h"
 #include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 
 #include <map>

@@ -3,8 +3,8 @@
 #include "action/units/models/ModelSwitcher.h"
 #include "data/contracts/WeaponClass.h"
 #include "data/contracts/WeaponSlot.h"
-#include "engine/Callbacks.h"
-#include "engine/Object.h"
+#include "engine/Connection.h"
+#include "engine/Ref.h"
 
 #include <map>
 

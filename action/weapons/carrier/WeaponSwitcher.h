@@ -3,7 +3,7 @@
 #include "action/weapons/contracts/IWeaponSwitcher.h"
 #include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/SceneObject.h"
 
 #include <string>

@@ -12,7 +12,7 @@
 #include "engine/Log.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
-#include "engine/Time.h"
+#include "engine/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 

@@ -5,7 +5,7 @@
 #include "action/weapons/contracts/ItemOperationType.h"
 #include "core/components/SceneBehaviourBase.h"
 #include "core/registry/StaticService.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <cstdint>
 #include <string>

@@ -4,7 +4,7 @@
 #include "core/types/Page.h"
 #include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/animation/Animator.h"
 
 #include <cstdint>

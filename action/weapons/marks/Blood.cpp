@@ -1,8 +1,8 @@
 #include "action/weapons/marks/Blood.h"
 
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Material.h"

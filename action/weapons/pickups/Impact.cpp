@@ -4,7 +4,7 @@
 #include "core/registry/ExtensionsBase.h"
 #include "core/routines/IRoutines.h"
 #include "data/settings/Settings.h"
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/Log.h"
 
 namespace Qorv {

@@ -2,7 +2,7 @@
 
 #include "action/weapons/contracts/IImpact.h"
 #include "data/settings/SettingName.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "core/components/SceneBehaviourBase.h"
 #include "core/bus/MessageParameters.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 #include "core/components/SceneBehaviourBase.h"
 #include "core/bus/SubscriberSender.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsHandlers.h"
 

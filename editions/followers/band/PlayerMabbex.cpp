@@ -26,7 +26,7 @@
 #include "editions/followers/units/Recruiter.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/Sprite.h"

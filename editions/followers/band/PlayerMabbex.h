@@ -5,7 +5,7 @@
 #include "core/components/SceneBehaviourBase.h"
 #include "data/settings/Clamper.h"
 #include "engine/Callbacks.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <glm/glm.hpp>
 

@@ -4,7 +4,7 @@
 #include "core/components/SceneBehaviourBase.h"
 #include "data/rewards/ReferenceRewardUniversal.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/Sprite.h"
 
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include "core/bus/MessageParameters.h"
 #include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/Sprite.h"
 

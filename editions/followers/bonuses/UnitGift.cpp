@@ -8,9 +8,9 @@
 #include "editions/followers/bonuses/DataUnitGift.h"
 #include "editions/followers/data/DataObjectsMabbex.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/Random.h"
 #include "engine/render/MeshFilter.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace Qorv::MABBEX {
 

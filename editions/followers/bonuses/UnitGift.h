@@ -3,7 +3,7 @@
 #include "action/weapons/contracts/IFollowerParts.h"
 #include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <vector>
 

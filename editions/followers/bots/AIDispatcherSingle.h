@@ -4,7 +4,7 @@
 #include "core/registry/StaticBehaviour.h"
 #include "data/settings/Clamper.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 
 #include <glm/glm.hpp>

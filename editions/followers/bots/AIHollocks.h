@@ -1,8 +1,8 @@
 #pragma once
 
 #include "action/units/bots/AI.h"
-#include "engine/Callbacks.h"
-#include "engine/Object.h"
+#include "engine/Connection.h"
+#include "engine/Ref.h"
 
 #include <array>
 #include <string>

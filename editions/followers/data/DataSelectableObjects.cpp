@@ -1,7 +1,7 @@
 #include "editions/followers/data/DataSelectableObjects.h"
 
 #include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/Random.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "core/files/JsonConversion.h"
 #include "engine/EnumNames.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace Qorv::MABBEX {
 

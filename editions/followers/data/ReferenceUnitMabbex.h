@@ -2,7 +2,7 @@
 
 #include "editions/followers/data/ReferenceObjectMabbex.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/render/AssetReference.h"
 #include "engine/render/Mesh.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "editions/followers/labels/ScreenMarker.h"
-#include "engine/Callbacks.h"
+#include "engine/Connection.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 

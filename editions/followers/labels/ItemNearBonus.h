@@ -2,7 +2,7 @@
 
 #include "editions/followers/labels/ScreenMarker.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/Image.h"
 

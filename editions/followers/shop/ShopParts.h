@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 // What the shop's window and rows share: the price widgets they make and refresh, and the
 // objects they show and hide.

@@ -2,7 +2,7 @@
 
 #include "action/weapons/contracts/IAttackSphere.h"
 #include "core/components/SceneBehaviourBase.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/physics/PhysicsHandlers.h"
 
 namespace Qorv {

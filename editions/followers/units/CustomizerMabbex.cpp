@@ -4,7 +4,7 @@
 #include "core/contracts/IEffects.h"
 #include "editions/followers/data/DataObjectMabbex.h"
 #include "engine/SceneObject.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 #include <vector>
 

@@ -25,6 +25,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/components/SceneBehaviourBase.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/physics/PhysicsHandlers.h"
 
 #include <glm/glm.hpp>

@@ -3,7 +3,7 @@
 #include "core/bus/Message.h"
 #include "core/bus/MessageParameters.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/Text.h"
 #include "ui/pages/Window.h"

@@ -3,7 +3,7 @@
 #include "data/prices/ReferencePriceAds.h"
 #include "data/reference/DesignerPointer.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -4,7 +4,7 @@
 #include "core/bus/MessageParameters.h"
 #include "core/types/Page.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/Button.h"
 #include "ui/pages/Window.h"
 

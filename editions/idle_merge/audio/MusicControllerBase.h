@@ -4,7 +4,7 @@
 #include "content/audio/RecordBinding.h"
 #include "editions/idle_merge/player/DataTimeBonus.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 
 #include <string>

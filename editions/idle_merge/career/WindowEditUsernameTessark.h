@@ -3,7 +3,7 @@
 #include "core/bus/MessageParameters.h"
 #include "core/types/Page.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "ui/pages/Window.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "editions/idle_merge/reference/ReferenceSettingsLevelHelper.h"
-#include "engine/Callbacks.h"
+#include "engine/Connection.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"

@@ -6,7 +6,7 @@
 #include "core/types/UIItemType.h"
 #include "editions/idle_merge/hud/BoostIconType.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

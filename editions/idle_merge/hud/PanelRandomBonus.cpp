@@ -9,7 +9,7 @@
 #include "editions/idle_merge/reference/ReferenceRandomBonus.h"
 #include "editions/idle_merge/reference/ReferenceRandomBonuses.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/Random.h"
 #include "ui/items/ItemsFactory.h"
 
 namespace Qorv {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/components/SceneBehaviourBase.h"
-#include "engine/Callbacks.h"
+#include "engine/Connection.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 

@@ -2,7 +2,7 @@
 
 #include "data/player/Data.h"
 #include "data/reference/ReferenceAction.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <cstdint>
 #include <string>

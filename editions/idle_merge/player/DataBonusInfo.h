@@ -3,8 +3,10 @@
 #include "core/files/ReferenceType.h"
 #include "data/settings/SettingName.h"
 #include "engine/Callbacks.h"
+#include "engine/Connection.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <string>
 

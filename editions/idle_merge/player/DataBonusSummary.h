@@ -3,8 +3,10 @@
 #include "data/settings/SettingName.h"
 #include "editions/idle_merge/player/DataBonusInfo.h"
 #include "engine/Callbacks.h"
+#include "engine/Connection.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <memory>
 #include <vector>

@@ -2,8 +2,8 @@
 
 #include "data/player/Data.h"
 #include "editions/idle_merge/reference/ReferenceFeature.h"
-#include "engine/Callbacks.h"
-#include "engine/Object.h"
+#include "engine/Connection.h"
+#include "engine/Ref.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "data/contracts/IPermanentBonus.h"
 #include "editions/idle_merge/reference/ReferenceBonusGrade.h"
 #include "editions/idle_merge/reference/ReferencePermanentBonus.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "data/player/Data.h"
 #include "editions/idle_merge/reference/ReferenceRandomBonus.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <cstdint>
 #include <functional>

@@ -4,7 +4,7 @@
 #include "editions/idle_merge/player/UnitAction.h"
 #include "editions/idle_merge/player/UnitBoxType.h"
 #include "editions/idle_merge/player/UnitState.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #include "data/settings/Clamper.h"
 #include "data/player/Data.h"
 #include "editions/idle_merge/reference/ReferenceTimeBonus.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <functional>
 #include <string>

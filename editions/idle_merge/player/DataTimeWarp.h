@@ -2,7 +2,7 @@
 
 #include "data/player/Data.h"
 #include "editions/idle_merge/reference/ReferenceTimeWarp.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <cstdint>
 #include <string>

@@ -4,7 +4,7 @@
 #include "data/contracts/IUnitRecord.h"
 #include "editions/idle_merge/reference/ReferenceUnit.h"
 #include "engine/Callbacks.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <cstdint>
 #include <string>

@@ -5,7 +5,7 @@
 #include "editions/idle_merge/player/DataUnit.h"
 #include "flow/IUnitMerges.h"
 #include "engine/Callbacks.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <cstdint>
 #include <memory>

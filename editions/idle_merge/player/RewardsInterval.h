@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/contracts/IRank.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <glm/glm.hpp>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/bus/MessageParameters.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "flow/parts/FlowWindowParts.h"
 #include "ui/items/IUIItem.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/bus/MessageParameters.h"
 #include "editions/idle_merge/player/RewardsInterval.h"
-#include "engine/Callbacks.h"
+#include "engine/Connection.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -2,7 +2,7 @@
 
 #include "editions/idle_merge/reference/ReferenceSettingsUnitLevels.h"
 #include "editions/idle_merge/reference/ReferenceUnits.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <string>
 

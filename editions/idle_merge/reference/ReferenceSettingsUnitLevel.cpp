@@ -2,7 +2,7 @@
 
 #include "core/files/JsonConversion.h"
 #include "data/reference/DesignerPointer.h"
-#include "engine/Time.h"
+#include "engine/Random.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include "data/requirements/RequirementUnitLevel.h"
 #include "data/requirements/RequirementUnitLevelEqual.h"
 #include "data/settings/Settings.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <cstdint>
 #include <memory>

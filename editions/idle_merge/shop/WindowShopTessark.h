@@ -2,10 +2,10 @@
 
 #include "core/bus/MessageParameters.h"
 #include "data/prices/ReferencePriceAds.h"
-#include "engine/Callbacks.h"
+#include "engine/Connection.h"
 #include "engine/EnumNames.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"

@@ -3,7 +3,7 @@
 #include "core/bus/MessageParameters.h"
 #include "core/types/UIItemType.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Toggle.h"
 #include "ui/UIBase.h"

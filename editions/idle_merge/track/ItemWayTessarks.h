@@ -4,7 +4,7 @@
 #include "core/bus/MessageParameters.h"
 #include "core/types/UIItemType.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"

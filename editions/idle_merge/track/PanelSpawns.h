@@ -2,7 +2,7 @@
 
 #include "editions/idle_merge/track/TrackPanelBase.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/EventHandlers.h"
 #include "editions/idle_merge/track/TrackPanelBase.h"

@@ -3,8 +3,8 @@
 #include "core/bus/ISubscriber.h"
 #include "core/bus/Message.h"
 #include "core/bus/MessageParameters.h"
-#include "engine/Callbacks.h"
-#include "engine/Object.h"
+#include "engine/Connection.h"
+#include "engine/Ref.h"
 #include "ui/UIBase.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "editions/idle_merge/board/IRateUsCheck.h"
 #include "editions/idle_merge/reference/ReferenceSettingsLevelHelper.h"
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/Fields.h"
 #include "ui/dialogs/RateUsHelperBase.h"
 

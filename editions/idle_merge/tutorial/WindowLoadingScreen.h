@@ -3,7 +3,7 @@
 #include "core/bus/MessageParameters.h"
 #include "editions/idle_merge/tutorial/RateUsHelperTessarks.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/Slider.h"
 #include "ui/pages/Window.h"

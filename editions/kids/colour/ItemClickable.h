@@ -4,7 +4,7 @@
 #include "editions/kids/colour/ISelectableObject.h"
 #include "editions/kids/colour/IClickableObject.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
 

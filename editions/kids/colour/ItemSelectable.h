@@ -6,7 +6,7 @@
 #include "editions/kids/drag/IUIContainer.h"
 #include "editions/kids/drag/TypedItem.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"

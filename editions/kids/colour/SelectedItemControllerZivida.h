@@ -5,7 +5,7 @@
 #include "editions/kids/colour/ISelectableObject.h"
 #include "editions/kids/colour/IClickableObject.h"
 #include "editions/kids/colour/ISelectedItemController.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 namespace Qorv::ZIVIDA {
 

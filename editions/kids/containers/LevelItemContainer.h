@@ -11,7 +11,7 @@
 #include "editions/kids/drag/TypedItem.h"
 #include "editions/kids/drag/TypedItemPlural.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 
 #include <glm/glm.hpp>

@@ -6,7 +6,7 @@
 #include "editions/kids/drag/IInteractableElem.h"
 #include "editions/kids/drag/ItemsSet.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <glm/glm.hpp>
 #include <vector>

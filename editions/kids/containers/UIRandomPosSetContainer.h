@@ -4,7 +4,7 @@
 #include "editions/kids/containers/SetContainerBase.h"
 #include "editions/kids/drag/IInteractableElem.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <glm/glm.hpp>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "editions/kids/containers/LevelItemContainer.h"
 #include "editions/kids/drag/IInteractableElem.h"
 #include "editions/kids/drag/TypedItem.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 
 #include <glm/glm.hpp>

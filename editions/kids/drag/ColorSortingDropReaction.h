@@ -2,7 +2,7 @@
 
 #include "editions/kids/drag/ItemDroppableSpace.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "editions/kids/drag/IDroppableObject.h"
 #include "editions/kids/drag/BaseDropReaction.h"
 

@@ -6,7 +6,7 @@
 #include "editions/kids/drag/IDroppableObject.h"
 #include "editions/kids/drag/IDragAndDropController.h"
 #include "engine/Callbacks.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 namespace Qorv::ZIVIDA {
 

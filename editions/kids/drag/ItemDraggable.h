@@ -7,7 +7,7 @@
 #include "editions/kids/drag/TypedItem.h"
 #include "editions/kids/drag/TypedItemPlural.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"

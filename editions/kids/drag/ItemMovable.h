@@ -2,7 +2,7 @@
 
 #include "editions/kids/drag/TargettedItem.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 

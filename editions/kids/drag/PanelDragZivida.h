@@ -5,7 +5,7 @@
 #include "core/bus/MessageParameters.h"
 #include "editions/kids/drag/IDraggableObject.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/UIBase.h"

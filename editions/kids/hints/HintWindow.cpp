@@ -12,7 +12,7 @@
 #include "editions/kids/hints/IHintMemoryCell.h"
 #include "editions/kids/hints/IHintMazeWalker.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"

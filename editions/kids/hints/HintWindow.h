@@ -6,7 +6,7 @@
 #include "core/registry/StaticBehaviour.h"
 #include "editions/kids/LevelType.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 
 #include <glm/glm.hpp>

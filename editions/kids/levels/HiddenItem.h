@@ -4,7 +4,7 @@
 #include "editions/kids/LoadingItem.h"
 #include "editions/kids/hints/IHintMemoryCell.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/Image.h"
 #include "ui/UIBase.h"
 #include "ui/items/IUIItem.h"

@@ -10,7 +10,7 @@
 #include "editions/kids/drag/TypedItem.h"
 #include "editions/kids/levels/LevelObjectShapeSorting.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "editions/kids/DataLocation.h"
 #include "editions/kids/LevelObjectBase.h"

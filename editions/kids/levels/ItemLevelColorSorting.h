@@ -4,7 +4,7 @@
 #include "editions/kids/ListRandomizer.h"
 #include "editions/kids/levels/SortingLevelBase.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "editions/kids/containers/UIStaticSetContainer.h"
 #include "editions/kids/DataLocation.h"
 #include "editions/kids/LevelObjectBase.h"

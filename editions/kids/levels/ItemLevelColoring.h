@@ -2,7 +2,7 @@
 
 #include "editions/kids/ItemLevel.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "editions/kids/DataLocation.h"
 #include "editions/kids/colour/ItemClickable.h"
 #include "editions/kids/LevelObjectBase.h"

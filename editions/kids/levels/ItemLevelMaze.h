@@ -4,7 +4,7 @@
 #include "editions/kids/LevelType.h"
 #include "engine/Component.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/Image.h"
 #include "ui/UIBase.h"
 #include "editions/kids/levels/MazePoint.h"

@@ -6,7 +6,7 @@
 #include "editions/kids/hints/IHintMemoryCell.h"
 #include "editions/kids/LoadingItem.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/Image.h"
 #include "ui/UIBase.h"

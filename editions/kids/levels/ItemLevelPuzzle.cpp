@@ -14,7 +14,7 @@
 #include "editions/kids/drag/DragAndDropControllerZivida.h"
 #include "editions/kids/levels/LevelObjectColoring.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/ui/CanvasSystem.h"

@@ -2,7 +2,7 @@
 
 #include "editions/kids/levels/LevelMazeKey.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
 #include "ui/UIBase.h"

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "core/bus/ISubscriber.h"
+#include "engine/Behaviour.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 
 #include <glm/glm.hpp>

@@ -5,7 +5,7 @@
 #include "editions/kids/drag/TypedItem.h"
 #include "editions/kids/levels/ItemsSwitcher.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <glm/glm.hpp>
 #include <vector>

@@ -8,7 +8,7 @@
 #include "editions/kids/drag/ItemDroppableSpace.h"
 #include "editions/kids/levels/LevelObjectColoring.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <set>
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "editions/kids/settings/PanelParentsControl.h"
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 namespace Qorv::ZIVIDA {
 

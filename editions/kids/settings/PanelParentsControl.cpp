@@ -11,7 +11,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
-#include "engine/Time.h"
+#include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"

@@ -11,7 +11,7 @@
 #include "core/types/OptionType.h"
 #include "engine/Component.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "ui/UIBase.h"
 #include "ui/pages/Window.h"

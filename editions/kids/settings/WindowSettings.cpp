@@ -4,6 +4,7 @@
 #include "core/contracts/IDevelopmentInfo.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/registry/StaticType.h"
+#include "engine/ISettingsStore.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/animation/Animator.h"

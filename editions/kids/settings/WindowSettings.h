@@ -2,7 +2,7 @@
 
 #include "core/types/OptionType.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/animation/Animator.h"

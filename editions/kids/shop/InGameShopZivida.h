@@ -6,7 +6,7 @@
 #include "core/contracts/IInGameShop.h"
 #include "engine/Component.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <string>
 

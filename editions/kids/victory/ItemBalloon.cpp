@@ -2,8 +2,8 @@
 
 #include "editions/kids/KidsAssets.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Image.h"

@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "editions/kids/drag/ItemTypes.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "ui/UIBase.h"
 
 #include <glm/glm.hpp>

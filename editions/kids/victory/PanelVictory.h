@@ -7,7 +7,7 @@
 #include "editions/kids/ListRandomizer.h"
 #include "editions/kids/LevelType.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "ui/UIBase.h"
 

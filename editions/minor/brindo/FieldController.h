@@ -2,7 +2,7 @@
 
 #include "core/registry/StaticBehaviour.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <glm/glm.hpp>
 

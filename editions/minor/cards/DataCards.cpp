@@ -1,6 +1,6 @@
 #include "editions/minor/cards/DataCards.h"
 
-#include "engine/Time.h"
+#include "engine/Random.h"
 
 namespace Qorv {
 

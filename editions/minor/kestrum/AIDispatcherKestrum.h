@@ -2,7 +2,7 @@
 
 #include "action/units/bots/AIDispacther.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <vector>
 

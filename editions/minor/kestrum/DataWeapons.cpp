@@ -1,7 +1,7 @@
 #include "editions/minor/kestrum/DataWeapons.h"
 
 #include "data/reference/ReferenceWeapon.h"
-#include "engine/Time.h"
+#include "engine/Random.h"
 
 namespace Qorv::KESTRUM {
 

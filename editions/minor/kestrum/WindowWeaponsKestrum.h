@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ToggleGroup.h"
 #include "ui/items/IUIItem.h"

@@ -6,7 +6,7 @@
 #include "data/DataLookups.h"
 #include "data/player/DataResource.h"
 #include "engine/Log.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 namespace Qorv {
 

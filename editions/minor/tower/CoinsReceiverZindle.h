@@ -3,7 +3,7 @@
 #include "core/bus/ISubscriber.h"
 #include "core/bus/Message.h"
 #include "core/bus/MessageParameters.h"
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/Fields.h"
 #include "engine/Routine.h"
 

@@ -3,7 +3,7 @@
 #include "core/files/ReferenceType.h"
 #include "data/player/DataCollection.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/Random.h"
 
 #include <algorithm>
 #include <string>

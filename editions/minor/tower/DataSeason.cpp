@@ -31,10 +31,4 @@ bool DataSeason::Reward(IPrice&, IPayer*) {
     return true;
 }
 
-void DataSeasons::TrySetCurrent(int galleryId) {
-    DataSeason* season = GetById(galleryId);
-    if (!season || !season->Bought() || season->Current()) return;
-    SetCurrent(season);
-}
-
 } // namespace Qorv

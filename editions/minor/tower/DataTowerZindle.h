@@ -40,7 +40,4 @@ private:
     int64_t level = 0;
 };
 
-/// The player's towers (ReferenceType::Towers), one per designer tower.
-class DataTowersZindle : public DataCollectionOf<DataTowerZindle, ReferenceType::Towers> {};
-
 } // namespace Qorv

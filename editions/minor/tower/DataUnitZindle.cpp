@@ -33,9 +33,4 @@ bool DataUnitZindle::Reward(IPrice&, IPayer*) {
     return true;
 }
 
-void DataUnitsZindle::TrySetCurrent(DataUnitZindle* skin) {
-    if (!skin || IndexOf(skin) < 0 || skin->Current() || !skin->Available(nullptr)) return;
-    SetCurrent(skin);
-}
-
 } // namespace Qorv

@@ -3,9 +3,9 @@
 #include "data/player/DataRewardsCounter.h"
 #include "data/player/DataRoulettes.h"
 #include "data/profile/ProfileBase.h"
-#include "editions/minor/tower/DataSeason.h"
-#include "editions/minor/tower/DataTowerZindle.h"
-#include "editions/minor/tower/DataUnitZindle.h"
+#include "editions/minor/tower/DataSeasons.h"
+#include "editions/minor/tower/DataTowersZindle.h"
+#include "editions/minor/tower/DataUnitsZindle.h"
 
 #include <vector>
 

@@ -26,9 +26,4 @@ public:
     void DeclareFields(Engine::FieldVisitor& v);
 };
 
-class ReferenceSeasons : public ReferenceCollectionOf<ReferenceSeason> {
-public:
-    ReferenceSeasons() { type = ReferenceType::Seasons; }
-};
-
 } // namespace Qorv

@@ -27,10 +27,4 @@ private:
     std::shared_ptr<ReferencePriceResource> price = std::make_shared<ReferencePriceResource>();
 };
 
-/// The grades of a tower, in building order (index 0 first).
-class ReferenceTowerGradesZindle : public ReferenceCollectionOf<ReferenceTowerGradeZindle> {
-public:
-    ReferenceTowerGradesZindle() { type = ReferenceType::Towers; }
-};
-
 } // namespace Qorv

@@ -2,7 +2,7 @@
 
 #include "data/reference/Reference.h"
 #include "data/reference/ReferenceCollection.h"
-#include "editions/minor/tower/ReferenceTowerGradeZindle.h"
+#include "editions/minor/tower/ReferenceTowerGradesZindle.h"
 #include "engine/Fields.h"
 
 #include <memory>
@@ -25,12 +25,6 @@ public:
 
 private:
     std::shared_ptr<ReferenceTowerGradesZindle> grades = std::make_shared<ReferenceTowerGradesZindle>();
-};
-
-/// The towers; filled by the designer.
-class ReferenceTowersZindle : public ReferenceCollectionOf<ReferenceTowerZindle> {
-public:
-    ReferenceTowersZindle() { type = ReferenceType::Towers; }
 };
 
 } // namespace Qorv

@@ -34,9 +34,4 @@ public:
     void DeclareFields(Engine::FieldVisitor& v);
 };
 
-class ReferenceUnitsZindle : public ReferenceCollectionOf<ReferenceUnitZindle> {
-public:
-    ReferenceUnitsZindle() { type = ReferenceType::Units; }
-};
-
 } // namespace Qorv

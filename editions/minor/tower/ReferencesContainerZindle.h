@@ -4,9 +4,9 @@
 #include "data/reference/ReferenceRoulettes.h"
 #include "data/reference/ReferencesContainerBase.h"
 #include "data/rewards/ReferenceRewardsCounter.h"
-#include "editions/minor/tower/ReferenceSeason.h"
-#include "editions/minor/tower/ReferenceTowerZindle.h"
-#include "editions/minor/tower/ReferenceUnitZindle.h"
+#include "editions/minor/tower/ReferenceSeasons.h"
+#include "editions/minor/tower/ReferenceTowersZindle.h"
+#include "editions/minor/tower/ReferenceUnitsZindle.h"
 #include "engine/Fields.h"
 
 #include <memory>

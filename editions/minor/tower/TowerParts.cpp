@@ -8,8 +8,9 @@
 #include "data/reference/ReferenceRoulette.h"
 #include "data/rewards/ReferenceRewardWeight.h"
 #include "editions/minor/tower/DataUnitZindle.h"
+#include "editions/minor/tower/DataUnitsZindle.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 

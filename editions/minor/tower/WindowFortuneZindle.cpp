@@ -10,7 +10,7 @@
 #include "data/player/DataRoulette.h"
 #include "data/reference/ReferenceRoulette.h"
 #include "data/rewards/ReferenceRewardWeight.h"
-#include "editions/minor/tower/DataUnitZindle.h"
+#include "editions/minor/tower/DataUnitsZindle.h"
 #include "editions/minor/tower/TowerParts.h"
 #include "engine/Log.h"
 #include "engine/Time.h"

@@ -6,6 +6,7 @@
 #include "core/types/UIItemType.h"
 #include "data/DataLookups.h"
 #include "editions/minor/tower/DataUnitZindle.h"
+#include "editions/minor/tower/DataUnitsZindle.h"
 #include "editions/minor/tower/TowerParts.h"
 #include "engine/Log.h"
 #include "flow/parts/FlowWindowParts.h"

@@ -2,7 +2,7 @@
 
 #include "core/bus/MessageParameters.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -62,29 +62,6 @@ private:
     Engine::Ref<DataSeasons> seasons;
     Engine::Ref<DataSeason> selectedSeason;
     int seasonNumber = 0;
-};
-
-/// Announces a new season with its picture; the try button is not implemented and only closes.
-/// Designer fields after Window's: "seasonIcon", "tryButton".
-class WindowNewSeason : public UI::Window {
-public:
-    Engine::Ref<Engine::UI::Image> seasonIcon;
-    Engine::Ref<Engine::UI::Button> tryButton;
-
-    void DeclareFields(Engine::FieldVisitor& v) {
-        Window::DeclareFields(v);
-        QORV_FIELD(v, seasonIcon);
-        QORV_FIELD(v, tryButton);
-    }
-
-    std::string Description() const override { return "[WindowNewSeason] " + Name(); }
-    /// Shows the icon of the announced record (a season or skin record of the parameters).
-    void AfterShow(const MessageParameters& parameters) override;
-    /// Logs "Try button of New Season Not Implemented" and closes at once.
-    void OnTry();
-
-protected:
-    void OnCreated() override;
 };
 
 } // namespace Qorv::MABBEX

@@ -16,7 +16,7 @@
 #include "data/rewards/ReferenceRewardWeight.h"
 #include "data/rewards/ReferenceRewardsUniversal.h"
 #include "editions/minor/tower/CoinsReceiverZindle.h"
-#include "editions/minor/tower/DataUnitZindle.h"
+#include "editions/minor/tower/DataUnitsZindle.h"
 #include "editions/minor/tower/TowerParts.h"
 #include "engine/Log.h"
 #include "engine/ui/Screen.h"

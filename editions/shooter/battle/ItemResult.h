@@ -2,7 +2,7 @@
 
 #include "core/types/StatisticParameter.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/Text.h"
 #include "editions/shooter/battle/ResultRowBase.h"
 

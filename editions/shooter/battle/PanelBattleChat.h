@@ -3,6 +3,7 @@
 #include "core/bus/ISubscriber.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/UIBase.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/Text.h"
 #include "ui/UIBase.h"
 #include "ui/items/IUIItem.h"

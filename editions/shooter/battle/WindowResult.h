@@ -7,7 +7,7 @@
 #include "editions/shooter/ItemRows.h"
 #include "editions/shooter/battle/ItemResult.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"

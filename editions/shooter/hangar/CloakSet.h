@@ -3,7 +3,7 @@
 #include "action/match/shop/ShopEntity.h"
 #include "core/bus/SubscriberSender.h"
 #include "editions/shooter/hangar/ICloakSet.h"
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 

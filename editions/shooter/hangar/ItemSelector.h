@@ -7,7 +7,7 @@
 #include "core/bus/SubscriberSender.h"
 #include "data/contracts/WeaponSlot.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

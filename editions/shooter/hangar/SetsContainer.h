@@ -3,9 +3,9 @@
 #include "core/bus/ISubscriber.h"
 #include "core/registry/StaticService.h"
 #include "editions/shooter/hangar/CloakSet.h"
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <string>
 #include <vector>

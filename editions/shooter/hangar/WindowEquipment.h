@@ -3,7 +3,7 @@
 #include "editions/shooter/ItemRows.h"
 #include "editions/shooter/hangar/SkinSelector.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/Button.h"
 #include "ui/pages/Window.h"
 

@@ -2,7 +2,7 @@
 
 #include "editions/shooter/ItemRows.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "ui/pages/Window.h"
 
 #include <string>

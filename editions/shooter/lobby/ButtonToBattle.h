@@ -4,7 +4,7 @@
 #include "core/bus/ISubscriber.h"
 #include "core/bus/SubscriberSender.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/Button.h"
 #include "ui/UIBase.h"
 

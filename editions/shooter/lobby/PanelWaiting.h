@@ -3,7 +3,7 @@
 #include "core/bus/ISubscriber.h"
 #include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/Text.h"
 
 #include <string>

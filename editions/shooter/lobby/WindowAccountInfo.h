@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Callbacks.h"
+#include "engine/Connection.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/pages/Window.h"

@@ -2,7 +2,7 @@
 
 #include "action/weapons/contracts/ItemOperationType.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/Text.h"
 #include "ui/pages/Window.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "action/units/bots/AI.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <memory>
 #include <vector>

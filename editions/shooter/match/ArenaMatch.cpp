@@ -46,7 +46,7 @@
 #include "engine/World.h"
 #include "engine/cameras/Camera.h"
 #include "engine/navigation/NavMesh.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "flow/game/GameManager.h"
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 #include "core/bus/ISubscriber.h"
 #include "core/components/SceneBehaviourBase.h"
 #include "engine/Object.h"
+#include "engine/Ref.h"
 
 namespace Qorv {
 

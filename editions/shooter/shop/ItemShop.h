@@ -4,7 +4,7 @@
 #include "core/bus/SubscriberSender.h"
 #include "editions/shooter/shop/IItemShop.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

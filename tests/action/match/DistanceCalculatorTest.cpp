@@ -3,7 +3,7 @@
 #include "action/match/DistanceCalculator.h"
 #include "core/registry/StaticBehaviour.h"
 #include "core/types/StatisticParameter.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 

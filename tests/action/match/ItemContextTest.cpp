@@ -5,7 +5,7 @@
 #include "action/match/labels/ItemContext.h"
 #include "core/contracts/IMainCamera.h"
 #include "core/registry/StaticBehaviour.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/cameras/Camera.h"

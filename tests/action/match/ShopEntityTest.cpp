@@ -6,6 +6,7 @@
 #include "data/contracts/IStackController.h"
 #include "data/profile/Saves.h"
 #include "data/reference/ReferenceRank.h"
+#include "engine/ISettingsStore.h"
 #include "engine/Settings.h"
 
 #include <gtest/gtest.h>

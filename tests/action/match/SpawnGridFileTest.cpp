@@ -8,10 +8,11 @@
 #include "action/units/Spawn.h"
 #include "engine/Assets.h"
 #include "engine/Json.h"
+#include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/SceneLoader.h"
 #include "engine/World.h"
 #include "engine/physics/PhysicsComponents.h"
-#include "engine/Log.h"
 
 #include <gtest/gtest.h>
 

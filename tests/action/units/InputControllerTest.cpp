@@ -15,6 +15,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputDevice.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PlatformKind.h"
 #include "engine/ui/Screen.h"
 
 #include <gtest/gtest.h>

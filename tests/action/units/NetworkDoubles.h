@@ -14,7 +14,7 @@
 #include "core/bus/Message.h"
 #include "core/registry/StaticBehaviour.h"
 #include "core/bus/SubscriberSender.h"
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 
 #include <map>
 #include <string>

@@ -4,7 +4,7 @@
 #include "tests/core/CoreFixture.h"
 
 #include "action/units/Recoil.h"
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "action/units/Way.h"
 #include "action/units/Waypoint.h"
 #include "action/units/WaypointType.h"
-#include "engine/Log.h"
+#include "engine/LogLevel.h"
 #include "engine/SceneObject.h"
 
 #include <gtest/gtest.h>

@@ -9,10 +9,11 @@
 #include "core/types/Page.h"
 #include "core/registry/StaticContainer.h"
 #include "core/registry/StaticType.h"
-#include "engine/Log.h"
+#include "engine/LogLevel.h"
 #include "engine/SceneLoader.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/IRandomSource.h"
+#include "engine/Random.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "core/registry/StaticBehaviour.h"
 #include "engine/Assets.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/ui/CanvasComponents.h"

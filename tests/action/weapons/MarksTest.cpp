@@ -8,6 +8,7 @@
 #include "core/types/ButtonMode.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 
 #include <gtest/gtest.h>

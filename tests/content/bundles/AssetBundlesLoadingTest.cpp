@@ -2,12 +2,15 @@
 #include "content/bundles/AssetBundleData.h"
 #include "core/contracts/IDevelopmentInfo.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/LogLevel.h"
+#include "engine/LogCapture.h"
 #include "engine/bundles/Sha256.h"
 #include "tests/engine/net/LoopbackServer.h"
 #include "content/effects/Effects.h"
 #include "content/scenes/Scenes.h"
 #include "content/audio/Sounds.h"
+#include "engine/bundles/BundleWriter.h"
+#include "engine/net/Downloads.h"
 
 #include <gtest/gtest.h>
 

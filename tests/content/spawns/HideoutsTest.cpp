@@ -8,6 +8,8 @@
 #include "core/contracts/ISceneManager.h"
 #include "core/registry/StaticBehaviour.h"
 #include "content/lines/Lines.h"
+#include "engine/IRandomSource.h"
+#include "engine/Random.h"
 
 #include <gtest/gtest.h>
 

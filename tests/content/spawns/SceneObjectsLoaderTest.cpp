@@ -7,6 +7,8 @@
 #include "core/registry/StaticBehaviour.h"
 #include "content/bundles/AssetBundlesLoader.h"
 #include "content/lines/Lines.h"
+#include "engine/IRandomSource.h"
+#include "engine/Random.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>

@@ -11,6 +11,7 @@
 #include "editions/followers/bots/AIHollocks.h"
 #include "editions/followers/data/DataObjectsMabbex.h"
 #include "editions/followers/units/Recruiter.h"
+#include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "tests/editions/followers/FollowersFixture.h"
 

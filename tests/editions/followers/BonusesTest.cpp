@@ -14,7 +14,7 @@
 #include "editions/followers/units/Recruiter.h"
 #include "engine/SceneObject.h"
 #include "engine/render/MeshFilter.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "tests/editions/followers/FollowersFixture.h"
 
 namespace FollowersTest {

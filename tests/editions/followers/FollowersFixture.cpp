@@ -2,6 +2,7 @@
 
 #include "core/files/Files.h"
 #include "engine/Json.h"
+#include "engine/Random.h"
 #include "engine/SceneObject.h"
 
 #include <algorithm>

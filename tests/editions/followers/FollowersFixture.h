@@ -7,8 +7,8 @@
 #include "editions/followers/ProfileMabbex.h"
 #include "editions/followers/ReferencesContainerMabbex.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/IRandomSource.h"
+#include "engine/LogCapture.h"
 #include "engine/World.h"
 
 #include <gtest/gtest.h>

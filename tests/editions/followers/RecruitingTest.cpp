@@ -17,6 +17,7 @@
 #include "editions/followers/units/Attacker.h"
 #include "editions/followers/units/Recruiter.h"
 #include "engine/Fields.h"
+#include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/physics/Collider.h"

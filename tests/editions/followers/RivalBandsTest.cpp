@@ -17,6 +17,7 @@
 #include "editions/followers/bots/AIHollocks.h"
 #include "editions/followers/data/DataObjectsMabbex.h"
 #include "editions/followers/units/CustomizerMabbex.h"
+#include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/platform/DeviceMemory.h"
 #include "tests/editions/followers/FollowersFixture.h"

@@ -17,8 +17,9 @@
 #include "editions/idle_merge/reference/ReferenceUnits.h"
 #include "editions/idle_merge/SummaryInfoTessarks.h"
 #include "engine/Fields.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/LogLevel.h"
+#include "engine/LogCapture.h"
+#include "engine/ManualClock.h"
 
 #include <gtest/gtest.h>
 

@@ -19,9 +19,12 @@
 #include "editions/idle_merge/reference/ReferenceSettingsUnitLevels.h"
 #include "editions/idle_merge/reference/ReferenceSlots.h"
 #include "editions/idle_merge/reference/ReferenceUnits.h"
-#include "engine/Log.h"
+#include "engine/LogLevel.h"
+#include "engine/DebugLines.h"
+#include "engine/LogCapture.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
+#include "engine/ISettingsStore.h"
 
 #include <gtest/gtest.h>
 

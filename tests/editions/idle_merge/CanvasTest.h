@@ -16,7 +16,7 @@
 #include "core/bus/MessageParameters.h"
 #include "core/types/Page.h"
 #include "core/registry/StaticType.h"
-#include "engine/Log.h"
+#include "engine/LogLevel.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/ui/Input.h"

@@ -5,7 +5,9 @@
 
 #include "editions/idle_merge/CaseGenerator.h"
 #include "editions/idle_merge/player/DataSlots.h"
-#include "engine/Log.h"
+#include "engine/ISettingsStore.h"
+#include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/Settings.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "editions/idle_merge/reference/ReferenceUnit.h"
 #include "engine/Assets.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/LogLevel.h"
 
 #include <gtest/gtest.h>
 

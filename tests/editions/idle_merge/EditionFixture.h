@@ -15,8 +15,8 @@
 #include "editions/idle_merge/reference/ReferenceSlots.h"
 #include "editions/idle_merge/reference/ReferenceUnits.h"
 #include "engine/Fields.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/LogCapture.h"
+#include "engine/ManualClock.h"
 #include "engine/World.h"
 
 #include <gtest/gtest.h>

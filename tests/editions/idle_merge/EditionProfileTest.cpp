@@ -26,9 +26,11 @@
 #include "engine/Assets.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
-#include "engine/Log.h"
+#include "engine/LogLevel.h"
+#include "engine/LogEntry.h"
+#include "engine/LogCapture.h"
 #include "engine/SceneLoader.h"
-#include "engine/Time.h"
+#include "engine/ManualClock.h"
 #include "engine/World.h"
 
 #include "ui/items/ItemsFactory.h"

@@ -14,7 +14,8 @@
 #include "editions/idle_merge/ISummaryInfo.h"
 #include "editions/idle_merge/reference/ReferenceSlots.h"
 #include "editions/idle_merge/reference/ReferenceUnits.h"
-#include "engine/Log.h"
+#include "engine/LogLevel.h"
+#include "engine/LogCapture.h"
 #include "engine/Time.h"
 
 #include <gtest/gtest.h>

@@ -34,11 +34,12 @@
 #include "editions/idle_merge/player/UnitState.h"
 #include "engine/Assets.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/LogLevel.h"
+#include "engine/LogEntry.h"
+#include "engine/LogCapture.h"
 #include "engine/SceneLoader.h"
-#include "engine/Time.h"
+#include "engine/ManualClock.h"
 #include "engine/World.h"
-
 
 #include <gtest/gtest.h>
 

@@ -22,12 +22,15 @@
 #include "apps/shipped/ShippedComponents.h"
 #include "engine/Assets.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/LogLevel.h"
+#include "engine/LogCapture.h"
 #include "engine/SceneLoader.h"
 #include "engine/Settings.h"
-#include "engine/Time.h"
+#include "engine/ISettingsStore.h"
+#include "engine/ManualClock.h"
 #include "engine/World.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Input.h"
@@ -119,7 +122,8 @@ protected:
         Engine::Audio::AudioMixerGroup* group = Engine::Audio::AudioSystem::Of(world).Group("Audio/Main.mixer");
         EXPECT_NE(group, nullptr);
         if (group) {
-            EXPECT_TRUE(group->Mixer().GetFloat(parameter, level)) << parameter;
+            const Engine::Audio::AudioMixer& mixer = group->Mixer();
+            EXPECT_TRUE(mixer.GetFloat(parameter, level)) << parameter;
         }
         return level;
     }

@@ -12,8 +12,10 @@
 #include "editions/idle_merge/reference/ReferenceUnit.h"
 #include "editions/idle_merge/reference/ReferenceUnits.h"
 #include "engine/Fields.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
+#include "engine/Random.h"
+#include "engine/WallClock.h"
 
 #include <gtest/gtest.h>
 

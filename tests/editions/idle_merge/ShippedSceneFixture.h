@@ -22,8 +22,8 @@
 #include "data/player/DataTutorials.h"
 #include "editions/idle_merge/ProfileTessarks.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/LogCapture.h"
+#include "engine/ManualClock.h"
 #include "engine/World.h"
 
 #include <gtest/gtest.h>

@@ -24,8 +24,9 @@
 #include "editions/idle_merge/player/UnitAction.h"
 #include "editions/idle_merge/player/UnitState.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/LogCapture.h"
+#include "engine/ManualClock.h"
+#include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/ui/CanvasSystem.h"
 

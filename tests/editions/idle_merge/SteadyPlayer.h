@@ -36,7 +36,8 @@
 #include "engine/Assets.h"
 #include "engine/Files.h"
 #include "engine/SceneLoader.h"
-#include "engine/Time.h"
+#include "engine/ManualClock.h"
+#include "engine/Random.h"
 #include "engine/World.h"
 
 #include "tests/data/PriceDoubles.h"
@@ -50,6 +51,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "engine/LogCapture.h"
 #include "tests/support/SourceDir.h"
 
 namespace QorvEditionTest {
@@ -337,7 +339,6 @@ private:
         Sail();
         stuck = !Board().GetFree() && !MergeAll();
     }
-
 
     void Record() {
         const int64_t highest = HighestLevel();

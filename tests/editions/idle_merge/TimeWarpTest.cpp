@@ -13,7 +13,8 @@
 #include "editions/idle_merge/player/DataTimeWarps.h"
 #include "editions/idle_merge/reference/ReferenceTimeWarps.h"
 #include "engine/Fields.h"
-#include "engine/Log.h"
+#include "engine/LogLevel.h"
+#include "engine/LogCapture.h"
 
 #include <gtest/gtest.h>
 

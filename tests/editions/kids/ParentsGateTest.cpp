@@ -10,6 +10,8 @@
 #include "editions/kids/shop/InGameShopZivida.h"
 #include "editions/kids/shop/AnalyticsEventWithoutParemeter.h"
 #include "engine/Settings.h"
+#include "engine/ISettingsStore.h"
+#include "engine/MemorySettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/controls/LinkOpener.h"

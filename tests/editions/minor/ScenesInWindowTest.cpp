@@ -20,10 +20,12 @@
 #include "editions/minor/brindo/PanelCubes.h"
 #include "engine/ui/Toggle.h"
 #include "engine/Assets.h"
-#include "engine/Log.h"
+#include "engine/LogLevel.h"
+#include "engine/LogCapture.h"
 #include "engine/SceneLoader.h"
 #include "engine/SceneObject.h"
 #include "engine/desktop/DesktopPlatform.h"
+#include "engine/desktop/WindowOptions.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/CanvasSystem.h"
 

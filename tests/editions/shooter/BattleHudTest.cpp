@@ -28,6 +28,7 @@
 #include "editions/shooter/battle/hud/WindowBattleInformation.h"
 #include "editions/shooter/battle/hud/WindowCamera.h"
 #include "engine/SceneObject.h"
+#include "engine/Settings.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"

@@ -15,6 +15,7 @@
 #include "editions/shooter/login/WindowLogin.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
+#include "engine/MemorySettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"

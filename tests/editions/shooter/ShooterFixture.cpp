@@ -28,6 +28,7 @@
 #include "ui/items/ItemsFactory.h"
 #include "ui/pages/UIMain.h"
 
+#include "engine/Settings.h"
 #include "tests/support/SourceDir.h"
 
 namespace QorvShooterTest {

@@ -14,8 +14,8 @@
 #include "core/registry/StaticBehaviour.h"
 #include "core/registry/StaticType.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
-#include "engine/Settings.h"
+#include "engine/LogCapture.h"
+#include "engine/ISettingsStore.h"
 #include "engine/World.h"
 
 #include <gtest/gtest.h>

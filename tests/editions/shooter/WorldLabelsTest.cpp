@@ -35,17 +35,21 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/platform/Platform.h"
 #include "engine/desktop/DesktopPlatform.h"
+#include "engine/desktop/WindowOptions.h"
 #include "engine/cameras/CameraComponents.h"
 #include "engine/SceneLoader.h"
 #include "engine/Json.h"
-#include "engine/Time.h"
+#include "engine/IRandomSource.h"
+#include "engine/Random.h"
 #include "engine/animation/AnimationComponents.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimationEvent.h"
 #include "engine/cameras/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/Settings.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,13 +1,19 @@
 #include "engine/Assets.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Json.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/animation/AnimationComponents.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorStateInfo.h"
 #include "engine/animation/AnimatorUpdater.h"
+#include "engine/animation/AvatarIKGoal.h"
+#include "engine/animation/IAnimationEventReceiver.h"
+#include "engine/animation/IAnimatorIKReceiver.h"
+#include "engine/animation/StateMachineBehaviourRegistry.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>

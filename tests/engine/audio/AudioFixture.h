@@ -5,10 +5,12 @@
 
 #include "engine/Assets.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/World.h"
 #include "engine/audio/AudioBackEnd.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/IAudioBackEnd.h"
+#include "engine/audio/VoiceStart.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "engine/Assets.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/audio/AudioClip.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,8 @@
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/bundles/Bundle.h"
+#include "engine/bundles/BundleLimits.h"
+#include "engine/bundles/BundleWriter.h"
 #include "engine/bundles/Sha256.h"
 
 #include <gtest/gtest.h>

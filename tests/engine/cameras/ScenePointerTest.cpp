@@ -1,11 +1,13 @@
 // Presses on the 3D scene: the ray of the camera that shows the point, the first collider it meets,
 // and the handlers on that collider's object and on its rigid body's object.
 
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/cameras/Camera.h"
 #include "engine/cameras/CameraComponents.h"
+#include "engine/cameras/IScenePointerDownHandler.h"
 #include "engine/cameras/ScenePointer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"

@@ -1,9 +1,11 @@
 // The cursor in a real window (skipped without a display; the test script runs it under Xvfb):
 // the input system's lock and visibility reach the window through the platform's device.
 
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/World.h"
 #include "engine/desktop/DesktopPlatform.h"
+#include "engine/desktop/WindowOptions.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
 

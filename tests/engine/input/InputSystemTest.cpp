@@ -2,7 +2,7 @@
 // smoothing, touches with their movement, values that are not finite, the cursor, and the
 // platform's device fed by the window's events.
 
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/World.h"
 #include "engine/desktop/WindowEvents.h"
 #include "engine/input/InputSystem.h"

@@ -1,5 +1,6 @@
 #include "tests/engine/navigation/NavigationFixture.h"
 
+#include "engine/navigation/NavMeshBuildSettings.h"
 #include "engine/navigation/NavMeshData.h"
 
 #include <gtest/gtest.h>

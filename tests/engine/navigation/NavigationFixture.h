@@ -3,7 +3,7 @@
 // A 20 x 20 m floor (its top at y = 0) with a wall across the middle: x in [-1, 1], z in [-6, 6],
 // 2 m high. Walking from x = -5 to x = 5 at z = 0 has to go round one end of the wall.
 
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/navigation/NavMesh.h"

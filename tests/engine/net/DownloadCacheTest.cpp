@@ -1,7 +1,11 @@
 #include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/bundles/Sha256.h"
+#include "engine/net/CachedDownload.h"
 #include "engine/net/DownloadCache.h"
+#include "engine/net/DownloadError.h"
+#include "engine/net/Downloads.h"
 #include "tests/engine/net/LoopbackServer.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,7 @@
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
+#include "engine/net/DownloadError.h"
+#include "engine/net/DownloadRequest.h"
 #include "engine/net/Downloads.h"
 #include "tests/engine/net/LoopbackServer.h"
 

@@ -3,7 +3,7 @@
 // A world stepped by hand at 1/50 s (one physics step a frame) with helpers that place colliders,
 // and a behaviour that writes every touch and hit call it gets into a journal.
 
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/physics/CharacterController.h"

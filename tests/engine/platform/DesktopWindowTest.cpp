@@ -4,6 +4,7 @@
 #include "tests/engine/ui/UiFixture.h"
 
 #include "engine/desktop/DesktopPlatform.h"
+#include "engine/desktop/WindowOptions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "tests/engine/platform/TestPlatform.h"

@@ -2,6 +2,7 @@
 // listed, a windowed size is taken and the canvas follows it.
 
 #include "engine/desktop/DesktopPlatform.h"
+#include "engine/desktop/WindowOptions.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Screen.h"
 

@@ -1,9 +1,11 @@
 // The platform seam: the display decision, the headless platform, frame pacing and where the
 // window opens.
 
-#include "engine/Log.h"
-#include "engine/Settings.h"
+#include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
+#include "engine/MemorySettings.h"
 #include "engine/World.h"
+#include "engine/desktop/DisplayArea.h"
 #include "engine/desktop/WindowSettings.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Platform.h"

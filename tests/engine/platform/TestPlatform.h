@@ -3,7 +3,9 @@
 // A platform double that records the screenshots it is asked for (a test completes them), with a
 // screen and input of its own and a kind a test sets; and an environment variable set for a scope.
 
+#include "engine/platform/IPlatform.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PlatformKind.h"
 
 #include <cstdlib>
 #include <filesystem>

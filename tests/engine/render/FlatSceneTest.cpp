@@ -1,10 +1,10 @@
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/cameras/Camera.h"
 #include "engine/effects/LineRenderer.h"
 #include "engine/render/FlatScene.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Screen.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,9 @@
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/render/AssetReference.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/PrimitiveType.h"
 #include "engine/render/Texture.h"
 #include "tests/engine/render/RenderFixture.h"
 

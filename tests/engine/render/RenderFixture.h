@@ -4,7 +4,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 
 #include <gtest/gtest.h>
 

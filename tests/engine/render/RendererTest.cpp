@@ -1,5 +1,6 @@
 #include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
+#include "engine/LogLevel.h"
+#include "engine/LogCapture.h"
 #include "engine/SceneLoader.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -8,7 +9,8 @@
 #include "engine/render/CameraView.h"
 #include "engine/effects/LineRenderer.h"
 #include "engine/render/RenderComponents.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Screen.h"
 #include "tests/engine/render/RenderFixture.h"
 

@@ -9,6 +9,7 @@
 #include "engine/cameras/Camera.h"
 #include "engine/cameras/CameraComponents.h"
 #include "engine/desktop/DesktopPlatform.h"
+#include "engine/desktop/WindowOptions.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/FlatScene.h"
 #include "engine/render/RenderComponents.h"

@@ -1,15 +1,18 @@
 // The shipped unit and weapon templates and the small level the window test draws.
 
 #include "engine/Assets.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/SceneLoader.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/cameras/Camera.h"
 #include "engine/cameras/CameraComponents.h"
 #include "engine/render/CameraView.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Screen.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "action/units/contracts/IAnimatorHandler.h"
 #include "core/components/SceneBehaviourBase.h"
 #include "core/bus/SubscriberSender.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 
 #include <glm/glm.hpp>
 

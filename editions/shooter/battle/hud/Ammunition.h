@@ -4,7 +4,7 @@
 #include "core/contracts/IUnit.h"
 #include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/Text.h"
 
 #include <string>

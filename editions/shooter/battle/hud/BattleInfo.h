@@ -5,7 +5,7 @@
 #include "core/components/SceneBehaviourBase.h"
 #include "editions/shooter/battle/hud/TeamScore.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/Text.h"
 
 #include <map>

@@ -2,7 +2,7 @@
 
 #include "core/bus/ISubscriber.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/Image.h"
 #include "ui/UIBase.h"
 

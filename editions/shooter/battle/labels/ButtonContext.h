@@ -4,7 +4,7 @@
 #include "core/types/ItemShopType.h"
 #include "data/contracts/WeaponSlot.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/Image.h"
 #include "ui/items/IUIItem.h"
 

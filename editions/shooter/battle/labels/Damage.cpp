@@ -1,7 +1,7 @@
 #include "editions/shooter/battle/labels/Damage.h"
 
+#include "engine/Random.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/ui/RectTransform.h"
 

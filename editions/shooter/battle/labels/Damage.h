@@ -2,8 +2,9 @@
 
 #include "action/match/labels/ItemContext.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/IAnimationEventReceiver.h"
 #include "engine/ui/Text.h"
 #include "ui/items/IUIItem.h"
 

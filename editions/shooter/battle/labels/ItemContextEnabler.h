@@ -3,7 +3,7 @@
 #include "core/components/SceneBehaviourBase.h"
 #include "editions/shooter/battle/labels/ButtonContext.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/Toggle.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/cameras/Camera.h"
 #include "action/match/labels/ItemContext.h"
 #include "ui/items/IUIItem.h"

@@ -2,7 +2,7 @@
 
 #include "editions/shooter/battle/windows/IItemFrag.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/Toggle.h"
 #include "ui/UIBase.h"
 

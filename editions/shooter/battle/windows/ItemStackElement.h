@@ -2,7 +2,7 @@
 
 #include "editions/shooter/battle/windows/IItemStackElement.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"

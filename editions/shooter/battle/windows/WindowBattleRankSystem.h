@@ -3,7 +3,7 @@
 #include "editions/shooter/ItemRows.h"
 #include "editions/shooter/battle/windows/IItemFrag.h"
 #include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/pages/Window.h"

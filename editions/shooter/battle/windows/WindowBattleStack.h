@@ -5,6 +5,7 @@
 #include "editions/shooter/battle/windows/IItemStackElement.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/pages/Window.h"
 

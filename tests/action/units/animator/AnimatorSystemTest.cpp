@@ -13,11 +13,12 @@
 #include "action/units/animator/AnimatorSystemBase.h"
 #include "action/units/contracts/AnimationType.h"
 #include "data/contracts/WeaponClass.h"
-#include "engine/Time.h"
+#include "engine/Random.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/cameras/Camera.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 
 #include <gtest/gtest.h>

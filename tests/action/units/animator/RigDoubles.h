@@ -5,7 +5,7 @@
 
 #include "action/weapons/contracts/IHitPointsSystem.h"
 #include "core/bus/SubscriberSender.h"
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/Json.h"
 #include "engine/animation/AnimatorController.h"
 

@@ -18,7 +18,8 @@
 #include "core/registry/StaticBehaviour.h"
 #include "core/bus/SubscriberSender.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/IRandomSource.h"
+#include "engine/Random.h"
 
 #include <glm/glm.hpp>
 

@@ -20,6 +20,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PlatformKind.h"
 #include "engine/ui/Screen.h"
 
 #include <glm/glm.hpp>

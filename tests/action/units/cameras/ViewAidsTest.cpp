@@ -5,6 +5,7 @@
 #include "action/units/cameras/DiffuseChanger.h"
 #include "action/units/cameras/Transparenter.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 

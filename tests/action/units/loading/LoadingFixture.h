@@ -17,6 +17,7 @@
 #include "core/bus/SubscriberSender.h"
 #include "data/profile/Saves.h"
 #include "engine/Settings.h"
+#include "engine/ISettingsStore.h"
 #include "engine/physics/PhysicsComponents.h"
 
 #include <memory>

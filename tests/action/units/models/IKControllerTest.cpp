@@ -9,6 +9,7 @@
 #include "action/units/models/IKController.h"
 #include "action/units/models/ModelWeapon.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AvatarIKGoal.h"
 
 #include <gtest/gtest.h>
 

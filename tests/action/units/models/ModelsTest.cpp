@@ -16,7 +16,7 @@
 #include "action/units/models/ModelWeapon.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/render/Material.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
 
 #include <gtest/gtest.h>

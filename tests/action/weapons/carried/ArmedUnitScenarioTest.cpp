@@ -43,6 +43,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/PrimitiveType.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/ui/Screen.h"
 

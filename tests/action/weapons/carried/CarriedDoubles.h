@@ -13,7 +13,7 @@
 #include "core/bus/SubscriberSender.h"
 #include "data/profile/IProfile.h"
 #include "data/settings/Settings.h"
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/SceneObject.h"
 #include "tests/data/QuietProfile.h"
 

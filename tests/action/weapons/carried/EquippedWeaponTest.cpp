@@ -23,6 +23,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/PrimitiveType.h"
 #include "engine/render/MeshFilter.h"
 #include "core/types/AssetBundleType.h"
 #include "core/types/EffectTarget.h"

@@ -8,6 +8,7 @@
 #include "data/contracts/WeaponSlot.h"
 #include "data/profile/Saves.h"
 #include "engine/Settings.h"
+#include "engine/ISettingsStore.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,7 @@
 #include "core/registry/StaticBehaviour.h"
 #include "core/bus/SubscriberSender.h"
 #include "data/settings/Settings.h"
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/SceneObject.h"
 
 #include <memory>

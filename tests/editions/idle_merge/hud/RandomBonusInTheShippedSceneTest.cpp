@@ -14,7 +14,7 @@
 #include "editions/idle_merge/player/DataTimeBonus.h"
 #include "editions/idle_merge/popups/WindowBonusInfoTessark.h"
 #include "engine/Json.h"
-#include "engine/Time.h"
+#include "engine/Random.h"
 #include "services/ads/AdsContainer.h"
 #include "services/ads/AdsIronSource.h"
 #include "services/ads/AdsMediationSettings.h"

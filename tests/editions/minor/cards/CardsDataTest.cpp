@@ -2,9 +2,11 @@
 #include "editions/minor/cards/DataCards.h"
 #include "editions/minor/cards/ReferencesContainerCards.h"
 #include "engine/Json.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/World.h"
 
+#include "engine/Random.h"
 #include "tests/editions/minor/MinorTestSupport.h"
 
 #include <gtest/gtest.h>

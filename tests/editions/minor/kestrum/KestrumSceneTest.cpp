@@ -11,7 +11,8 @@
 #include "core/types/Page.h"
 #include "editions/minor/kestrum/ItemWeaponKestrum.h"
 #include "editions/minor/kestrum/WindowWeaponsKestrum.h"
-#include "engine/Log.h"
+#include "engine/LogLevel.h"
+#include "engine/LogCapture.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Toggle.h"
 

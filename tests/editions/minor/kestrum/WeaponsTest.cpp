@@ -25,6 +25,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "ui/items/ItemsFactory.h"
 
+#include "engine/Random.h"
 #include "tests/editions/minor/MinorTestSupport.h"
 
 #include <gtest/gtest.h>

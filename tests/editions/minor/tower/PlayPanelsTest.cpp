@@ -8,7 +8,8 @@
 #include "data/player/DataLong.h"
 #include "data/player/DataResource.h"
 #include "data/rewards/ReferenceRewardUniversal.h"
-#include "editions/minor/tower/PlayPanels.h"
+#include "editions/minor/tower/PanelBonusItem.h"
+#include "editions/minor/tower/PanelCombo.h"
 
 #include <memory>
 

@@ -10,7 +10,7 @@
 #include "editions/minor/tower/DataSeason.h"
 #include "editions/minor/tower/DataTowerZindle.h"
 #include "editions/minor/tower/DataUnitZindle.h"
-#include "editions/minor/tower/SkinItems.h"
+#include "editions/minor/tower/ItemSkinInformer.h"
 #include "editions/minor/tower/WindowFortuneZindle.h"
 #include "editions/minor/tower/WindowSkins.h"
 #include "engine/ui/Toggle.h"

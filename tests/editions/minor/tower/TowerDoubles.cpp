@@ -1,5 +1,7 @@
 #include "tests/editions/minor/tower/TowerDoubles.h"
 
+#include "engine/Random.h"
+
 namespace QorvTowerTest {
 
 bool AdsRecorder::AdAvailable(std::string_view) { return true; }

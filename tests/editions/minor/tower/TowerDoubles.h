@@ -5,7 +5,7 @@
 #include "core/contracts/IADS.h"
 #include "core/registry/StaticBehaviour.h"
 #include "core/registry/StaticType.h"
-#include "engine/Time.h"
+#include "engine/IRandomSource.h"
 
 #include <functional>
 #include <string>

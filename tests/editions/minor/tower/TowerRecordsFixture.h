@@ -5,7 +5,7 @@
 
 #include "editions/minor/tower/ProfileZindle.h"
 #include "editions/minor/tower/ReferencesContainerZindle.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Value.h"
 #include "engine/World.h"
 

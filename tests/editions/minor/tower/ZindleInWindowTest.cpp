@@ -11,6 +11,7 @@
 #include "data/player/DataResource.h"
 #include "editions/minor/tower/DataTowerZindle.h"
 #include "engine/desktop/DesktopPlatform.h"
+#include "engine/desktop/WindowOptions.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/CanvasSystem.h"
 

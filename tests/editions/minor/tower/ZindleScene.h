@@ -11,9 +11,9 @@
 #include "core/types/Page.h"
 #include "editions/minor/tower/ProfileZindle.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
+#include "engine/ManualClock.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
 #include "engine/World.h"
 
 #include <gtest/gtest.h>
