@@ -204,7 +204,8 @@ struct PhysicsWorld::Impl {
     std::vector<PhysicsInternal::ColliderState*> colliders;
     std::vector<PhysicsInternal::BodyState*> bodies;
     // The last step's touching pairs, sorted by key, and this step's being gathered.
-    std::vector<PhysicsInternal::PairRecord> pairs, gathered;
+    std::vector<PhysicsInternal::PairRecord> pairs, gathered, sortedRecords;
+    std::vector<std::pair<PhysicsInternal::PairKey, size_t>> gatheredOrder;
     // Pairs with a trigger whose shapes were found overlapping in this step's narrowphase,
     // without a contact manifold: a trigger needs to know that it is touched, not where.
     struct TriggerTouch {
@@ -214,6 +215,13 @@ struct PhysicsWorld::Impl {
         const btCollisionObject* objectB;
     };
     std::vector<TriggerTouch> triggerTouches;
+    // What the nearest-hit ray walk gathers, kept from ray to ray.
+    struct RayCandidate {
+        float enter;
+        const btCollisionObject* object;
+    };
+    std::vector<const btCollisionObject*> rayLeaves, rayTested;
+    std::vector<RayCandidate> rayOrder;
     uint64_t nextSerial = 1;
     uint64_t structureVersion = 1;
     // structureVersion at the last sync: queries sync again after colliders came or went.

@@ -105,12 +105,18 @@ Pose PoseOf(const SceneObject& object) {
         p.scale = glm::abs(object.LocalScale());
         return p;
     }
-    p.position = object.Position();
-    p.rotation = object.Rotation();
-    // The product of the local scales: read off the world matrix it would change with every turn
-    // by rounding, and rebuild shapes for nothing.
-    p.scale = glm::vec3(1.0f);
-    for (const SceneObject* o = &object; o; o = o->Parent()) p.scale *= glm::abs(o->LocalScale());
+    // One walk up the parents: the origin carried through each parent's transform (a point, so
+    // no matrix is built per level), the rotations and the product of the local scales (read
+    // off the world matrix, rounding would change it with every turn and rebuild shapes for
+    // nothing).
+    p.position = object.LocalPosition();
+    p.rotation = object.LocalRotation();
+    p.scale = glm::abs(object.LocalScale());
+    for (const SceneObject* o = object.Parent(); o; o = o->Parent()) {
+        p.position = o->LocalPosition() + o->LocalRotation() * (o->LocalScale() * p.position);
+        p.rotation = o->LocalRotation() * p.rotation;
+        p.scale *= glm::abs(o->LocalScale());
+    }
     return p;
 }
 
@@ -823,20 +829,24 @@ void PhysicsWorld::Impl::DeliverContacts() {
     }
     for (const TriggerTouch& touch : triggerTouches) record(touch.a, touch.objectA, touch.b, touch.objectB);
     triggerTouches.clear();
-    // In key order, each pair once (a body's colliders may meet the same collider in turns).
-    std::stable_sort(now.begin(), now.end(), [](const PairRecord& x, const PairRecord& y) { return x.key < y.key; });
-    size_t kept = 0;
-    for (size_t i = 0; i < now.size(); ++i) {
-        if (kept > 0 && now[kept - 1].key == now[i].key) {
-            PairRecord& into = now[kept - 1];
+    // In key order, each pair once (a body's colliders may meet the same collider in turns):
+    // the keys are sorted with their places (so the first met stays first), and each record
+    // moved once.
+    gatheredOrder.clear();
+    for (size_t i = 0; i < now.size(); ++i) gatheredOrder.emplace_back(now[i].key, i);
+    std::sort(gatheredOrder.begin(), gatheredOrder.end());
+    sortedRecords.clear();
+    for (const auto& [key, i] : gatheredOrder) {
+        if (!sortedRecords.empty() && sortedRecords.back().key == key) {
+            PairRecord& into = sortedRecords.back();
             into.points.insert(into.points.end(), now[i].points.begin(), now[i].points.end());
             into.impulse += now[i].impulse;
             continue;
         }
-        if (kept != i) now[kept] = std::move(now[i]);
-        ++kept;
+        sortedRecords.push_back(std::move(now[i]));
     }
-    now.resize(kept);
+    now.swap(sortedRecords);
+    sortedRecords.clear();
     enum class Phase { Enter, Stay, Exit };
     struct Event {
         Phase phase;
@@ -879,17 +889,18 @@ void PhysicsWorld::Impl::DeliverContacts() {
         for (int side = 0; side < 2; ++side) {
             Collider* self = side == 0 ? e.rec->a.Get() : e.rec->b.Get();
             Collider* other = side == 0 ? e.rec->b.Get() : e.rec->a.Get();
-            // A call before may have destroyed either side.
-            if (!Usable(self) || !Usable(other)) break;
+            if (!self || !other || !self->Owner()) break;
             bool collisionMade = false;
             SceneObject* objects[2] = {self->Owner(), nullptr};
             if (Rigidbody* rb = self->AttachedRigidbody(); rb && rb->Owner() != self->Owner()) objects[1] = rb->Owner();
             for (int which = 0; which < 2 && objects[which]; ++which) {
-                if (!Usable(self) || !Usable(other)) break;
                 ContactHandlers unlisted;
                 ColliderState* state = self->state.get();
                 ContactHandlers& cache = !state ? unlisted : which == 0 ? state->ownHandlers : state->bodyHandlers;
                 const ContactHandlers& found = cache.For(*objects[which]);
+                if (e.rec->trigger ? found.touch.empty() : found.hit.empty()) continue;
+                // A call before may have destroyed either side (asked only where there is a call).
+                if (!Usable(self) || !Usable(other)) break;
                 receivers.clear();
                 if (e.rec->trigger)
                     for (auto [component, handler] : found.touch) receivers.push_back({component, handler, nullptr});
@@ -1394,12 +1405,12 @@ float EnterBounds(const btVector3& from, const btVector3& dir, const btVector3& 
 bool NearestHit(PhysicsWorld::Impl& impl, glm::vec3 origin, glm::vec3 direction, float length, int mask, bool triggers,
                 RaycastHit* out) {
     const btVector3 from = Bt(origin), dir = Bt(direction);
-    std::vector<const btCollisionObject*> leaves, tested;
-    struct Candidate {
-        float enter;
-        const btCollisionObject* object;
-    };
-    std::vector<Candidate> order;
+    // The world's buffers, kept from ray to ray: a ray allocates nothing once they have grown.
+    std::vector<const btCollisionObject*>& leaves = impl.rayLeaves;
+    std::vector<const btCollisionObject*>& tested = impl.rayTested;
+    std::vector<PhysicsWorld::Impl::RayCandidate>& order = impl.rayOrder;
+    using Candidate = PhysicsWorld::Impl::RayCandidate;
+    tested.clear();
     float best = INFINITY;
     glm::vec3 bestNormal(0.0f);
     ColliderState* bestCollider = nullptr;
