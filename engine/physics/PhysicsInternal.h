@@ -84,7 +84,7 @@ struct ColliderState {
     BodyState* body = nullptr;
     // The rigid body a trigger follows, or the attached body's.
     Ref<Rigidbody> rigidbody;
-    // What the attachment was last worked out from.
+    // What the attachment was last worked out from (bodiesVersion then; 0: work it out again).
     uint64_t structureSeen = 0;
     SceneObject* parentSeen = nullptr;
     bool triggerSeen = false;
@@ -224,6 +224,8 @@ struct PhysicsWorld::Impl {
     std::vector<RayCandidate> rayOrder;
     uint64_t nextSerial = 1;
     uint64_t structureVersion = 1;
+    // Bumped when a rigid body comes or goes: what a collider attaches to is worked out again.
+    uint64_t bodiesVersion = 1;
     // structureVersion at the last sync: queries sync again after colliders came or went.
     uint64_t syncedStructure = 0;
     uint64_t matrixSeen = 0;

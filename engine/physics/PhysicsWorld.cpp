@@ -171,6 +171,9 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& owner) : owner(owner) {
     dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
     dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &sphereSphere);
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+    // Moved bounds are paired once a step, the moving tree against both trees, rather than one
+    // moved object at a time against the whole tree as it moves (a crowd moves every step).
+    broadphase.m_deferedcollide = true;
     dispatcher.impl = this;
     dispatcher.setNearCallback(&NearCallback);
     matrixSeen = MatrixVersion();
@@ -213,6 +216,7 @@ void PhysicsWorld::Impl::AddBody(Rigidbody& rigidbody) {
     bodies.push_back(state.get());
     rigidbody.state = std::move(state);
     ++structureVersion;
+    ++bodiesVersion;
 }
 
 void PhysicsWorld::Impl::RemoveBody(Rigidbody& rigidbody) {
@@ -227,6 +231,7 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody& rigidbody) {
     RemoveBodyObject(body);
     bodies.erase(std::remove(bodies.begin(), bodies.end(), &body), bodies.end());
     ++structureVersion;
+    ++bodiesVersion;
     rigidbody.state.reset();
 }
 
@@ -354,9 +359,9 @@ void PhysicsWorld::Impl::SyncCollider(ColliderState& state) {
     Collider& collider = *state.collider;
     SceneObject& object = *collider.Owner();
     // Attachment: solid colliders join the nearest enabled rigid body at or above their object.
-    if (state.structureSeen != structureVersion || state.parentSeen != object.Parent() ||
+    if (state.structureSeen != bodiesVersion || state.parentSeen != object.Parent() ||
         state.triggerSeen != collider.IsTrigger()) {
-        state.structureSeen = structureVersion;
+        state.structureSeen = bodiesVersion;
         state.parentSeen = object.Parent();
         state.triggerSeen = collider.IsTrigger();
         Rigidbody* found = state.controller ? nullptr : object.GetComponentInParent<Rigidbody>();
@@ -798,7 +803,9 @@ void PhysicsWorld::Impl::DeliverContacts() {
         }
         const PairKey key(a->serial, b->serial);
         if (!now.empty() && now.back().key == key) return &now.back();
-        if (!Usable(a->collider) || !Usable(b->collider)) return nullptr;
+        // Every collider Bullet holds was usable at this step's sync, and no code of the game
+        // ran since.
+        if (!a->collider || !b->collider) return nullptr;
         PairRecord& rec = now.emplace_back();
         rec.key = key;
         rec.a = a->collider;
