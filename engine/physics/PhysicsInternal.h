@@ -144,6 +144,9 @@ using PairKey = std::pair<uint64_t, uint64_t>;
 struct PairRecord {
     PairKey key;
     Ref<Collider> a, b;
+    // The colliders as gathered in the step (a and b are handles to them once events are made).
+    Collider* colliderA = nullptr;
+    Collider* colliderB = nullptr;
     bool trigger = false;
     // Points as a sees them.
     std::vector<ContactPoint> points;

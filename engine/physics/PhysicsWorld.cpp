@@ -808,8 +808,10 @@ void PhysicsWorld::Impl::DeliverContacts() {
         if (!a->collider || !b->collider) return nullptr;
         PairRecord& rec = now.emplace_back();
         rec.key = key;
-        rec.a = a->collider;
-        rec.b = b->collider;
+        // The handles are taken over from the last step's record of a pair that stays, or made
+        // for one that enters (below).
+        rec.colliderA = a->collider;
+        rec.colliderB = b->collider;
         rec.trigger = a->collider->IsTrigger() || b->collider->IsTrigger();
         auto velocity = [](const btCollisionObject* o) {
             const btRigidBody* body = btRigidBody::upcast(o);
@@ -872,9 +874,14 @@ void PhysicsWorld::Impl::DeliverContacts() {
                 events.push_back({Phase::Exit, &r});
             ++oldIt;
         } else if (oldIt == pairs.end() || newIt->key < oldIt->key) {
+            newIt->a.Reset(newIt->colliderA);
+            newIt->b.Reset(newIt->colliderB);
             events.push_back({Phase::Enter, &*newIt});
             ++newIt;
         } else {
+            // The same serials are the same colliders, alive since the sync.
+            newIt->a = std::move(oldIt->a);
+            newIt->b = std::move(oldIt->b);
             events.push_back({Phase::Stay, &*newIt});
             ++oldIt;
             ++newIt;
