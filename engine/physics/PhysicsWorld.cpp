@@ -74,8 +74,8 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     const Link* la = LinkOf(a);
     const Link* lb = LinkOf(b);
-    const bool trigger = (la && la->collider && la->collider->collider->IsTrigger()) ||
-                         (lb && lb->collider && lb->collider->collider->IsTrigger());
+    // As of the sync that began the step (no code of the game runs within it).
+    const bool trigger = (la && la->trigger) || (lb && lb->trigger);
     if (trigger && ours.impl->TouchTriggerPair(pair, dispatcher.needsCollision(a, b))) return;
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
