@@ -154,6 +154,13 @@ struct PairRecord {
     glm::vec3 velocityA{0.0f}, velocityB{0.0f};
 };
 
+/// A contact call to make: a pair entering, staying or leaving.
+enum class ContactPhase { Enter, Stay, Exit };
+struct ContactEvent {
+    ContactPhase phase;
+    const PairRecord* rec;
+};
+
 /// Bullet's dispatcher with a way back to its world (for the near callback).
 struct Dispatcher : btCollisionDispatcher {
     using btCollisionDispatcher::btCollisionDispatcher;
@@ -209,6 +216,7 @@ struct PhysicsWorld::Impl {
     // The last step's touching pairs, sorted by key, and this step's being gathered.
     std::vector<PhysicsInternal::PairRecord> pairs, gathered, sortedRecords;
     std::vector<std::pair<PhysicsInternal::PairKey, size_t>> gatheredOrder;
+    std::vector<PhysicsInternal::ContactEvent> contactEvents;
     // Pairs with a trigger whose shapes were found overlapping in this step's narrowphase,
     // without a contact manifold: a trigger needs to know that it is touched, not where.
     struct TriggerTouch {

@@ -856,12 +856,11 @@ void PhysicsWorld::Impl::DeliverContacts() {
     }
     now.swap(sortedRecords);
     sortedRecords.clear();
-    enum class Phase { Enter, Stay, Exit };
-    struct Event {
-        Phase phase;
-        const PairRecord* rec;
-    };
-    std::vector<Event> events;
+    using Phase = ContactPhase;
+    using Event = ContactEvent;
+    // Kept from step to step (nothing a handler does comes back here within the step).
+    std::vector<Event>& events = contactEvents;
+    events.clear();
     auto alive = [](const Ref<Collider>& c) { return Usable(c.Get()) && c->state; };
     auto oldIt = pairs.begin();
     auto newIt = now.begin();
@@ -954,6 +953,7 @@ void PhysicsWorld::Impl::DeliverContacts() {
             }
         }
     }
+    events.clear();
     gathered.clear();
 }
 
