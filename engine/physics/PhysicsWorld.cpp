@@ -26,9 +26,17 @@ std::unordered_map<const World*, PhysicsWorld*>& Worlds() {
     return worlds;
 }
 
-// Every IPhysicsStep in order of construction; a destroyed one leaves a hole closed later.
+// Every IPhysicsStep in order of construction; a destroyed one leaves a hole closed later. Each
+// keeps the behaviour it is, found by a cast at its first step (a cross cast per handler and step
+// was a tenth of the contact-free part of a battle's step).
+struct StepEntry {
+    IPhysicsStep* handler = nullptr;
+    Behaviour* behaviour = nullptr;
+    bool found = false;
+    bool operator==(const IPhysicsStep* other) const { return handler == other; }
+};
 struct StepRegistry {
-    std::vector<IPhysicsStep*> list;
+    std::vector<StepEntry> list;
     int walking = 0;
     bool holes = false;
 };
@@ -145,14 +153,14 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
 
 // ---- IPhysicsStep ----
 
-IPhysicsStep::IPhysicsStep() { Steps().list.push_back(this); }
+IPhysicsStep::IPhysicsStep() { Steps().list.push_back({this}); }
 
 IPhysicsStep::~IPhysicsStep() {
     auto& r = Steps();
     auto it = std::find(r.list.begin(), r.list.end(), this);
     if (it == r.list.end()) return;
     if (r.walking > 0) {
-        *it = nullptr;
+        *it = StepEntry{};
         r.holes = true;
     } else {
         r.list.erase(it);
@@ -1209,14 +1217,20 @@ void PhysicsWorld::RunStep(float seconds) {
     ++registry.walking;
     const size_t count = registry.list.size();
     for (size_t i = 0; i < count; ++i) {
-        IPhysicsStep* handler = registry.list[i];
-        auto* behaviour = dynamic_cast<Behaviour*>(handler);
+        StepEntry& entry = registry.list[i];
+        IPhysicsStep* handler = entry.handler;
+        if (!handler) continue;
+        if (!entry.found) {
+            entry.behaviour = dynamic_cast<Behaviour*>(handler);
+            entry.found = true;
+        }
+        Behaviour* behaviour = entry.behaviour;
         if (!behaviour || behaviour->GetWorld() != &world || !behaviour->IsActiveAndEnabled() || behaviour->IsDestroying())
             continue;
         Guarded("OnPhysicsStep", behaviour, [&] { handler->OnPhysicsStep(seconds); });
     }
     if (--registry.walking == 0 && registry.holes) {
-        registry.list.erase(std::remove(registry.list.begin(), registry.list.end(), nullptr), registry.list.end());
+        std::erase_if(registry.list, [](const StepEntry& e) { return !e.handler; });
         registry.holes = false;
     }
     impl->Sync();
