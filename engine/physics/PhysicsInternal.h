@@ -61,8 +61,8 @@ struct ShapeKey {
 /// The contact handlers of one object, found once and kept until its components change: contacts
 /// come every step, and finding handlers among an object's components takes a cast per component.
 struct ContactHandlers {
-    /// The object they were found on and its components' version then.
-    Ref<SceneObject> object;
+    /// The object they were found on (compared, never read) and its components' version then.
+    const SceneObject* seen = nullptr;
     uint64_t version = 0;
     std::vector<std::pair<Component*, ITouchHandler*>> touch;
     std::vector<std::pair<Component*, IHitHandler*>> hit;

@@ -966,8 +966,10 @@ void PhysicsWorld::Impl::DeliverContacts() {
 }
 
 const ContactHandlers& PhysicsInternal::ContactHandlers::For(SceneObject& of) {
-    if (object.Get() == &of && version == of.ComponentsVersion()) return *this;
-    object = &of;
+    // Versions are never given twice, so the same version is the same object with the same
+    // components (no handle needs reading).
+    if (seen == &of && version == of.ComponentsVersion()) return *this;
+    seen = &of;
     version = of.ComponentsVersion();
     touch.clear();
     hit.clear();
