@@ -12,7 +12,6 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -26,10 +25,15 @@ inline glm::vec3 Glm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline btQuaternion Bt(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
 inline glm::quat Glm(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
 
-/// What a Bullet object stands for (its user pointer).
+/// What a Bullet object stands for (its user pointer), with what the broadphase filter asks of
+/// it as of the last sync: the filter runs for every pair of overlapping bounds in every step.
 struct Link {
     struct ColliderState* collider = nullptr;
     BodyState* body = nullptr;
+    int layer = 0;
+    bool trigger = false;
+    bool mover = false;
+    bool dynamic = false;
 };
 
 /// A world pose with the object's lossy scale.
@@ -56,8 +60,8 @@ struct ShapeKey {
 /// The contact handlers of one object, found once and kept until its components change: contacts
 /// come every step, and finding handlers among an object's components takes a cast per component.
 struct ContactHandlers {
-    /// The object they were found on and its components' version then.
-    Ref<SceneObject> object;
+    /// The object they were found on (compared, never read) and its components' version then.
+    const SceneObject* seen = nullptr;
     uint64_t version = 0;
     std::vector<std::pair<Component*, ITouchHandler*>> touch;
     std::vector<std::pair<Component*, IHitHandler*>> hit;
@@ -79,7 +83,7 @@ struct ColliderState {
     BodyState* body = nullptr;
     // The rigid body a trigger follows, or the attached body's.
     Ref<Rigidbody> rigidbody;
-    // What the attachment was last worked out from.
+    // What the attachment was last worked out from (bodiesVersion then; 0: work it out again).
     uint64_t structureSeen = 0;
     SceneObject* parentSeen = nullptr;
     bool triggerSeen = false;
@@ -124,6 +128,11 @@ struct BodyState {
     // The pose last written to (or taken from) the object.
     glm::vec3 writtenPosition{0.0f};
     glm::quat writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // Where the Bullet body stands relative to the object: its one collider's place when the
+    // body's shape is that collider's own shape (identity otherwise).
+    btTransform shapeOffset = btTransform::getIdentity();
+    // Whether the body could turn when it was built (an offset shape needs it not to).
+    bool turns = true;
     // Poses of the last two steps, for interpolation.
     glm::vec3 previousPosition{0.0f}, currentPosition{0.0f};
     glm::quat previousRotation{1.0f, 0.0f, 0.0f, 0.0f}, currentRotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -132,12 +141,29 @@ struct BodyState {
 /// A pair of colliders touching in a step (serials, lower first).
 using PairKey = std::pair<uint64_t, uint64_t>;
 struct PairRecord {
+    PairKey key;
     Ref<Collider> a, b;
+    // The colliders as gathered in the step (a and b are handles to them once events are made).
+    Collider* colliderA = nullptr;
+    Collider* colliderB = nullptr;
     bool trigger = false;
     // Points as a sees them.
     std::vector<ContactPoint> points;
     glm::vec3 impulse{0.0f};
     glm::vec3 velocityA{0.0f}, velocityB{0.0f};
+};
+
+/// A contact call to make: a pair entering, staying or leaving.
+enum class ContactPhase { Enter, Stay, Exit };
+struct ContactEvent {
+    ContactPhase phase;
+    const PairRecord* rec;
+};
+
+/// Bullet's dispatcher with a way back to its world (for the near callback).
+struct Dispatcher : btCollisionDispatcher {
+    using btCollisionDispatcher::btCollisionDispatcher;
+    PhysicsWorld::Impl* impl = nullptr;
 };
 
 /// Which broadphase pairs may touch: layers the collision matrix lets meet, a trigger with something
@@ -176,7 +202,7 @@ struct PhysicsWorld::Impl {
 
     PhysicsWorld& owner;
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
+    PhysicsInternal::Dispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
@@ -186,9 +212,30 @@ struct PhysicsWorld::Impl {
     btSphereSphereCollisionAlgorithm::CreateFunc sphereSphere;
     std::vector<PhysicsInternal::ColliderState*> colliders;
     std::vector<PhysicsInternal::BodyState*> bodies;
-    std::map<PhysicsInternal::PairKey, PhysicsInternal::PairRecord> pairs;
+    // The last step's touching pairs, sorted by key, and this step's being gathered.
+    std::vector<PhysicsInternal::PairRecord> pairs, gathered, sortedRecords;
+    std::vector<std::pair<PhysicsInternal::PairKey, size_t>> gatheredOrder;
+    std::vector<PhysicsInternal::ContactEvent> contactEvents;
+    // Pairs with a trigger whose shapes were found overlapping in this step's narrowphase,
+    // without a contact manifold: a trigger needs to know that it is touched, not where.
+    struct TriggerTouch {
+        PhysicsInternal::ColliderState* a;
+        const btCollisionObject* objectA;
+        PhysicsInternal::ColliderState* b;
+        const btCollisionObject* objectB;
+    };
+    std::vector<TriggerTouch> triggerTouches;
+    // What the nearest-hit ray walk gathers, kept from ray to ray.
+    struct RayCandidate {
+        float enter;
+        const btCollisionObject* object;
+    };
+    std::vector<const btCollisionObject*> rayLeaves, rayTested;
+    std::vector<RayCandidate> rayOrder;
     uint64_t nextSerial = 1;
     uint64_t structureVersion = 1;
+    // Bumped when a rigid body comes or goes: what a collider attaches to is worked out again.
+    uint64_t bodiesVersion = 1;
     // structureVersion at the last sync: queries sync again after colliders came or went.
     uint64_t syncedStructure = 0;
     uint64_t matrixSeen = 0;
@@ -209,6 +256,9 @@ struct PhysicsWorld::Impl {
     void WriteBack();
     /// Compares this step's contacts with the last step's and calls the handlers.
     void DeliverContacts();
+    /// The narrowphase of a pair with a trigger on either side, as an overlap test of the shapes;
+    /// false (nothing done) when a shape is one the test does not know.
+    bool TouchTriggerPair(btBroadphasePair& pair, bool needed);
     /// Sweeps a convex shape from one point to another (rotation none), skipping one collider.
     bool Sweep(const btConvexShape& shape, glm::vec3 from, glm::vec3 to, const PhysicsInternal::ColliderState* skip,
                int layer, PhysicsInternal::SweepHit& hit);

@@ -11,6 +11,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_map>
 
@@ -25,9 +26,17 @@ std::unordered_map<const World*, PhysicsWorld*>& Worlds() {
     return worlds;
 }
 
-// Every IPhysicsStep in order of construction; a destroyed one leaves a hole closed later.
+// Every IPhysicsStep in order of construction; a destroyed one leaves a hole closed later. Each
+// keeps the behaviour it is, found by a cast at its first step (a cross cast per handler and step
+// was a tenth of the contact-free part of a battle's step).
+struct StepEntry {
+    IPhysicsStep* handler = nullptr;
+    Behaviour* behaviour = nullptr;
+    bool found = false;
+    bool operator==(const IPhysicsStep* other) const { return handler == other; }
+};
 struct StepRegistry {
-    std::vector<IPhysicsStep*> list;
+    std::vector<StepEntry> list;
     int walking = 0;
     bool holes = false;
 };
@@ -42,6 +51,11 @@ bool queriesHitTriggers = true;
 constexpr float kTouchDistance = 1e-3f;
 
 bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// Whether a body may turn: it is dynamic and not every rotation is frozen.
+bool Turns(const Rigidbody& r) {
+    return r.IsKinematic() || (r.Constraints() & RigidbodyConstraints::FreezeRotation) != RigidbodyConstraints::FreezeRotation;
+}
 
 btTransform ToBt(glm::vec3 p, glm::quat q) { return btTransform(Bt(q), Bt(p)); }
 
@@ -58,6 +72,20 @@ void Guarded(const char* what, const Object* context, F&& call) {
     } catch (...) {
         Log::Error(std::string(what) + " threw", context);
     }
+}
+
+// The narrowphase of a broadphase pair: pairs with a trigger are tested for overlap only where
+// their shapes allow it; the rest go to Bullet's contact algorithms.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    auto& ours = static_cast<Dispatcher&>(dispatcher);
+    const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const Link* la = LinkOf(a);
+    const Link* lb = LinkOf(b);
+    // As of the sync that began the step (no code of the game runs within it).
+    const bool trigger = (la && la->trigger) || (lb && lb->trigger);
+    if (trigger && ours.impl->TouchTriggerPair(pair, dispatcher.needsCollision(a, b))) return;
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
 bool HitsTriggers(QueryTriggerInteraction q) {
@@ -85,12 +113,18 @@ Pose PoseOf(const SceneObject& object) {
         p.scale = glm::abs(object.LocalScale());
         return p;
     }
-    p.position = object.Position();
-    p.rotation = object.Rotation();
-    // The product of the local scales: read off the world matrix it would change with every turn
-    // by rounding, and rebuild shapes for nothing.
-    p.scale = glm::vec3(1.0f);
-    for (const SceneObject* o = &object; o; o = o->Parent()) p.scale *= glm::abs(o->LocalScale());
+    // One walk up the parents: the origin carried through each parent's transform (a point, so
+    // no matrix is built per level), the rotations and the product of the local scales (read
+    // off the world matrix, rounding would change it with every turn and rebuild shapes for
+    // nothing).
+    p.position = object.LocalPosition();
+    p.rotation = object.LocalRotation();
+    p.scale = glm::abs(object.LocalScale());
+    for (const SceneObject* o = object.Parent(); o; o = o->Parent()) {
+        p.position = o->LocalPosition() + o->LocalRotation() * (o->LocalScale() * p.position);
+        p.rotation = o->LocalRotation() * p.rotation;
+        p.scale *= glm::abs(o->LocalScale());
+    }
     return p;
 }
 
@@ -110,32 +144,23 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
     const Link* a = LinkOf(static_cast<const btCollisionObject*>(proxy0->m_clientObject));
     const Link* b = LinkOf(static_cast<const btCollisionObject*>(proxy1->m_clientObject));
     if (!a || !b) return false;
-    struct Side {
-        int layer;
-        bool trigger, mover, dynamic;
-    };
-    auto side = [](const Link* l) {
-        if (l->body) return Side{l->body->layer, false, true, !l->body->kinematic};
-        return Side{l->collider->layer, l->collider->collider->IsTrigger(), l->collider->mover, false};
-    };
-    const Side sa = side(a), sb = side(b);
-    if (!LayersCollide(sa.layer, sb.layer)) return false;
-    if (sa.trigger || sb.trigger) return sa.mover || sb.mover;
-    return sa.dynamic || sb.dynamic;
+    if (!LayersCollide(a->layer, b->layer)) return false;
+    if (a->trigger || b->trigger) return a->mover || b->mover;
+    return a->dynamic || b->dynamic;
 }
 
 } // namespace PhysicsInternal
 
 // ---- IPhysicsStep ----
 
-IPhysicsStep::IPhysicsStep() { Steps().list.push_back(this); }
+IPhysicsStep::IPhysicsStep() { Steps().list.push_back({this}); }
 
 IPhysicsStep::~IPhysicsStep() {
     auto& r = Steps();
     auto it = std::find(r.list.begin(), r.list.end(), this);
     if (it == r.list.end()) return;
     if (r.walking > 0) {
-        *it = nullptr;
+        *it = StepEntry{};
         r.holes = true;
     } else {
         r.list.erase(it);
@@ -154,6 +179,11 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& owner) : owner(owner) {
     dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
     dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &sphereSphere);
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+    // Moved bounds are paired once a step, the moving tree against both trees, rather than one
+    // moved object at a time against the whole tree as it moves (a crowd moves every step).
+    broadphase.m_deferedcollide = true;
+    dispatcher.impl = this;
+    dispatcher.setNearCallback(&NearCallback);
     matrixSeen = MatrixVersion();
 }
 
@@ -194,6 +224,7 @@ void PhysicsWorld::Impl::AddBody(Rigidbody& rigidbody) {
     bodies.push_back(state.get());
     rigidbody.state = std::move(state);
     ++structureVersion;
+    ++bodiesVersion;
 }
 
 void PhysicsWorld::Impl::RemoveBody(Rigidbody& rigidbody) {
@@ -208,6 +239,7 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody& rigidbody) {
     RemoveBodyObject(body);
     bodies.erase(std::remove(bodies.begin(), bodies.end(), &body), bodies.end());
     ++structureVersion;
+    ++bodiesVersion;
     rigidbody.state.reset();
 }
 
@@ -335,9 +367,9 @@ void PhysicsWorld::Impl::SyncCollider(ColliderState& state) {
     Collider& collider = *state.collider;
     SceneObject& object = *collider.Owner();
     // Attachment: solid colliders join the nearest enabled rigid body at or above their object.
-    if (state.structureSeen != structureVersion || state.parentSeen != object.Parent() ||
+    if (state.structureSeen != bodiesVersion || state.parentSeen != object.Parent() ||
         state.triggerSeen != collider.IsTrigger()) {
-        state.structureSeen = structureVersion;
+        state.structureSeen = bodiesVersion;
         state.parentSeen = object.Parent();
         state.triggerSeen = collider.IsTrigger();
         Rigidbody* found = state.controller ? nullptr : object.GetComponentInParent<Rigidbody>();
@@ -408,7 +440,11 @@ void PhysicsWorld::Impl::SyncCollider(ColliderState& state) {
         state.layer = layer;
         return;
     }
-    // Own object.
+    // Own object. What the broadphase filter reads is current before Bullet is called.
+    state.link.layer = layer;
+    state.link.trigger = collider.IsTrigger();
+    state.link.mover = state.mover;
+    state.link.dynamic = false;
     if (!state.object) {
         state.object = std::make_unique<btCollisionObject>();
         state.object->setUserPointer(&state.link);
@@ -451,11 +487,21 @@ void PhysicsWorld::Impl::RebuildBody(BodyState& b) {
     auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.children.size()));
     for (ColliderState* c : b.children)
         if (c->shape) compound->addChildShape(c->childLocal, c->shape.get());
-    // One collider at the body's origin is the body's shape itself: Bullet's compound pairs cost
-    // a fifth of a step. Child indices then all read as 0, the one collider.
+    // One collider is the body's shape itself: Bullet's compound pairs cost a fifth of a step.
+    // Away from the body's origin, the Bullet body then stands where the collider does, which
+    // only a body that cannot turn may do (it would turn about another point). Child indices
+    // then all read as 0, the one collider.
     btCollisionShape* shape = compound.get();
-    if (compound->getNumChildShapes() == 1 && b.children.size() == 1 && compound->getChildTransform(0) == btTransform::getIdentity())
-        shape = compound->getChildShape(0);
+    const btTransform previousOffset = b.shapeOffset;
+    b.turns = Turns(r);
+    b.shapeOffset = btTransform::getIdentity();
+    if (compound->getNumChildShapes() == 1 && b.children.size() == 1) {
+        const btTransform& place = compound->getChildTransform(0);
+        if (place == btTransform::getIdentity() || !b.turns) {
+            shape = compound->getChildShape(0);
+            b.shapeOffset = place;
+        }
+    }
     const float mass = std::max(r.Mass(), 1e-7f);
     btVector3 inertia(0, 0, 0);
     if (!r.IsKinematic() && compound->getNumChildShapes() > 0) shape->calculateLocalInertia(mass, inertia);
@@ -463,12 +509,18 @@ void PhysicsWorld::Impl::RebuildBody(BodyState& b) {
     const Pose pose = PoseOf(*r.Owner());
     if (!b.body) {
         btRigidBody::btRigidBodyConstructionInfo info(r.IsKinematic() ? 0.0f : mass, nullptr, shape, inertia);
-        info.m_startWorldTransform = ToBt(pose.position, pose.rotation);
+        info.m_startWorldTransform = ToBt(pose.position, pose.rotation) * b.shapeOffset;
         b.body = std::make_unique<btRigidBody>(info);
         b.body->setUserPointer(&b.link);
         b.writtenPosition = b.previousPosition = b.currentPosition = pose.position;
         b.writtenRotation = b.previousRotation = b.currentRotation = pose.rotation;
     } else {
+        if (!(b.shapeOffset == previousOffset)) {
+            // The body's pose stays the object's; only where the Bullet body stands moves.
+            const btTransform shift = previousOffset.inverse() * b.shapeOffset;
+            b.body->setWorldTransform(b.body->getWorldTransform() * shift);
+            b.body->setInterpolationWorldTransform(b.body->getInterpolationWorldTransform() * shift);
+        }
         b.body->setCollisionShape(shape);
         b.body->setMassProps(r.IsKinematic() ? 0.0f : mass, inertia);
         b.body->updateInertiaTensor();
@@ -482,6 +534,10 @@ void PhysicsWorld::Impl::RebuildBody(BodyState& b) {
     b.body->forceActivationState(b.kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
     b.body->setDeactivationTime(0);
     b.layer = r.Owner()->Layer();
+    b.link.layer = b.layer;
+    b.link.trigger = false;
+    b.link.mover = true;
+    b.link.dynamic = !b.kinematic;
     // The world sets gravity when the body is added; the body's own flag decides it afterwards.
     dynamics.addRigidBody(b.body.get());
     b.gravity = !r.UseGravity();
@@ -490,7 +546,7 @@ void PhysicsWorld::Impl::RebuildBody(BodyState& b) {
 
 void PhysicsWorld::Impl::SyncBody(BodyState& b) {
     Rigidbody& r = *b.rigidbody;
-    if (b.rebuild || !b.body || r.IsKinematic() != b.kinematic) RebuildBody(b);
+    if (b.rebuild || !b.body || r.IsKinematic() != b.kinematic || Turns(r) != b.turns) RebuildBody(b);
     btRigidBody& body = *b.body;
     if (r.Mass() != b.mass && !b.kinematic) {
         b.mass = r.Mass();
@@ -534,6 +590,7 @@ void PhysicsWorld::Impl::SyncBody(BodyState& b) {
     const int layer = r.Owner()->Layer();
     if (layer != b.layer) {
         b.layer = layer;
+        b.link.layer = layer;
         Readd(&body, true);
     }
     // A pose code gave the object: kinematic bodies go there during the step, dynamic ones jump.
@@ -541,7 +598,7 @@ void PhysicsWorld::Impl::SyncBody(BodyState& b) {
     if (pose.position != b.writtenPosition || pose.rotation != b.writtenRotation) {
         b.writtenPosition = pose.position;
         b.writtenRotation = pose.rotation;
-        const btTransform t = ToBt(pose.position, pose.rotation);
+        const btTransform t = ToBt(pose.position, pose.rotation) * b.shapeOffset;
         body.setWorldTransform(t);
         if (!b.kinematic) {
             body.setInterpolationWorldTransform(t);
@@ -600,7 +657,7 @@ void PhysicsWorld::Impl::WriteBack() {
         b->previousPosition = b->currentPosition;
         b->previousRotation = b->currentRotation;
         if (!b->body->isActive()) continue;
-        const btTransform& t = b->body->getWorldTransform();
+        const btTransform t = b->body->getWorldTransform() * b->shapeOffset.inverse();
         const glm::vec3 p = Glm(t.getOrigin());
         const glm::quat q = glm::normalize(Glm(t.getRotation()));
         SceneObject* object = b->rigidbody->Owner();
@@ -616,70 +673,230 @@ void PhysicsWorld::Impl::WriteBack() {
     // Triggers and colliders that ride on a moved body follow it before contacts are read.
 }
 
+namespace {
+
+// One shape of a Bullet object with its collider and world place.
+struct Piece {
+    ColliderState* collider = nullptr;
+    const btCollisionShape* shape = nullptr;
+    btTransform place;
+};
+constexpr int kMostPieces = 8;
+
+bool OverlapKnows(const btCollisionShape* shape) {
+    const int type = shape->getShapeType();
+    return type == SPHERE_SHAPE_PROXYTYPE || type == BOX_SHAPE_PROXYTYPE || type == CAPSULE_SHAPE_PROXYTYPE;
+}
+
+// The pieces of a Bullet object: its own collider, or a body's colliders; -1 when a shape is one
+// the overlap test does not know or there are too many.
+int PiecesOf(const btCollisionObject* object, std::array<Piece, kMostPieces>& out) {
+    const Link* link = LinkOf(object);
+    if (!link) return -1;
+    const btCollisionShape* shape = object->getCollisionShape();
+    if (shape->getShapeType() != COMPOUND_SHAPE_PROXYTYPE) {
+        if (!OverlapKnows(shape)) return -1;
+        out[0] = {ColliderOf(object, 0), shape, object->getWorldTransform()};
+        return 1;
+    }
+    if (!link->body) return -1;
+    const auto* compound = static_cast<const btCompoundShape*>(shape);
+    const int count = compound->getNumChildShapes();
+    if (count > kMostPieces) return -1;
+    for (int i = 0; i < count; ++i) {
+        const btCollisionShape* child = compound->getChildShape(i);
+        if (!OverlapKnows(child)) return -1;
+        out[static_cast<size_t>(i)] = {ColliderOf(object, i), child, object->getWorldTransform() * compound->getChildTransform(i)};
+    }
+    return count;
+}
+
+// The nearest point of a segment to a point.
+btVector3 NearestOnSegment(const btVector3& a, const btVector3& b, const btVector3& p) {
+    const btVector3 ab = b - a;
+    const btScalar length2 = ab.length2();
+    const btScalar t = length2 > 0.0f ? std::clamp((p - a).dot(ab) / length2, btScalar(0), btScalar(1)) : btScalar(0);
+    return a + ab * t;
+}
+
+// Distance between the surfaces of a sphere and a shape (negative while they overlap), as
+// Bullet's contact algorithms measure it: a box is its inner box with its margin round it.
+btScalar SphereDistance(const btVector3& centre, btScalar radius, const Piece& other) {
+    switch (other.shape->getShapeType()) {
+    case SPHERE_SHAPE_PROXYTYPE:
+        return (other.place.getOrigin() - centre).length() - radius -
+               static_cast<const btSphereShape*>(other.shape)->getRadius();
+    case BOX_SHAPE_PROXYTYPE: {
+        const auto* box = static_cast<const btBoxShape*>(other.shape);
+        const btVector3 local = other.place.invXform(centre);
+        const btVector3& half = box->getHalfExtentsWithoutMargin();
+        btVector3 nearest = local;
+        nearest.setMax(-half);
+        nearest.setMin(half);
+        return (local - nearest).length() - radius - box->getMargin();
+    }
+    default: {
+        const auto* capsule = static_cast<const btCapsuleShape*>(other.shape);
+        btVector3 axis(0, 0, 0);
+        axis[capsule->getUpAxis()] = capsule->getHalfHeight();
+        const btVector3 a = other.place * (-axis), b = other.place * axis;
+        return (NearestOnSegment(a, b, centre) - centre).length() - radius - capsule->getRadius();
+    }
+    }
+}
+
+bool IsSphere(const Piece& p) { return p.shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE; }
+
+bool PiecesTouch(const Piece& p, const Piece& q) {
+    if (IsSphere(p)) return SphereDistance(p.place.getOrigin(), static_cast<const btSphereShape*>(p.shape)->getRadius(), q) <= kTouchDistance;
+    return SphereDistance(q.place.getOrigin(), static_cast<const btSphereShape*>(q.shape)->getRadius(), p) <= kTouchDistance;
+}
+
+PairKey KeyOf(const ColliderState* a, const ColliderState* b) {
+    return a->serial < b->serial ? PairKey(a->serial, b->serial) : PairKey(b->serial, a->serial);
+}
+
+} // namespace
+
+bool PhysicsWorld::Impl::TouchTriggerPair(btBroadphasePair& pair, bool needed) {
+    const auto* objectA = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* objectB = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    std::array<Piece, kMostPieces> piecesA, piecesB;
+    const int countA = PiecesOf(objectA, piecesA), countB = PiecesOf(objectB, piecesB);
+    if (countA < 0 || countB < 0) return false;
+    // Every pair of pieces needs a sphere on one side.
+    for (int i = 0; i < countA; ++i)
+        for (int j = 0; j < countB; ++j)
+            if (!IsSphere(piecesA[static_cast<size_t>(i)]) && !IsSphere(piecesB[static_cast<size_t>(j)])) return false;
+    // A pair that had a contact algorithm (a collider just made a trigger) lets it go.
+    if (pair.m_algorithm) {
+        pair.m_algorithm->~btCollisionAlgorithm();
+        dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+        pair.m_algorithm = nullptr;
+    }
+    for (int i = 0; i < countA; ++i)
+        for (int j = 0; j < countB; ++j) {
+            const Piece& p = piecesA[static_cast<size_t>(i)];
+            const Piece& q = piecesB[static_cast<size_t>(j)];
+            if (!p.collider || !q.collider || p.collider == q.collider) continue;
+            bool touching;
+            if (needed) {
+                touching = PiecesTouch(p, q);
+            } else {
+                // Two objects at rest are not tested again, as Bullet leaves their contacts as
+                // they were: the pair touches when it touched in the last step.
+                const PairKey key = KeyOf(p.collider, q.collider);
+                const auto it = std::lower_bound(pairs.begin(), pairs.end(), key,
+                                                 [](const PairRecord& r, const PairKey& k) { return r.key < k; });
+                touching = it != pairs.end() && it->key == key;
+            }
+            if (touching) triggerTouches.push_back({p.collider, objectA, q.collider, objectB});
+        }
+    return true;
+}
+
 void PhysicsWorld::Impl::DeliverContacts() {
-    std::map<PairKey, PairRecord> now;
+    std::vector<PairRecord>& now = gathered;
+    now.clear();
+    // The record of a pair, made at its first point (nullptr when a side is gone). Points of a
+    // pair come one after another: the last record is tried first.
+    bool swapped = false;
+    auto record = [&](ColliderState* a, const btCollisionObject* objectA, ColliderState* b,
+                      const btCollisionObject* objectB) -> PairRecord* {
+        if (!a || !b || a == b) return nullptr;
+        swapped = a->serial > b->serial;
+        if (swapped) {
+            std::swap(a, b);
+            std::swap(objectA, objectB);
+        }
+        const PairKey key(a->serial, b->serial);
+        if (!now.empty() && now.back().key == key) return &now.back();
+        // Every collider Bullet holds was usable at this step's sync, and no code of the game
+        // ran since.
+        if (!a->collider || !b->collider) return nullptr;
+        PairRecord& rec = now.emplace_back();
+        rec.key = key;
+        // The handles are taken over from the last step's record of a pair that stays, or made
+        // for one that enters (below).
+        rec.colliderA = a->collider;
+        rec.colliderB = b->collider;
+        rec.trigger = a->collider->IsTrigger() || b->collider->IsTrigger();
+        auto velocity = [](const btCollisionObject* o) {
+            const btRigidBody* body = btRigidBody::upcast(o);
+            return body ? Glm(body->getLinearVelocity()) : glm::vec3(0.0f);
+        };
+        rec.velocityA = velocity(objectA);
+        rec.velocityB = velocity(objectB);
+        return &rec;
+    };
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         for (int j = 0; j < m->getNumContacts(); ++j) {
             const btManifoldPoint& pt = m->getContactPoint(j);
             if (pt.getDistance() > kTouchDistance) continue;
-            ColliderState* a = ColliderOf(m->getBody0(), pt.m_index0);
-            ColliderState* b = ColliderOf(m->getBody1(), pt.m_index1);
-            if (!a || !b || a == b || !Usable(a->collider) || !Usable(b->collider)) continue;
-            bool swapped = a->serial > b->serial;
-            if (swapped) std::swap(a, b);
-            auto [it, fresh] = now.try_emplace(PairKey(a->serial, b->serial));
-            PairRecord& rec = it->second;
-            if (fresh) {
-                rec.a = a->collider;
-                rec.b = b->collider;
-                rec.trigger = a->collider->IsTrigger() || b->collider->IsTrigger();
-                auto velocity = [](const btCollisionObject* o) {
-                    const btRigidBody* body = btRigidBody::upcast(o);
-                    return body ? Glm(body->getLinearVelocity()) : glm::vec3(0.0f);
-                };
-                rec.velocityA = velocity(swapped ? m->getBody1() : m->getBody0());
-                rec.velocityB = velocity(swapped ? m->getBody0() : m->getBody1());
-            }
-            if (!rec.trigger) {
-                // Bullet's normal is on body 1, pointing toward body 0.
-                glm::vec3 normal = Glm(pt.m_normalWorldOnB);
-                if (swapped) normal = -normal;
-                rec.points.push_back({(Glm(pt.m_positionWorldOnA) + Glm(pt.m_positionWorldOnB)) * 0.5f, normal, pt.getDistance()});
-                rec.impulse += normal * pt.getAppliedImpulse();
-            }
+            PairRecord* rec = record(ColliderOf(m->getBody0(), pt.m_index0), m->getBody0(),
+                                     ColliderOf(m->getBody1(), pt.m_index1), m->getBody1());
+            if (!rec || rec->trigger) continue;
+            // Bullet's normal is on body 1, pointing toward body 0.
+            glm::vec3 normal = Glm(pt.m_normalWorldOnB);
+            if (swapped) normal = -normal;
+            rec->points.push_back({(Glm(pt.m_positionWorldOnA) + Glm(pt.m_positionWorldOnB)) * 0.5f, normal, pt.getDistance()});
+            rec->impulse += normal * pt.getAppliedImpulse();
         }
     }
-    enum class Phase { Enter, Stay, Exit };
-    struct Event {
-        Phase phase;
-        const PairRecord* rec;
-    };
-    std::vector<Event> events;
+    for (const TriggerTouch& touch : triggerTouches) record(touch.a, touch.objectA, touch.b, touch.objectB);
+    triggerTouches.clear();
+    // In key order, each pair once (a body's colliders may meet the same collider in turns):
+    // the keys are sorted with their places (so the first met stays first), and each record
+    // moved once.
+    gatheredOrder.clear();
+    for (size_t i = 0; i < now.size(); ++i) gatheredOrder.emplace_back(now[i].key, i);
+    std::sort(gatheredOrder.begin(), gatheredOrder.end());
+    sortedRecords.clear();
+    for (const auto& [key, i] : gatheredOrder) {
+        if (!sortedRecords.empty() && sortedRecords.back().key == key) {
+            PairRecord& into = sortedRecords.back();
+            into.points.insert(into.points.end(), now[i].points.begin(), now[i].points.end());
+            into.impulse += now[i].impulse;
+            continue;
+        }
+        sortedRecords.push_back(std::move(now[i]));
+    }
+    now.swap(sortedRecords);
+    sortedRecords.clear();
+    using Phase = ContactPhase;
+    using Event = ContactEvent;
+    // Kept from step to step (nothing a handler does comes back here within the step).
+    std::vector<Event>& events = contactEvents;
+    events.clear();
     auto alive = [](const Ref<Collider>& c) { return Usable(c.Get()) && c->state; };
     auto oldIt = pairs.begin();
     auto newIt = now.begin();
     while (oldIt != pairs.end() || newIt != now.end()) {
-        if (newIt == now.end() || (oldIt != pairs.end() && oldIt->first < newIt->first)) {
+        if (newIt == now.end() || (oldIt != pairs.end() && oldIt->key < newIt->key)) {
             // Ended: only when both colliders are still in the world with the serials of the pair.
-            const PairKey& k = oldIt->first;
-            const PairRecord& r = oldIt->second;
+            const PairKey& k = oldIt->key;
+            const PairRecord& r = *oldIt;
             if (alive(r.a) && alive(r.b) && r.a->state->serial == k.first && r.b->state->serial == k.second)
                 events.push_back({Phase::Exit, &r});
             ++oldIt;
-        } else if (oldIt == pairs.end() || newIt->first < oldIt->first) {
-            events.push_back({Phase::Enter, &newIt->second});
+        } else if (oldIt == pairs.end() || newIt->key < oldIt->key) {
+            newIt->a.Reset(newIt->colliderA);
+            newIt->b.Reset(newIt->colliderB);
+            events.push_back({Phase::Enter, &*newIt});
             ++newIt;
         } else {
-            events.push_back({Phase::Stay, &newIt->second});
+            // The same serials are the same colliders, alive since the sync.
+            newIt->a = std::move(oldIt->a);
+            newIt->b = std::move(oldIt->b);
+            events.push_back({Phase::Stay, &*newIt});
             ++oldIt;
             ++newIt;
         }
     }
-    // The last step's pairs stay alive for the exit records until the calls are done.
-    std::map<PairKey, PairRecord> previous;
-    previous.swap(pairs);
-    pairs = std::move(now);
+    // This step's pairs become the last step's; the last step's stay alive (in gathered) for the
+    // exit records until the calls are done.
+    pairs.swap(now);
     // Calls go through a copy of the handlers: a call may take a collider, and its cache, away.
     struct Receiver {
         Component* component;
@@ -693,17 +910,18 @@ void PhysicsWorld::Impl::DeliverContacts() {
         for (int side = 0; side < 2; ++side) {
             Collider* self = side == 0 ? e.rec->a.Get() : e.rec->b.Get();
             Collider* other = side == 0 ? e.rec->b.Get() : e.rec->a.Get();
-            // A call before may have destroyed either side.
-            if (!Usable(self) || !Usable(other)) break;
+            if (!self || !other || !self->Owner()) break;
             bool collisionMade = false;
             SceneObject* objects[2] = {self->Owner(), nullptr};
             if (Rigidbody* rb = self->AttachedRigidbody(); rb && rb->Owner() != self->Owner()) objects[1] = rb->Owner();
             for (int which = 0; which < 2 && objects[which]; ++which) {
-                if (!Usable(self) || !Usable(other)) break;
                 ContactHandlers unlisted;
                 ColliderState* state = self->state.get();
                 ContactHandlers& cache = !state ? unlisted : which == 0 ? state->ownHandlers : state->bodyHandlers;
                 const ContactHandlers& found = cache.For(*objects[which]);
+                if (e.rec->trigger ? found.touch.empty() : found.hit.empty()) continue;
+                // A call before may have destroyed either side (asked only where there is a call).
+                if (!Usable(self) || !Usable(other)) break;
                 receivers.clear();
                 if (e.rec->trigger)
                     for (auto [component, handler] : found.touch) receivers.push_back({component, handler, nullptr});
@@ -743,11 +961,15 @@ void PhysicsWorld::Impl::DeliverContacts() {
             }
         }
     }
+    events.clear();
+    gathered.clear();
 }
 
 const ContactHandlers& PhysicsInternal::ContactHandlers::For(SceneObject& of) {
-    if (object.Get() == &of && version == of.ComponentsVersion()) return *this;
-    object = &of;
+    // Versions are never given twice, so the same version is the same object with the same
+    // components (no handle needs reading).
+    if (seen == &of && version == of.ComponentsVersion()) return *this;
+    seen = &of;
     version = of.ComponentsVersion();
     touch.clear();
     hit.clear();
@@ -997,17 +1219,24 @@ void PhysicsWorld::RunStep(float seconds) {
     ++registry.walking;
     const size_t count = registry.list.size();
     for (size_t i = 0; i < count; ++i) {
-        IPhysicsStep* handler = registry.list[i];
-        auto* behaviour = dynamic_cast<Behaviour*>(handler);
+        StepEntry& entry = registry.list[i];
+        IPhysicsStep* handler = entry.handler;
+        if (!handler) continue;
+        if (!entry.found) {
+            entry.behaviour = dynamic_cast<Behaviour*>(handler);
+            entry.found = true;
+        }
+        Behaviour* behaviour = entry.behaviour;
         if (!behaviour || behaviour->GetWorld() != &world || !behaviour->IsActiveAndEnabled() || behaviour->IsDestroying())
             continue;
         Guarded("OnPhysicsStep", behaviour, [&] { handler->OnPhysicsStep(seconds); });
     }
     if (--registry.walking == 0 && registry.holes) {
-        registry.list.erase(std::remove(registry.list.begin(), registry.list.end(), nullptr), registry.list.end());
+        std::erase_if(registry.list, [](const StepEntry& e) { return !e.handler; });
         registry.holes = false;
     }
     impl->Sync();
+    impl->triggerTouches.clear();
     impl->dynamics.stepSimulation(seconds, 0, seconds);
     impl->WriteBack();
     // Triggers and static-looking colliders riding on moved bodies follow them before contacts count.
@@ -1206,12 +1435,12 @@ float EnterBounds(const btVector3& from, const btVector3& dir, const btVector3& 
 bool NearestHit(PhysicsWorld::Impl& impl, glm::vec3 origin, glm::vec3 direction, float length, int mask, bool triggers,
                 RaycastHit* out) {
     const btVector3 from = Bt(origin), dir = Bt(direction);
-    std::vector<const btCollisionObject*> leaves, tested;
-    struct Candidate {
-        float enter;
-        const btCollisionObject* object;
-    };
-    std::vector<Candidate> order;
+    // The world's buffers, kept from ray to ray: a ray allocates nothing once they have grown.
+    std::vector<const btCollisionObject*>& leaves = impl.rayLeaves;
+    std::vector<const btCollisionObject*>& tested = impl.rayTested;
+    std::vector<PhysicsWorld::Impl::RayCandidate>& order = impl.rayOrder;
+    using Candidate = PhysicsWorld::Impl::RayCandidate;
+    tested.clear();
     float best = INFINITY;
     glm::vec3 bestNormal(0.0f);
     ColliderState* bestCollider = nullptr;
