@@ -269,6 +269,8 @@ public:
     }
     std::string Take() {
         text.resize(size);
+        // A short text does not keep the room the doubling left it.
+        if (size < text.capacity() / 2) text.shrink_to_fit();
         size = 0;
         return std::move(text);
     }
@@ -281,7 +283,7 @@ private:
         size += count;
         return at;
     }
-    void Grow(size_t count) { text.resize(std::max(text.size() * 2, size + count + 4096)); }
+    void Grow(size_t count) { text.resize(std::max(text.size() * 2, size + count + 256)); }
 
     std::string text;
     size_t size = 0;
