@@ -2,12 +2,13 @@
 // default records), saving it back, and the hashed lookups by designer id and record id.
 //
 // The load is timed by hand around Load() alone: making the empty collection and destroying the
-// loaded one (about 1 ms of freeing records) stay outside. The save is the whole Save(): the records
-// to a dictionary, the dictionary to indented JSON text, and the atomic write of the file (a
-// temporary file, fsync, rename, fsync of the folder), so it follows the disk; BM_SerializeResources
-// is its part in memory. The bare references beside them: nlohmann-json parsing and dumping the same
-// text, the same bytes written durably with plain system calls, and std::unordered_map lookups of
-// the same ids.
+// loaded one (about 1 ms of freeing records) stay outside. The save is the whole Save(): each record
+// turned into values and written straight to indented JSON text, and the atomic write of the file (a
+// temporary file, fsync, rename, fsync of the folder), so it follows the disk. SerializeResources is
+// the way through values for comparison: every record in one dictionary, then its text (what a
+// whole-profile text still does). The bare references beside them: nlohmann-json parsing and
+// dumping the same text, the same bytes written durably with plain system calls, and
+// std::unordered_map lookups of the same ids.
 
 #include "core/files/FileSettings.h"
 #include "core/files/Files.h"
@@ -132,7 +133,7 @@ void SaveResources(benchmark::State& state) {
 }
 BENCHMARK(SaveResources)->Unit(benchmark::kMillisecond);
 
-// The save's part in memory: records to a dictionary, the dictionary to indented text.
+// Records to one dictionary, the dictionary to indented text: the same text as a save writes.
 void SerializeResources(benchmark::State& state) {
     Setup& setup = Shared();
     Qorv::DataResources resources;

@@ -8,9 +8,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -147,6 +150,7 @@ struct WriteState {
 };
 
 // Converts our Value into the writer's document; on failure gives false with the reason in state.
+bool ToOrdered(const ValueDict& dict, Ordered& out, size_t depth, WriteState& state);
 
 bool ToOrdered(const Value& value, Ordered& out, size_t depth, WriteState& state) {
     switch (value.Kind()) {
@@ -187,12 +191,16 @@ bool ToOrdered(const Value& value, Ordered& out, size_t depth, WriteState& state
         }
         return true;
     }
+    return ToOrdered(*value.AsDict(), out, depth, state);
+}
+
+bool ToOrdered(const ValueDict& dict, Ordered& out, size_t depth, WriteState& state) {
     out = Ordered::object();
     // Our keys are already unique: append to the underlying vector instead of the map's own insert,
     // which searches every earlier key first.
     auto& members = static_cast<Ordered::object_t::Container&>(out.get_ref<Ordered::object_t&>());
-    members.reserve(value.AsDict()->Size());
-    for (const auto& [key, member] : *value.AsDict()) {
+    members.reserve(dict.Size());
+    for (const auto& [key, member] : dict) {
         members.emplace_back(key, Ordered());
         if (!ToOrdered(member, members.back().second, depth + 1, state)) {
             state.InsideMember(key);
@@ -247,6 +255,40 @@ std::string AddMissingFractions(std::string text) {
     return out;
 }
 
+// Text being written: a string grown by doubling, written through a cursor, so that one character
+// costs a store rather than a call with its own size check.
+class Output {
+public:
+    void Put(char c) { *Room(1) = c; }
+    void Put(const char* from, size_t count) {
+        if (count) std::memcpy(Room(count), from, count);
+    }
+    void Put(std::string_view piece) { Put(piece.data(), piece.size()); }
+    void Blanks(size_t count) {
+        if (count) std::memset(Room(count), ' ', count);
+    }
+    std::string Take() {
+        text.resize(size);
+        // A short text does not keep the room the doubling left it.
+        if (size < text.capacity() / 2) text.shrink_to_fit();
+        size = 0;
+        return std::move(text);
+    }
+
+private:
+    char* Room(size_t count) {
+        if (text.size() - size < count) [[unlikely]]
+            Grow(count);
+        char* at = text.data() + size;
+        size += count;
+        return at;
+    }
+    void Grow(size_t count) { text.resize(std::max(text.size() * 2, size + count + 256)); }
+
+    std::string text;
+    size_t size = 0;
+};
+
 // Writes our values straight to text, in the very form the library's indented dump gives (the
 // same number digits: its own shortest-digits routine), without building its document first: a
 // save is written several times faster. Text that is not valid UTF-8 is left to the library's
@@ -257,8 +299,8 @@ public:
 
     bool Write(const Value& value, size_t depth) {
         switch (value.Kind()) {
-        case ValueKind::Null: out += "null"; return true;
-        case ValueKind::Bool: out += *value.AsBool() ? "true" : "false"; return true;
+        case ValueKind::Null: out.Put("null"); return true;
+        case ValueKind::Bool: out.Put(*value.AsBool() ? std::string_view("true") : std::string_view("false")); return true;
         case ValueKind::Int: WriteWhole(*value.AsInt()); return true;
         case ValueKind::Long: WriteWhole(*value.AsLong()); return true;
         case ValueKind::Float: return WriteDouble(static_cast<double>(*value.AsFloat()));
@@ -267,71 +309,89 @@ public:
         case ValueKind::Dict:
         case ValueKind::List: break;
         }
-        if (depth >= MaxDepth) {
-            state.reason = "nesting deeper than " + std::to_string(MaxDepth) + " levels";
-            return false;
-        }
         if (const ValueList* list = value.AsList()) return WriteList(*list, depth);
         return WriteDict(*value.AsDict(), depth);
     }
 
-    std::string out;
-    // Some text was not valid UTF-8.
-    bool invalidText = false;
-
-private:
-    bool WriteList(const ValueList& list, size_t depth) {
-        if (list.empty()) {
-            out += "[]";
-            return true;
-        }
-        out += '[';
-        for (size_t i = 0; i < list.size(); ++i) {
-            if (i > 0) out += ',';
-            NewLine(depth + 1);
-            if (!Write(list[i], depth + 1)) {
-                state.InsideItem(i);
-                return false;
-            }
-        }
-        NewLine(depth);
-        out += ']';
-        return true;
-    }
-
     bool WriteDict(const ValueDict& dict, size_t depth) {
+        if (!Nest(depth)) return false;
         if (dict.Empty()) {
-            out += "{}";
+            out.Put("{}");
             return true;
         }
-        out += '{';
+        out.Put('{');
         bool first = true;
         for (const auto& [key, member] : dict) {
-            if (!first) out += ',';
+            if (!first) out.Put(',');
             first = false;
             NewLine(depth + 1);
             WriteText(key);
-            out += indented ? ": " : ":";
-            if (!Write(member, depth + 1)) {
+            out.Put(indented ? std::string_view(": ") : std::string_view(":"));
+            const bool written = streamed && depth == 0 && key == streamed->key ? WriteStreamed(*streamed, depth + 1)
+                                                                                 : Write(member, depth + 1);
+            if (!written) {
                 state.InsideMember(key);
                 return false;
             }
         }
         NewLine(depth);
-        out += '}';
+        out.Put('}');
+        return true;
+    }
+
+    Output out;
+    // Some text was not valid UTF-8.
+    bool invalidText = false;
+    // The top-level member written from its items as they are made, if any.
+    const StreamedList* streamed = nullptr;
+
+private:
+    // A list as the list's items as values would be written, each made as it is written.
+    bool WriteStreamed(const StreamedList& list, size_t depth) {
+        return WriteItems(list.count, depth, [&](size_t i) { return WriteDict(list.item(i), depth + 1); });
+    }
+
+    bool Nest(size_t depth) {
+        if (depth < MaxDepth) return true;
+        state.reason = "nesting deeper than " + std::to_string(MaxDepth) + " levels";
+        return false;
+    }
+
+    bool WriteList(const ValueList& list, size_t depth) {
+        return WriteItems(list.size(), depth, [&](size_t i) { return Write(list[i], depth + 1); });
+    }
+
+    template <typename WriteItem>
+    bool WriteItems(size_t count, size_t depth, const WriteItem& writeItem) {
+        if (!Nest(depth)) return false;
+        if (count == 0) {
+            out.Put("[]");
+            return true;
+        }
+        out.Put('[');
+        for (size_t i = 0; i < count; ++i) {
+            if (i > 0) out.Put(',');
+            NewLine(depth + 1);
+            if (!writeItem(i)) {
+                state.InsideItem(i);
+                return false;
+            }
+        }
+        NewLine(depth);
+        out.Put(']');
         return true;
     }
 
     void NewLine(size_t depth) {
         if (!indented) return;
-        out += '\n';
-        out.append(depth * 4, ' ');
+        out.Put('\n');
+        out.Blanks(depth * 4);
     }
 
     void WriteWhole(int64_t number) {
         char buffer[24];
         const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
-        out.append(buffer, result.ptr);
+        out.Put(buffer, static_cast<size_t>(result.ptr - buffer));
     }
 
     bool WriteDouble(double number) {
@@ -344,46 +404,48 @@ private:
         // A single digit before the exponent ("1e+16") gets its fraction: every double carries one.
         char* exponent = std::find(buffer, end, 'e');
         if (exponent != end && std::find(buffer, exponent, '.') == exponent) {
-            out.append(buffer, exponent);
-            out += ".0";
-            out.append(exponent, end);
+            out.Put(buffer, static_cast<size_t>(exponent - buffer));
+            out.Put(".0");
+            out.Put(exponent, static_cast<size_t>(end - exponent));
         } else {
-            out.append(buffer, end);
+            out.Put(buffer, static_cast<size_t>(end - buffer));
         }
         return true;
     }
 
     void WriteText(const std::string& text) {
-        out += '"';
+        out.Put('"');
+        const char* data = text.data();
         size_t plain = 0;
         for (size_t i = 0; i < text.size(); ++i) {
-            const auto c = static_cast<unsigned char>(text[i]);
+            const auto c = static_cast<unsigned char>(data[i]);
+            if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) [[likely]]
+                continue;
             if (c >= 0x80) {
                 const size_t length = Utf8Length(text, i);
                 if (length == 0) invalidText = true;
                 else i += length - 1;
                 continue;
             }
-            if (c >= 0x20 && c != '"' && c != '\\') continue;
-            out.append(text, plain, i - plain);
+            out.Put(data + plain, i - plain);
             plain = i + 1;
             switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"': out.Put("\\\""); break;
+            case '\\': out.Put("\\\\"); break;
+            case '\b': out.Put("\\b"); break;
+            case '\f': out.Put("\\f"); break;
+            case '\n': out.Put("\\n"); break;
+            case '\r': out.Put("\\r"); break;
+            case '\t': out.Put("\\t"); break;
             default: {
                 static constexpr char hex[] = "0123456789abcdef";
                 const char escape[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF]};
-                out.append(escape, sizeof escape);
+                out.Put(escape, sizeof escape);
             }
             }
         }
-        out.append(text, plain, std::string::npos);
-        out += '"';
+        out.Put(data + plain, text.size() - plain);
+        out.Put('"');
     }
 
     // Bytes of the well-formed UTF-8 sequence starting at i (a lead byte of 0x80 or more), 0 when
@@ -447,20 +509,33 @@ std::optional<Value> Parse(std::string_view text, std::string* error) {
     return std::nullopt;
 }
 
-std::optional<std::string> Write(const Value& value, bool indented, std::string* error) {
+namespace {
+
+// Writes what write() gives to the writer: a value or a dictionary, with its streamed list if any.
+template <typename Content>
+std::optional<std::string> WriteContent(const Content& content, bool indented, std::string* error,
+                                        bool (TextWriter::*write)(const Content&, size_t),
+                                        const StreamedList* streamed = nullptr) {
     try {
         WriteState state;
         TextWriter writer(indented, state);
-        if (!writer.Write(value, 0)) {
+        writer.streamed = streamed;
+        if (!(writer.*write)(content, 0)) {
             Report(error, state.where.empty() ? state.reason : state.reason + " at " + state.where);
             return std::nullopt;
         }
-        if (!writer.invalidText) return std::move(writer.out);
+        if (!writer.invalidText) return writer.out.Take();
         // Text that is not valid UTF-8 (a player's name from a bad keyboard, say): write it with
         // replacement characters rather than lose the whole save over it.
         Ordered document;
         state = WriteState{};
-        if (!ToOrdered(value, document, 0, state)) {
+        bool converted = false;
+        if constexpr (std::is_same_v<Content, ValueDict>)
+            converted = streamed ? ToOrdered(streamed->Fill(content), document, 0, state)
+                                 : ToOrdered(content, document, 0, state);
+        else
+            converted = ToOrdered(content, document, 0, state);
+        if (!converted) {
             Report(error, state.where.empty() ? state.reason : state.reason + " at " + state.where);
             return std::nullopt;
         }
@@ -474,6 +549,34 @@ std::optional<std::string> Write(const Value& value, bool indented, std::string*
         Report(error, "cannot write JSON text");
     }
     return std::nullopt;
+}
+
+} // namespace
+
+ValueDict StreamedList::Fill(ValueDict dictionary) const {
+    ValueList items;
+    items.reserve(count);
+    for (size_t i = 0; i < count; ++i) items.emplace_back(item(i));
+    if (Value* member = dictionary.Find(key))
+        *member = Value(std::move(items));
+    return dictionary;
+}
+
+std::optional<std::string> Write(const Value& value, bool indented, std::string* error) {
+    return WriteContent(value, indented, error, &TextWriter::Write);
+}
+
+std::optional<std::string> Write(const ValueDict& dictionary, bool indented, std::string* error) {
+    return WriteContent(dictionary, indented, error, &TextWriter::WriteDict);
+}
+
+std::optional<std::string> Write(const ValueDict& dictionary, const StreamedList& list, bool indented,
+                                 std::string* error) {
+    if (!list.item && list.count > 0) {
+        Report(error, "the list '" + list.key + "' has items but nothing to make them");
+        return std::nullopt;
+    }
+    return WriteContent(dictionary, indented, error, &TextWriter::WriteDict, &list);
 }
 
 } // namespace Engine::Json

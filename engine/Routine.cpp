@@ -49,15 +49,13 @@ namespace {
 // The scheduler files the routine once it has suspended; the awaitables only say what it waits for.
 RoutineState* StateOf(std::coroutine_handle<Routine::promise_type> h) {
     RoutineState* s = h.promise().state;
-    if (!s) Log::Error("A routine awaited outside a scheduler; it will never resume");
+    if (!s) Routine::ReportOutsideScheduler();
     return s;
 }
 
 } // namespace
 
-void NextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
-    if (RoutineState* s = StateOf(h)) s->wait = RoutineState::Wait::Frame;
-}
+void Routine::ReportOutsideScheduler() { Log::Error("A routine awaited outside a scheduler; it will never resume"); }
 
 void EndOfFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
     if (RoutineState* s = StateOf(h)) s->wait = RoutineState::Wait::EndOfFrame;

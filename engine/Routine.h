@@ -45,6 +45,9 @@ public:
         return h;
     }
 
+    /// Logs that a routine awaited while no scheduler runs it (it will never resume).
+    static void ReportOutsideScheduler();
+
     struct promise_type {
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -82,7 +85,12 @@ private:
 /// Resume on the next frame, after OnFrame.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> h);
+    // Inlined: the wait of nearly every routine, every frame. It files nothing itself: a routine
+    // suspended without a wait of another kind is resumed on the next frame.
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
+        if (!h.promise().state) [[unlikely]]
+            Routine::ReportOutsideScheduler();
+    }
     void await_resume() const noexcept {}
 };
 

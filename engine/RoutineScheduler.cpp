@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <string>
 
 namespace Engine {
@@ -54,6 +55,7 @@ void RoutineScheduler::Resume(std::shared_ptr<RoutineState> s) {
     if (s->finished || s->running || !s->coroutine) return;
     // Only a condition wait holds a condition (and it moved it out before it comes here).
     if (s->wait == Wait::Until) s->condition = nullptr;
+    // An awaitable that files nothing (NextFrame, a foreign one) leaves None: the next frame.
     s->wait = Wait::None;
     s->awaited = nullptr;
     {
@@ -62,6 +64,10 @@ void RoutineScheduler::Resume(std::shared_ptr<RoutineState> s) {
         s->coroutine.resume();
         s->running = false;
     }
+    File(std::move(s));
+}
+
+void RoutineScheduler::File(std::shared_ptr<RoutineState> s) {
     if (s->finished) {
         // Stopped while it ran (by itself or by code it called): its frame goes now that it is suspended.
         DestroyFrame(*s);
@@ -73,14 +79,8 @@ void RoutineScheduler::Resume(std::shared_ptr<RoutineState> s) {
     }
     const TimeState& t = world.GetTime();
     s->frame = t.frameCount;
-    if (s->wait == Wait::Frame) {
-        // The wait of nearly every routine, every frame: filed without the walk through the kinds.
-        frameQueue.push_back(std::move(s));
-        return;
-    }
     switch (s->wait) {
     case Wait::None:
-        // Suspended by an awaitable of another kind: the nearest point that always comes is the next frame.
         s->wait = Wait::Frame;
         frameQueue.push_back(std::move(s));
         break;
@@ -238,20 +238,66 @@ bool RoutineScheduler::TestCondition(RoutineState& s) {
 
 void RoutineScheduler::RunFrame() {
     // Waits filed during this walk land in the fresh queue and are due in a later frame at the earliest.
-    // Each entry is moved to a local before its condition or resume runs, and the walk goes by
-    // index, so whatever that code does to the scheduler cannot pull the entry away mid-call.
+    // Each entry stays in its slot of the work list while its condition or resume runs, and the walk
+    // goes by index: whatever that code does to the scheduler cannot pull the entry away mid-call.
+    //
+    // The next frame's queue keeps the order in which this walk files its routines. Until anything
+    // else is filed, a routine that waits on stays where it is in the work list (moved down over
+    // the dropped ones); from then on it is filed behind the rest in the fresh queue.
     frameWork.swap(frameQueue);
-    for (size_t i = 0; i < frameWork.size(); ++i) {
-        std::shared_ptr<RoutineState> s = std::move(frameWork[i]);
+    // The world's Step dispatches the whole walk, and no Step runs inside it: the frame count holds.
+    World::DispatchGuard guard(world);
+    const int64_t frameCount = world.GetTime().frameCount;
+    size_t kept = 0;
+    const auto waitOn = [&](size_t i) {
+        if (!frameQueue.empty())
+            frameQueue.push_back(std::move(frameWork[i]));
+        else if (kept++ != i)
+            frameWork[kept - 1] = std::move(frameWork[i]);
+    };
+    const size_t count = frameWork.size();
+    // Thousands of routines outgrow the nearest cache: the walk asks early for the states and the
+    // frames coming up. A few hundred stay in it and are better off without the extra loads.
+    const size_t prefetchEnd = count > 256 ? count - 8 : 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (i < prefetchEnd) {
+            __builtin_prefetch(frameWork[i + 8].get());
+            if (const RoutineState* ahead = frameWork[i + 4].get(); ahead && ahead->coroutine)
+                __builtin_prefetch(ahead->coroutine.address());
+        }
+        RoutineState* s = frameWork[i].get();
         if (!s || s->finished) continue;
-        const bool due = s->wait == Wait::Frame ? s->frame < world.GetTime().frameCount : IsDue(*s);
-        if (!due) {
-            if (!s->finished) frameQueue.push_back(std::move(s));
+        if (s->wait != Wait::Frame || s->running || !s->coroutine) {
+            if (IsDue(*s))
+                Resume(std::move(frameWork[i]));
+            else if (!s->finished)
+                waitOn(i);
             continue;
         }
-        Resume(std::move(s));
+        if (s->frame >= frameCount) {
+            waitOn(i);
+            continue;
+        }
+        // A routine due after one frame: it held no condition and awaited nothing, and the wait it
+        // leaves set stands for the next frame again unless its next awaitable files another one.
+        s->running = true;
+        s->coroutine.resume();
+        s->running = false;
+        if (!s->finished && s->wait == Wait::Frame && !s->coroutine.done()) [[likely]] {
+            s->frame = frameCount;
+            waitOn(i);
+        } else {
+            File(std::move(frameWork[i]));
+        }
     }
-    frameWork.clear();
+    // The kept routines were all filed before the fresh queue's.
+    frameWork.resize(kept);
+    if (!frameQueue.empty()) {
+        frameWork.insert(frameWork.end(), std::make_move_iterator(frameQueue.begin()),
+                         std::make_move_iterator(frameQueue.end()));
+        frameQueue.clear();
+    }
+    frameQueue.swap(frameWork);
 }
 
 void RoutineScheduler::RunEndOfFrame() {

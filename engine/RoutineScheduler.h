@@ -31,7 +31,8 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     double due = 0.0;
     /// The routine this one waits for through WaitFor.
     const RoutineState* awaited = nullptr;
-    /// Current wait.
+    /// Current wait. None from an awaitable that files nothing (NextFrame, a foreign one): the
+    /// next frame. A routine resumed from a frame wait keeps Frame while it runs.
     Wait wait = Wait::None;
     /// Inside a resume or a call of its condition: its frame must not be destroyed until that returns.
     bool running = false;
@@ -84,6 +85,8 @@ private:
     void RunEndOfFrame();
     // Runs the routine until it suspends or ends, then files it by what it waits for.
     void Resume(std::shared_ptr<RoutineState> state);
+    // Files a routine that has just suspended or ended: by what it waits for, or as ended.
+    void File(std::shared_ptr<RoutineState> state);
     // The routine returned (or threw): it ends, its parent and waiters go on.
     void Complete(std::shared_ptr<RoutineState> state);
     void DestroyFrame(RoutineState& state);

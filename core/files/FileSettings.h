@@ -3,6 +3,7 @@
 #include "core/files/FileType.h"
 #include "core/files/ReferenceType.h"
 #include "engine/Fields.h"
+#include "engine/Json.h"
 #include "engine/Value.h"
 
 #include <optional>
@@ -47,7 +48,7 @@ public:
     /// The full path last used (empty before the first read or write).
     const std::string& FullPath() const { return fullPath; }
     /// The content last read or written; nullptr while nothing was.
-    const Engine::ValueDict* Dictionary() const { return dictionary ? &*dictionary : nullptr; }
+    const Engine::ValueDict* Dictionary() const;
 
     /// The full path of the entry: the data folder, "/", then path.
     std::string ComposeFullPath() const;
@@ -64,7 +65,8 @@ public:
     /// write fails, or the file is kept in place (see Load); the file on disk is then untouched.
     bool Save();
     /// Takes the content, then Save(); with a set, the file is staged in it instead of replaced.
-    bool Save(Engine::ValueDict content, Engine::FileSet* set = nullptr);
+    /// With a list, its member is written from the list's items (see Engine::Json::StreamedList).
+    bool Save(Engine::ValueDict content, Engine::FileSet* set = nullptr, const Engine::Json::StreamedList* list = nullptr);
     /// False once a file that could not be used was left in place (see Load).
     bool Writable() const { return !keptInPlace; }
     /// Writes the text last read to the first free "<path>.corrupt-<n>" and gives its full path;
@@ -74,13 +76,17 @@ public:
 private:
     void KeepAside(const std::string& problem);
     bool Write(Engine::FileSet* set);
+    bool Put(const std::string& json, Engine::FileSet* set);
 
     bool keptInPlace = false;
     // Text holds what was read from the file in this run.
     bool loaded = false;
     std::string text;
     std::string fullPath;
-    std::optional<Engine::ValueDict> dictionary;
+    // The content last read or given as values; read back from the text last written when that
+    // was written straight from a streamed list.
+    mutable std::optional<Engine::ValueDict> dictionary;
+    mutable std::optional<std::string> written;
 };
 
 } // namespace Qorv

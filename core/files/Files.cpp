@@ -69,6 +69,7 @@ bool FileSettings::Load() {
     }
     text = std::move(*content);
     dictionary = std::move(*parsed);
+    written.reset();
     loaded = true;
     return true;
 }
@@ -79,9 +80,36 @@ void FileSettings::KeepAside(const std::string& problem) {
 
 bool FileSettings::Save() { return Write(nullptr); }
 
-bool FileSettings::Save(Engine::ValueDict content, Engine::FileSet* set) {
-    dictionary = std::move(content);
-    return Write(set);
+bool FileSettings::Save(Engine::ValueDict content, Engine::FileSet* set, const Engine::Json::StreamedList* list) {
+    written.reset();
+    if (!list) {
+        dictionary = std::move(content);
+        return Write(set);
+    }
+    fullPath = ComposeFullPath();
+    std::optional<std::string> json;
+    if (!keptInPlace) {
+        std::string error;
+        json = Engine::Json::Write(content, *list, true, &error);
+        if (!json) Engine::Log::Error(Format("File '{0}' was not saved: {1}", fullPath, error));
+    }
+    if (!json) {
+        // Not written: the entry holds the content all the same, as a save of values does.
+        dictionary = list->Fill(std::move(content));
+        return keptInPlace ? Write(set) : false;
+    }
+    // Written: the entry holds the text, read back as values only when they are asked for.
+    dictionary.reset();
+    written = std::move(*json);
+    return Put(*written, set);
+}
+
+const Engine::ValueDict* FileSettings::Dictionary() const {
+    if (!dictionary && written) {
+        dictionary = JsonHelper::ParseObject(*written, nullptr);
+        written.reset();
+    }
+    return dictionary ? &*dictionary : nullptr;
 }
 
 bool FileSettings::Write(Engine::FileSet* set) {
@@ -90,21 +118,23 @@ bool FileSettings::Write(Engine::FileSet* set) {
         Engine::Log::Error(Format("File '{0}' was not saved: it could not be read and is kept as it is", fullPath));
         return false;
     }
+    if (!dictionary && written) return Put(*written, set);
     if (!dictionary) {
         Engine::Log::Error(Format("File '{0}' was not saved: there is no content", fullPath));
         return false;
     }
-    // Lent to a Value for the writer and taken back, so a save copies nothing.
-    Engine::Value holder(std::move(*dictionary));
     std::string error;
-    std::optional<std::string> json = Engine::Json::Write(holder, true, &error);
-    dictionary = std::move(*holder.AsDict());
+    std::optional<std::string> json = Engine::Json::Write(*dictionary, true, &error);
     if (!json) {
         Engine::Log::Error(Format("File '{0}' was not saved: {1}", fullPath, error));
         return false;
     }
+    return Put(*json, set);
+}
+
+bool FileSettings::Put(const std::string& json, Engine::FileSet* set) {
     // A failed write is logged by the file layer with the path and leaves the old file whole.
-    return set ? set->Stage(path, *json) : Engine::Files::WriteTextAtomic(path, *json);
+    return set ? set->Stage(path, json) : Engine::Files::WriteTextAtomic(path, json);
 }
 
 std::optional<std::string> FileSettings::KeepCopy() const {
@@ -146,7 +176,7 @@ FileSettings* Files::Find(ReferenceType type) { return Find(byReference, type, "
 FileSettings* Files::Find(FileType type) { return Find(byType, type, "File '{0}' does not exist!"); }
 
 template <class Key>
-bool Files::Put(FileSettings* entry, Key key, Engine::ValueDict data) {
+bool Files::Put(FileSettings* entry, Key key, Engine::ValueDict data, const Engine::Json::StreamedList* list) {
     if (!entry) return false;
     if (debug) {
         Engine::Log::Info(Format("Save {0} tp {1}", ExtensionMethods::FormatString(ToString(key), "color:cyan"),
@@ -162,11 +192,11 @@ bool Files::Put(FileSettings* entry, Key key, Engine::ValueDict data) {
                                this);
             return false;
         }
-        return entry->Save(std::move(data));
+        return entry->Save(std::move(data), nullptr, list);
     }
     // A set stops at its first failed file: the rest would only add lines about the same failure.
     if (batchFailed) return false;
-    if (entry->Save(std::move(data), batch.get())) return true;
+    if (entry->Save(std::move(data), batch.get(), list)) return true;
     // A set without one of its files would not be the save it stands for.
     batchFailed = true;
     return false;
@@ -200,6 +230,10 @@ void Files::CancelBatch() {
 bool Files::PutIntoFile(ReferenceType type, Engine::ValueDict data) { return Put(Find(type), type, std::move(data)); }
 
 bool Files::PutIntoFile(FileType type, Engine::ValueDict data) { return Put(Find(type), type, std::move(data)); }
+
+bool Files::PutIntoFile(ReferenceType type, Engine::ValueDict data, const Engine::Json::StreamedList& list) {
+    return Put(Find(type), type, std::move(data), &list);
+}
 
 bool Files::Present(const FileSettings* entry) { return entry && Engine::Files::Exists(entry->path); }
 

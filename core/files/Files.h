@@ -41,6 +41,7 @@ public:
 
     bool PutIntoFile(ReferenceType type, Engine::ValueDict data) override;
     bool PutIntoFile(FileType type, Engine::ValueDict data) override;
+    bool PutIntoFile(ReferenceType type, Engine::ValueDict data, const Engine::Json::StreamedList& list) override;
     bool Exists(ReferenceType type) override;
     bool Exists(FileType type) override;
     std::optional<Engine::ValueDict> GetFromFile(ReferenceType type) override;
@@ -75,7 +76,7 @@ private:
     // Builds the indexes and recovers an interrupted set of files: the store's first use.
     void Prepare();
     template <class Key>
-    bool Put(FileSettings* entry, Key key, Engine::ValueDict data);
+    bool Put(FileSettings* entry, Key key, Engine::ValueDict data, const Engine::Json::StreamedList* list = nullptr);
 
     bool indexed = false;
     // The set being written between BeginBatch and CommitBatch, and whether a file of it failed.

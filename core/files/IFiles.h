@@ -2,6 +2,7 @@
 
 #include "core/files/FileType.h"
 #include "core/files/ReferenceType.h"
+#include "engine/Json.h"
 #include "engine/Value.h"
 
 #include <optional>
@@ -21,6 +22,9 @@ public:
     virtual bool PutIntoFile(ReferenceType type, Engine::ValueDict data) = 0;
     /// The same for the entry of a file kind.
     virtual bool PutIntoFile(FileType type, Engine::ValueDict data) = 0;
+    /// Writes the same file as PutIntoFile(type, list.Fill(data)), the list's items made one at a
+    /// time as the text is written rather than held as values.
+    virtual bool PutIntoFile(ReferenceType type, Engine::ValueDict data, const Engine::Json::StreamedList& list) = 0;
     /// True when the entry exists and a file is present at its path.
     virtual bool Exists(ReferenceType type) = 0;
     virtual bool Exists(FileType type) = 0;

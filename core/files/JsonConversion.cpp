@@ -12,7 +12,7 @@ using ExtensionMethods::Format;
 
 std::string ToJSON(const ValueDict& dictionary) {
     std::string error;
-    auto text = Engine::Json::Write(Value(dictionary), true, &error);
+    auto text = Engine::Json::Write(dictionary, true, &error);
     if (!text) {
         Engine::Log::Error(Format("JSON text could not be written: {0}", error));
         return {};

@@ -134,6 +134,7 @@ std::unique_ptr<Qorv::Data> DataCollection::Own(std::unique_ptr<Qorv::Data> reco
 
 Engine::ValueDict DataCollection::Serialize() {
     written = {};
+    streamed.clear();
     // Without the designer collection there is no telling which records are stale: keep them all
     // rather than empty the player's file.
     ReferenceCollection* designer = Reference();
@@ -152,7 +153,10 @@ Engine::ValueDict DataCollection::Serialize() {
             }
             continue;
         }
-        records.emplace_back(record->Serialize());
+        if (streaming)
+            streamed.push_back(record.get());
+        else
+            records.emplace_back(record->Serialize());
     }
     Engine::ValueDict content;
     content.Set("items", Engine::Value(std::move(records)));
@@ -164,7 +168,12 @@ bool DataCollection::Save() {
     if (!ExtensionsBase::Exists(StaticType::Files)) return false;
     IFiles* files = ExtensionsBase::Instance<IFiles>(StaticType::Files);
     if (!files) return false;
+    // The records go straight to the file's text as each is turned into values, never all held at once.
+    streaming = true;
     Engine::ValueDict content = Serialize();
+    streaming = false;
+    std::vector<const Qorv::Data*> records = std::move(streamed);
+    streamed.clear();
     if (!written.unwritable.empty()) {
         // Written without them, the file would lose them: the old file stays, the collection unsaved.
         std::string ids;
@@ -174,8 +183,16 @@ bool DataCollection::Save() {
         return false;
     }
     if (!copyKept && (!readProblems.empty() || !written.dropped.empty()) && !KeepReadCopy(*files)) return false;
+    const Engine::Value* listed = content.Find("items");
+    const bool straight = listed && listed->AsList() && listed->AsList()->empty();
+    // An override that put something of its own under the items has it written as values.
+    if (!straight && !records.empty()) content = Serialize();
     // A failed write keeps Changed, so the next save tries again.
-    if (!files->PutIntoFile(ReferenceType(), std::move(content))) return false;
+    const Engine::Json::StreamedList list{"items", records.size(),
+                                          [&records](size_t i) { return records[i]->Serialize(); }};
+    if (!(straight ? files->PutIntoFile(ReferenceType(), std::move(content), list)
+                   : files->PutIntoFile(ReferenceType(), std::move(content))))
+        return false;
     changed = false;
     return true;
 }

@@ -74,7 +74,9 @@ public:
     /// collection's FullInitialize is set). The records it makes, like those of Add(referenceId),
     /// are of the collection's kind whatever their designer record says.
     virtual void Init();
-    /// {"items": [...]}: records whose designer record is gone are left out.
+    /// {"items": [...]}: records whose designer record is gone are left out. While Save writes the
+    /// file, the items are left empty here and each record is written straight to the text in
+    /// their place: an override may add members, not read or change the items.
     virtual Engine::ValueDict Serialize();
 
     /// When Changed, writes the file and clears Changed; true when nothing is left unsaved. A
@@ -126,6 +128,9 @@ private:
     std::vector<JsonHelper::ReadProblem> readProblems;
     bool copyKept = false;
     Written written;
+    // Set while Save serializes: the records to write go to streamed, not into the items' values.
+    bool streaming = false;
+    std::vector<const Qorv::Data*> streamed;
     ItemList items;
     ItemMap dictionary;
     ItemMap dictionaryId;

@@ -2,9 +2,11 @@
 
 #include "engine/RoutineScheduler.h"
 
+#include <coroutine>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace EngineTest {
 namespace {
@@ -39,9 +41,12 @@ Routine SecondsThenEnd(double seconds) { co_await WaitSeconds{seconds}; }
 
 bool FromFrameFour() { return Engine::Time::FrameCount() >= 4; }
 
-enum Kind { kNext, kEnd, kSeconds, kUnscaled, kUntil, kChild, kOther };
+enum Kind { kNext, kEnd, kSeconds, kUnscaled, kUntil, kChild, kOther, kForeign };
 
-Routine Subject(Probe* p, Kind kind, double arg, RoutineHandle other) {
+// Waits once as kind says; after a frame wait first when lead is set (the wait then begins in
+// frame 1, from a resume of a routine that waited one frame).
+Routine Subject(Probe* p, Kind kind, double arg, RoutineHandle other, bool lead) {
+    if (lead) co_await NextFrame{};
     switch (kind) {
     case kNext: co_await NextFrame{}; break;
     case kEnd: co_await EndOfFrame{}; break;
@@ -50,6 +55,7 @@ Routine Subject(Probe* p, Kind kind, double arg, RoutineHandle other) {
     case kUntil: co_await WaitUntil{FromFrameFour}; break;
     case kChild: co_await WaitRoutine(Frames(static_cast<int>(arg))); break;
     case kOther: co_await WaitFor{other}; break;
+    case kForeign: co_await std::suspend_always{}; break;
     }
     p->Note("resumed");
 }
@@ -65,40 +71,44 @@ TEST_F(Routines, EachWaitResumesInTheExpectedFrame) {
         Kind kind;
         double arg;
         double timeScale;
-        int64_t frame; // frame of the resume; -1: none within 200 frames
+        int64_t frame;      // frame of the resume; -1: none within 200 frames
+        int64_t afterFrame; // the same wait begun after a frame wait, in frame 1
     };
     const Case cases[] = {
-        {"next frame", kNext, 0, 1, 1},
-        {"end of frame", kEnd, 0, 1, 1},
-        {"zero seconds is the next frame", kSeconds, 0.0, 1, 1},
-        {"negative seconds is the next frame", kSeconds, -1.0, 1, 1},
-        {"three frames of seconds", kSeconds, 0.05, 1, 3},
-        {"one second is sixty frames", kSeconds, 1.0, 1, 60},
-        {"half speed doubles the frames", kSeconds, 0.05, 0.5, 6},
-        {"paused scaled time never comes due", kSeconds, 0.05, 0, -1},
-        {"unscaled seconds run on while paused", kUnscaled, 0.05, 0, 3},
-        {"condition", kUntil, 0, 1, 4},
-        {"child routine of two frames", kChild, 2, 1, 2},
-        {"child routine that never waits goes on at once", kChild, 0, 1, 0},
-        {"another routine of three frames of seconds", kOther, 0.05, 1, 3},
+        {"next frame", kNext, 0, 1, 1, 2},
+        {"end of frame", kEnd, 0, 1, 1, 1},
+        {"zero seconds is the next frame", kSeconds, 0.0, 1, 1, 2},
+        {"negative seconds is the next frame", kSeconds, -1.0, 1, 1, 2},
+        {"three frames of seconds", kSeconds, 0.05, 1, 3, 4},
+        {"one second is sixty frames", kSeconds, 1.0, 1, 60, 61},
+        {"half speed doubles the frames", kSeconds, 0.05, 0.5, 6, 7},
+        {"paused scaled time never comes due", kSeconds, 0.05, 0, -1, -1},
+        {"unscaled seconds run on while paused", kUnscaled, 0.05, 0, 3, 4},
+        {"condition", kUntil, 0, 1, 4, 4},
+        {"child routine of two frames", kChild, 2, 1, 2, 3},
+        {"child routine that never waits goes on at once", kChild, 0, 1, 0, 1},
+        {"another routine of three frames of seconds", kOther, 0.05, 1, 3, 3},
+        {"an awaitable of another kind is the next frame", kForeign, 0, 1, 1, 2},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Journal lines;
-        World local;
-        local.SetTimeScale(c.timeScale);
-        Probe* p = local.CreateObject("Object")->AddComponent<Probe>(&lines, "P");
-        RoutineHandle other;
-        if (c.kind == kOther) other = p->StartRoutine(SecondsThenEnd(c.arg));
-        RoutineHandle subject = p->StartRoutine(Subject(p, c.kind, c.arg, other));
-        int64_t resumed = -1;
-        for (int i = 0; i <= 200 && resumed < 0; ++i) {
-            for (const auto& line : lines)
-                if (line.rfind("P.resumed@", 0) == 0) resumed = std::stoll(line.substr(10));
-            if (resumed < 0) local.Step(kDt);
+        for (const bool lead : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (lead ? ", after a frame wait" : ""));
+            Journal lines;
+            World local;
+            local.SetTimeScale(c.timeScale);
+            Probe* p = local.CreateObject("Object")->AddComponent<Probe>(&lines, "P");
+            RoutineHandle other;
+            if (c.kind == kOther) other = p->StartRoutine(SecondsThenEnd(c.arg));
+            RoutineHandle subject = p->StartRoutine(Subject(p, c.kind, c.arg, other, lead));
+            int64_t resumed = -1;
+            for (int i = 0; i <= 200 && resumed < 0; ++i) {
+                for (const auto& line : lines)
+                    if (line.rfind("P.resumed@", 0) == 0) resumed = std::stoll(line.substr(10));
+                if (resumed < 0) local.Step(kDt);
+            }
+            EXPECT_EQ(resumed, lead ? c.afterFrame : c.frame);
+            EXPECT_EQ(subject.IsRunning(), c.frame < 0);
         }
-        EXPECT_EQ(resumed, c.frame);
-        EXPECT_EQ(subject.IsRunning(), c.frame < 0);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 using Engine::LogCapture;
 using Engine::LogLevel;
@@ -388,6 +389,58 @@ TEST(ValueJson, LargeDictionariesKeepOrderAndFindEveryKey) {
     EXPECT_EQ(parsed.AsDict()->Items()[0].first, "k1000");
     EXPECT_EQ(*parsed.AsDict()->Find("k1000"), Value(int64_t{-1}));
     EXPECT_EQ(*parsed.AsDict()->Find("k1"), Value(int64_t{count - 1}));
+}
+
+// A list written from items made one at a time must give the very text of the same dictionary
+// holding those items as values: the stored form of a save does not depend on how it was written.
+TEST(ValueJson, AStreamedListWritesTheTextOfItsValues) {
+    const std::vector<ValueDict> records = {
+        ValueDict{{"id", Value("0")}, {"value", Value(250.5)}},
+        ValueDict{{"id", Value("quote \" \\ \n")}, {"value", Value(1e16)}, {"nested", ValueList{Value(ValueDict{})}}},
+        ValueDict{},
+        ValueDict{{"id", Value("UTF-8: \xc3\xa9 \xf0\x9f\x98\x80")}, {"value", Value(int64_t{-3})}},
+    };
+    const std::vector<ValueDict> withBadText = {ValueDict{{"id", Value("bad \xff byte")}, {"value", Value(0.1)}}};
+    struct Case {
+        const char* name;
+        ValueDict content;
+        const std::vector<ValueDict>* items;
+    };
+    const std::vector<ValueDict> none;
+    const Case cases[] = {
+        {"records between members", ValueDict{{"before", Value(int64_t{1})}, {"items", ValueList{}}, {"after", Value(1.5)}}, &records},
+        {"no records", ValueDict{{"items", ValueList{}}}, &none},
+        {"a member of that name deeper down keeps its value",
+         ValueDict{{"inner", ValueDict{{"items", ValueList{Value(true)}}}}, {"items", ValueList{}}}, &records},
+        {"without the member nothing is streamed", ValueDict{{"other", Value("x")}}, &records},
+        {"text that is not UTF-8 (the replacing path)", ValueDict{{"items", ValueList{}}}, &withBadText},
+    };
+    for (const Case& c : cases) {
+        for (const bool indented : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (indented ? "" : ", compact"));
+            size_t made = 0;
+            const Json::StreamedList list{"items", c.items->size(), [&](size_t i) {
+                                              ++made;
+                                              return (*c.items)[i];
+                                          }};
+            LogCapture log;
+            const auto streamed = Json::Write(c.content, list, indented);
+            ASSERT_TRUE(streamed.has_value());
+            EXPECT_EQ(*streamed, WriteOk(Value(list.Fill(c.content)), indented));
+            if (c.content.Contains("items")) {
+                EXPECT_GE(made, c.items->size());
+            }
+        }
+    }
+}
+
+TEST(ValueJson, AStreamedItemThatCannotBeWrittenNamesItsPlace) {
+    const std::vector<ValueDict> items = {ValueDict{{"value", Value(1.0)}},
+                                          ValueDict{{"value", Value(std::numeric_limits<double>::quiet_NaN())}}};
+    const Json::StreamedList list{"items", items.size(), [&](size_t i) { return items[i]; }};
+    std::string error;
+    EXPECT_FALSE(Json::Write(ValueDict{{"items", ValueList{}}}, list, true, &error).has_value());
+    EXPECT_EQ(error, "not a number (NaN) at items[1].value");
 }
 
 } // namespace
