@@ -3,6 +3,7 @@
 #include "data/player/Data.h"
 #include "data/player/DataCollection.h"
 #include "data/DataLookups.h"
+#include "data/Revisions.h"
 
 namespace Qorv {
 
@@ -23,7 +24,10 @@ Qorv::Data* DataBonusInfo::Record() {
     return *found;
 }
 
+DataBonusInfo::~DataBonusInfo() { Revisions::Change(); }
+
 void DataBonusInfo::Forget() {
+    Revisions::Change();
     changes.Disconnect();
     data.Reset();
 }
