@@ -5,6 +5,9 @@
 // length of the time away costs nothing (one multiplication a slot, whatever the seconds), so it is
 // fixed at a day. The bonus summaries are the real service with two factors each, fed by plain
 // player records. The bare reference beside them: the same sums over a plain array of numbers.
+// The ships' figures are kept between reads: IncomePerSecond reads them with nothing changed
+// since, IncomeAfterAStamp after a record changed that none of them rests on (a ship paid on the
+// track renews its slot's stamp), which makes each kept figure check what it rests on.
 
 #include "core/contracts/IPayer.h"
 #include "core/registry/StaticBehaviour.h"
@@ -159,6 +162,14 @@ std::vector<PlainSlot> PlainBoard(int64_t count) {
     return board;
 }
 
+// The income per second of the sailing slots, summed the plainest way.
+double PlainIncome(const std::vector<PlainSlot>& board) {
+    double sum = 0.0;
+    for (const PlainSlot& slot : board)
+        if (slot.sailing) sum += slot.earning * slot.speed;
+    return sum;
+}
+
 void CountSlots(benchmark::State& state) {
     state.counters["slots"] = static_cast<double>(state.range(0));
 }
@@ -182,14 +193,38 @@ void PlainIncomePerSecond(benchmark::State& state) {
     const std::vector<PlainSlot> board = PlainBoard(state.range(0));
     for (auto _ : state) {
         benchmark::DoNotOptimize(board.data());
-        double sum = 0.0;
-        for (const PlainSlot& slot : board)
-            if (slot.sailing) sum += slot.earning * slot.speed;
-        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(PlainIncome(board));
     }
     CountSlots(state);
 }
 BENCHMARK(PlainIncomePerSecond)->Arg(4)->Arg(15)->Arg(60);
+
+// Each iteration one slot's stamp is renewed, as a ship paid on the track does, then the income
+// is read; both are timed.
+void IncomeAfterAStamp(benchmark::State& state) {
+    Board board(state.range(0));
+    size_t next = 0;
+    for (auto _ : state) {
+        board.slots.Slot(next)->SaveEarningTS();
+        next = (next + 1) % board.slots.Items().size();
+        benchmark::DoNotOptimize(board.slots.EarningInSecond());
+    }
+    CountSlots(state);
+}
+BENCHMARK(IncomeAfterAStamp)->Arg(4)->Arg(15)->Arg(60);
+
+void PlainIncomeAfterAStamp(benchmark::State& state) {
+    std::vector<PlainSlot> board = PlainBoard(state.range(0));
+    size_t next = 0;
+    for (auto _ : state) {
+        board[next].lastEarned += 1.0;
+        next = (next + 1) % board.size();
+        benchmark::DoNotOptimize(board.data());
+        benchmark::DoNotOptimize(PlainIncome(board));
+    }
+    CountSlots(state);
+}
+BENCHMARK(PlainIncomeAfterAStamp)->Arg(4)->Arg(15)->Arg(60);
 
 // Each iteration the player comes back after a day away; only the collection of the offline value
 // is timed (the clock moves and a frame passes outside the timed part).
