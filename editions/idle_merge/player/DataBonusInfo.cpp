@@ -14,8 +14,7 @@ float DataBonusInfo::GetBonus(SettingName settingName) {
 
 void DataBonusInfo::Init() { Record(); }
 
-Qorv::Data* DataBonusInfo::Record() {
-    if (Qorv::Data* cached = data.Get()) return cached;
+Qorv::Data* DataBonusInfo::FindRecord() {
     DataCollection* collection = ExtensionsBase::FindDatas(type);
     Qorv::Data* const* found = collection ? collection->Dictionary().Find(id) : nullptr;
     if (!found || !*found) return nullptr;

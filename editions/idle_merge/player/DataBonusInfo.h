@@ -31,7 +31,10 @@ public:
     float GetBonus(SettingName settingName);
     /// The player record, looked up while none is kept (silently: a summary may well be read
     /// before the profile has loaded, and income reads it every frame). Found, it is listened to.
-    Qorv::Data* Record();
+    Qorv::Data* Record() {
+        if (Qorv::Data* kept = data.Get()) return kept;
+        return FindRecord();
+    }
     /// Listens to the player record's change notice (when the record exists).
     void Init();
     /// Raises OnChanged.
@@ -43,6 +46,7 @@ public:
     void DeclareFields(Engine::FieldVisitor& v);
 
 private:
+    Qorv::Data* FindRecord();
     void Forget();
 
     std::string id = "permanentBonuses.trackEarning";
