@@ -5,6 +5,9 @@
 // length of the time away costs nothing (one multiplication a slot, whatever the seconds), so it is
 // fixed at a day. The bonus summaries are the real service with two factors each, fed by plain
 // player records. The bare reference beside them: the same sums over a plain array of numbers.
+// The ships' figures are kept between reads: IncomePerSecond reads them with nothing changed
+// since, IncomeAfterAStamp after a record changed that none of them rests on (a ship paid on the
+// track renews its slot's stamp), which makes each kept figure check what it rests on.
 
 #include "core/contracts/IPayer.h"
 #include "core/registry/StaticBehaviour.h"
@@ -117,14 +120,30 @@ struct Board {
 
         Engine::ValueDict none{{"items", Engine::Value(Engine::ValueList{})}};
         units.Load(&none);
-        slots.Load(&none);
-        slots.IncrementSlots(count - static_cast<int64_t>(slots.Items().size()));
-        slots.IncrementSpawns(count - slots.Spawns());
-        for (size_t i = 0; i < slots.Items().size(); ++i) {
-            slots.Slot(i)->SetUnit(shipIds[i % shipIds.size()], UnitAction::BoughtFast);
-            slots.Slot(i)->SetState(UnitState::Busy);
+        Fill(slots, count);
+        world.Step(1.0 / 60.0);
+    }
+
+    // More boards like the player's, of the same ships (only the player's is registered: a board's
+    // offline collection asks the ships' records, not the profile, for its slots).
+    void AddCopies(int copiesWanted) {
+        for (int i = 0; i < copiesWanted; ++i) {
+            copies.push_back(std::make_unique<DataSlots>());
+            Fill(*copies.back(), static_cast<int64_t>(slots.Items().size()));
         }
         world.Step(1.0 / 60.0);
+    }
+
+    // `count` slots, every one holding a ship (levels 1 to 15 in turn) that sails.
+    void Fill(DataSlots& board, int64_t count) {
+        Engine::ValueDict none{{"items", Engine::Value(Engine::ValueList{})}};
+        board.Load(&none);
+        board.IncrementSlots(count - static_cast<int64_t>(board.Items().size()));
+        board.IncrementSpawns(count - board.Spawns());
+        for (size_t i = 0; i < board.Items().size(); ++i) {
+            board.Slot(i)->SetUnit(shipIds[i % shipIds.size()], UnitAction::BoughtFast);
+            board.Slot(i)->SetState(UnitState::Busy);
+        }
     }
 
     static constexpr int ShipLevels = 15;
@@ -138,6 +157,7 @@ struct Board {
     BonusRecords bonuses;
     DataUnits units;
     DataSlots slots;
+    std::vector<std::unique_ptr<DataSlots>> copies;
     std::vector<std::string> shipIds;
     BenchProfile* profile = nullptr;
     BenchContainer* container = nullptr;
@@ -157,6 +177,14 @@ std::vector<PlainSlot> PlainBoard(int64_t count) {
     for (int64_t i = 0; i < count; ++i)
         board.push_back({1.0 + static_cast<double>(i % 15), 1.25, 1'700'000'000.0, true});
     return board;
+}
+
+// The income per second of the sailing slots, summed the plainest way.
+double PlainIncome(const std::vector<PlainSlot>& board) {
+    double sum = 0.0;
+    for (const PlainSlot& slot : board)
+        if (slot.sailing) sum += slot.earning * slot.speed;
+    return sum;
 }
 
 void CountSlots(benchmark::State& state) {
@@ -182,48 +210,80 @@ void PlainIncomePerSecond(benchmark::State& state) {
     const std::vector<PlainSlot> board = PlainBoard(state.range(0));
     for (auto _ : state) {
         benchmark::DoNotOptimize(board.data());
-        double sum = 0.0;
-        for (const PlainSlot& slot : board)
-            if (slot.sailing) sum += slot.earning * slot.speed;
-        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(PlainIncome(board));
     }
     CountSlots(state);
 }
 BENCHMARK(PlainIncomePerSecond)->Arg(4)->Arg(15)->Arg(60);
 
-// Each iteration the player comes back after a day away; only the collection of the offline value
-// is timed (the clock moves and a frame passes outside the timed part).
+// Each iteration one slot's stamp is renewed, as a ship paid on the track does, then the income
+// is read; both are timed.
+void IncomeAfterAStamp(benchmark::State& state) {
+    Board board(state.range(0));
+    size_t next = 0;
+    for (auto _ : state) {
+        board.slots.Slot(next)->SaveEarningTS();
+        next = (next + 1) % board.slots.Items().size();
+        benchmark::DoNotOptimize(board.slots.EarningInSecond());
+    }
+    CountSlots(state);
+}
+BENCHMARK(IncomeAfterAStamp)->Arg(4)->Arg(15)->Arg(60);
+
+void PlainIncomeAfterAStamp(benchmark::State& state) {
+    std::vector<PlainSlot> board = PlainBoard(state.range(0));
+    size_t next = 0;
+    for (auto _ : state) {
+        board[next].lastEarned += 1.0;
+        next = (next + 1) % board.size();
+        benchmark::DoNotOptimize(board.data());
+        benchmark::DoNotOptimize(PlainIncome(board));
+    }
+    CountSlots(state);
+}
+BENCHMARK(PlainIncomeAfterAStamp)->Arg(4)->Arg(15)->Arg(60);
+
+// Each iteration the player comes back after a day away and the offline value is collected from
+// this many boards in one timed span, so that reading the timer (some 30 ns, as much as a plain
+// collection of 15 slots) weighs a sixteenth; the time given is a board's. The clock moves and a
+// frame passes outside the timed part.
+constexpr int OfflineBoards = 16;
+
 void OfflineIncome(benchmark::State& state) {
     Board board(state.range(0));
+    board.AddCopies(OfflineBoards - 1);
     for (auto _ : state) {
         board.clock.Advance(86400.0);
         board.world.Step(1.0 / 60.0);
         const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(board.slots.GetOfflineEarningValue());
+        for (const auto& copy : board.copies) benchmark::DoNotOptimize(copy->GetOfflineEarningValue());
         const auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count() / OfflineBoards);
     }
     CountSlots(state);
 }
 BENCHMARK(OfflineIncome)->Arg(4)->Arg(15)->Arg(60)->UseManualTime();
 
-// Timed by hand like OfflineIncome, so that both carry the same cost of reading the timer.
+// Timed by hand like OfflineIncome, over as many plain boards.
 void PlainOfflineIncome(benchmark::State& state) {
-    std::vector<PlainSlot> board = PlainBoard(state.range(0));
+    std::vector<std::vector<PlainSlot>> boards(OfflineBoards, PlainBoard(state.range(0)));
     double now = 1'700'000'000.0;
     for (auto _ : state) {
         now += 86400.0;
-        benchmark::DoNotOptimize(board.data());
+        benchmark::DoNotOptimize(boards.data());
         const auto start = std::chrono::steady_clock::now();
-        double sum = 0.0;
-        for (PlainSlot& slot : board) {
-            if (!slot.sailing) continue;
-            sum += (now - slot.lastEarned) * slot.earning * 1.25;
-            slot.lastEarned = now;
+        for (std::vector<PlainSlot>& board : boards) {
+            double sum = 0.0;
+            for (PlainSlot& slot : board) {
+                if (!slot.sailing) continue;
+                sum += (now - slot.lastEarned) * slot.earning * 1.25;
+                slot.lastEarned = now;
+            }
+            benchmark::DoNotOptimize(sum);
         }
-        benchmark::DoNotOptimize(sum);
         const auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count() / OfflineBoards);
     }
     CountSlots(state);
 }

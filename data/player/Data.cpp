@@ -47,6 +47,8 @@ Engine::ValueDict Data::Serialize() const {
 
 void Data::Deserealize(const Engine::ValueDict* dictionary) {
     if (!dictionary) return;
+    // The classes read their own keys after these, with nothing run in between.
+    Revise();
     id = Extract<std::string>(dictionary, "id");
     // Older files name the designer id "referenceId".
     referenceId = Extract<std::string>(dictionary, dictionary->Contains("refId") ? "refId" : "referenceId");

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/files/ReferenceType.h"
+#include "data/ClockSpan.h"
 #include "data/player/IData.h"
 #include "data/reference/IReference.h"
+#include "data/Revisions.h"
 #include "data/settings/SettingName.h"
 #include "engine/Callbacks.h"
 #include "engine/Object.h"
@@ -32,22 +34,49 @@ public:
     Data() = default;
     /// A record of the designer record: its id and kind; the record's own id is given.
     Data(std::string id, const IReference& reference);
-    ~Data() override = default;
+    /// A record gone counts as a change: figures kept from it are worked out anew.
+    ~Data() override { Revisions::Change(); }
     Data(const Data&) = delete;
     Data& operator=(const Data&) = delete;
 
     const std::string& Id() const { return id; }
-    void SetId(std::string value) { id = std::move(value); }
+    void SetId(std::string value) {
+        id = std::move(value);
+        Revise();
+    }
     const std::string& ReferenceId() const { return referenceId; }
-    void SetReferenceId(std::string value) { referenceId = std::move(value); }
+    void SetReferenceId(std::string value) {
+        referenceId = std::move(value);
+        Revise();
+    }
     Qorv::ReferenceType Type() const { return referenceType; }
-    void SetType(Qorv::ReferenceType value) { referenceType = value; }
+    void SetType(Qorv::ReferenceType value) {
+        referenceType = value;
+        Revise();
+    }
+
+    /// The number of the record's last change (Revisions::Changes when it was made): every change
+    /// of its fields gives it a new one, and no other record shares it. A figure worked out from
+    /// the record is still right while the record's revision is the one it noted.
+    uint64_t Revision() const { return revision; }
+    /// Gives the record a new revision without announcing a change: for the setters whose change
+    /// is not saved at once. Send does this too.
+    void Revise() { revision = Revisions::Change(); }
 
     virtual double AmountValue() const { return 0.0; }
     virtual float GetBonus(SettingName name) const;
+    /// The clock span around now in which GetBonus gives what it gives at now: all time for a
+    /// bonus that does not follow the clock.
+    virtual ClockSpan BonusSpan(double now) const {
+        (void)now;
+        return {};
+    }
     /// Score for leaderboards; the base neither saves nor changes it.
     virtual double Score() const { return score; }
-    virtual void SetScore(double value) { score = value; }
+    virtual void SetScore(double value) {
+        score = value;
+        Revise();
+    }
     /// The count that progressive prices depend on.
     virtual int64_t PriceDependenceValue() const { return 0; }
     /// The designer record: the cached one while its id still matches, else looked up in the
@@ -62,8 +91,11 @@ public:
     /// Gives the price (a reward) to this record; whether it did its part.
     virtual bool Reward(IPrice& price, IPayer* payer);
 
-    /// Raises OnChangedItem.
-    void Send() { OnChangedItem.Invoke(); }
+    /// A new revision, then raises OnChangedItem.
+    void Send() {
+        Revise();
+        OnChangedItem.Invoke();
+    }
 
 protected:
     std::string id;
@@ -72,6 +104,9 @@ protected:
     // Cache of the designer record; not saved.
     Engine::Ref<IReference> reference;
     double score = 0.0;
+
+private:
+    uint64_t revision = Revisions::Change();
 };
 
 /// The dictionary form of a player record: construct, then the Deserealize of the class.

@@ -5,6 +5,7 @@
 #include "core/files/IFiles.h"
 #include "core/files/JsonConversion.h"
 #include "data/DataLookups.h"
+#include "data/Revisions.h"
 #include "data/reference/ReferenceCollection.h"
 #include "engine/Log.h"
 
@@ -13,6 +14,8 @@
 namespace Qorv {
 
 void DataCollection::Enter(Qorv::Data* record) {
+    // A record found where none was counts as a change of what lookups give.
+    Revisions::Change();
     dictionary.Set(record->ReferenceId(), record);
     dictionaryId.Set(record->Id(), record);
     record->OnChangedItem.Add([this] { Send(); });

@@ -3,10 +3,18 @@
 #include "core/files/JsonConversion.h"
 #include "data/player/Data.h"
 #include "data/DataLookups.h"
+#include "data/Revisions.h"
 
 namespace Qorv {
 
 using ExtensionsBase::Extract;
+
+ReferenceBase::~ReferenceBase() { Revisions::DesignerChange(); }
+
+void ReferenceBase::SetId(std::string value) {
+    id = std::move(value);
+    Revisions::DesignerChange();
+}
 
 Data* ReferenceBase::Data() {
     if (Qorv::Data* cached = data.Get()) return cached;
@@ -25,6 +33,8 @@ Engine::ValueDict ReferenceBase::Serialize() const {
 
 void ReferenceBase::Deserealize(const Engine::ValueDict* dictionary) {
     if (!dictionary) return;
+    // The classes read their own keys after these, with nothing run in between.
+    Revisions::DesignerChange();
     id = Extract<std::string>(dictionary, "id");
     order = Extract<int64_t>(dictionary, "order");
     type = static_cast<Qorv::ReferenceType>(static_cast<int32_t>(Extract<int64_t>(dictionary, "type")));
@@ -63,6 +73,7 @@ void MarkWrittenKeys(const Engine::ValueDict* dictionary, const IReference& reco
 } // namespace ReferenceDetail
 
 void ReferenceBase::DeclareFields(Engine::FieldVisitor& v) {
+    if (v.IsReading()) Revisions::DesignerChange();
     QORV_FIELD(v, id);
     QORV_FIELD(v, type);
     QORV_FIELD(v, order);

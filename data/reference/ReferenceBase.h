@@ -20,17 +20,20 @@ class Data;
 class ReferenceBase : public Engine::Object, public IReference {
 public:
     ReferenceBase() = default;
-    ~ReferenceBase() override = default;
+    /// A designer record gone counts as a designer change (Revisions).
+    ~ReferenceBase() override;
 
     const std::string& Id() const override { return id; }
-    void SetId(std::string value) final { id = std::move(value); }
+    void SetId(std::string value) final;
     int64_t Order() const override { return order; }
     Qorv::ReferenceType Type() const override { return type; }
     /// The cached player record, else the one the player-data lookup finds (then cached).
     Qorv::Data* Data() override;
     Engine::ValueDict Serialize() const override;
+    /// Counts a designer change (Revisions), then reads the keys.
     void Deserealize(const Engine::ValueDict* dictionary) override;
 
+    /// A read counts as a designer change (Revisions).
     void DeclareFields(Engine::FieldVisitor& v);
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "core/text/ExtensionMethodsText.h"
 #include "core/files/JsonConversion.h"
+#include "data/Revisions.h"
 #include "engine/Log.h"
 
 #include <algorithm>
@@ -112,6 +113,8 @@ void ReferenceCollection::Remove(const std::string& id) {
 }
 
 void ReferenceCollection::ResetCaches() {
+    // Every change of the list comes here: lookups may give other records now.
+    Revisions::DesignerChange();
     itemsSorted.reset();
     itemsDict.reset();
 }

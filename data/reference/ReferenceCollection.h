@@ -66,7 +66,7 @@ public:
 protected:
     /// Forgets the sorted list and the id map; they are built again at the next use. Called
     /// whenever the list changes, so that lookups never miss a merged record. A collection with
-    /// lookups of its own forgets them here too.
+    /// lookups of its own forgets them here too. Counts a designer change (Revisions).
     virtual void ResetCaches();
 
     bool fullInitialize = true;

@@ -1,6 +1,7 @@
 #include "data/settings/Settings.h"
 
 #include "data/reference/DesignerPointer.h"
+#include "data/Revisions.h"
 #include "engine/Fields.h"
 #include "engine/Log.h"
 
@@ -49,9 +50,9 @@ const Settings::NameMap& Settings::Dictionary() const {
     return *dictionary;
 }
 
-std::shared_ptr<Setting> Settings::Find(SettingName name) const {
-    if (name == lastFirstName && lastFirstValue) return lastFirstValue;
-    if (name == lastSecondName && lastSecondValue) return lastSecondValue;
+Setting* Settings::Find(SettingName name) const {
+    if (name == lastFirstName && lastFirstValue) return lastFirstValue.get();
+    if (name == lastSecondName && lastSecondValue) return lastSecondValue.get();
     const NameMap& map = Dictionary();
     auto found = map.find(name);
     if (found == map.end()) return nullptr;
@@ -62,11 +63,11 @@ std::shared_ptr<Setting> Settings::Find(SettingName name) const {
         lastSecondName = name;
         lastSecondValue = found->second;
     }
-    return found->second;
+    return found->second.get();
 }
 
 std::shared_ptr<Clamper> Settings::Item(SettingName name) const {
-    if (std::shared_ptr<Setting> setting = Find(name)) return setting->value;
+    if (Setting* setting = Find(name)) return setting->value;
     return std::make_shared<Clamper>(0.0f);
 }
 
@@ -77,8 +78,9 @@ void Settings::Set(SettingName name, std::shared_ptr<Clamper> value) {
         Engine::Log::Error("Settings: no value given for '" + Qorv::ToString(name) + "'");
         return;
     }
-    if (std::shared_ptr<Setting> setting = Find(name)) {
+    if (Setting* setting = Find(name)) {
         setting->value->Set(*value);
+        Revisions::DesignerChange();
         return;
     }
     auto setting = std::make_shared<Setting>(name, std::move(value));
@@ -153,6 +155,7 @@ void Settings::Multyply(const Settings& sets) {
 
 void Settings::Multyply(float koef) {
     for (const auto& setting : list) *setting->value *= koef;
+    Revisions::DesignerChange();
 }
 
 Settings& Settings::operator*=(float k) {
@@ -162,6 +165,7 @@ Settings& Settings::operator*=(float k) {
 
 Settings& Settings::operator/=(float k) {
     for (const auto& setting : list) *setting->value /= k;
+    Revisions::DesignerChange();
     return *this;
 }
 
@@ -169,6 +173,7 @@ void Settings::AdditionByPercent(const Settings& delta) {
     const std::vector<std::shared_ptr<Setting>> others = delta.list;
     for (const auto& setting : others)
         if (Contains(setting->settingName)) Item(setting->settingName)->AdditionByPercent(*setting->value);
+    Revisions::DesignerChange();
 }
 
 void Settings::Koef(const Settings& sets) {
@@ -182,6 +187,7 @@ void Settings::Koef(const Settings& sets) {
         // Cage counts whole things.
         if (setting->settingName == SettingName::Cage) s.current = std::trunc(s.current);
     }
+    Revisions::DesignerChange();
 }
 
 std::string Settings::ToString() const {

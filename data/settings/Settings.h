@@ -21,6 +21,8 @@ namespace Qorv {
 /// The set keeps and changes the very Clamper objects of its settings: the Clamper a lookup gives
 /// is the setting's own, so changing it changes the set. Contact shares Clampers between sets; Clone
 /// copies them. A set is not copied by assignment: use Clone().
+/// Every change made through these functions counts as a designer change (Revisions); a value
+/// written straight into a Clamper's fields does not.
 /// Designer fields after the base's: "list" (the settings).
 class Settings : public ReferenceCollection {
 public:
@@ -94,7 +96,8 @@ private:
     using NameMap = std::unordered_map<SettingName, std::shared_ptr<Setting>>;
 
     const NameMap& Dictionary() const;
-    std::shared_ptr<Setting> Find(SettingName name) const;
+    // The setting of that name, or nullptr; valid while the list is unchanged.
+    Setting* Find(SettingName name) const;
     // Applies one Clamper operation to each setting here that other names, in other's list order.
     template <class Combine>
     void CombineEach(const Settings& other, Combine combine);

@@ -3,6 +3,7 @@
 #include "data/player/Data.h"
 #include "data/player/DataCollection.h"
 #include "data/DataLookups.h"
+#include "data/Revisions.h"
 
 namespace Qorv {
 
@@ -13,8 +14,7 @@ float DataBonusInfo::GetBonus(SettingName settingName) {
 
 void DataBonusInfo::Init() { Record(); }
 
-Qorv::Data* DataBonusInfo::Record() {
-    if (Qorv::Data* cached = data.Get()) return cached;
+Qorv::Data* DataBonusInfo::FindRecord() {
     DataCollection* collection = ExtensionsBase::FindDatas(type);
     Qorv::Data* const* found = collection ? collection->Dictionary().Find(id) : nullptr;
     if (!found || !*found) return nullptr;
@@ -23,7 +23,10 @@ Qorv::Data* DataBonusInfo::Record() {
     return *found;
 }
 
+DataBonusInfo::~DataBonusInfo() { Revisions::Change(); }
+
 void DataBonusInfo::Forget() {
+    Revisions::Change();
     changes.Disconnect();
     data.Reset();
 }

@@ -26,9 +26,17 @@ public:
     // The record's change callback names this object: a copy would not be listed there.
     DataBonusInfo(const DataBonusInfo&) = delete;
     DataBonusInfo& operator=(const DataBonusInfo&) = delete;
+    /// A factor gone counts as a change (Revisions): products kept from it are worked out anew.
+    ~DataBonusInfo() override;
 
     /// The GetBonus of the player record; 0 while there is no such record.
     float GetBonus(SettingName settingName);
+    /// The player record, looked up while none is kept (silently: a summary may well be read
+    /// before the profile has loaded, and income reads it every frame). Found, it is listened to.
+    Qorv::Data* Record() {
+        if (Qorv::Data* kept = data.Get()) return kept;
+        return FindRecord();
+    }
     /// Listens to the player record's change notice (when the record exists).
     void Init();
     /// Raises OnChanged.
@@ -40,9 +48,7 @@ public:
     void DeclareFields(Engine::FieldVisitor& v);
 
 private:
-    // The player record, looked up while none is cached (silently: a summary may well be read
-    // before the profile has loaded, and income reads it every frame). Found, it is listened to.
-    Qorv::Data* Record();
+    Qorv::Data* FindRecord();
     void Forget();
 
     std::string id = "permanentBonuses.trackEarning";

@@ -23,7 +23,11 @@ public:
     DataPermanentBonus(std::string id, const IReference& reference);
 
     int64_t Grade() const { return grade; }
-    void SetGrade(int64_t value) { grade = value; }
+    /// Sets the grade, not announced (a new revision).
+    void SetGrade(int64_t value) {
+        grade = value;
+        Revise();
+    }
     /// The line's designer record, cached while its id matches.
     ReferencePermanentBonus* Reference() override;
     /// The grade record of Grade; a missing one logs "Try to get empty Grade with key ..." and

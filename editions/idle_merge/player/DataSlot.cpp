@@ -14,6 +14,8 @@ DataSlot::DataSlot(std::string id, const IReference& reference) : Data(std::move
 
 void DataSlot::SetUnit(const std::string& value, UnitAction action) {
     unitId = value;
+    // Before the ship's record hears of it: its listeners may read this slot.
+    Revise();
     if (unitId.empty()) {
         state = UnitState::Hidden;
     } else if (action == UnitAction::Moved || action == UnitAction::Removed) {
@@ -50,11 +52,15 @@ void DataSlot::SetState(UnitState value) {
     Send();
 }
 
-Qorv::DataUnit* DataSlot::DataUnit() const {
-    if (unitId.empty()) return nullptr;
-    if (Qorv::DataUnit* cached = dataUnit.Get(); cached && cached->ReferenceId() == unitId) return cached;
+Qorv::DataUnit* DataSlot::FindUnit() const {
+    const uint64_t changes = Revisions::Changes();
+    if (Qorv::DataUnit* cached = dataUnit.Get(); cached && cached->ReferenceId() == unitId) {
+        dataUnitChanges = changes;
+        return cached;
+    }
     Qorv::DataUnit* found = ExtensionsBase::GetData<Qorv::DataUnit>(ReferenceType::Units, unitId);
     dataUnit.Reset(found);
+    dataUnitChanges = found ? changes : UINT64_MAX;
     return found;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "data/player/Data.h"
+#include "data/Revisions.h"
 #include "editions/idle_merge/player/UnitAction.h"
 #include "editions/idle_merge/player/UnitBoxType.h"
 #include "editions/idle_merge/player/UnitState.h"
 #include "engine/Ref.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Qorv {
@@ -38,7 +40,13 @@ public:
     void SetState(UnitState value);
     /// The player's record of the kind in the slot, or nullptr for a free slot (or a kind the
     /// player has no record of); cached while its id matches.
-    Qorv::DataUnit* DataUnit() const;
+    Qorv::DataUnit* DataUnit() const {
+        if (unitId.empty()) return nullptr;
+        // Nothing changed anywhere since it was found: no id to compare.
+        if (dataUnitChanges == Revisions::Changes())
+            if (Qorv::DataUnit* kept = dataUnit.Get()) return kept;
+        return FindUnit();
+    }
     /// Credits the gold earned since LastEarnedTS (nothing the first time) and restarts the
     /// count; the amount credited. Announced, so that the next save keeps the new stamp.
     double Earning();
@@ -57,6 +65,8 @@ private:
     friend class DataSlots;
     // The board moves a ship out of a slot it removes: the ship keeps its state and stamp.
     void TakeShipOf(DataSlot& other);
+    // The record of unitId: the cached one while its id matches, else looked up.
+    Qorv::DataUnit* FindUnit() const;
 
     double lastEarnedTS = 0.0;
     std::string unitId;
@@ -64,6 +74,8 @@ private:
     UnitBoxType boxType = UnitBoxType::Usual;
     // Not saved: the record of unitId, kept while its id matches.
     mutable Engine::Ref<Qorv::DataUnit> dataUnit;
+    // The Revisions count under which dataUnit was last found to match (none yet: never one).
+    mutable uint64_t dataUnitChanges = UINT64_MAX;
 };
 
 } // namespace Qorv

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Qorv {
 
@@ -32,6 +33,15 @@ float DataTimeBonus::GetBonus(SettingName name) const {
     if (Left().current < 0.0f) return 0.0f;
     ReferenceTimeBonus* reference = FindReference();
     return reference ? reference->Settings()->Item(name)->current : 0.0f;
+}
+
+ClockSpan DataTimeBonus::BonusSpan(double now) const {
+    // The test of GetBonus: the seconds left, as a float, below 0. Both the difference and its
+    // rounding to a float only fall as the clock goes on, so the answer of now holds from now on
+    // once it is over, and back to any earlier time while it runs. A boost that runs at its end
+    // (a difference rounded to -0) is given the span to now: it is asked again at the next read.
+    if (static_cast<float>(endTS - now) < 0.0f) return {now, std::numeric_limits<double>::infinity()};
+    return {-std::numeric_limits<double>::infinity(), std::max(now, endTS)};
 }
 
 bool DataTimeBonus::Activate() {

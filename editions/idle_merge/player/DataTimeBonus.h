@@ -25,7 +25,11 @@ public:
 
     /// Clock seconds when the boost ends; 0 for a boost never activated.
     double EndTS() const { return endTS; }
-    void SetEndTS(double value) { endTS = value; }
+    /// Sets the end, not announced (a new revision).
+    void SetEndTS(double value) {
+        endTS = value;
+        Revise();
+    }
     /// Seconds left (negative once the boost is over) as current, min 0 and max Duration.max;
     /// current is worked out anew at every read.
     Clamper& Left() const;
@@ -35,6 +39,9 @@ public:
     /// While the boost runs, the current value of that setting of the designer record (0 when it
     /// has none); 0 once the boost is over.
     float GetBonus(SettingName name) const override;
+    /// A running boost keeps its bonus back through time and on until EndTS; one that is over
+    /// stays over from now on (an earlier time may fall inside it).
+    ClockSpan BonusSpan(double now) const override;
     /// Logs "{0} activate!" and moves the end by Duration.current, but never past Duration.max
     /// seconds from now; announced. False (nothing changes) without the designer record.
     bool Activate();

@@ -64,12 +64,49 @@ float DataUnit::CurrentSpeed() {
 
 float DataUnit::OfflineBonus() { return SummaryBonus(dataTimeBonusOffline, SettingName::OfflineEarning); }
 
-double DataUnit::IncomeInSecond() {
+double DataUnit::RefreshIncome() {
+    // Noted before the work: a change made while it runs makes the next read look again.
+    const uint64_t changes = Revisions::Changes();
+    const double now = ExtensionsBase::CurrentTime();
+    if (IncomeStillHolds(now)) {
+        income.changes = changes;
+        return income.value;
+    }
+    income.designer = Revisions::Designer();
     // The figure shown used to be earning x speed while the gold credited was the earning alone:
     // the HUD promised more than was paid (by the kind's speed), and a bought speed boost doubled
     // the promise and paid nothing. The boost now raises the pay; the kind's speed only moves it.
-    return static_cast<double>(CurrentEarning()) *
-           static_cast<double>(SummaryBonus(dataTimeBonusSpeed, SettingName::Speed));
+    income.value = static_cast<double>(CurrentEarning()) *
+                   static_cast<double>(SummaryBonus(dataTimeBonusSpeed, SettingName::Speed));
+    DataBonusSummary* earning = dataTimeBonusEarning.Get();
+    DataBonusSummary* speed = dataTimeBonusSpeed.Get();
+    income.valid = referenceUnit.Get() && earning && earning->Kept() && speed && speed->Kept();
+    income.changes = Never;
+    if (!income.valid) return income.value;
+    income.revision = Revision();
+    income.earning = earning;
+    income.earningRevision = earning->Revision();
+    income.speed = speed;
+    income.speedRevision = speed->Revision();
+    income.span = earning->Span().Within(speed->Span());
+    // The count from before the work: a summary worked out anew meanwhile makes the next read
+    // look once more.
+    income.changes = changes;
+    return income.value;
+}
+
+bool DataUnit::SummaryHolds(DataBonusSummary* summary, const DataBonusSummary* seen, uint64_t revision) {
+    if (!summary || summary != seen) return false;
+    summary->Bonus();
+    return summary->Kept() && summary->Revision() == revision;
+}
+
+bool DataUnit::IncomeStillHolds(double now) {
+    if (!income.valid || income.revision != Revision() || income.designer != Revisions::Designer() ||
+        !income.span.Holds(now) || !referenceUnit.Get())
+        return false;
+    return SummaryHolds(dataTimeBonusEarning.Get(), income.earning, income.earningRevision) &&
+           SummaryHolds(dataTimeBonusSpeed.Get(), income.speed, income.speedRevision);
 }
 
 double DataUnit::GetEarning(double lastEarnedTS) { return Elapsed(lastEarnedTS) * IncomeInSecond(); }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/program/CurrentTime.h"
+#include "data/ClockSpan.h"
 #include "data/player/Data.h"
+#include "data/Revisions.h"
 #include "data/contracts/IUnitRecord.h"
 #include "editions/idle_merge/reference/ReferenceUnit.h"
 #include "engine/Callbacks.h"
@@ -42,8 +45,15 @@ public:
     float CurrentSpeed();
     /// The gold a ship of this kind earns in a second: CurrentEarning times the speed bonus
     /// summary (the speed boost), not the kind's own Speed setting. The one figure behind the gold
-    /// credited on the track and offline, the income shown and the time warps.
-    double IncomeInSecond();
+    /// credited on the track and offline, the income shown and the time warps. Kept: worked out
+    /// anew only when the record has a new revision, designer data changed, a summary's product
+    /// was worked out anew, or the clock left the span of the boosts.
+    double IncomeInSecond() {
+        // Nothing changed anywhere and the boosts hold: the kept figure, without a look at them.
+        if (income.changes == Revisions::Changes() && income.span.Holds(ExtensionsBase::CurrentTime()))
+            return income.value;
+        return RefreshIncome();
+    }
     /// The gold earned since lastEarnedTS (IncomeInSecond a second, never less than 0), credited to
     /// "resources.gold".
     double Earning(double lastEarnedTS);
@@ -87,6 +97,30 @@ public:
     void Deserealize(const Engine::ValueDict* dictionary) override;
 
 private:
+    // No Revisions count is this: a figure never kept is never taken for a kept one.
+    static constexpr uint64_t Never = UINT64_MAX;
+    // IncomeInSecond and what it was worked out from. Kept only when the designer record and both
+    // summaries were found, and both summaries keep their products.
+    struct KeptIncome {
+        double value = 0.0;
+        bool valid = false;
+        uint64_t changes = Never;
+        uint64_t revision = 0;
+        uint64_t designer = 0;
+        const DataBonusSummary* earning = nullptr;
+        uint64_t earningRevision = 0;
+        const DataBonusSummary* speed = nullptr;
+        uint64_t speedRevision = 0;
+        ClockSpan span;
+    };
+
+    // The kept income when it still holds (noting the count it was checked under), else the
+    // income worked out anew.
+    double RefreshIncome();
+    bool IncomeStillHolds(double now);
+    // A summary the income was kept from, brought up to date: whether it is still the one, with
+    // the same product.
+    static bool SummaryHolds(DataBonusSummary* summary, const DataBonusSummary* seen, uint64_t revision);
     // The player's board, cached once found.
     DataSlots* Board() const;
     // The Bonus of the summary of name, cached once found; 1 while there is none.
@@ -103,6 +137,7 @@ private:
     Engine::Ref<DataBonusSummary> dataTimeBonusEarning;
     Engine::Ref<DataBonusSummary> dataTimeBonusSpeed;
     Engine::Ref<DataBonusSummary> dataTimeBonusOffline;
+    KeptIncome income;
 };
 
 } // namespace Qorv

@@ -9,10 +9,13 @@
 #include "editions/idle_merge/player/DataBonusSummary.h"
 #include "editions/idle_merge/player/DataPermanentBonus.h"
 #include "editions/idle_merge/player/DataPermanentBonuses.h"
+#include "editions/idle_merge/player/DataSlot.h"
+#include "editions/idle_merge/player/DataSlots.h"
 #include "editions/idle_merge/player/DataTimeBonus.h"
 #include "editions/idle_merge/player/DataTimeBonuses.h"
 #include "editions/idle_merge/player/DataUnits.h"
 #include "editions/idle_merge/reference/ReferencePermanentBonuses.h"
+#include "editions/idle_merge/reference/ReferenceSlots.h"
 #include "editions/idle_merge/reference/ReferenceTimeBonuses.h"
 #include "editions/idle_merge/reference/ReferenceUnits.h"
 #include "editions/idle_merge/SummaryInfoTessarks.h"
@@ -244,6 +247,103 @@ TEST_F(SummaryWorld, ShipIncomeIsMultipliedByTheSummariesAndFallsBackWhenABoostE
     Advance(301);
     EXPECT_FLOAT_EQ(ship.CurrentEarning(), 2.0f * 1.25f) << "nothing ends a boost: its bonus just reads 0";
     EXPECT_FLOAT_EQ(ship.CurrentSpeed(), 4.0f);
+}
+
+// A board of two ship kinds (units.ship001 earns 2 a second, units.ship002 10) under the
+// summaries above: the income each ship keeps must follow every change it rests on.
+class ShipIncomeWorld : public SummaryWorld {
+protected:
+    void SetUp() override {
+        SummaryWorld::SetUp();
+        ReadDesigner(designerUnits, R"({"items": [
+            {"id": "units.ship001", "type": 101, "level": 1,
+             "settings": {"list": [{"settingName": 31, "value": {"current": 2.0, "max": 2.0}},
+                                   {"settingName": 6, "value": {"current": 1.0, "max": 1.0}}]}},
+            {"id": "units.ship002", "type": 101, "level": 2,
+             "settings": {"list": [{"settingName": 31, "value": {"current": 10.0, "max": 10.0}},
+                                   {"settingName": 6, "value": {"current": 1.0, "max": 1.0}}]}}]})");
+        QorvEditionTest::ReadUsualSlots(designerSlots);
+        container->collections[ReferenceType::Units] = &designerUnits;
+        container->collections[ReferenceType::Slots] = &designerSlots;
+        payer->collections[ReferenceType::Units] = &units;
+        payer->collections[ReferenceType::Slots] = &board;
+        QorvEditionTest::LoadNoUnits(units);
+        board.Load(nullptr);
+    }
+
+    void Sail(size_t position, const std::string& ship, UnitAction action) {
+        board.Slot(position)->SetUnit(ship, action);
+        board.Slot(position)->SetState(UnitState::Busy);
+    }
+    std::string Now() { return std::to_string(ExtensionsBase::CurrentTime()); }
+
+    ReferenceUnits designerUnits;
+    ReferenceSlots designerSlots;
+    DataUnits units;
+    DataSlots board;
+};
+
+// Each change is made after the income was read (and kept); the next read must show it. The
+// changes build on each other, top to bottom.
+TEST_F(ShipIncomeWorld, AKeptShipIncomeFollowsEveryChangeItRestsOn) {
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        double income;
+    };
+    const std::vector<Case> cases = {
+        {"an upgrade of the earning line bought", [this] { EXPECT_TRUE(Line("permanentBonuses.trackEarning").Buy(payer)); },
+         2.0 * 1.25},
+        {"the earning boost starts", [this] { Boost("timeBonuses.earningboost").Activate(); }, 2.0 * 2.5},
+        {"the speed boost starts (for 60 s)", [this] { Boost("timeBonuses.speed").Activate(); }, 2.0 * 2.5 * 1.5},
+        {"the speed boost at its last second", [this] { Advance(60); }, 2.0 * 2.5 * 1.5},
+        {"the speed boost runs out", [this] { Advance(1); }, 2.0 * 2.5},
+        {"a ship bought and sent sailing", [this] { Sail(1, "units.ship002", UnitAction::BoughtFast); },
+         (2.0 + 10.0) * 2.5},
+        {"a ship sold", [this] { board.Slot(1)->SetUnit(std::string(), UnitAction::Removed); }, 2.0 * 2.5},
+        {"a merge puts the next kind into the slot", [this] { board.Slot(0)->SetUnit("units.ship002", UnitAction::Merged); },
+         0.0},
+        {"the merged ship sails", [this] { board.Slot(0)->SetState(UnitState::Busy); }, 10.0 * 2.5},
+        {"the kind's designer earning changed",
+         [this] {
+             designerUnits.UnitOfLevel(2)->Settings()->Set(SettingName::Earning, std::make_shared<Clamper>(20.0f));
+         },
+         20.0 * 2.5},
+        {"the designer ships read again",
+         [this] {
+             ReadDesigner(designerUnits, R"({"items": [
+                 {"id": "units.ship001", "type": 101, "level": 1,
+                  "settings": {"list": [{"settingName": 31, "value": {"current": 2.0, "max": 2.0}},
+                                        {"settingName": 6, "value": {"current": 1.0, "max": 1.0}}]}},
+                 {"id": "units.ship002", "type": 101, "level": 2,
+                  "settings": {"list": [{"settingName": 31, "value": {"current": 4.0, "max": 4.0}},
+                                        {"settingName": 6, "value": {"current": 1.0, "max": 1.0}}]}}]})");
+         },
+         4.0 * 2.5},
+        {"the board loaded from the save",
+         [this] {
+             const Engine::ValueDict file = Json(R"({"items": [{"id": "0", "refId": "slots.usual", "type": 102,
+                 "unitId": "units.ship001", "state": 2, "lastEarnedTS": )" + Now() + R"(}], "spawns": 2})");
+             board.Load(&file);
+         },
+         2.0 * 2.5},
+        {"the upgrade lines loaded from the save",
+         [this] {
+             const Engine::ValueDict file = Json(
+                 R"({"items": [{"id": "0", "refId": "permanentBonuses.trackEarning", "type": 105, "grade": 2}]})");
+             lines.Load(&file);
+         },
+         2.0 * 4.0},
+        {"the earning boost runs out", [this] { Advance(300); }, 2.0 * 2.0},
+        {"the clock set back into the boost's time", [this] { Advance(-100); }, 2.0 * 4.0},
+    };
+    Sail(0, "units.ship001", UnitAction::BoughtFast);
+    EXPECT_DOUBLE_EQ(board.EarningInSecond(), 2.0);
+    for (const Case& c : cases) {
+        c.apply();
+        EXPECT_DOUBLE_EQ(board.EarningInSecond(), c.income) << c.change;
+        EXPECT_DOUBLE_EQ(board.EarningInSecond(), c.income) << c.change << ", read again";
+    }
 }
 
 } // namespace

@@ -37,10 +37,17 @@ const std::string Slow = "units.ship001";
 const std::string Fast = "units.ship002";
 constexpr double Day = 86400.0;
 
-// A player record whose bonus the test sets: the one factor of each summary.
+// A player record whose bonus the test sets: the one factor of each summary. Set as a record's
+// setter sets a field: with a new revision.
 class BonusRecord : public Qorv::Data {
 public:
     float GetBonus(SettingName) const override { return bonus; }
+    void Set(float value) {
+        bonus = value;
+        Revise();
+    }
+
+private:
     float bonus = 0.0f;
 };
 
@@ -134,8 +141,8 @@ TEST_F(IncomeWorld, ASailingShipIsPaidItsEarningForEverySecondSinceItsLastPay) {
 }
 
 TEST_F(IncomeWorld, BonusesMultiplyEarningAndSpeed) {
-    bonus[SettingName::Earning]->bonus = 1.0f;
-    bonus[SettingName::Speed]->bonus = 0.5f;
+    bonus[SettingName::Earning]->Set(1.0f);
+    bonus[SettingName::Speed]->Set(0.5f);
     EXPECT_FLOAT_EQ(Unit(Slow).CurrentEarning(), 4.0f);
     EXPECT_FLOAT_EQ(Unit(Slow).CurrentSpeed(), 3.0f);
     // The speed boost raises the pay; the kind's own speed (2) only moves the ship.
@@ -154,7 +161,7 @@ TEST_F(IncomeWorld, TheIncomeShownIsTheGoldCreditedAndWhatATimeWarpPays) {
     auto reward = MakeReference<ReferenceRewardEarning>(&warp);
     for (const float boost : {0.0f, 1.0f}) {
         SCOPED_TRACE(boost);
-        bonus[SettingName::Speed]->bonus = boost;
+        bonus[SettingName::Speed]->Set(boost);
         Slot(0).Earning();
         Slot(1).Earning();
         const double shown = slots.EarningInSecond();
@@ -170,8 +177,8 @@ TEST_F(IncomeWorld, TheIncomeShownIsTheGoldCreditedAndWhatATimeWarpPays) {
 }
 
 TEST_F(IncomeWorld, IncomePerSecondCountsSailingShipsAndTheFullFigureEveryShip) {
-    bonus[SettingName::Earning]->bonus = 1.0f;
-    bonus[SettingName::Speed]->bonus = 0.5f;
+    bonus[SettingName::Earning]->Set(1.0f);
+    bonus[SettingName::Speed]->Set(0.5f);
     Sail(0, Slow);                                       // 4 x 1.5
     Sail(1, Fast);                                       // 20 x 1.5
     Slot(2).SetUnit(Fast, UnitAction::BoughtFast);       // on the board
@@ -203,7 +210,7 @@ TEST_F(IncomeWorld, TimeRunningBackwardsEarnsNothingAndTakesNothing) {
 // ---- offline income ----
 
 TEST_F(IncomeWorld, ADayAwayEarnsTheOfflineIncomeOfTheSailingShips) {
-    bonus[SettingName::OfflineEarning]->bonus = 0.5f;
+    bonus[SettingName::OfflineEarning]->Set(0.5f);
     Sail(0, Slow);
     Sail(1, Fast);
     Slot(2).SetUnit(Fast, UnitAction::BoughtFast); // not sailing: earns nothing away
@@ -252,7 +259,7 @@ protected:
     void SetUp() override {
         IncomeWorld::SetUp();
         // 100 s away with an earning of 2 and an offline bonus of 1.5.
-        bonus[SettingName::OfflineEarning]->bonus = 0.5f;
+        bonus[SettingName::OfflineEarning]->Set(0.5f);
         Sail(0, Slow);
         Wait(100.0);
         ASSERT_DOUBLE_EQ(slots.GetOfflineEarningValue(), 300.0);

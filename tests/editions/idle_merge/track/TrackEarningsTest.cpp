@@ -23,7 +23,7 @@ class TrackEarnings : public TrackScreen {
 protected:
     /// Earning a second of the ship at a board position: the speed boost raises it too.
     double Earning(size_t position) {
-        return Level1Earning * static_cast<double>(At(position).level) * (1.0 + static_cast<double>(factor->bonus));
+        return Level1Earning * static_cast<double>(At(position).level) * (1.0 + static_cast<double>(factor->Bonus()));
     }
 
     /// Sails frame by frame for `seconds` and checks every frame: the gold grows by exactly
@@ -92,7 +92,7 @@ TEST_F(TrackEarnings, MinutesOfSailingArePaidExactlyWhateverTheSpeed) {
     std::map<float, int> paysBySpeed;
     for (const Case& c : {Case{"speed 1", 0.0f}, Case{"speed 2", 1.0f}}) {
         SCOPED_TRACE(c.name);
-        factor->bonus = c.bonus;
+        factor->SetBonus(c.bonus);
         OpenTrack({Ship(2), Free(), Free(), Free()});
         const double start = Gold();
         DragTo(0, TrackPoint());
@@ -114,7 +114,7 @@ TEST_F(TrackEarnings, AFasterShipReachesTheEarningWaypointSoonerAndWaitsLessForI
     std::map<float, double> cargoWait;
     for (float bonus : {0.0f, 1.0f}) {
         SCOPED_TRACE(testing::Message() << "bonus " << bonus);
-        factor->bonus = bonus;
+        factor->SetBonus(bonus);
         OpenTrack({Ship(1), Free(), Free(), Free()});
         DragTo(0, TrackPoint());
         const double sent = clock.Now();

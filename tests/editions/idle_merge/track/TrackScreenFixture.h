@@ -31,10 +31,18 @@ using namespace QorvBoardTest;
 /// The speed bonus: one summary for SettingName::Speed whose only factor the test sets.
 class SpeedBonus : public StaticBehaviour, public ISummaryInfo {
 public:
-    /// The factor: a player record whose bonus for every setting is `bonus`.
+    /// The factor: a player record whose bonus for every setting is Bonus(); set with a new
+    /// revision, as a record's setter sets a field.
     class Factor : public Data {
     public:
         float GetBonus(SettingName) const override { return bonus; }
+        float Bonus() const { return bonus; }
+        void SetBonus(float value) {
+            bonus = value;
+            Revise();
+        }
+
+    private:
         float bonus = 0.0f;
     };
 
