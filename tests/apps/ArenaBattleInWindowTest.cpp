@@ -31,7 +31,6 @@
 #include "engine/desktop/DesktopPlatform.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Screen.h"
-#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,8 @@
 #include "data/reference/ReferenceResources.h"
 #include "data/reference/ReferenceStrings.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/LogLevel.h"
+#include "engine/LogCapture.h"
 #include "tests/support/SourceDir.h"
 
 #include <gtest/gtest.h>
