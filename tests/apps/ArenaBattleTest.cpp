@@ -507,6 +507,12 @@ TEST_F(ArenaBattle, EscPausesTheBattleAndThePauseMenusWaysWork) {
     EXPECT_FALSE(Shown("ApplyExit"));
     EXPECT_TRUE(Shown("Battle/BattleMenu"));
     EXPECT_TRUE(Match()->InBattle());
+    // Esc on the question goes back to the menu as No does.
+    ASSERT_TRUE(driver.Tap("Battle/BattleMenu/Panel/ToBase"));
+    PressEsc();
+    EXPECT_FALSE(Shown("ApplyExit"));
+    EXPECT_TRUE(Shown("Battle/BattleMenu"));
+    EXPECT_NE(device->AppliedLock(), Engine::Input::CursorLockMode::Locked);
     // Yes leaves the battle for the lobby, with nothing of it left.
     ASSERT_TRUE(driver.Tap("Battle/BattleMenu/Panel/ToBase"));
     ASSERT_TRUE(driver.Tap("ApplyExit/Panel/Apply"));
