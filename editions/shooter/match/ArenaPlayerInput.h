@@ -20,7 +20,6 @@ class ArenaPlayerInput : public SceneBehaviourBase, public ISubscriber {
 public:
     void Bind(IUnitController* unit, FirstPersonCamera* eye);
     void SetHeld(bool value) { held = value; }
-    bool Held() const { return held; }
     void Reaction(Qorv::Message message, const MessageParameters& parameters) override;
     std::string Description() const override { return "[ArenaPlayerInput]"; }
     void SetDescription(const std::string&) override {}
