@@ -62,6 +62,9 @@ void GameStateHandler::Reaction(Qorv::Message message, const MessageParameters& 
     case M::SetPage:
         OnSetPage(Get<Page>(parameters, 0));
         break;
+    case M::Result:
+        OnResult(parameters);
+        break;
     case M::ApplyWindowApply: {
         // The confirm button's own message carries no answer; only the window's [page, true] counts.
         if (!Get<bool>(parameters, 0)) break;
@@ -82,6 +85,9 @@ void GameStateHandler::OnButton(const MessageParameters& parameters) {
         if (mode != ButtonMode::Down) break;
         const Page page = currentPage;
         Event(M::CancelPage, {page});
+        // Over a result or death table the table's own buttons lead on: a pause menu opened
+        // behind it would lock the pointer the table needs when it closes.
+        if (isBattle && tableHeld) break;
         if (Back(page)) break;
         // Nothing leads back from the main page: the player is asked whether to quit.
         if (!isBattle && page != Page::None &&
@@ -97,7 +103,8 @@ void GameStateHandler::OnButton(const MessageParameters& parameters) {
             Event(M::Result, {true, ResultContext::TabPressed});
         } else if (mode == ButtonMode::Up) {
             Event(M::Result, {false, ResultContext::TabPressed});
-            Event(M::LockCursor, {true});
+            // The release never closes a result or death table, which keeps the pointer free.
+            if (!tableHeld) Event(M::LockCursor, {true});
         }
         break;
     default:
@@ -120,6 +127,14 @@ bool GameStateHandler::Back(Page page) {
     return false;
 }
 
+void GameStateHandler::OnResult(const MessageParameters& parameters) {
+    const ResultContext context = ExtensionMethods::Get<ResultContext>(parameters, 0);
+    // The live table comes and goes with the key; only the end and the death tables stay.
+    if (context == ResultContext::TabPressed) return;
+    if (!ExtensionMethods::Get<bool>(parameters, 0)) tableHeld = false;
+    else if (context == ResultContext::CalculatedResult || context == ResultContext::PlayerDead) tableHeld = true;
+}
+
 void GameStateHandler::OnSetPage(Page page) {
     lastPage = currentPage;
     currentPage = page;
@@ -131,6 +146,7 @@ void GameStateHandler::OnSetPage(Page page) {
         break;
     case Page::Base:
         isBattle = false;
+        tableHeld = false;
         break;
     case Page::Battle:
         Event(M::LockCursor, {true});

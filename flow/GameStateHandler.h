@@ -19,10 +19,13 @@ namespace Qorv {
 ///
 /// It hears the UI service and the input service (Message::Button):
 /// - Cancel pressed (the back key): CancelPage [current page], then the back walk of
-///   pageRelations; on a page of exitQuestionPages (outside battles), when no row leads anywhere,
+///   pageRelations (none in a battle while a result or death table is up); on a page of exitQuestionPages (outside battles), when no row leads anywhere,
 ///   it asks the exit question (MainMenuToExit, answered by the main menu window).
 /// - LightItems pressed: ShowDropedItem. Tab pressed on the battle page: Result [true, TabPressed];
-///   Tab released anywhere: Result [false, TabPressed], then LockCursor [true].
+///   Tab released anywhere: Result [false, TabPressed], then LockCursor [true], except while a
+///   result or death table is up (Result [true, CalculatedResult or PlayerDead] heard through the
+///   UI service, until a Result [false] of another context or the base page): the release leaves
+///   that table open and its pointer free.
 /// - Respawn [true]: LockCursor [true] and Annoncement [the translation of "iSpawn"].
 /// - Exit: Disconnect, then the program quits (Application::Quit).
 /// - SetPage [page]: the current page becomes the last one and the page the current one; Login,
@@ -87,12 +90,15 @@ protected:
 private:
     void OnButton(const MessageParameters& parameters);
     void OnSetPage(Page page);
+    void OnResult(const MessageParameters& parameters);
 
     Page currentPage = Page::None;
     Page lastPage = Page::None;
     bool isLogin = false;
     bool isInited = false;
     bool isBattle = false;
+    // A result or death table is up (the live table does not count).
+    bool tableHeld = false;
 };
 
 } // namespace Qorv

@@ -149,7 +149,7 @@ def controls_hint(t):
         {"type": "PanelControls", "canvasGroup": t.ref("hud.controls"), "description": "[PanelControls] Controls"},
     ], [
         plain(t, "hud.controls.text", "Text", stretch(10),
-              "WASD walk  ·  Mouse aim  ·  Click fire  ·  R reload  ·  Tab table", 24, GREY),
+              "WASD walk  ·  Mouse aim  ·  Click fire  ·  R reload  ·  Tab table  ·  Esc pause", 24, GREY),
     ])
 
 

@@ -249,6 +249,8 @@ def item_shop(name, width=240, height=380):
 # ---- the scene ----
 
 PAGE = {"Login": 1, "Base": 2, "GameMode": 4, "Battle": 6, "Equipment": 12, "CloakRoom": 13, "Shop": 102}
+# The pause menu's page and its confirmation's.
+EXIT_MENU, APPLY_EXIT = 9, 10
 
 
 def call(t, target, component, method, arg=None):
@@ -517,6 +519,22 @@ def apply_window(t):
     ])
 
 
+def exit_window(t):
+    """The confirmation behind the pause menu's ways out (to the base, out of the game): the router
+    gives it the question and opens its page; it comes in front of the battle when it shows."""
+    return t.node("exit", "ApplyExit", [stretch(), image(None, raycast=True, color=[0.0, 0.0, 0.0, 0.6]),
+                                        {"type": "WindowApplyExit", "pages": [APPLY_EXIT],
+                                         "captionText": t.ref("exit.text")}], [
+        t.node("exit.panel", "Panel", [rect(size=(860, 520)), image("UI/Common/window", sliced=True)], [
+            t.node("exit.text", "Text", [rect((0, 0.5), (1, 0.5), (0, 70), (-100, 200)), text("", 46, LIGHT)]),
+            message_button(t, "exit.ok", "Apply", rect((0.5, 0), pos=(-190, 110), size=(320, 130)),
+                           "UI/Common/button_green", "iYes", 84),
+            message_button(t, "exit.cancel", "Cancel", rect((0.5, 0), pos=(190, 110), size=(320, 130)),
+                           "UI/Common/button_red", "iNo", 85),
+        ]),
+    ])
+
+
 def banner(t):
     # A window moves to its anchoredPosition each time it shows: the same place as its rect's,
     # under the clock, the frag strip and the kill feed's four rows.
@@ -545,7 +563,11 @@ def scene():
         {"type": "Scenes", "mapsPath": "arena/Maps"},
     ])
     services["survivesSceneLoad"] = True
-    state = t.node("state", "GameState", [{"type": "GameStateHandler"}])
+    # In a battle the back key (Esc) opens the pause menu, and closes it again or its confirmation.
+    state = t.node("state", "GameState", [{"type": "GameStateHandler", "pageRelations": [
+        {"currentPage": PAGE["Battle"], "previousPage": EXIT_MENU, "isBattleRelation": True},
+        {"currentPage": EXIT_MENU, "previousPage": PAGE["Battle"], "isBattleRelation": True},
+        {"currentPage": APPLY_EXIT, "previousPage": EXIT_MENU, "isBattleRelation": True}]}])
     ui_services = t.node("uiservices", "UIServices", [
         {"type": "ResourcesLoader"}, {"type": "TweenAnimation"}, {"type": "ItemsFactory", "pathToItems": "UI/Arena/Items"},
         {"type": "Localization", "tableFile": "arena/localization.json", "displayLanguages": [10], "availableLanguages": [10]},
@@ -562,7 +584,7 @@ def scene():
                                              "pages": [v for k, v in PAGE.items() if k != "Battle"] + [5]}]),
         lobby(t), mode_window(t), hangar_window(t), units_window(t), cloakroom_window(t), shop_window(t),
         account_strip(t), apply_window(t), banner(t), login_window(t),
-    ] + make_arena_battle.battle_canvas(t, globals()))
+    ] + make_arena_battle.battle_canvas(t, globals()) + [exit_window(t)])
     ui["survivesSceneLoad"] = True
     return {"name": "Arena", "objects": [services, state, ui_services, ui, make_arena_battle.match(t)]}
 

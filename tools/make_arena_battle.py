@@ -148,7 +148,8 @@ def battle_canvas(t, h):
     team_table = t.node("result.teams", "TeamTable", [rect((0.5, 0.5), pos=(0, 140), size=(960, 900))], [
         t.node("result.team.%d" % team, "Team%d" % team, [
             rect((0.5, 1), pos=(0, -40 - 440 * team), size=(940, 420), pivot=(0.5, 1)),
-            image("UI/Common/panel_dark", sliced=True)], [
+            # Opaque: nothing of the HUD (the crosshair in the middle) shows through the rows.
+            image(None, color=[0.09, 0.13, 0.25, 1.0])], [
             label(t, "result.team.%d.name" % team, "Name", rect((0, 1), pos=(200, -40), size=(360, 60)),
                   "arena_team_%d" % team, 36, gold, 3),
             t.node("result.score.%d" % team, "Score", [rect((1, 1), pos=(-90, -40), size=(160, 60)), text("0", 44, gold)]),
@@ -193,7 +194,14 @@ def battle_canvas(t, h):
         children.extend(built if isinstance(built, list) else [built])
     except ImportError:
         pass
-    battle = t.node("battle", "Battle", [stretch(), {"type": "Window", "pages": [page["Battle"]]}], children)
+    # The battle stays behind its pause menu, the menu's confirmation and the tables.
+    pages = [page["Battle"]]
+    try:
+        import arena_hud
+        pages = arena_hud.HUD_PAGES
+    except ImportError:
+        pass
+    battle = t.node("battle", "Battle", [stretch(), {"type": "Window", "pages": pages}], children)
     return [battle, result]
 
 

@@ -118,7 +118,7 @@ QORV_ENUM(Message, int32_t,
     /// from statistics and the awards; [true, BattleResult, ResultContext] from the offline master;
     /// [ResultContext, true] or [false] from the rules and hit points to the UI service; [bool shown,
     /// ResultContext::TabPressed] from the game state (Tab). To: statistics (the table added), awards
-    /// (rewards paid), the result windows.
+    /// (rewards paid), the result windows, the game state (whether a result or death table is up).
     Result = 22,
     /// [bool true] from the game state once quitting is confirmed. To: the game state (Disconnect,
     /// then the program quits).
@@ -316,7 +316,8 @@ QORV_ENUM(Message, int32_t,
     /// hint window and victory panel.
     CancelPage = 91,
     /// [] from the game rules to the connector and from the game state (Exit, or Base after the
-    /// apply window). To: the offline connector (leaves the room).
+    /// apply window). To: the offline connector (leaves the room), the Arena's match (leaves the
+    /// battle).
     Disconnect = 92,
     /// Not sent.
     GetAudioSource = 93,

@@ -231,6 +231,29 @@ TEST_F(ArenaBattleInWindow, AFewSecondsOfWalkingTurningAndFiringThenTheResultTab
     EXPECT_GT(ground.g, ground.b) << "the ground's olive";
     EXPECT_GT(sky.b, sky.r + 30) << "the sky's blue";
 
+    // Esc pauses: the menu over the battle, its green Resume; a click on Resume goes back.
+    ASSERT_TRUE(QorvWindowTest::PushKey(WindowId(), SDL_KEYDOWN, SDLK_ESCAPE));
+    driver.Frame();
+    ASSERT_TRUE(QorvWindowTest::PushKey(WindowId(), SDL_KEYUP, SDLK_ESCAPE));
+    driver.Frame();
+    ASSERT_TRUE(Shown("Battle/BattleMenu"));
+    const std::filesystem::path pause = Photograph("Pause");
+    Engine::SceneObject* resume = SessionDriver::At("Battle/BattleMenu/Panel/Resume");
+    const glm::vec2 resumeAt = SessionDriver::Centre(resume);
+    const SDL_Color green = PixelAt(pause, resumeAt.x / static_cast<float>(Engine::UI::Screen::Width()),
+                                    1.0f - resumeAt.y / static_cast<float>(Engine::UI::Screen::Height()) - 0.02f);
+    EXPECT_GT(green.g, green.r + 30) << "the green Resume";
+    EXPECT_GT(green.g, green.b + 30) << "the green Resume";
+    const SDL_Color behind = PixelAt(pause, 0.5f, 0.92f);
+    EXPECT_LT(behind.r + behind.g + behind.b, ground.r + ground.g + ground.b) << "the battle shaded behind the menu";
+    EXPECT_GT(behind.g, 0) << "the battle still drawn behind the menu";
+    const glm::ivec2 click = QorvWindowTest::WindowPoint(resume);
+    ASSERT_TRUE(QorvWindowTest::PushMouse(WindowId(), SDL_MOUSEBUTTONDOWN, click, false));
+    driver.Frame();
+    ASSERT_TRUE(QorvWindowTest::PushMouse(WindowId(), SDL_MOUSEBUTTONUP, click, false));
+    driver.Step(0.2);
+    EXPECT_FALSE(Shown("Battle/BattleMenu")) << "Resume answered the click";
+
     // The result table when the match ends: its title and the way back.
     ASSERT_TRUE(driver.StepUntil([] { return Shown("Result") && !Shown("Result/Respawn") &&
                                              Rules() && Rules()->Phase() == Qorv::GamePhase::Result; }, 40.0));

@@ -19,6 +19,7 @@
 #include "action/units/contracts/ISettingsContainer.h"
 #include "data/settings/Settings.h"
 #include "core/contracts/IUI.h"
+#include "core/program/Application.h"
 #include "data/settings/Clamper.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/types/Page.h"
@@ -37,6 +38,7 @@
 #include "engine/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputDevice.h"
+#include "engine/platform/KeyCode.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -45,6 +47,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -203,6 +206,16 @@ protected:
         return onTarget;
     }
 
+    // Presses Esc (the back key) for a frame.
+    void PressEsc() {
+        device->PressKey(Engine::Platform::KeyCode::Escape);
+        driver.Frame();
+        device->ReleaseKey(Engine::Platform::KeyCode::Escape);
+        driver.Frame();
+    }
+
+    static float Yaw(Engine::SceneObject* unit) { return glm::degrees(glm::yaw(unit->Rotation())); }
+
     std::vector<std::string> lobbyRoots;
     bool aimed = false;
     std::vector<std::string> behind;
@@ -323,6 +336,15 @@ TEST_F(ArenaBattle, FromTheLobbyThePlayerKillsABotDiesRespawnsSeesTheResultAndGo
     EXPECT_TRUE(Shown("Result/Respawn"));
     EXPECT_EQ(SessionDriver::At("Battle/BattleHud/Controls"), nullptr) << "the controls hint went with the first steps";
     EXPECT_NE(device->AppliedLock(), Engine::Input::CursorLockMode::Locked) << "the table's buttons want the pointer";
+    // Tab over the death table leaves it up and the pointer free; Esc opens no pause menu behind it.
+    device->Press("Tab");
+    driver.Frame();
+    device->Release("Tab");
+    driver.Frame();
+    PressEsc();
+    EXPECT_TRUE(Shown("Result/Respawn"));
+    EXPECT_FALSE(Shown("Battle/BattleMenu"));
+    EXPECT_NE(device->AppliedLock(), Engine::Input::CursorLockMode::Locked) << "Tab's release over the death table";
     EXPECT_GE(Rules()->Teams().at(1).Score, 1);
     // Its button brings the player back at once at a point of its team, at full strength.
     ASSERT_TRUE(driver.Tap("Result/Respawn"));
@@ -341,6 +363,20 @@ TEST_F(ArenaBattle, FromTheLobbyThePlayerKillsABotDiesRespawnsSeesTheResultAndGo
     EXPECT_TRUE(Shown("Result"));
     EXPECT_FALSE(Shown("Result/Respawn"));
     EXPECT_FALSE(Shown("Announcement")) << "no banner shows through the table";
+    // The crosshair lies under an opaque team panel: nothing of it shows through a row.
+    const Engine::UI::Rect sight = ScreenRect("Battle/BattleHud/Crosshair");
+    ASSERT_GT(sight.width, 0.0f);
+    int covering = 0;
+    for (const char* panel : {"Result/TeamTable/Team0", "Result/TeamTable/Team1"}) {
+        const Engine::UI::Rect area = ScreenRect(panel);
+        if (!area.Contains({sight.XMin(), sight.YMin()}) || !area.Contains({sight.XMax(), sight.YMax()})) continue;
+        ++covering;
+        auto* back = SessionDriver::At(panel)->GetComponent<Engine::UI::Image>();
+        ASSERT_NE(back, nullptr);
+        EXPECT_FLOAT_EQ(back->GetColor().a, 1.0f) << panel;
+        EXPECT_TRUE(back->GetSprite().path.empty()) << panel << " is drawn with a see-through picture";
+    }
+    EXPECT_EQ(covering, 1) << "a team panel covers the crosshair";
     EXPECT_FALSE(TextOf(SessionDriver::At("Result/Title")).empty());
     EXPECT_EQ(TextOf(SessionDriver::At("Result/TeamTable/Team0/Score")), std::to_string(Rules()->Teams().at(0).Score));
     EXPECT_FALSE(SessionDriver::At("Result/TeamTable/Team0/Rows")->Children().empty()) << "the player's row";
@@ -404,6 +440,107 @@ TEST_F(ArenaBattle, FromTheLobbyThePlayerKillsABotDiesRespawnsSeesTheResultAndGo
             continue;
         EXPECT_NE(entry.level, Engine::LogLevel::Error) << entry.text;
     }
+}
+
+// Esc opens the pause menu over the battle and frees the pointer; the player's hands are off the
+// battle meanwhile (a click fires nothing, the mouse turns nothing). Resume, or Esc again, locks
+// the pointer and the battle goes on; "To base" asks first (No comes back to the menu, Yes leaves
+// for the lobby); "Exit game" asks too and its Yes quits.
+TEST_F(ArenaBattle, EscPausesTheBattleAndThePauseMenusWaysWork) {
+    SignInAndGoToBattle();
+    ASSERT_TRUE(driver.StepUntil([] { return Rules()->Phase() == Qorv::GamePhase::Game; }, 5.0));
+    Engine::SceneObject* player = Match()->Player();
+    EXPECT_FALSE(Shown("Battle/BattleMenu"));
+    EXPECT_EQ(TextOf(SessionDriver::At("Battle/BattleHud/Controls/Text")).find("Esc pause") != std::string::npos, true);
+
+    PressEsc();
+    ASSERT_TRUE(Shown("Battle/BattleMenu"));
+    EXPECT_TRUE(Shown("Battle/BattleHud")) << "the battle stays behind the menu";
+    EXPECT_NE(device->AppliedLock(), Engine::Input::CursorLockMode::Locked);
+    EXPECT_TRUE(device->AppliedVisible());
+    const std::string magazine = Magazine();
+    const float yaw = Yaw(player);
+    device->Press("Fire1");
+    device->SetMouseDelta({30.0f, 0.0f});
+    driver.Step(0.3);
+    device->Release("Fire1");
+    device->SetMouseDelta({0.0f, 0.0f});
+    driver.Frame();
+    EXPECT_EQ(Magazine(), magazine) << "a click on the menu fires nothing";
+    EXPECT_NEAR(Yaw(player), yaw, 0.01f) << "the mouse turns nothing while paused";
+
+    ASSERT_TRUE(driver.Tap("Battle/BattleMenu/Panel/Resume"));
+    EXPECT_FALSE(Shown("Battle/BattleMenu"));
+    EXPECT_EQ(device->AppliedLock(), Engine::Input::CursorLockMode::Locked);
+    EXPECT_FALSE(device->AppliedVisible());
+    // The battle goes on: Tab's table, the rifle and the look answer again.
+    device->Press("Tab");
+    driver.Frame();
+    EXPECT_TRUE(Shown("Result"));
+    device->Release("Tab");
+    driver.Frame();
+    EXPECT_FALSE(Shown("Result"));
+    device->Press("Fire1");
+    driver.Step(0.1);
+    device->Release("Fire1");
+    device->SetMouseDelta({30.0f, 0.0f});
+    driver.Step(0.2);
+    device->SetMouseDelta({0.0f, 0.0f});
+    driver.Frame();
+    EXPECT_NE(Magazine(), magazine);
+    EXPECT_GT(std::abs(Yaw(player) - yaw), 1.0f);
+
+    // Esc closes the menu as Resume does.
+    PressEsc();
+    ASSERT_TRUE(Shown("Battle/BattleMenu"));
+    PressEsc();
+    EXPECT_FALSE(Shown("Battle/BattleMenu"));
+    EXPECT_EQ(device->AppliedLock(), Engine::Input::CursorLockMode::Locked);
+
+    // To base: the question first, in front of the battle; No goes back to the menu.
+    PressEsc();
+    ASSERT_TRUE(driver.Tap("Battle/BattleMenu/Panel/ToBase"));
+    ASSERT_TRUE(Shown("ApplyExit"));
+    EXPECT_FALSE(Shown("Battle/BattleMenu"));
+    EXPECT_EQ(TextOf(SessionDriver::At("ApplyExit/Panel/Text")), "Leave the battle for the base?");
+    EXPECT_NE(device->AppliedLock(), Engine::Input::CursorLockMode::Locked);
+    ASSERT_TRUE(driver.Tap("ApplyExit/Panel/Cancel"));
+    EXPECT_FALSE(Shown("ApplyExit"));
+    EXPECT_TRUE(Shown("Battle/BattleMenu"));
+    EXPECT_TRUE(Match()->InBattle());
+    // Esc on the question goes back to the menu as No does.
+    ASSERT_TRUE(driver.Tap("Battle/BattleMenu/Panel/ToBase"));
+    PressEsc();
+    EXPECT_FALSE(Shown("ApplyExit"));
+    EXPECT_TRUE(Shown("Battle/BattleMenu"));
+    EXPECT_NE(device->AppliedLock(), Engine::Input::CursorLockMode::Locked);
+    // Yes leaves the battle for the lobby, with nothing of it left.
+    ASSERT_TRUE(driver.Tap("Battle/BattleMenu/Panel/ToBase"));
+    ASSERT_TRUE(driver.Tap("ApplyExit/Panel/Apply"));
+    driver.Frame();
+    EXPECT_FALSE(Match()->InBattle());
+    EXPECT_TRUE(Shown("Lobby"));
+    EXPECT_FALSE(Shown("Battle"));
+    EXPECT_FALSE(Shown("ApplyExit"));
+    EXPECT_TRUE(device->AppliedVisible()) << "the lobby's pointer";
+    std::vector<std::string> roots;
+    for (Engine::SceneObject* root : Engine::World::Current()->Roots()) roots.push_back(root->Name());
+    EXPECT_EQ(roots, lobbyRoots);
+
+    // Exit game: the question, and its Yes (the button's bare ApplyWindowApply) quits.
+    ASSERT_TRUE(driver.Tap("Lobby/ToMaps"));
+    ASSERT_TRUE(driver.Tap("Maps/ToBattle"));
+    ASSERT_TRUE(driver.StepUntil([] { return Match()->Player() && Rules(); }, 2.0));
+    PressEsc();
+    ASSERT_TRUE(driver.Tap("Battle/BattleMenu/Panel/Exit"));
+    ASSERT_TRUE(Shown("ApplyExit"));
+    EXPECT_EQ(TextOf(SessionDriver::At("ApplyExit/Panel/Text")), "Leave the game?");
+    EXPECT_FALSE(Qorv::Application::QuitRequested());
+    Qorv::ExtensionsBase::Reaction(Qorv::StaticType::UI, Qorv::Message::ApplyWindowApply, {});
+    EXPECT_TRUE(Qorv::Application::QuitRequested());
+    EXPECT_FALSE(Match()->InBattle()) << "the battle is left before the program quits";
+    Qorv::Application::ResetQuit();
+    driver.Quit();
 }
 
 TEST_F(ArenaBattle, ABattleLevelThatCannotBeLoadedLeavesThePlayerInTheLobbyWithNothingHalfBuilt) {

@@ -230,6 +230,53 @@ TEST_F(GameStateHandlerTest, TabShowsTheTableInBattleAndHidesItOnRelease) {
     EXPECT_EQ(watcher.Count(Message::ShowDropedItem), 1u);
 }
 
+// Over a result or death table Tab's release closes nothing, so it must not lock the pointer the
+// table's buttons need; nor does the back key open the pause menu behind it. The live table and
+// the table's end give the key its usual reply again.
+TEST_F(GameStateHandlerTest, AResultOrDeathTableKeepsThePointerFreeThroughTabAndTheBackKey) {
+    Start({{Page::Battle, Page::ExitMenu, true}});
+    auto locks = [this] {
+        std::vector<bool> sent;
+        for (const auto& r : watcher.received)
+            if (r.message == Message::LockCursor) sent.push_back(ExtensionMethods::Get<bool>(r.parameters, 0));
+        return sent;
+    };
+    auto tab = [&] {
+        watcher.received.clear();
+        Button(ButtonKey::Tab, ButtonMode::Down);
+        Button(ButtonKey::Tab, ButtonMode::Up);
+        return locks();
+    };
+    struct TableCase {
+        const char* name;
+        MessageParameters shown;
+        std::vector<bool> tabLocks;
+        std::vector<Page> backPages;
+    };
+    const std::vector<TableCase> cases = {
+        {"death table", {true, ResultContext::PlayerDead}, {}, {}},
+        {"end of the match", {true, ResultContext::CalculatedResult}, {}, {}},
+        {"the live table only", {true, ResultContext::TabPressed}, {true}, {Page::ExitMenu}},
+    };
+    for (const TableCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetPage(Page::Battle);
+        ExtensionsBase::Reaction(StaticType::UI, Message::Result, c.shown);
+        EXPECT_EQ(tab(), c.tabLocks);
+        Back();
+        EXPECT_EQ(SetPages(), c.backPages);
+        // The table closes (the respawn, the way out): the key locks the pointer again.
+        ExtensionsBase::Reaction(StaticType::UI, Message::Result, {false});
+        SetPage(Page::Battle);
+        EXPECT_EQ(tab(), std::vector<bool>{true});
+    }
+    // The base page ends the battle and whatever table it had.
+    SetPage(Page::Battle);
+    ExtensionsBase::Reaction(StaticType::UI, Message::Result, {true, ResultContext::PlayerDead});
+    SetPage(Page::Base);
+    EXPECT_EQ(tab(), std::vector<bool>{true});
+}
+
 TEST_F(GameStateHandlerTest, RespawnLocksTheCursorAndAnnounces) {
     Start({});
     ExtensionsBase::Reaction(StaticType::UI, Message::Respawn, {false});

@@ -83,8 +83,17 @@ void ArenaMatch::OnDestroyed() {
 
 void ArenaMatch::Reaction(Qorv::Message message, const MessageParameters& parameters) {
     if (message == Message::LockCursor) {
-        // The result table frees the pointer to be clicked, and locks it again when it closes.
-        if (InBattle()) EnableCursor(!ExtensionMethods::Get<bool>(parameters, 0));
+        // A table or the pause menu frees the pointer to be clicked, and locks it again when it
+        // closes; while it is free the player's hands are off the battle.
+        if (!InBattle()) return;
+        const bool locked = ExtensionMethods::Get<bool>(parameters, 0);
+        EnableCursor(!locked);
+        if (auto* hands = PlayerInput()) hands->SetHeld(!locked);
+        return;
+    }
+    if (message == Message::Disconnect) {
+        // The confirmed way out of the pause menu (to the base, or out of the game).
+        if (stage == Stage::Playing) Leave();
         return;
     }
     if (message != Message::ToBattle || InBattle()) return;
@@ -158,9 +167,9 @@ bool ArenaMatch::LoadLevel() {
     auto* input = Service<InputController>(*world, services, "Input");
     input->debug = false;
     input->axisAsDictionary = false;
-    input->buttonsEnums = {ButtonKey::Fire1, ButtonKey::Reload, ButtonKey::Tab};
-    // The game state service turns Tab into the live result table; it started before there was an
-    // input service to hear.
+    input->buttonsEnums = {ButtonKey::Fire1, ButtonKey::Reload, ButtonKey::Tab, ButtonKey::Cancel};
+    // The game state service turns Tab into the live result table and Esc (Cancel) into the pause
+    // menu; it started before there was an input service to hear.
     if (ExtensionsBase::Exists(StaticType::GameStateHandler))
         if (auto* state = dynamic_cast<ISubscriber*>(ExtensionsBase::Instance(StaticType::GameStateHandler)))
             input->AddSubscriber(state);
@@ -330,6 +339,12 @@ void ArenaMatch::Leave() {
     Clear();
     stage = Stage::Leaving;
     leftAt = Engine::Time::FrameCount();
+}
+
+ArenaPlayerInput* ArenaMatch::PlayerInput() const {
+    Engine::SceneObject* unit = player.Get();
+    Engine::SceneObject* eye = unit ? unit->Find("Eye") : nullptr;
+    return eye ? eye->GetComponent<ArenaPlayerInput>() : nullptr;
 }
 
 void ArenaMatch::EnableCursor(bool enable) {

@@ -14,6 +14,7 @@
 
 namespace Qorv {
 
+class ArenaPlayerInput;
 class OfflineConnector;
 class UnitsLoader;
 
@@ -24,7 +25,9 @@ class UnitsLoader;
 /// the baked navigation mesh, the player's soldier at a point of team 0 with the eye camera, a
 /// rifle (`rifleCage` cartridges a magazine, `rifleAmmunition` in reserve) and the player's
 /// input, and `bots` bots of the room with their brains. In the battle the pointer is locked and
-/// hidden, and freed while the result table asks for it (LockCursor [false]). Leave (the result
+/// hidden, and freed while the result table or the pause menu asks for it (LockCursor [false]),
+/// the player's input held meanwhile. Disconnect (the pause menu's confirmed way to the base or
+/// out of the game, through the game state service) leaves the battle. Leave (the result
 /// table's way out) closes the table, gives the pointer back, destroys everything the battle made
 /// (every world root that came after the request) and, a frame later, asks for the base page. Respawn (the death table's button) brings the dead player back at once
 /// at a point of its team. A level that cannot be loaded or services that did not start end the
@@ -93,6 +96,8 @@ private:
     Engine::SceneObject* MakePlayer(OfflineConnector& connector, UnitsLoader& loader);
     void Arm(Engine::SceneObject* unit, float damage, float rpm, float cage, float reserve) const;
     static void EnableCursor(bool enable);
+    /// The input on the player's eye, or nullptr.
+    ArenaPlayerInput* PlayerInput() const;
     static void SideWith(Engine::SceneObject* bot, bool playersTeam);
     static void SetMask(Engine::SceneObject* unit, Engine::LayerMask mask);
     void Clear();

@@ -4,7 +4,9 @@
 #include "action/units/contracts/IUnitController.h"
 #include "action/weapons/contracts/IWeaponBehaviour.h"
 #include "action/weapons/contracts/IWeaponSwitcher.h"
+#include "core/bus/MessageLayouts.h"
 #include "core/registry/ExtensionsBase.h"
+#include "core/types/ButtonMode.h"
 
 namespace Qorv {
 
@@ -23,14 +25,16 @@ void ArenaPlayerInput::Reaction(Qorv::Message message, const MessageParameters& 
     // The camera subscribes itself when it starts; here it takes the look as a dictionary only.
     if (camera) ExtensionsBase::RemoveSubscriber(StaticType::Input, camera);
     auto* controller = dynamic_cast<IUnitController*>(unit.Get());
-    if (controller) controller->Reaction(message, parameters);
     if (message == Message::Axis) {
         const auto axis = ExtensionMethods::Get<Axis>(parameters, 0);
+        if (controller) controller->Reaction(message, held ? MessageParameters{axis, 0.0f} : parameters);
         if (axis != Axis::Mouse_X && axis != Axis::Mouse_Y) return;
-        look[static_cast<int>(axis)] = ExtensionMethods::Get<float>(parameters, 0);
+        look[static_cast<int>(axis)] = held ? 0.0f : ExtensionMethods::Get<float>(parameters, 0);
         if (camera) camera->Reaction(Message::Axis, {&look});
         return;
     }
+    if (held && ButtonMessage::Read(parameters).mode != ButtonMode::Up) return;
+    if (controller) controller->Reaction(message, parameters);
     if (camera) camera->Reaction(message, parameters);
     IWeaponSwitcher* switcher = controller ? controller->WeaponSwitcher() : nullptr;
     if (ISubscriber* weapon = switcher ? switcher->CurrentWeapon() : nullptr) weapon->Reaction(message, parameters);
