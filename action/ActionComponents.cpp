@@ -98,7 +98,7 @@
 #include "action/weapons/damage/HitPointsSystem.h"
 #include "action/weapons/destruction/CrashableContainer.h"
 #include "action/weapons/destruction/CrashableObject.h"
-#include "action/weapons/destruction/DestructionParts.h"
+#include "action/weapons/destruction/DamageableObject.h"
 #include "action/weapons/destruction/ExplosionSystem.h"
 #include "action/weapons/marks/Blood.h"
 #include "action/weapons/marks/BuffInteractor.h"

@@ -2,7 +2,7 @@
 
 #include "action/units/contracts/AnimationType.h"
 #include "action/weapons/WeaponMath.h"
-#include "action/weapons/behaviour/WeaponKinds.h"
+#include "action/weapons/behaviour/WeaponHits.h"
 #include "action/weapons/contracts/IInventory.h"
 #include "action/weapons/shells/Shells.h"
 #include "core/types/EffectTarget.h"

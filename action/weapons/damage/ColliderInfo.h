@@ -8,7 +8,7 @@
 #include "action/weapons/contracts/ICrashable.h"
 #include "action/weapons/contracts/IAttackSphere.h"
 #include "action/weapons/contracts/IBand.h"
-#include "action/weapons/contracts/IFollowerParts.h"
+#include "action/weapons/contracts/IUnitGift.h"
 #include "engine/physics/Collider.h"
 #include "core/components/SceneBehaviourBase.h"
 #include "core/registry/StaticService.h"

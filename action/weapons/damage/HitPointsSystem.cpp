@@ -13,7 +13,7 @@
 #include "action/weapons/contracts/IHitPointsContainer.h"
 #include "action/units/contracts/INetEventsDispatcher.h"
 #include "action/weapons/contracts/DestroyType.h"
-#include "action/weapons/damage/HPSystemProcessors.h"
+#include "action/weapons/damage/HPSystemProcessor.h"
 #include "content/audio/ISoundSettings.h"
 #include "core/registry/ExtensionsBase.h"
 #include "action/units/contracts/IRespawnController.h"

@@ -1,6 +1,6 @@
 #include "action/weapons/destruction/ExplosionSystem.h"
 
-#include "action/weapons/behaviour/WeaponKinds.h"
+#include "action/weapons/behaviour/WeaponHits.h"
 #include "action/weapons/contracts/ICollider.h"
 #include "data/settings/Clamper.h"
 #include "data/settings/Settings.h"

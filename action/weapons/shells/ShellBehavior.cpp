@@ -1,6 +1,6 @@
 #include "action/weapons/shells/ShellBehavior.h"
 
-#include "action/weapons/behaviour/WeaponKinds.h"
+#include "action/weapons/behaviour/WeaponHits.h"
 #include "action/weapons/contracts/ICollider.h"
 #include "action/weapons/contracts/IExplosionSystem.h"
 #include "action/weapons/shells/Shell.h"

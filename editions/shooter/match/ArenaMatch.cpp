@@ -25,7 +25,7 @@
 #include "action/weapons/behaviour/WeaponBehavior.h"
 #include "action/weapons/carrier/WeaponSwitcher.h"
 #include "action/weapons/damage/CollidersContainer.h"
-#include "action/weapons/damage/HPSystemProcessors.h"
+#include "action/weapons/damage/HPSystemProcessor.h"
 #include "action/weapons/damage/HitPointsSystem.h"
 #include "action/weapons/data/WeaponSettings.h"
 #include "action/weapons/data/WeaponStorage.h"

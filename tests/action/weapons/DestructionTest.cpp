@@ -13,7 +13,7 @@
 #include "action/weapons/damage/HitPointsSystem.h"
 #include "action/weapons/destruction/CrashableContainer.h"
 #include "action/weapons/destruction/CrashableObject.h"
-#include "action/weapons/destruction/DestructionParts.h"
+#include "action/weapons/destruction/DamageableObject.h"
 #include "action/weapons/destruction/ExplosionSystem.h"
 #include "core/contracts/IMapEntity.h"
 #include "engine/physics/Rigidbody.h"

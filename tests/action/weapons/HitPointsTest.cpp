@@ -8,7 +8,7 @@
 #include "action/units/SimpleNetPlayer.h"
 #include "action/weapons/contracts/DestroyType.h"
 #include "action/weapons/contracts/NetSender.h"
-#include "action/weapons/damage/HPSystemProcessors.h"
+#include "action/weapons/damage/HPSystemProcessor.h"
 #include "action/weapons/damage/HitPointsContainer.h"
 #include "action/weapons/damage/HitPointsSystem.h"
 #include "core/utilities/ObjectUtilities.h"

@@ -6,7 +6,7 @@
 #include "tests/action/weapons/WeaponsFixture.h"
 
 #include "action/weapons/behaviour/WeaponBehavior.h"
-#include "action/weapons/behaviour/WeaponKinds.h"
+#include "action/weapons/behaviour/WeaponHits.h"
 #include "action/units/contracts/INetPlayer.h"
 #include "action/weapons/contracts/IExplosionSystem.h"
 #include "action/weapons/contracts/IWeaponData.h"

@@ -1,4 +1,4 @@
-#include "action/weapons/behaviour/WeaponKinds.h"
+#include "action/weapons/behaviour/WeaponHits.h"
 
 #include "action/weapons/contracts/ICollider.h"
 #include "action/weapons/contracts/ICollidersContainer.h"

@@ -1,4 +1,4 @@
-#include "action/weapons/destruction/DestructionParts.h"
+#include "action/weapons/destruction/DamageableObject.h"
 
 #include "action/units/ActionLayers.h"
 #include "action/units/contracts/ISettingsContainer.h"

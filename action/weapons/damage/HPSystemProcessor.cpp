@@ -1,4 +1,4 @@
-#include "action/weapons/damage/HPSystemProcessors.h"
+#include "action/weapons/damage/HPSystemProcessor.h"
 
 #include "action/match/contracts/StatisticParameter.h"
 #include "action/units/contracts/IMaster.h"
