@@ -4,6 +4,7 @@
 #include "tests/support/SourceDir.h"
 
 #include "action/weapons/behaviour/WeaponBehavior.h"
+#include "action/weapons/behaviour/WeaponInitializer.h"
 #include "action/weapons/carrier/WeaponSwitcher.h"
 #include "action/weapons/damage/HitPointsSystem.h"
 

@@ -5,7 +5,7 @@
 #include "action/units/controllers/TopDownCar.h"
 #include "action/units/loading/BotBrains.h"
 #include "action/weapons/aiming/AimingSystemAuto.h"
-#include "action/weapons/behaviour/WeaponBehavior.h"
+#include "action/weapons/behaviour/WeaponInitializer.h"
 #include "action/weapons/damage/HitPointsSystem.h"
 #include "core/utilities/ObjectUtilities.h"
 #include "data/settings/Clamper.h"

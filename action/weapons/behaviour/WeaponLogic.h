@@ -128,44 +128,4 @@ private:
     void FinishReload(int cartridges);
 };
 
-/// The kind's shot.
-class WeaponUse : public IWeaponAction {
-public:
-    explicit WeaponUse(WeaponLogic* weapon) : weapon(weapon) {}
-    void Execute() override { weapon->Perform(); }
-
-private:
-    WeaponLogic* weapon;
-};
-
-/// The time of the use.
-class WeaponUpdateTimer : public IWeaponAction {
-public:
-    explicit WeaponUpdateTimer(WeaponLogic* weapon) : weapon(weapon) {}
-    void Execute() override { weapon->UpdateTimer(); }
-
-private:
-    WeaponLogic* weapon;
-};
-
-/// One cartridge less.
-class WeaponChangeCage : public IWeaponAction {
-public:
-    explicit WeaponChangeCage(WeaponLogic* weapon) : weapon(weapon) {}
-    void Execute() override { weapon->ChangeCage(); }
-
-private:
-    WeaponLogic* weapon;
-};
-
-/// A reload.
-class WeaponReload : public IWeaponAction {
-public:
-    explicit WeaponReload(WeaponLogic* weapon) : weapon(weapon) {}
-    void Execute() override { weapon->Reload(); }
-
-private:
-    WeaponLogic* weapon;
-};
-
 } // namespace Qorv

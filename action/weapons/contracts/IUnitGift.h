@@ -11,16 +11,4 @@ public:
     virtual ~IUnitGift() = default;
 };
 
-/// A pick-up bonus lying on the ground.
-class IBonusPickUp {
-public:
-    virtual ~IBonusPickUp() = default;
-};
-
-/// The dresser of a unit's model.
-class IUnitCustomizer {
-public:
-    virtual ~IUnitCustomizer() = default;
-};
-
 } // namespace Qorv

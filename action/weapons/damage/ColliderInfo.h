@@ -9,6 +9,8 @@
 #include "action/weapons/contracts/IAttackSphere.h"
 #include "action/weapons/contracts/IBand.h"
 #include "action/weapons/contracts/IUnitGift.h"
+#include "action/weapons/contracts/IBonusPickUp.h"
+#include "action/weapons/contracts/IUnitCustomizer.h"
 #include "engine/physics/Collider.h"
 #include "core/components/SceneBehaviourBase.h"
 #include "core/registry/StaticService.h"
@@ -92,45 +94,6 @@ private:
     Engine::Ref<Engine::SceneObject> model;
     bool modelFailed = false;
     bool spawned = false;
-};
-
-/// The collider-information registry of the follower edition (StaticType::CollidersContainer,
-/// the key the action core's colliders registry also takes: the last registered wins). It files
-/// records by collider. Its colliders-registry members do nothing, so weapons find no target
-/// while it holds the key. Both sides of an entry are held weakly: a destroyed collider or record
-/// reads as unknown. Description "[ColliderInfoContainer] " + the object's name.
-class ColliderInfoContainer : public SceneBehaviourBase, public StaticService, public IColliderInfoContainer {
-public:
-    ColliderInfoContainer() : StaticService(SubscriberList::Walk::Snapshot, NullSubscriber::Ignored) {}
-
-    Qorv::StaticType StaticType() const override { return Qorv::StaticType::CollidersContainer; }
-    bool IsEmpty() const override { return false; }
-    std::string Description() const override;
-    void SetDescription(const std::string&) override {}
-    void Reaction(Qorv::Message, const MessageParameters&) override {}
-
-    void AddCollidable(const std::vector<Engine::Collider*>&, ICollider*) override {}
-    void AddCollidable(Engine::Collider*, ICollider*) override {}
-    void RemoveCollidable(const std::vector<Engine::Collider*>&) override {}
-    ICollider* GetCollider(Engine::Collider*) override { return nullptr; }
-
-    /// Files the record under its Collider, replacing what was there; a record without a collider
-    /// is not filed. A record filed before under another collider leaves that entry.
-    void Register(ColliderInfo* info) override;
-    /// Removes the record's entries.
-    void UnRegister(ColliderInfo* info) override;
-    ColliderInfo* GetInfo(Engine::Collider* collider) override;
-
-protected:
-    void OnCreated() override { RegisterInstance(); }
-    void OnDestroyed() override { UnregisterInstance(); }
-
-private:
-    struct Entry {
-        Engine::Ref<Engine::Collider> collider;
-        Engine::Ref<ColliderInfo> info;
-    };
-    std::unordered_map<const Engine::Collider*, Entry> dictionary;
 };
 
 } // namespace Qorv

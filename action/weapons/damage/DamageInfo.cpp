@@ -11,13 +11,4 @@ std::string ToString(const IDamageInfo& info) {
            ParameterDetail::NumberText(info.Damage()) + ", " + ToString(info.ColliderType()) + ")";
 }
 
-INetPlayer* HitPointsSystemHandler::NetPlayer() const {
-    if (!netPlayer) netPlayer.Reset(Owner()->GetComponent<INetPlayer>());
-    return netPlayer.Get();
-}
-
-bool HitPointsSystemHandler::IsMine() const { return NetPlayer() && NetPlayer()->IsMine(); }
-int HitPointsSystemHandler::Team() const { return NetPlayer() ? NetPlayer()->TeamID() : 0; }
-int HitPointsSystemHandler::OwnerID() const { return NetPlayer() ? NetPlayer()->PlayerID() : 0; }
-
 } // namespace Qorv

@@ -1,4 +1,5 @@
 #include "action/weapons/damage/HitPointsSystem.h"
+#include "action/weapons/damage/ColliderDependence.h"
 
 #include "action/units/ActionLayers.h"
 #include "action/units/animator/AnimatorSystem.h"
@@ -45,10 +46,6 @@ void EachInTree(Engine::SceneObject* object, const std::function<void(Engine::Sc
 }
 
 } // namespace
-
-float ColliderDependence::GetMultiplier(const Engine::Collider* other) const {
-    return other && collider.Get() == other ? multiplier : 1.0f;
-}
 
 float MultiplierOfName(const std::string& name) {
     if (name == "Head") return 10.0f;

@@ -17,6 +17,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "action/weapons/damage/ColliderDependence.h"
 
 namespace Qorv {
 
@@ -24,29 +25,6 @@ class Clamper;
 class IAimingTarget;
 class INetPlayer;
 class ISettingsContainer;
-
-/// The damage multiplier of one collider of a unit. Designer fields: "name", "collider", "multiplier".
-class ColliderDependence {
-public:
-    std::string name;
-    Engine::Ref<Engine::Collider> collider;
-    float multiplier = 1.0f;
-    ColliderType type = ColliderType::None;
-
-    ColliderDependence() = default;
-    ColliderDependence(std::string name, Engine::Collider* collider, float multiplier)
-        : name(std::move(name)), collider(collider), multiplier(multiplier) {}
-
-    void DeclareFields(Engine::FieldVisitor& v) {
-        QORV_FIELD(v, name);
-        QORV_FIELD(v, collider);
-        QORV_FIELD(v, multiplier);
-    }
-    ColliderType Type() const { return type; }
-    Engine::Collider* Collider() const { return collider.Get(); }
-    /// multiplier for its own collider, else 1.
-    float GetMultiplier(const Engine::Collider* other) const;
-};
 
 /// The multiplier a collider's name gives: "Head" 10, "Rear" 2, "Left" and "Right" 1.5, "Hand" and
 /// "Foot" 0.5, anything else 1 (exact, case-sensitive names).

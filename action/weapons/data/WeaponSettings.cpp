@@ -59,12 +59,4 @@ void WeaponSettings::DeclareFields(Engine::FieldVisitor& v) {
     QORV_FIELD(v, icon);
 }
 
-std::shared_ptr<const Engine::AnimatorController> WeaponAnimatorController::AnimatorController() {
-    if (!tried && !animatorController.empty()) {
-        tried = true;
-        loaded = Engine::AnimatorController::Load(animatorController);
-    }
-    return loaded;
-}
-
 } // namespace Qorv

@@ -2,6 +2,7 @@
 
 #include "action/weapons/contracts/IWeaponStorage.h"
 #include "action/weapons/data/WeaponSettings.h"
+#include "action/weapons/data/WeaponAnimatorController.h"
 #include "core/registry/StaticBehaviour.h"
 #include "engine/Fields.h"
 

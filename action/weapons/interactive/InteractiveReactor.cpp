@@ -52,26 +52,4 @@ void InteractiveReactor::Apply(int playerId, IUnitController*, bool announce) {
     if (announce) Announce(playerId);
 }
 
-void InteractiveReactorSetPage::Apply(int playerId, IUnitController* unit, bool announce) {
-    InteractiveReactor::Apply(playerId, unit, announce);
-    // A page of another player's use is not opened here.
-    if (announce) ExtensionsBase::Reaction(Qorv::StaticType::UI, Message::RequestPage, {page});
-}
-
-void InteractiveReactorWeapon::Apply(int playerId, IUnitController* unit, bool announce) {
-    Engine::Log::Info(Format("[{0}] use!", FormatString(Name(), "color:green")), this);
-    if (!lookedUp) {
-        lookedUp = true;
-        pickUp.Reset(Owner()->GetComponent<IPickUpItem>());
-    }
-    if (IPickUpItem* item = pickUp.Get()) {
-        if (!unit)
-            if (auto* manager = ExtensionsBase::Instance<IGameManager>(Qorv::StaticType::GameManager))
-                unit = dynamic_cast<IUnitController*>(manager->Current());
-        if (!item->Interact(unit)) return;
-    }
-    Withdraw();
-    if (announce) Announce(playerId);
-}
-
 } // namespace Qorv::INTERACTIVES

@@ -67,31 +67,4 @@ protected:
     Engine::Ref<IInteractiveBehaviour> interactive;
 };
 
-/// A reactor that also opens a page (on the device of the player who used it).
-/// Designer field after the base's: "page" (Page::GlobalMap).
-class InteractiveReactorSetPage : public InteractiveReactor {
-public:
-    Page page = Page::GlobalMap;
-
-    void DeclareFields(Engine::FieldVisitor& v) {
-        InteractiveReactor::DeclareFields(v);
-        QORV_FIELD(v, page);
-    }
-
-    /// The base use, then Message::RequestPage [page] to the UI service for a use on this device.
-    void Apply(int playerId, IUnitController* unit, bool announce) override;
-};
-
-/// A reactor on a weapon lying in the world: using it hands the weapon to the unit. A refusal
-/// (the unit's inventory is full) ends the use: the reactor stays and nothing is announced.
-/// Else it withdraws its interactive and itself, one-time or not; it leaves the animator alone.
-class InteractiveReactorWeapon : public InteractiveReactor {
-public:
-    void Apply(int playerId, IUnitController* unit, bool announce) override;
-
-private:
-    Engine::Ref<IPickUpItem> pickUp;
-    bool lookedUp = false;
-};
-
 } // namespace Qorv::INTERACTIVES

@@ -2,6 +2,7 @@
 
 #include "action/weapons/contracts/IInventory.h"
 #include "action/weapons/inventory/InventorySlot.h"
+#include "action/weapons/inventory/HeldItem.h"
 #include "core/types/ItemShopType.h"
 #include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"

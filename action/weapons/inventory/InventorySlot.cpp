@@ -1,14 +1,11 @@
 #include "action/weapons/inventory/InventorySlot.h"
+#include "action/weapons/inventory/HeldItem.h"
 
 #include "action/weapons/contracts/IInventoryItem.h"
 
 #include <algorithm>
 
 namespace Qorv {
-
-HeldItem::HeldItem(IInventoryItem* item) : item(item) {
-    if (const auto* object = dynamic_cast<const Engine::Object*>(item)) life = object->LifeCell();
-}
 
 std::vector<IInventoryItem*> InventorySlot::Items() const {
     std::vector<IInventoryItem*> out;

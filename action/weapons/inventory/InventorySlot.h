@@ -6,23 +6,9 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
+#include "action/weapons/inventory/HeldItem.h"
 
 namespace Qorv {
-
-/// An inventory's hold on one item: an item on a scene object is watched, so once its object is
-/// destroyed it reads as absent; a plain item (a Consumable) is held as given.
-class HeldItem {
-public:
-    HeldItem() = default;
-    explicit HeldItem(IInventoryItem* item);
-
-    /// The item while it lives, else nullptr.
-    IInventoryItem* Get() const { return (item && (!life || *life)) ? item : nullptr; }
-
-private:
-    IInventoryItem* item = nullptr;
-    std::shared_ptr<Engine::Object*> life;
-};
 
 /// The items of one kind in an inventory, with a size limit (negative: none). Items whose objects
 /// were destroyed drop out of the list by themselves.

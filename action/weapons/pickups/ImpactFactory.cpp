@@ -1,7 +1,9 @@
 #include "action/weapons/pickups/ImpactFactory.h"
 
 #include "action/weapons/contracts/ImpactType.h"
-#include "action/weapons/pickups/Impact.h"
+#include "action/weapons/pickups/PeriodicChanger.h"
+#include "action/weapons/pickups/PermanentChanger.h"
+#include "action/weapons/pickups/TimerChanger.h"
 #include "data/settings/Settings.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"

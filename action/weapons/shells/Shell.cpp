@@ -58,34 +58,4 @@ void Shell::Steer(glm::vec3 direction, float stepSeconds) {
     body->AddForce(own->Rotation() * glm::vec3(0.0f, 0.0f, Current(settings, SettingName::Speed)));
 }
 
-void Missile::OnPhysicsStep(float stepSeconds) {
-    Engine::SceneObject* own = transform.Get();
-    if (!own) return;
-    const glm::vec3 aim = target ? target->Position() : point;
-    direction = aim - own->Position();
-    Steer(direction, stepSeconds);
-}
-
-void Grenade::OnPhysicsStep(float stepSeconds) {
-    Engine::SceneObject* own = transform.Get();
-    if (!own) return;
-    if (currentPoint < static_cast<int>(trajectory.size())) {
-        direction = trajectory[static_cast<size_t>(currentPoint)] - own->Position();
-        if (glm::length(direction) < 2.0f) ++currentPoint;
-    } else {
-        direction = WeaponMath::Forward(own);
-    }
-    Steer(direction, stepSeconds);
-}
-
-void PhysicsGrenade::Init(Engine::Rigidbody* newRigidbody, Engine::SceneObject* newTarget, glm::vec3 newPoint,
-                          std::vector<glm::vec3> newTrajectory, Settings* newSettings) {
-    Shell::Init(newRigidbody, newTarget, newPoint, std::move(newTrajectory), newSettings);
-    Engine::Rigidbody* body = rigidbody.Get();
-    Engine::SceneObject* own = transform.Get();
-    if (!body || !own) return;
-    body->AddForce(WeaponMath::Forward(own) * Current(settings, SettingName::Speed) * body->Mass(), Engine::ForceMode::Impulse);
-    body->AddTorque(WeaponMath::RandomInsideUnitSphere(), Engine::ForceMode::Impulse);
-}
-
 } // namespace Qorv

@@ -40,31 +40,4 @@ protected:
     Engine::Ref<Engine::SceneObject> transform;
 };
 
-/// Flies at its target (or the aim point) with a limited turn rate.
-class Missile : public Shell {
-public:
-    void OnPhysicsStep(float stepSeconds) override;
-
-private:
-    glm::vec3 direction{0.0f};
-};
-
-/// Follows the points of its arc, then keeps thrusting along its own forward.
-class Grenade : public Shell {
-public:
-    void OnPhysicsStep(float stepSeconds) override;
-    int CurrentPoint() const { return currentPoint; }
-
-private:
-    glm::vec3 direction{0.0f};
-    int currentPoint = 1;
-};
-
-/// Pushed once at the start (forward x Speed x mass, and a random spin), then left to physics.
-class PhysicsGrenade : public Shell {
-public:
-    void Init(Engine::Rigidbody* rigidbody, Engine::SceneObject* target, glm::vec3 point,
-              std::vector<glm::vec3> trajectory, Settings* settings) override;
-};
-
 } // namespace Qorv

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "action/weapons/contracts/IUnitGift.h"
+#include "action/weapons/contracts/IBonusPickUp.h"
 #include "core/components/SceneBehaviourBase.h"
 #include "data/rewards/ReferenceRewardUniversal.h"
 #include "engine/Fields.h"

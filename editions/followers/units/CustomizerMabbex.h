@@ -1,6 +1,6 @@
 #pragma once
 
-#include "action/weapons/contracts/IUnitGift.h"
+#include "action/weapons/contracts/IUnitCustomizer.h"
 #include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
 #include "engine/Ref.h"

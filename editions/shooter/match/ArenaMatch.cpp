@@ -23,6 +23,7 @@
 #include "action/units/loading/UnitsLoader.h"
 #include "action/units/navigation/NavigationSystem.h"
 #include "action/weapons/behaviour/WeaponBehavior.h"
+#include "action/weapons/behaviour/WeaponInitializer.h"
 #include "action/weapons/carrier/WeaponSwitcher.h"
 #include "action/weapons/damage/CollidersContainer.h"
 #include "action/weapons/damage/HPSystemProcessor.h"

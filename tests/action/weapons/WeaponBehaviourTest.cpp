@@ -4,6 +4,7 @@
 #include "tests/action/weapons/WeaponsFixture.h"
 
 #include "action/weapons/behaviour/WeaponBehavior.h"
+#include "action/weapons/behaviour/WeaponInitializer.h"
 #include "action/weapons/behaviour/WeaponLogic.h"
 #include "core/types/ButtonKey.h"
 #include "core/types/ButtonMode.h"

@@ -6,7 +6,8 @@
 #include "tests/action/weapons/WeaponsFixture.h"
 
 #include "action/weapons/behaviour/WeaponBehavior.h"
-#include "action/weapons/behaviour/WeaponHits.h"
+#include "action/weapons/behaviour/WeaponInitializer.h"
+#include "action/weapons/behaviour/SpawnerWeapon.h"
 #include "action/units/contracts/INetPlayer.h"
 #include "action/weapons/contracts/IExplosionSystem.h"
 #include "action/weapons/contracts/IWeaponData.h"
@@ -19,6 +20,7 @@
 #include "core/registry/StaticBehaviour.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/Rigidbody.h"
+#include "action/weapons/shells/Grenade.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,10 @@
 
 #include "action/units/SingleNetPlayer.h"
 #include "action/weapons/behaviour/WeaponBehavior.h"
+#include "action/weapons/behaviour/WeaponInitializer.h"
 #include "action/weapons/damage/HitPointsContainer.h"
 #include "action/weapons/damage/HitPointsSystem.h"
-#include "action/weapons/destruction/CrashableContainer.h"
+#include "action/weapons/destruction/CrashableContainerSingle.h"
 #include "action/weapons/destruction/CrashableObject.h"
 #include "action/weapons/destruction/ExplosionSystem.h"
 #include "action/weapons/marks/BuffInteractor.h"

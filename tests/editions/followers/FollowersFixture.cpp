@@ -113,6 +113,7 @@ void FollowersWorld::Seconds(double seconds) { Step(static_cast<int>(seconds / F
 #include "data/player/Data.h"
 #include "action/units/InputController.h"
 #include "action/weapons/damage/ColliderInfo.h"
+#include "action/weapons/damage/ColliderInfoContainer.h"
 #include "content/ContentComponents.h"
 #include "core/components/CoreComponents.h"
 #include "core/registry/ExtensionsBase.h"

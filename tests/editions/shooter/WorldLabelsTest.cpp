@@ -12,7 +12,7 @@
 #include "action/weapons/contracts/IDamageHandler.h"
 #include "action/weapons/contracts/IHighlightable.h"
 #include "action/weapons/contracts/IHitPointsSystem.h"
-#include "action/weapons/damage/DamageInfo.h"
+#include "action/weapons/damage/BulletDamageInfo.h"
 #include "action/weapons/contracts/MessageType.h"
 #include "core/bus/SubscriberSender.h"
 #include "core/contracts/IMainCamera.h"

@@ -8,6 +8,7 @@
 #include "action/ActionComponents.h"
 #include "action/units/controllers/SettingsContainer.h"
 #include "action/weapons/damage/ColliderInfo.h"
+#include "action/weapons/damage/ColliderInfoContainer.h"
 #include "action/weapons/damage/CollidersContainer.h"
 #include "core/registry/StaticContainer.h"
 #include "engine/Assets.h"

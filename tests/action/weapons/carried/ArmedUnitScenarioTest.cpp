@@ -15,6 +15,7 @@
 #include "action/units/SingleNetPlayer.h"
 #include "action/units/controllers/FPController.h"
 #include "action/weapons/behaviour/WeaponBehavior.h"
+#include "action/weapons/behaviour/WeaponInitializer.h"
 #include "action/weapons/carrier/WeaponSwitcher.h"
 #include "action/weapons/contracts/BuffInteractorType.h"
 #include "action/weapons/data/WeaponSettings.h"

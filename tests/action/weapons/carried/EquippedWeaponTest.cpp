@@ -9,6 +9,7 @@
 #include "action/units/animator/AnimatorSystem.h"
 #include "action/units/controllers/SettingsContainer.h"
 #include "action/weapons/behaviour/WeaponBehavior.h"
+#include "action/weapons/behaviour/WeaponInitializer.h"
 #include "action/weapons/carrier/HandsAnimation.h"
 #include "action/weapons/carrier/PanelWeapons.h"
 #include "action/weapons/carrier/WeaponPoint.h"

@@ -4,6 +4,7 @@
 #include "action/weapons/data/RecordName.h"
 #include "action/weapons/data/WeaponEntity.h"
 #include "action/weapons/data/WeaponSettings.h"
+#include "action/weapons/data/WeaponAnimatorController.h"
 #include "action/weapons/data/WeaponStorage.h"
 #include "core/types/AssetBundleType.h"
 #include "core/components/CoreComponents.h"

@@ -4,7 +4,9 @@
 #include "tests/core/CoreFixture.h"
 
 #include "action/weapons/contracts/ImpactType.h"
-#include "action/weapons/pickups/Impact.h"
+#include "action/weapons/pickups/PeriodicChanger.h"
+#include "action/weapons/pickups/PermanentChanger.h"
+#include "action/weapons/pickups/TimerChanger.h"
 #include "action/weapons/pickups/ImpactFactory.h"
 #include "core/routines/Routines.h"
 #include "data/settings/Settings.h"

@@ -9,6 +9,8 @@
 #include "action/weapons/interactive/InteractiveBehavior.h"
 #include "action/weapons/interactive/InteractiveContainer.h"
 #include "action/weapons/interactive/InteractiveReactor.h"
+#include "action/weapons/interactive/InteractiveReactorSetPage.h"
+#include "action/weapons/interactive/InteractiveReactorWeapon.h"
 #include "action/weapons/inventory/Inventory.h"
 #include "action/weapons/inventory/InventoryItem.h"
 #include "action/weapons/pickups/PickUpWeapon.h"
