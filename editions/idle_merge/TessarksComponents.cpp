@@ -55,7 +55,7 @@
 
 #include "editions/idle_merge/roulette/ItemSpinTessarks.h"
 
-#include "editions/idle_merge/career/CareerIcons.h"
+#include "editions/idle_merge/career/ItemEquipmentTessarks.h"
 #include "editions/idle_merge/career/ItemExperienceTessarks.h"
 #include "editions/idle_merge/career/WindowCareerTessark.h"
 #include "editions/idle_merge/career/WindowEditUsernameTessark.h"

@@ -14,7 +14,7 @@
 #include "editions/idle_merge/shop/ItemRequirementViewTessarks.h"
 #include "editions/idle_merge/shop/ItemShopOthersTessarks.h"
 #include "editions/idle_merge/shop/ItemShopUnitTessarks.h"
-#include "editions/idle_merge/shop/ShopGrades.h"
+#include "editions/idle_merge/shop/ShopGrade.h"
 #include "editions/idle_merge/shop/WindowShopTessark.h"
 #include "engine/ui/Image.h"
 

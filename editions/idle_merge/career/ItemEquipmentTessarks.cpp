@@ -1,4 +1,4 @@
-#include "editions/idle_merge/career/CareerIcons.h"
+#include "editions/idle_merge/career/ItemEquipmentTessarks.h"
 
 #include "core/registry/ExtensionsBase.h"
 #include "core/bus/Message.h"
