@@ -19,6 +19,7 @@
 #include "editions/idle_merge/reference/ReferenceBonusGrade.h"
 #include "editions/idle_merge/shop/ItemShopOthersTessarks.h"
 #include "editions/idle_merge/shop/ItemShopUnitTessarks.h"
+#include "editions/idle_merge/shop/OpenExchangeWindowFromShop.h"
 #include "editions/idle_merge/shop/ShowNoSlotCaptionDelegate.h"
 #include "editions/idle_merge/shop/ShopGrade.h"
 #include "editions/idle_merge/shop/ShopParts.h"

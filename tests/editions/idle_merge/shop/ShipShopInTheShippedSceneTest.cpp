@@ -10,6 +10,7 @@
 #include "editions/idle_merge/player/UnitBoxType.h"
 #include "editions/idle_merge/player/UnitState.h"
 #include "editions/idle_merge/progression/WindowIPriceCongratulateTessark.h"
+#include "editions/idle_merge/progression/WindowNewDepartmentCongratulateTessark.h"
 #include "editions/idle_merge/reference/ReferenceBonusGrade.h"
 #include "editions/idle_merge/shop/ItemRequirementViewTessarks.h"
 #include "editions/idle_merge/shop/ItemShopOthersTessarks.h"
