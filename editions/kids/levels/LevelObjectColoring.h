@@ -3,7 +3,6 @@
 #include "editions/kids/LevelType.h"
 #include "editions/kids/drag/TypedItem.h"
 #include "engine/Fields.h"
-#include "editions/kids/levels/LevelObjectShapeSorting.h"
 
 #include <optional>
 #include <string>
@@ -29,8 +28,6 @@ struct LevelObjectColoring {
         QORV_FIELD(v, selectableObjects);
     }
 };
-
-using LevelObjectTypeSorting = LevelObjectShapeSorting;
 
 /// The asset's file name for error lines ("<path>.json", "(no asset)" without one).
 std::string LevelAssetFile(const LevelObjectBase* asset);
