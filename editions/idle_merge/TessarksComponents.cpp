@@ -28,6 +28,7 @@
 #include "editions/idle_merge/progression/ItemLevelUpAwardTessarks.h"
 #include "editions/idle_merge/progression/WindowIPriceCongratulateTessark.h"
 #include "editions/idle_merge/progression/WindowLevelUpTessark.h"
+#include "editions/idle_merge/progression/WindowNewDepartmentCongratulateTessark.h"
 #include "editions/idle_merge/progression/WindowUpgradeCongratulateTessark.h"
 #include "editions/idle_merge/shop/ItemBoostShopTessarks.h"
 #include "editions/idle_merge/shop/ItemRequirementViewTessarks.h"
@@ -35,6 +36,7 @@
 #include "editions/idle_merge/shop/ItemShopOthersTessarks.h"
 #include "editions/idle_merge/shop/ItemShopTycoonTessarks.h"
 #include "editions/idle_merge/shop/ItemShopUnitTessarks.h"
+#include "editions/idle_merge/shop/ItemSpecButtonTessarks.h"
 #include "editions/idle_merge/shop/WindowShopBoostTessark.h"
 #include "editions/idle_merge/shop/WindowShopTessark.h"
 #include "editions/idle_merge/shop/WindowShopTycoonTessark.h"
@@ -52,10 +54,12 @@
 #include "editions/idle_merge/popups/WindowOfflineEarningTessark.h"
 #include "editions/idle_merge/popups/WindowSpeedBoostTessark.h"
 #include "editions/idle_merge/popups/WindowUnitFreeUpgradeTessark.h"
+#include "editions/idle_merge/popups/WindowUnitFreeUpgradeWowTessark.h"
 
 #include "editions/idle_merge/roulette/ItemSpinTessarks.h"
 
-#include "editions/idle_merge/career/CareerIcons.h"
+#include "editions/idle_merge/career/ItemAwardTessarks.h"
+#include "editions/idle_merge/career/ItemEquipmentTessarks.h"
 #include "editions/idle_merge/career/ItemExperienceTessarks.h"
 #include "editions/idle_merge/career/WindowCareerTessark.h"
 #include "editions/idle_merge/career/WindowEditUsernameTessark.h"
@@ -64,7 +68,7 @@
 #include "editions/idle_merge/quests/WindowQuestsTessark.h"
 
 #include "editions/idle_merge/tutorial/PanelTutorial.h"
-#include "editions/idle_merge/tutorial/RateUsHelperTessarks.h"
+#include "editions/idle_merge/tutorial/RateUsCheckTessarks.h"
 #include "editions/idle_merge/tutorial/WindowLoadingScreen.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/UIEvent.h"

@@ -42,6 +42,7 @@
 #include "editions/idle_merge/popups/WindowUnitFreeUpgradeTessark.h"
 #include "editions/idle_merge/progression/WindowIPriceCongratulateTessark.h"
 #include "editions/idle_merge/progression/WindowLevelUpTessark.h"
+#include "editions/idle_merge/progression/WindowNewDepartmentCongratulateTessark.h"
 #include "editions/idle_merge/quests/ItemQuestTessarks.h"
 #include "editions/idle_merge/quests/WindowQuestsTessark.h"
 #include "editions/idle_merge/reference/ReferenceRandomBonus.h"

@@ -5,9 +5,7 @@
 #include "action/units/contracts/IAIDispacther.h"
 #include "core/contracts/IEffects.h"
 #include "core/contracts/IGameManager.h"
-#include "core/contracts/IPayer.h"
 #include "core/contracts/ISounds.h"
-#include "data/reference/DesignerPointer.h"
 #include "editions/followers/band/PlayerMabbex.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -48,58 +46,6 @@ void BonusMabbex::Get(ColliderInfo* leader) {
         if (auto* sounds = Service<ISounds>(StaticType::Sounds)) sounds->Play(getSound, {});
     if (getEffect != -1)
         if (auto* effects = Service<IEffects>(StaticType::Effects)) effects->Play(getEffect, object->Position(), glm::quat(1, 0, 0, 0));
-}
-
-void BonusMagnet::DeclareFields(Engine::FieldVisitor& v) {
-    BonusMabbex::DeclareFields(v);
-    QORV_FIELD(v, radius);
-    QORV_FIELD(v, defaultRadius);
-}
-
-void BonusMagnet::Get(ColliderInfo* leader) {
-    BonusMabbex::Get(leader);
-    if (PlayerMabbex* band = Band(leader))
-        band->StartBonus(type, MessageParameters(duration, radius, defaultRadius, sprite, int32_t{permanentEffect}));
-}
-
-void BonusSpeed::DeclareFields(Engine::FieldVisitor& v) {
-    BonusMabbex::DeclareFields(v);
-    QORV_FIELD(v, speed);
-    QORV_FIELD(v, defaultSpeed);
-}
-
-void BonusSpeed::Get(ColliderInfo* leader) {
-    BonusMabbex::Get(leader);
-    if (PlayerMabbex* band = Band(leader))
-        band->StartBonus(type, MessageParameters(duration, speed, defaultSpeed, sprite, int32_t{permanentEffect}));
-}
-
-void BonusUniversal::Get(ColliderInfo* leader) {
-    BonusMabbex::Get(leader);
-    if (PlayerMabbex* band = Band(leader)) band->StartBonus(type, MessageParameters(duration, sprite, int32_t{permanentEffect}));
-}
-
-void BonusPlus10::DeclareFields(Engine::FieldVisitor& v) {
-    BonusMabbex::DeclareFields(v);
-    QORV_FIELD(v, count);
-}
-
-void BonusPlus10::Get(ColliderInfo* leader) {
-    const glm::vec3 at = Owner() ? Owner()->Position() : glm::vec3(0.0f);
-    BonusMabbex::Get(leader);
-    if (IAIDispacther* dispatcher = AIDispacther()) dispatcher->SpawnBots(at, count);
-}
-
-void BonusReward::DeclareFields(Engine::FieldVisitor& v) {
-    BonusMabbex::DeclareFields(v);
-    DeclarePointerField(v, "reward", reward);
-}
-
-void BonusReward::Get(ColliderInfo* leader) {
-    BonusMabbex::Get(leader);
-    PlayerMabbex* band = Band(leader);
-    if (!band || !band->IsMine() || !reward) return;
-    if (auto* payer = Service<IPayer>(StaticType::ProfileCommon)) reward->Pay(payer, nullptr);
 }
 
 } // namespace Qorv::MABBEX

@@ -14,18 +14,17 @@ IRoutines* Host() {
     return ExtensionsBase::Exists(StaticType::Routines) ? ExtensionsBase::Instance<IRoutines>(StaticType::Routines) : nullptr;
 }
 
-// The index-th float of the parameters, or the fallback when there are fewer.
-float FloatAt(const MessageParameters& parameters, int index, float fallback) {
-    return parameters.FindValue(&ParameterDetail::TypeOf<float>, index) ? ExtensionMethods::Get<float>(parameters, index)
-                                                                          : fallback;
-}
-
 } // namespace
 
 TimeBonusLogic::~TimeBonusLogic() = default;
 
 PlayerMabbex* TimeBonusLogic::Band(ColliderInfo* info) {
     return info ? dynamic_cast<PlayerMabbex*>(info->Player()) : nullptr;
+}
+
+float TimeBonusLogic::FloatAt(const MessageParameters& parameters, int index, float fallback) {
+    return parameters.FindValue(&ParameterDetail::TypeOf<float>, index) ? ExtensionMethods::Get<float>(parameters, index)
+                                                                          : fallback;
 }
 
 void TimeBonusLogic::Start(ColliderInfo* info, const MessageParameters& parameters) {
@@ -56,58 +55,6 @@ void TimeBonusLogic::End(ColliderInfo* info) {
 
 void TimeBonusLogic::Stop(ColliderInfo*) {
     if (IRoutines* host = Host()) host->StopStaticRoutine(this);
-}
-
-void TimeBonusSpeed::Start(ColliderInfo* info, const MessageParameters& parameters) {
-    speed = FloatAt(parameters, 1, speed);
-    defaultSpeed = FloatAt(parameters, 2, defaultSpeed);
-    TimeBonusLogic::Start(info, parameters);
-}
-
-void TimeBonusSpeed::Begin(ColliderInfo* info) {
-    TimeBonusLogic::Begin(info);
-    if (PlayerMabbex* band = Band(info)) band->SetSpeed(speed);
-}
-
-void TimeBonusSpeed::End(ColliderInfo* info) {
-    TimeBonusLogic::End(info);
-    if (PlayerMabbex* band = Band(info)) band->SetSpeed(defaultSpeed);
-}
-
-void TimeBonusRadius::Start(ColliderInfo* info, const MessageParameters& parameters) {
-    radius = FloatAt(parameters, 1, radius);
-    defaultRadius = FloatAt(parameters, 2, defaultRadius);
-    TimeBonusLogic::Start(info, parameters);
-}
-
-void TimeBonusRadius::Begin(ColliderInfo* info) {
-    TimeBonusLogic::Begin(info);
-    if (PlayerMabbex* band = Band(info)) band->SetRadius(radius);
-}
-
-void TimeBonusRadius::End(ColliderInfo* info) {
-    TimeBonusLogic::End(info);
-    if (PlayerMabbex* band = Band(info)) band->SetRadius(defaultRadius);
-}
-
-void TimeBonusShield::Begin(ColliderInfo* info) {
-    TimeBonusLogic::Begin(info);
-    if (PlayerMabbex* band = Band(info)) band->SetShield(true);
-}
-
-void TimeBonusShield::End(ColliderInfo* info) {
-    TimeBonusLogic::End(info);
-    if (PlayerMabbex* band = Band(info)) band->SetShield(false);
-}
-
-void TimeBonusX2::Begin(ColliderInfo* info) {
-    TimeBonusLogic::Begin(info);
-    if (PlayerMabbex* band = Band(info)) band->SetCountRecruit(2);
-}
-
-void TimeBonusX2::End(ColliderInfo* info) {
-    TimeBonusLogic::End(info);
-    if (PlayerMabbex* band = Band(info)) band->SetCountRecruit(1);
 }
 
 } // namespace Qorv::MABBEX

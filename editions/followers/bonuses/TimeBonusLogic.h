@@ -43,6 +43,8 @@ public:
 protected:
     /// The band of the leader's collider info, or nullptr.
     static PlayerMabbex* Band(ColliderInfo* info);
+    /// The index-th float of the parameters, or the fallback when there are fewer.
+    static float FloatAt(const MessageParameters& parameters, int index, float fallback);
 
 private:
     static Engine::Routine Run(Engine::Ref<TimeBonusLogic> self, Engine::Ref<ColliderInfo> info);
@@ -51,53 +53,6 @@ private:
     bool active = false;
     float timer = 0.0f;
     Engine::UI::Sprite sprite;
-};
-
-/// "speed": the leader runs at speed (float 1, default 20), back to defaultSpeed (float 2,
-/// default 10) at the end.
-class TimeBonusSpeed : public TimeBonusLogic {
-public:
-    std::string Type() const override { return "speed"; }
-    void Start(ColliderInfo* info, const MessageParameters& parameters) override;
-    void Begin(ColliderInfo* info) override;
-    void End(ColliderInfo* info) override;
-
-    float speed = 20.0f;
-    float defaultSpeed = 10.0f;
-};
-
-/// "radius" and "magnet": the action sphere widens to radius (float 1, default 20), back to
-/// defaultRadius (float 2, default 8) at the end.
-class TimeBonusRadius : public TimeBonusLogic {
-public:
-    std::string Type() const override { return "radius"; }
-    void Start(ColliderInfo* info, const MessageParameters& parameters) override;
-    void Begin(ColliderInfo* info) override;
-    void End(ColliderInfo* info) override;
-
-    float radius = 20.0f;
-    float defaultRadius = 8.0f;
-};
-
-class TimeBonusMagnet : public TimeBonusRadius {
-public:
-    std::string Type() const override { return "magnet"; }
-};
-
-/// "shield": the band cannot lose members or its leader while it runs.
-class TimeBonusShield : public TimeBonusLogic {
-public:
-    std::string Type() const override { return "shield"; }
-    void Begin(ColliderInfo* info) override;
-    void End(ColliderInfo* info) override;
-};
-
-/// "x2": every recruit brings two.
-class TimeBonusX2 : public TimeBonusLogic {
-public:
-    std::string Type() const override { return "x2"; }
-    void Begin(ColliderInfo* info) override;
-    void End(ColliderInfo* info) override;
 };
 
 } // namespace Qorv::MABBEX

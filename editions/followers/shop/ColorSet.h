@@ -3,9 +3,7 @@
 #include "engine/Fields.h"
 #include "engine/ui/Rect.h"
 
-#include <map>
 #include <string>
-#include <vector>
 
 namespace Qorv::MABBEX {
 
@@ -25,18 +23,6 @@ struct ColorSet {
         QORV_FIELD(v, gradient);
         QORV_FIELD(v, back);
     }
-};
-
-/// The colour sets of an item by type, read from its designer list on first use (a later set of a
-/// type replaces an earlier one).
-class ColorSets {
-public:
-    /// The set named type; failing that the first set of colors; nullptr without sets.
-    const ColorSet* Pick(const std::vector<ColorSet>& colors, const std::string& type);
-
-private:
-    std::map<std::string, size_t> byType;
-    bool built = false;
 };
 
 } // namespace Qorv::MABBEX

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editions/followers/shop/ColorSet.h"
+#include "editions/followers/shop/ColorSets.h"
 #include "engine/Fields.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"

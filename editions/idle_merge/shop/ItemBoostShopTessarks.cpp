@@ -14,7 +14,6 @@
 #include "editions/idle_merge/reference/ReferenceBonusGrades.h"
 #include "editions/idle_merge/reference/ReferencePermanentBonus.h"
 #include "editions/idle_merge/shop/ShopParts.h"
-#include "engine/Log.h"
 #include "engine/World.h"
 #include "ui/widgets/ShowPicture.h"
 
@@ -79,27 +78,6 @@ void ItemBoostShopTessarks::Buy() {
 }
 
 void ItemBoostShopTessarks::DestroySelf() {
-    if (Engine::World* world = GetWorld()) world->Destroy(Owner());
-}
-
-void ItemSpecButtonTessarks::Initialize(const MessageParameters&) {
-    Engine::Log::Error("[ItemSpecButtonTessarks] " + Name() + ": Initialize is not supported", this);
-}
-
-void ItemSpecButtonTessarks::Move(int) {
-    Engine::Log::Error("[ItemSpecButtonTessarks] " + Name() + ": Move is not supported", this);
-}
-
-int ItemSpecButtonTessarks::ID() const {
-    Engine::Log::Error("[ItemSpecButtonTessarks] " + Name() + ": ID is not supported", this);
-    return id;
-}
-
-void ItemSpecButtonTessarks::SetID(int) {
-    Engine::Log::Error("[ItemSpecButtonTessarks] " + Name() + ": SetID is not supported", this);
-}
-
-void ItemSpecButtonTessarks::DestroySelf() {
     if (Engine::World* world = GetWorld()) world->Destroy(Owner());
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/bus/MessageParameters.h"
 #include "core/types/UIItemType.h"
-#include "editions/idle_merge/shop/ShopDelegates.h"
+#include "editions/idle_merge/shop/OpenExchangeWindowFromShop.h"
 #include "engine/Connection.h"
 #include "engine/Fields.h"
 #include "engine/Ref.h"

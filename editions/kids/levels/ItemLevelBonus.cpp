@@ -4,7 +4,7 @@
 #include "core/contracts/IResourcesLoader.h"
 #include "editions/kids/KidsAssets.h"
 #include "editions/kids/LevelObjectBase.h"
-#include "editions/kids/levels/LevelObjectColoring.h"
+#include "editions/kids/levels/ReadLevelAsset.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"

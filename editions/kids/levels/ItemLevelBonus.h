@@ -8,7 +8,7 @@
 #include "editions/kids/drag/ItemDraggable.h"
 #include "editions/kids/drag/ItemDroppableSpace.h"
 #include "editions/kids/drag/TypedItem.h"
-#include "editions/kids/levels/LevelObjectShapeSorting.h"
+#include "editions/kids/levels/LevelObjectBonus.h"
 #include "engine/Fields.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -23,9 +23,6 @@ class ObjectTemplate;
 }
 
 namespace Qorv::ZIVIDA {
-
-/// The drag bonus's asset: the item template and the items dealt onto the holders.
-using LevelObjectBonus = LevelObjectShapeSorting;
 
 /// The drag bonus: the asset's items, each once in random order, dealt onto the holders (item i
 /// onto holder i); each item placed leaves its holder (destroyed), pulses (0.1 of a scale out and

@@ -4,6 +4,7 @@
 #include "editions/kids/LevelObjectBase.h"
 #include "editions/kids/containers/UIStaticSetContainer.h"
 #include "editions/kids/levels/LevelObjectColorSorting.h"
+#include "editions/kids/levels/ReadLevelAsset.h"
 #include "editions/kids/DataLocation.h"
 
 namespace Qorv::ZIVIDA {

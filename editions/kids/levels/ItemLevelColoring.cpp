@@ -11,6 +11,7 @@
 #include "editions/kids/DataLocation.h"
 #include "editions/kids/colour/ItemClickable.h"
 #include "editions/kids/levels/LevelObjectColoring.h"
+#include "editions/kids/levels/ReadLevelAsset.h"
 #include "editions/kids/drag/TypedItem.h"
 #include "editions/kids/containers/UIVerticalQueue.h"
 

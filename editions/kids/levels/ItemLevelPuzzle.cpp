@@ -12,7 +12,7 @@
 #include "editions/kids/KidsAssets.h"
 #include "editions/kids/LevelObjectBase.h"
 #include "editions/kids/drag/DragAndDropControllerZivida.h"
-#include "editions/kids/levels/LevelObjectColoring.h"
+#include "editions/kids/levels/ReadLevelAsset.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"

@@ -18,7 +18,7 @@
 #include "editions/kids/levels/PuzzleSet.h"
 #include "editions/kids/DataLocation.h"
 #include "editions/kids/LevelObjectBase.h"
-#include "editions/kids/levels/LevelObjectColoring.h"
+#include "editions/kids/levels/ReadLevelAsset.h"
 
 #include <glm/glm.hpp>
 #include <set>

@@ -2,6 +2,8 @@
 
 #include "core/bus/MessageParameters.h"
 #include "editions/kids/LevelObjectBase.h"
+#include "editions/kids/levels/LevelObjectShapeSorting.h"
+#include "editions/kids/levels/ReadLevelAsset.h"
 #include "engine/Log.h"
 #include "editions/kids/containers/UIVerticalQueue.h"
 #include "editions/kids/DataLocation.h"

@@ -6,6 +6,7 @@
 #include "editions/kids/containers/UIStaticSetContainer.h"
 #include "editions/kids/containers/UIVerticalSetQueue.h"
 #include "editions/kids/levels/LevelObjectSizeSorting.h"
+#include "editions/kids/levels/ReadLevelAsset.h"
 #include "editions/kids/DataLocation.h"
 
 namespace Qorv::ZIVIDA {

@@ -7,6 +7,7 @@
 #include "editions/kids/LevelObjectBase.h"
 #include "editions/kids/drag/ItemsPluralSet.h"
 #include "editions/kids/drag/ItemsSet.h"
+#include "editions/kids/levels/ReadLevelAsset.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"

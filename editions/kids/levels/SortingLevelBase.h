@@ -6,7 +6,7 @@
 #include "editions/kids/containers/LevelItemContainer.h"
 #include "editions/kids/drag/ItemDraggable.h"
 #include "editions/kids/drag/ItemDroppableSpace.h"
-#include "editions/kids/levels/LevelObjectColoring.h"
+#include "editions/kids/levels/ReadLevelAsset.h"
 #include "engine/Fields.h"
 #include "engine/Ref.h"
 

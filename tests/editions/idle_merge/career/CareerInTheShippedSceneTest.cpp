@@ -6,7 +6,7 @@
 
 #include "data/player/DataBool.h"
 #include "data/player/DataString.h"
-#include "editions/idle_merge/career/CareerIcons.h"
+#include "editions/idle_merge/career/ItemEquipmentTessarks.h"
 #include "editions/idle_merge/career/ItemExperienceTessarks.h"
 #include "editions/idle_merge/career/WindowCareerTessark.h"
 #include "editions/idle_merge/career/WindowEditUsernameTessark.h"

@@ -18,6 +18,7 @@
 #include "editions/idle_merge/popups/WindowOfflineEarningTessark.h"
 #include "editions/idle_merge/popups/WindowSpeedBoostTessark.h"
 #include "editions/idle_merge/popups/WindowUnitFreeUpgradeTessark.h"
+#include "editions/idle_merge/popups/WindowUnitFreeUpgradeWowTessark.h"
 #include "editions/idle_merge/hud/WindowRandomBonusTessark.h"
 #include "engine/ui/Button.h"
 #include "flow/roulette/WindowRoulette.h"

@@ -14,8 +14,10 @@
 #include "editions/idle_merge/popups/ItemParameterViewTessarks.h"
 #include "editions/idle_merge/popups/WindowBonusInfoTessark.h"
 #include "editions/idle_merge/popups/WindowNewResearchTessark.h"
+#include "editions/idle_merge/popups/WindowShipTessark.h"
 #include "editions/idle_merge/popups/WindowSpeedBoostTessark.h"
 #include "editions/idle_merge/popups/WindowUnitFreeUpgradeTessark.h"
+#include "editions/idle_merge/popups/WindowUnitFreeUpgradeWowTessark.h"
 #include "engine/ui/Slider.h"
 #include "ui/widgets/ItemPriceView.h"
 

@@ -10,11 +10,12 @@
 #include "editions/idle_merge/player/UnitBoxType.h"
 #include "editions/idle_merge/player/UnitState.h"
 #include "editions/idle_merge/progression/WindowIPriceCongratulateTessark.h"
+#include "editions/idle_merge/progression/WindowNewDepartmentCongratulateTessark.h"
 #include "editions/idle_merge/reference/ReferenceBonusGrade.h"
 #include "editions/idle_merge/shop/ItemRequirementViewTessarks.h"
 #include "editions/idle_merge/shop/ItemShopOthersTessarks.h"
 #include "editions/idle_merge/shop/ItemShopUnitTessarks.h"
-#include "editions/idle_merge/shop/ShopGrades.h"
+#include "editions/idle_merge/shop/ShopGrade.h"
 #include "editions/idle_merge/shop/WindowShopTessark.h"
 #include "engine/ui/Image.h"
 

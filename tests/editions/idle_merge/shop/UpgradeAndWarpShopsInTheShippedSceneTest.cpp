@@ -12,6 +12,7 @@
 #include "editions/idle_merge/player/UnitAction.h"
 #include "editions/idle_merge/player/UnitState.h"
 #include "editions/idle_merge/progression/WindowIPriceCongratulateTessark.h"
+#include "editions/idle_merge/progression/WindowNewDepartmentCongratulateTessark.h"
 #include "editions/idle_merge/shop/ItemShopBoostTessarks.h"
 #include "editions/idle_merge/shop/ItemShopTycoonTessarks.h"
 #include "editions/idle_merge/shop/WindowShopBoostTessark.h"

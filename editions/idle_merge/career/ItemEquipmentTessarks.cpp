@@ -1,12 +1,9 @@
-#include "editions/idle_merge/career/CareerIcons.h"
+#include "editions/idle_merge/career/ItemEquipmentTessarks.h"
 
 #include "core/registry/ExtensionsBase.h"
 #include "core/bus/Message.h"
 #include "core/types/Page.h"
 #include "core/registry/StaticType.h"
-#include "data/player/DataQuest.h"
-#include "data/reference/QuestState.h"
-#include "data/reference/ReferenceQuestGrade.h"
 #include "editions/idle_merge/player/DataPermanentBonus.h"
 #include "editions/idle_merge/popups/PopupParts.h"
 #include "editions/idle_merge/reference/ReferenceBonusGrade.h"
@@ -15,8 +12,6 @@
 #include "ui/widgets/ShowPicture.h"
 
 namespace Qorv {
-
-// ---- the upgrade icon ----
 
 std::string ItemEquipmentTessarks::Description() const { return "ItemEquipmentIcon" + std::to_string(id); }
 
@@ -71,35 +66,6 @@ void ItemEquipmentTessarks::Refresh() {
         return;
     }
     if (ReferenceBonusGrade* grade = line->CurrentGrade()) UI::ShowPicture(*this, icon.Get(), grade->Icon());
-}
-
-// ---- the award icon ----
-
-void ItemAwardTessarks::Initialize(const MessageParameters& parameters) {
-    questChanges.Disconnect();
-    DataQuest* quest = ExtensionMethods::Get<DataQuest*>(parameters, 0);
-    dataQuest.Reset(quest);
-    refQuest.Reset(ExtensionMethods::Get<ReferenceQuestGrade*>(parameters, 0));
-    if (quest) {
-        const Engine::Ref<ItemAwardTessarks> self(this);
-        questChanges = quest->OnChangedItem.Connect([self] {
-            if (ItemAwardTessarks* item = self.Get()) item->Refresh();
-        });
-    }
-    Refresh();
-    id = ExtensionMethods::Get<int>(parameters, 0);
-}
-
-void ItemAwardTessarks::DestroySelf() {
-    if (Engine::World* world = GetWorld()) world->Destroy(Owner());
-}
-
-void ItemAwardTessarks::Refresh() {
-    ReferenceQuestGrade* grade = refQuest.Get();
-    DataQuest* quest = dataQuest.Get();
-    if (!icon.Get() || !grade) return;
-    const bool completed = quest && quest->State() == QuestState::Completed;
-    UI::ShowPicture(*this, icon.Get(), completed ? grade->Icon() : grade->IconUnactive());
 }
 
 } // namespace Qorv

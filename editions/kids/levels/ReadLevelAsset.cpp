@@ -1,5 +1,6 @@
-#include "editions/kids/levels/LevelObjectColoring.h"
+#include "editions/kids/levels/ReadLevelAsset.h"
 
+#include "editions/kids/levels/LevelObjectColoring.h"
 #include "editions/kids/levels/LevelObjectAmountSorting.h"
 #include "editions/kids/levels/LevelObjectColorSorting.h"
 #include "editions/kids/levels/LevelObjectShapeSorting.h"

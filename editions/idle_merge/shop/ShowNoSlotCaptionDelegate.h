@@ -9,9 +9,4 @@ struct ShowNoSlotCaptionDelegate {
     std::function<void()> call;
 };
 
-/// Handed by the ship shop to its upgrade rows: opens the currency exchange, returning to the shop.
-struct OpenExchangeWindowFromShop {
-    std::function<void()> call;
-};
-
 } // namespace Qorv

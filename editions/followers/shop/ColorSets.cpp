@@ -1,4 +1,4 @@
-#include "editions/followers/shop/ColorSet.h"
+#include "editions/followers/shop/ColorSets.h"
 
 namespace Qorv::MABBEX {
 

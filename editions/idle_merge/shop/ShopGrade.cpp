@@ -1,4 +1,4 @@
-#include "editions/idle_merge/shop/ShopGrades.h"
+#include "editions/idle_merge/shop/ShopGrade.h"
 
 #include "editions/idle_merge/player/DataPermanentBonus.h"
 #include "editions/idle_merge/player/DataPermanentBonuses.h"
