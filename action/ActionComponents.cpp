@@ -21,7 +21,7 @@
 #include "action/units/controllers/TopDownPController.h"
 #include "action/units/Waypoint.h"
 #include "action/units/WaysContainer.h"
-#include "action/units/navigation/NavigationSystem.h"
+#include "action/units/navigation/NavigationSystemNavMesh.h"
 #include "action/units/bots/AIDispacther.h"
 #include "action/units/bots/AISettings.h"
 #include "action/units/bots/ActionsFactory.h"

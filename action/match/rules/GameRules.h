@@ -2,7 +2,7 @@
 
 #include "action/match/contracts/IGameRules.h"
 #include "action/match/contracts/Rules.h"
-#include "action/match/rules/Processors.h"
+#include "action/match/rules/TeamDeathmatchProcessor.h"
 #include "core/registry/StaticBehaviour.h"
 #include "engine/Fields.h"
 

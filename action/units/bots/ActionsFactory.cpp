@@ -2,7 +2,7 @@
 
 #include "action/units/Way.h"
 #include "action/units/bots/AI.h"
-#include "action/units/bots/AIActions.h"
+#include "action/units/bots/AIActionBase.h"
 #include "action/units/contracts/AIStatus.h"
 #include "engine/SceneObject.h"
 

@@ -21,7 +21,7 @@
 #include "action/units/loading/BotBrains.h"
 #include "action/units/loading/UnitsContainer.h"
 #include "action/units/loading/UnitsLoader.h"
-#include "action/units/navigation/NavigationSystem.h"
+#include "action/units/navigation/NavigationSystemNavMesh.h"
 #include "action/weapons/behaviour/WeaponBehavior.h"
 #include "action/weapons/behaviour/WeaponInitializer.h"
 #include "action/weapons/carrier/WeaponSwitcher.h"

@@ -3,7 +3,7 @@
 
 #include "tests/action/units/bots/BotsFixture.h"
 
-#include "action/units/bots/AIActions.h"
+#include "action/units/bots/AIActionBase.h"
 #include "action/units/bots/AISettings.h"
 #include "action/units/bots/EmptyAI.h"
 #include "action/weapons/damage/ColliderInfo.h"

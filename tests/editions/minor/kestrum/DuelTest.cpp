@@ -17,7 +17,7 @@
 #include "action/units/bots/AIBehaviour.h"
 #include "action/units/bots/ActionsFactory.h"
 #include "action/units/loading/UnitsContainer.h"
-#include "action/units/navigation/NavigationSystem.h"
+#include "action/units/navigation/NavigationSystemNavMesh.h"
 #include "action/weapons/damage/CollidersContainer.h"
 #include "core/types/Page.h"
 #include "editions/minor/kestrum/AIDispatcherKestrum.h"

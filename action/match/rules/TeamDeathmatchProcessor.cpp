@@ -1,4 +1,4 @@
-#include "action/match/rules/Processors.h"
+#include "action/match/rules/TeamDeathmatchProcessor.h"
 
 #include "action/units/contracts/INetPlayer.h"
 #include "core/registry/ExtensionsBase.h"

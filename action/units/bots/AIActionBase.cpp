@@ -1,4 +1,4 @@
-#include "action/units/bots/AIActions.h"
+#include "action/units/bots/AIActionBase.h"
 
 #include "action/units/Way.h"
 #include "action/units/Waypoint.h"

@@ -1,4 +1,4 @@
-#include "action/units/navigation/NavigationSystem.h"
+#include "action/units/navigation/NavigationSystemNavMesh.h"
 
 #include "action/units/contracts/IAI.h"
 #include "engine/navigation/NavMesh.h"
