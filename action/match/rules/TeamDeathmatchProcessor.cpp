@@ -24,9 +24,4 @@ void TeamDeathmatchProcessor::OnPlayerDeath(INetPlayer* player, INetPlayer* perf
     ExtensionsBase::Reaction(StaticType::UI, Qorv::Message::SetTeamScore, {team, score});
 }
 
-void BattleRoyaleProcessor::OnPlayerDeath(INetPlayer* player, INetPlayer* performer) {
-    std::erase_if(activePlayers, [player](const auto& p) { return p.Get() == player; });
-    GameRulesBase::OnPlayerDeath(player, performer);
-}
-
 } // namespace Qorv

@@ -27,6 +27,7 @@
 #include "action/weapons/carrier/WeaponSwitcher.h"
 #include "action/weapons/damage/CollidersContainer.h"
 #include "action/weapons/damage/HPSystemProcessor.h"
+#include "action/weapons/damage/LocalHPSystemProcessor.h"
 #include "action/weapons/damage/HitPointsSystem.h"
 #include "action/weapons/data/WeaponSettings.h"
 #include "action/weapons/data/WeaponStorage.h"

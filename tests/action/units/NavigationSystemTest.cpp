@@ -2,6 +2,7 @@
 
 #include "action/units/bots/EmptyAI.h"
 #include "action/units/navigation/NavigationSystemNavMesh.h"
+#include "action/units/navigation/NavigationSystemAStar.h"
 #include "core/registry/StaticContainer.h"
 #include "tests/engine/navigation/NavigationFixture.h"
 

@@ -15,6 +15,7 @@
 #include "action/weapons/destruction/FracturedContainer.h"
 #include "action/weapons/destruction/CrashableObject.h"
 #include "action/weapons/destruction/DamageableObject.h"
+#include "action/weapons/contracts/InteractDamageType.h"
 #include "action/weapons/destruction/Detonator.h"
 #include "action/weapons/destruction/ExplosionSystem.h"
 #include "core/contracts/IMapEntity.h"

@@ -16,6 +16,7 @@
 #include "action/units/WaysContainer.h"
 #include "action/units/bots/AIBehaviour.h"
 #include "action/units/bots/ActionsFactory.h"
+#include "action/units/loading/BotBrainHolder.h"
 #include "action/units/loading/UnitsContainer.h"
 #include "action/units/navigation/NavigationSystemNavMesh.h"
 #include "action/weapons/damage/CollidersContainer.h"
