@@ -20,7 +20,7 @@
 #include "action/units/loading/BotBrains.h"
 #include "action/units/loading/UnitsContainer.h"
 #include "action/units/loading/UnitsLoader.h"
-#include "action/units/navigation/NavigationSystem.h"
+#include "action/units/navigation/NavigationSystemNavMesh.h"
 #include "action/weapons/damage/CollidersContainer.h"
 #include "action/weapons/data/WeaponsLoader.h"
 #include "content/ContentComponents.h"

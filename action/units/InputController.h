@@ -1,6 +1,7 @@
 #pragma once
 
 #include "action/units/Axis.h"
+#include "action/units/AxisDictionary.h"
 #include "action/units/IInput.h"
 #include "core/types/ButtonKey.h"
 #include "core/types/ButtonMode.h"

@@ -16,7 +16,7 @@
 #include "core/contracts/IResourcesLoader.h"
 #include "core/contracts/ISounds.h"
 #include "action/units/contracts/IRespawnController.h"
-#include "action/units/navigation/NavigationSystem.h"
+#include "action/units/navigation/NavigationSystemNavMesh.h"
 #include "core/contracts/IUI.h"
 #include "core/bus/MessageParameters.h"
 #include "core/types/Page.h"

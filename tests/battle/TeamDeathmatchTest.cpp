@@ -22,7 +22,7 @@
 #include "action/units/WaysContainer.h"
 #include "action/units/bots/ActionsFactory.h"
 #include "action/units/loading/UnitsContainer.h"
-#include "action/units/navigation/NavigationSystem.h"
+#include "action/units/navigation/NavigationSystemNavMesh.h"
 #include "action/weapons/behaviour/WeaponBehavior.h"
 #include "action/weapons/carrier/WeaponSwitcher.h"
 #include "action/weapons/damage/CollidersContainer.h"

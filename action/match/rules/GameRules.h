@@ -2,7 +2,9 @@
 
 #include "action/match/contracts/IGameRules.h"
 #include "action/match/contracts/Rules.h"
-#include "action/match/rules/Processors.h"
+#include "action/match/rules/TeamDeathmatchProcessor.h"
+#include "action/match/rules/DeathmatchProcessor.h"
+#include "action/match/rules/BattleRoyaleProcessor.h"
 #include "core/registry/StaticBehaviour.h"
 #include "engine/Fields.h"
 

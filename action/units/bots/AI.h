@@ -1,6 +1,6 @@
 #pragma once
 
-#include "action/units/bots/AIActions.h"
+#include "action/units/bots/AIActionBase.h"
 #include "action/units/bots/AIBehaviour.h"
 #include "action/units/contracts/AIStatus.h"
 #include "action/units/contracts/IAI.h"

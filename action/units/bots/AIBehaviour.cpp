@@ -1,6 +1,6 @@
 #include "action/units/bots/AIBehaviour.h"
 
-#include "action/units/bots/AIActions.h"
+#include "action/units/bots/AIActionBase.h"
 
 namespace Qorv::BOTS {
 

@@ -1,6 +1,5 @@
 #include "action/units/bots/AIDispacther.h"
 
-#include "action/units/IWays.h"
 #include "action/units/contracts/IConnector.h"
 #include "action/units/contracts/NetEvent.h"
 #include "action/weapons/NetChecks.h"
@@ -134,24 +133,6 @@ Engine::Routine AIDispacther::Spawn(AIDispacther* self) {
     self->spawningOver = true;
     // Bots announced from now on are never spawned: they are not the dispatcher's.
     self->currentBots = 0;
-}
-
-void AIDispatcherBase::OnStarted() { ExtensionsBase::AddSubscriber(StaticType::Connector, this); }
-
-AIAutoSpawner* AIAutoSpawner::Create(Engine::SceneObject* object) {
-    return object ? object->AddComponent<AIAutoSpawner>() : nullptr;
-}
-
-void AIAutoSpawner::OnStarted() { StartRoutine(CountDown(this)); }
-
-Engine::Routine AIAutoSpawner::CountDown(AIAutoSpawner* self) {
-    co_await Engine::WaitSeconds(Delay);
-    while (self->count > 0) {
-        --self->count;
-        if (ExtensionsBase::Exists(StaticType::Ways))
-            if (IWays* ways = ExtensionsBase::Instance<IWays>(StaticType::Ways)) ways->GetRandom();
-        co_await Engine::WaitSeconds(Delay);
-    }
 }
 
 } // namespace Qorv::BOTS

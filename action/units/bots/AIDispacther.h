@@ -2,7 +2,6 @@
 
 #include "action/units/contracts/IAIDispacther.h"
 #include "core/components/SceneBehaviourBase.h"
-#include "core/registry/StaticBehaviour.h"
 #include "core/registry/StaticService.h"
 #include "engine/Fields.h"
 #include "engine/Routine.h"
@@ -83,50 +82,6 @@ private:
     Engine::RoutineHandle timerRoutine;
     Engine::RoutineHandle spawnRoutine;
     std::vector<std::string> nicks;
-};
-
-/// The empty bot dispatcher the editions' own dispatchers extend: it stores CurrentBots and
-/// Nicks and does nothing else. It keeps the service base's key (StaticType::StaticPattern).
-class AIDispatcherBase : public StaticBehaviour, public virtual IAIDispacther {
-public:
-    void Reaction(Qorv::Message message, const MessageParameters& parameters) override {
-        StaticBehaviour::Reaction(message, parameters);
-    }
-    int CurrentBots() const override { return currentBots; }
-    const std::vector<std::string>& Nicks() const override { return nicks; }
-    void SetBot(ColliderInfo*, int, Data*) override {}
-    void SpawnBots(glm::vec3, int) override {}
-    void RemoveBot() override {}
-    void SetOwner(int, int, IAI*) override {}
-    virtual void SetCurrentBots(int value) { currentBots = value; }
-    void SetNicks(std::vector<std::string> value) { nicks = std::move(value); }
-
-protected:
-    /// Listens to the room connector.
-    void OnStarted() override;
-
-private:
-    int currentBots = 0;
-    std::vector<std::string> nicks;
-};
-
-/// Counts down its bots, one every 10 seconds, drawing a random way for each; it makes no bot.
-class AIAutoSpawner : public SceneBehaviourBase {
-public:
-    static constexpr double Delay = 10.0;
-
-    int count = 5;
-
-    void DeclareFields(Engine::FieldVisitor& v) { QORV_FIELD(v, count); }
-
-    /// Adds the component to the object.
-    static AIAutoSpawner* Create(Engine::SceneObject* object);
-
-protected:
-    void OnStarted() override;
-
-private:
-    static Engine::Routine CountDown(AIAutoSpawner* self);
 };
 
 } // namespace Qorv::BOTS

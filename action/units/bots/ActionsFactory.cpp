@@ -2,8 +2,15 @@
 
 #include "action/units/Way.h"
 #include "action/units/bots/AI.h"
-#include "action/units/bots/AIActions.h"
+#include "action/units/bots/AIActionBase.h"
+#include "action/units/bots/RestAction.h"
+#include "action/units/bots/MovementAction.h"
+#include "action/units/bots/PatrolAction.h"
+#include "action/units/bots/FollowAction.h"
+#include "action/units/bots/FollowPController.h"
+#include "action/units/bots/SearchAction.h"
 #include "action/units/contracts/AIStatus.h"
+#include "action/units/contracts/AIAction.h"
 #include "engine/SceneObject.h"
 
 namespace Qorv::BOTS {

@@ -2,6 +2,7 @@
 
 #include "action/units/ActionLayers.h"
 #include "action/units/Axis.h"
+#include "action/units/AxisDictionary.h"
 #include "action/units/cameras/CameraMath.h"
 #include "core/types/ButtonKey.h"
 #include "core/types/ButtonMode.h"

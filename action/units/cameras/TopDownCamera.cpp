@@ -1,6 +1,7 @@
 #include "action/units/cameras/TopDownCamera.h"
 
 #include "action/units/Axis.h"
+#include "action/units/AxisDictionary.h"
 #include "action/units/cameras/CameraMath.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/IGameManager.h"

@@ -9,8 +9,4 @@ namespace Qorv {
 /// The mood of a bot brain, which selects the actions it runs.
 QORV_ENUM(AIStatus, int32_t, Calmness = 0, Interest = 1, Aggression = 2, Fear = 3, Panic = 4, Finder = 5)
 
-/// The kind of a bot action.
-QORV_ENUM(AIAction, int32_t, None = 0, Rest = 1, Movement = 2, Patrol = 3, Attack = 4, Follow = 5, Alarm = 6,
-          Search = 7)
-
 } // namespace Qorv

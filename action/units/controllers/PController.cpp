@@ -7,6 +7,7 @@
 #include "action/units/controllers/SettingsContainer.h"
 #include "action/units/controllers/UnitTurns.h"
 #include "action/units/Axis.h"
+#include "action/units/AxisDictionary.h"
 #include "action/weapons/contracts/IColliderInfo.h"
 #include "action/weapons/contracts/IInteractiveBehaviour.h"
 #include "action/weapons/contracts/IWeaponBehaviour.h"

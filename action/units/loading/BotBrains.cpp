@@ -1,4 +1,5 @@
 #include "action/units/loading/BotBrains.h"
+#include "action/units/loading/BotBrainHolder.h"
 
 #include "action/units/bots/AI.h"
 #include "action/units/bots/AISettings.h"

@@ -1,6 +1,7 @@
 #include "action/units/loading/UnitInitializer.h"
 
 #include "action/units/animator/AnimatorSystem.h"
+#include "action/units/animator/AnimatorSystemSimple.h"
 #include "action/units/controllers/SettingsContainer.h"
 #include "action/units/controllers/TopDownCar.h"
 #include "action/units/loading/BotBrains.h"

@@ -1,4 +1,5 @@
 #include "action/units/loading/UnitRespawner.h"
+#include "action/units/contracts/IRespawnReset.h"
 
 #include "action/units/contracts/INetPlayer.h"
 #include "action/weapons/contracts/IHitPointsSystem.h"

@@ -12,14 +12,6 @@
 
 namespace Qorv {
 
-/// A component that puts itself back in its first state when its unit respawns (what other
-/// engines reach by a message sent by name).
-class IRespawnReset {
-public:
-    virtual ~IRespawnReset() = default;
-    virtual void Reset() = 0;
-};
-
 /// Brings its unit back to life: Respawn (also on Message::Respawn, which the unit's hit points
 /// system, subscribed at the start, sends) logs the warning "{name} Respawn!", resets every
 /// IRespawnReset component of the object, activates the object and sends Message::Respawn [true]

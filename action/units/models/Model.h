@@ -73,10 +73,4 @@ private:
     mutable std::string loadedPath;
 };
 
-/// A unit's model.
-class ModelUnit : public Model {
-public:
-    ModelType Type() const override { return ModelType::Unit; }
-};
-
 } // namespace Qorv

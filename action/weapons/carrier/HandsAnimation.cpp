@@ -1,4 +1,5 @@
 #include "action/weapons/carrier/HandsAnimation.h"
+#include "action/weapons/carrier/AnimationClips.h"
 
 #include "core/bus/Message.h"
 #include "core/bus/MessageParameters.h"

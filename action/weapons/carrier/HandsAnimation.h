@@ -2,6 +2,7 @@
 
 #include "action/units/contracts/HandsAnimationType.h"
 #include "action/units/contracts/IAnimatorSubscriber.h"
+#include "action/weapons/carrier/AnimationClips.h"
 #include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
 #include "engine/Ref.h"
@@ -16,25 +17,6 @@ class Animation;
 }
 
 namespace Qorv {
-
-/// The clips of one hands trigger, on one layer of the clip player.
-struct AnimationClips {
-    std::string name;
-    int layer = 0;
-    HandsAnimationType type = HandsAnimationType::None;
-    std::vector<std::string> clips;
-
-    int Layer() const { return layer; }
-    HandsAnimationType Type() const { return type; }
-    const std::vector<std::string>& Clips() const { return clips; }
-
-    void DeclareFields(Engine::FieldVisitor& v) {
-        QORV_FIELD(v, name);
-        QORV_FIELD(v, layer);
-        QORV_FIELD(v, type);
-        QORV_FIELD(v, clips);
-    }
-};
 
 /// Plays the first-person hands clips of a weapon on the object's clip player. An
 /// AnimationRequest plays its HandsAnimationType (Reload when it carries none, as the weapon's

@@ -39,29 +39,4 @@ protected:
     Clamper* hitPoints = nullptr;
 };
 
-/// The default: every hit goes through HitPointsSystem::Damage (relayed, then applied); team mates
-/// are hurt too.
-class SimpleHPSystemProcessor : public HPSystemProcessor {
-public:
-    void Process(int performerId, Engine::Collider* collider, Settings* parameters, int team) override;
-};
-
-/// Applies hits of other teams here only, capped at the hit points left.
-class LocalHPSystemProcessor : public HPSystemProcessor {
-public:
-    void Process(int performerId, Engine::Collider* collider, Settings* parameters, int team) override;
-};
-
-/// As the local one, with the Damage entry's current value and no multiplier.
-class MyHPSystemProcessor : public HPSystemProcessor {
-public:
-    void Process(int performerId, Engine::Collider* collider, Settings* parameters, int team) override;
-};
-
-/// A unit simulated elsewhere: reports the hit to the match master, which decides.
-class RemoteHPSystemProcessor : public HPSystemProcessor {
-public:
-    void Process(int performerId, Engine::Collider* collider, Settings* parameters, int team) override;
-};
-
 } // namespace Qorv

@@ -15,6 +15,7 @@
 #include "action/units/contracts/INetEventsDispatcher.h"
 #include "action/weapons/contracts/DestroyType.h"
 #include "action/weapons/damage/HPSystemProcessor.h"
+#include "action/weapons/damage/SimpleHPSystemProcessor.h"
 #include "content/audio/ISoundSettings.h"
 #include "core/registry/ExtensionsBase.h"
 #include "action/units/contracts/IRespawnController.h"

@@ -1,25 +1,16 @@
 #include "action/weapons/destruction/CrashableContainer.h"
 
+#include "action/weapons/MapChecks.h"
 #include "action/weapons/NetChecks.h"
 #include "action/weapons/contracts/ICrashable.h"
 #include "action/weapons/contracts/IFractured.h"
 #include "core/registry/ExtensionsBase.h"
-#include "core/contracts/IMapEntity.h"
 #include "engine/Log.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Qorv {
-
-namespace {
-
-bool HangarLoaded(const MessageParameters& parameters) {
-    const IMapEntity* map = ExtensionMethods::Get<IMapEntity*>(parameters, 0);
-    return map && map->MapType() == MapType::Hangar;
-}
-
-} // namespace
 
 void CrashableContainer::AddCrashableObject(ICrashable* object) {
     if (!object) return;
@@ -74,7 +65,7 @@ void CrashableContainer::Reaction(Qorv::Message message, const MessageParameters
         break;
     }
     case Qorv::Message::LevelLoaded:
-        if (HangarLoaded(parameters)) objects.clear();
+        if (MapChecks::HangarLoaded(parameters)) objects.clear();
         break;
     default: break;
     }

@@ -1,4 +1,5 @@
 #include "action/weapons/destruction/DamageableObject.h"
+#include "action/weapons/contracts/InteractDamageType.h"
 #include "action/weapons/destruction/Detonator.h"
 
 #include "action/units/ActionLayers.h"

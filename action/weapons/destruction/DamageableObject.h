@@ -1,7 +1,7 @@
 #pragma once
 
 #include "action/weapons/contracts/IDamageableObject.h"
-#include "engine/EnumNames.h"
+#include "action/weapons/contracts/InteractDamageType.h"
 #include "core/components/SceneBehaviourBase.h"
 #include "engine/Fields.h"
 #include "engine/physics/Collider.h"
@@ -14,10 +14,6 @@
 namespace Qorv {
 
 class ISettingsContainer;
-
-/// How a damageable object hurts: by exploding when its crashable breaks, or by killing a player
-/// that touches it (always, or only while it moves faster than its Speed).
-QORV_ENUM(InteractDamageType, int32_t, None = 0, Explosion = 1, StaticCollision = 2, DynamicCollision = 3)
 
 /// An object that explodes when its crashable breaks (Message::Destroy) or kills a player that
 /// touches it. Description "[DamageableObject] " + the object's name.

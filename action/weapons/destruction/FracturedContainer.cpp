@@ -1,23 +1,14 @@
 #include "action/weapons/destruction/FracturedContainer.h"
 
+#include "action/weapons/MapChecks.h"
 #include "action/weapons/NetChecks.h"
 #include "action/weapons/contracts/IFractured.h"
-#include "core/contracts/IMapEntity.h"
 #include "core/registry/ExtensionsBase.h"
 #include "engine/Log.h"
 
 #include <algorithm>
 
 namespace Qorv {
-
-namespace {
-
-bool HangarLoaded(const MessageParameters& parameters) {
-    const IMapEntity* map = ExtensionMethods::Get<IMapEntity*>(parameters, 0);
-    return map && map->MapType() == MapType::Hangar;
-}
-
-} // namespace
 
 void FracturedContainer::AddFracturedObject(IFractured* object) {
     if (!object) return;
@@ -67,7 +58,7 @@ void FracturedContainer::Reaction(Qorv::Message message, const MessageParameters
         force = std::clamp(force, 0.0f, maxForce);
         radius = std::clamp(radius, 0.0f, maxRadius);
         ExplosionReceive(Get<int>(parameters, 0), point, force, radius);
-    } else if (message == Qorv::Message::LevelLoaded && HangarLoaded(parameters)) {
+    } else if (message == Qorv::Message::LevelLoaded && MapChecks::HangarLoaded(parameters)) {
         objects.clear();
     }
 }

@@ -63,7 +63,4 @@ private:
     bool highlighting = false;
 };
 
-/// A marker of objects highlighted under the pointer; no data, no behaviour.
-class HoverHighlighter : public Engine::Behaviour {};
-
 } // namespace Qorv::HIGHLIGHTING

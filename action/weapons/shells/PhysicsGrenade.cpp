@@ -1,7 +1,6 @@
 #include "action/weapons/shells/PhysicsGrenade.h"
 
 #include "action/weapons/WeaponMath.h"
-#include "data/settings/Settings.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -9,21 +8,13 @@
 
 namespace Qorv {
 
-namespace {
-
-float Current(const Engine::Ref<Settings>& settings, SettingName name) {
-    return settings ? settings->Item(name)->current : 0.0f;
-}
-
-} // namespace
-
 void PhysicsGrenade::Init(Engine::Rigidbody* newRigidbody, Engine::SceneObject* newTarget, glm::vec3 newPoint,
                           std::vector<glm::vec3> newTrajectory, Settings* newSettings) {
     Shell::Init(newRigidbody, newTarget, newPoint, std::move(newTrajectory), newSettings);
     Engine::Rigidbody* body = rigidbody.Get();
     Engine::SceneObject* own = transform.Get();
     if (!body || !own) return;
-    body->AddForce(WeaponMath::Forward(own) * Current(settings, SettingName::Speed) * body->Mass(), Engine::ForceMode::Impulse);
+    body->AddForce(WeaponMath::Forward(own) * Current(SettingName::Speed) * body->Mass(), Engine::ForceMode::Impulse);
     body->AddTorque(WeaponMath::RandomInsideUnitSphere(), Engine::ForceMode::Impulse);
 }
 

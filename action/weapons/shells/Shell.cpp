@@ -18,10 +18,6 @@ namespace Qorv {
 
 namespace {
 
-float Current(const Engine::Ref<Settings>& settings, SettingName name) {
-    return settings ? settings->Item(name)->current : 0.0f;
-}
-
 // The rotation that turns +Z along direction, +Y as upright as it allows.
 glm::quat LookRotation(glm::vec3 direction) {
     const glm::vec3 forward = glm::normalize(direction);
@@ -47,15 +43,17 @@ void Shell::Init(Engine::Rigidbody* newRigidbody, Engine::SceneObject* newTarget
     Engine::Log::Info(bodyName + " Init: " + ExtensionMethods::FormatString("[" + targetName + "]", "color:red"));
 }
 
+float Shell::Current(SettingName name) const { return settings ? settings->Item(name)->current : 0.0f; }
+
 void Shell::Steer(glm::vec3 direction, float stepSeconds) {
     Engine::Rigidbody* body = rigidbody.Get();
     Engine::SceneObject* own = transform.Get();
     if (!body || !own) return;
     if (glm::dot(direction, direction) > 1e-12f) {
-        const float share = std::clamp(stepSeconds * Current(settings, SettingName::AngularSpeed), 0.0f, 1.0f);
+        const float share = std::clamp(stepSeconds * Current(SettingName::AngularSpeed), 0.0f, 1.0f);
         body->MoveRotation(glm::slerp(own->Rotation(), LookRotation(direction), share));
     }
-    body->AddForce(own->Rotation() * glm::vec3(0.0f, 0.0f, Current(settings, SettingName::Speed)));
+    body->AddForce(own->Rotation() * glm::vec3(0.0f, 0.0f, Current(SettingName::Speed)));
 }
 
 } // namespace Qorv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/settings/SettingName.h"
 #include "engine/Ref.h"
 
 #include <glm/glm.hpp>
@@ -31,6 +32,8 @@ public:
 protected:
     /// Turns the body towards direction by step x AngularSpeed and thrusts it by Speed along its forward.
     void Steer(glm::vec3 direction, float stepSeconds);
+    /// The current value of a setting of the weapon's; 0 without settings.
+    float Current(SettingName name) const;
 
     Engine::Ref<Engine::Rigidbody> rigidbody;
     Engine::Ref<Engine::SceneObject> target;

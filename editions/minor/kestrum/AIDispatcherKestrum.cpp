@@ -4,6 +4,7 @@
 #include "action/units/bots/ActionsFactory.h"
 #include "action/units/contracts/IConnector.h"
 #include "action/units/loading/BotBrains.h"
+#include "action/units/loading/BotBrainHolder.h"
 #include "action/weapons/damage/ColliderInfo.h"
 #include "core/registry/ExtensionsBase.h"
 #include "data/DataLookups.h"

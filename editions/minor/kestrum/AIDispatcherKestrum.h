@@ -1,6 +1,7 @@
 #pragma once
 
 #include "action/units/bots/AIDispacther.h"
+#include "action/units/bots/AIDispatcherBase.h"
 #include "engine/Fields.h"
 #include "engine/Ref.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "action/units/Axis.h"
+#include "action/units/AxisDictionary.h"
 #include "core/bus/ISubscriber.h"
 #include "core/components/SceneBehaviourBase.h"
 #include "engine/Object.h"

@@ -6,6 +6,7 @@
 
 #include "action/units/ActionLayers.h"
 #include "action/units/Axis.h"
+#include "action/units/AxisDictionary.h"
 #include "action/units/contracts/AnimationType.h"
 #include "action/units/contracts/IAnimatorHandler.h"
 #include "action/units/contracts/IModelSwitcher.h"

@@ -1,7 +1,8 @@
 // The navigation service over a baked mesh: corners, buffers, points near the mesh, per-brain paths.
 
 #include "action/units/bots/EmptyAI.h"
-#include "action/units/navigation/NavigationSystem.h"
+#include "action/units/navigation/NavigationSystemNavMesh.h"
+#include "action/units/navigation/NavigationSystemAStar.h"
 #include "core/registry/StaticContainer.h"
 #include "tests/engine/navigation/NavigationFixture.h"
 

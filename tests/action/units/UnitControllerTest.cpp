@@ -5,6 +5,7 @@
 #include "tests/core/CoreFixture.h"
 
 #include "action/units/Axis.h"
+#include "action/units/AxisDictionary.h"
 #include "action/units/SingleNetPlayer.h"
 #include "action/units/controllers/PController.h"
 #include "action/units/controllers/SettingsContainer.h"

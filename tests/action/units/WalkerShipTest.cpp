@@ -5,6 +5,7 @@
 #include "tests/core/CoreFixture.h"
 
 #include "action/units/Axis.h"
+#include "action/units/AxisDictionary.h"
 #include "action/units/contracts/IAnimatorHandler.h"
 #include "action/units/controllers/ShipController.h"
 #include "action/units/controllers/SimpleController.h"

@@ -4,10 +4,12 @@
 
 #include "tests/action/weapons/WeaponsFixture.h"
 
+#include "action/weapons/MapChecks.h"
 #include "action/weapons/contracts/DestroyType.h"
 #include "action/weapons/contracts/IDestructible.h"
 #include "action/weapons/contracts/IExploder.h"
 #include "action/weapons/contracts/IFractured.h"
+#include "action/weapons/contracts/InteractDamageType.h"
 #include "action/weapons/contracts/IPlayerData.h"
 #include "action/weapons/contracts/NetSender.h"
 #include "action/weapons/damage/HitPointsSystem.h"
@@ -248,6 +250,25 @@ TEST_F(DestructionTest, NetworkBreaksComeOnlyFromTheMaster) {
     TestMap hangar(MapType::Hangar);
     crashables->Reaction(Message::LevelLoaded, {&hangar});
     EXPECT_EQ(crashables->Count(), 0u);
+}
+
+// Both destruction containers forget their objects on the hangar's LevelLoaded and only then; the
+// map is the first map among the parameters, wherever it stands.
+TEST(MapChecksTest, OnlyAHangarMapCountsAsTheHangarLoaded) {
+    TestMap hangar(MapType::Hangar);
+    TestMap battle(MapType::Battle);
+    const struct {
+        const char* name;
+        MessageParameters parameters;
+        bool hangar;
+    } cases[] = {
+        {"the hangar", {&hangar}, true},
+        {"a battle map", {&battle}, false},
+        {"no parameters", {}, false},
+        {"a number before the map", {7, &hangar}, true},
+        {"a number alone", {7}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MapChecks::HangarLoaded(c.parameters), c.hangar) << c.name;
 }
 
 TEST_F(DestructionTest, FracturesFromTheNetworkAreTheMastersAndHeldInRange) {

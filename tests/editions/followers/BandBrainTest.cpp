@@ -2,7 +2,10 @@
 // widening rings, the hunt for a smaller band with the chase dropped when that band grows or dies,
 // and the fallback to a free spot.
 
-#include "action/units/bots/AIActions.h"
+#include "action/units/bots/AIActionBase.h"
+#include "action/units/bots/FollowAction.h"
+#include "action/units/bots/FollowPController.h"
+#include "action/units/bots/SearchAction.h"
 #include "action/units/bots/AIBehaviour.h"
 #include "action/units/controllers/PController.h"
 #include "action/weapons/damage/ColliderInfo.h"

@@ -30,7 +30,7 @@
 #include "editions/followers/labels/ItemNearBonus.h"
 #include "editions/followers/labels/PanelContextPlayers.h"
 #include "editions/followers/data/DataObjectsMabbex.h"
-#include "action/units/navigation/NavigationSystem.h"
+#include "action/units/navigation/NavigationSystemNavMesh.h"
 #include "core/contracts/IPayer.h"
 #include "core/contracts/IUI.h"
 #include "editions/followers/bots/AIHollocks.h"

@@ -7,6 +7,7 @@
 
 #include "action/match/contracts/GamePhase.h"
 #include "action/units/Axis.h"
+#include "action/units/AxisDictionary.h"
 #include "action/units/cameras/SwitchableMainCamera.h"
 #include "action/units/contracts/ICameraEffecter.h"
 #include "action/units/contracts/ISettingsContainer.h"

@@ -1,6 +1,7 @@
 #include "editions/shooter/battle/hud/PanelControls.h"
 
 #include "action/units/Axis.h"
+#include "action/units/AxisDictionary.h"
 #include "core/registry/ExtensionsBase.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"

@@ -10,6 +10,7 @@
 #include "action/units/animator/AnimatorSimple.h"
 #include "action/units/animator/AnimatorSwitcher.h"
 #include "action/units/animator/AnimatorSystem.h"
+#include "action/units/animator/AnimatorSystemSimple.h"
 #include "action/units/animator/AnimatorSystemBase.h"
 #include "action/units/contracts/AnimationType.h"
 #include "data/contracts/WeaponClass.h"

@@ -7,6 +7,8 @@
 
 #include "action/ActionComponents.h"
 #include "action/units/bots/AIDispacther.h"
+#include "action/units/bots/AIDispatcherBase.h"
+#include "action/units/bots/AIAutoSpawner.h"
 #include "action/weapons/contracts/NetSender.h"
 #include "core/registry/StaticContainer.h"
 

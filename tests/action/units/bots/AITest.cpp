@@ -3,7 +3,10 @@
 
 #include "tests/action/units/bots/BotsFixture.h"
 
-#include "action/units/bots/AIActions.h"
+#include "action/units/bots/AIActionBase.h"
+#include "action/units/bots/RestAction.h"
+#include "action/units/bots/MovementAction.h"
+#include "action/units/bots/PatrolAction.h"
 #include "action/units/bots/AISettings.h"
 #include "action/units/bots/EmptyAI.h"
 #include "action/weapons/damage/ColliderInfo.h"

@@ -6,6 +6,7 @@
 
 #include "action/units/ActionLayers.h"
 #include "action/units/Axis.h"
+#include "action/units/AxisDictionary.h"
 #include "action/units/cameras/CameraMath.h"
 #include "action/units/cameras/FirstPersonCamera.h"
 #include "action/units/cameras/ThirdPersonCamera.h"

@@ -5,6 +5,7 @@
 #include "tests/action/units/cameras/CameraFixture.h"
 
 #include "action/units/Axis.h"
+#include "action/units/AxisDictionary.h"
 #include "action/units/cameras/CameraMath.h"
 #include "action/units/cameras/FPCamera.h"
 #include "action/units/cameras/TopDownCamera.h"

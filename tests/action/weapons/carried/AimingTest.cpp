@@ -1,6 +1,7 @@
 #include "tests/core/CoreFixture.h"
 
 #include "action/units/Axis.h"
+#include "action/units/AxisDictionary.h"
 #include "action/weapons/aiming/AimMath.h"
 #include "action/weapons/aiming/AimingSystemAuto.h"
 #include "action/weapons/aiming/AimingSystemManual.h"

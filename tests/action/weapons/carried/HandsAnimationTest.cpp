@@ -2,6 +2,7 @@
 
 #include "action/units/contracts/AnimationType.h"
 #include "action/weapons/carrier/HandsAnimation.h"
+#include "action/weapons/carrier/AnimationClips.h"
 #include "core/bus/MessageParameters.h"
 #include "engine/animation/Animation.h"
 

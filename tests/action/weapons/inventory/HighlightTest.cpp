@@ -8,6 +8,7 @@
 #include "action/weapons/highlight/AlphaTweener.h"
 #include "action/weapons/highlight/RaycastHighlighter.h"
 #include "action/weapons/highlight/TextureVariant.h"
+#include "action/weapons/highlight/TextureMap.h"
 #include "engine/Assets.h"
 #include "engine/Files.h"
 #include "engine/cameras/Camera.h"

@@ -1,4 +1,4 @@
-#include "action/units/navigation/NavigationSystem.h"
+#include "action/units/navigation/NavigationSystemNavMesh.h"
 
 #include "action/units/contracts/IAI.h"
 #include "engine/navigation/NavMesh.h"
@@ -11,14 +11,14 @@ namespace {
 
 constexpr float kPointSearch = 5.0f;
 
-glm::vec3 NearestWalkable(glm::vec3 point) {
+} // namespace
+
+glm::vec3 NavigationSystemNavMesh::NearestWalkable(glm::vec3 point) {
     Engine::NavMeshHit hit;
     const int walkable = Engine::NavMesh::GetAreaFromName("Walkable");
     if (walkable >= 0 && Engine::NavMesh::SamplePosition(point, hit, kPointSearch, 1 << walkable)) return hit.position;
     return point;
 }
-
-} // namespace
 
 Engine::NavMeshPath& NavigationSystemNavMesh::PathFor(IAI* ai) {
     if (!ai) return shared;
@@ -62,11 +62,5 @@ const Engine::NavMeshPath* NavigationSystemNavMesh::PathOf(const IAI* ai) const 
         if (e.key == ai && e.brain) return &e.path;
     return nullptr;
 }
-
-std::vector<glm::vec3> NavigationSystemAStar::GetWay(glm::vec3, glm::vec3, IAI*) { return {}; }
-
-int NavigationSystemAStar::GetWayNonAlloc(glm::vec3, glm::vec3, IAI*, std::span<glm::vec3>) { return -1; }
-
-glm::vec3 NavigationSystemAStar::GetPoint(glm::vec3 point) { return NearestWalkable(point); }
 
 } // namespace Qorv

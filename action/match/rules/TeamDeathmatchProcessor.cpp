@@ -1,4 +1,4 @@
-#include "action/match/rules/Processors.h"
+#include "action/match/rules/TeamDeathmatchProcessor.h"
 
 #include "action/units/contracts/INetPlayer.h"
 #include "core/registry/ExtensionsBase.h"
@@ -22,11 +22,6 @@ void TeamDeathmatchProcessor::OnPlayerDeath(INetPlayer* player, INetPlayer* perf
     if (!ValidTeam(team, "OnPlayerDeath")) return;
     const int score = ++teams[team].Score;
     ExtensionsBase::Reaction(StaticType::UI, Qorv::Message::SetTeamScore, {team, score});
-}
-
-void BattleRoyaleProcessor::OnPlayerDeath(INetPlayer* player, INetPlayer* performer) {
-    std::erase_if(activePlayers, [player](const auto& p) { return p.Get() == player; });
-    GameRulesBase::OnPlayerDeath(player, performer);
 }
 
 } // namespace Qorv

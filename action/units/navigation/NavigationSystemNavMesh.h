@@ -1,6 +1,7 @@
 #pragma once
 
 #include "action/units/contracts/INavigation.h"
+#include "action/units/navigation/NavigationMaskSettings.h"
 #include "core/registry/StaticBehaviour.h"
 #include "core/registry/StaticType.h"
 #include "engine/Fields.h"
@@ -10,20 +11,6 @@
 #include <vector>
 
 namespace Qorv {
-
-/// A designer record of the areas a team's bots may walk. Carried by the mesh service; path queries
-/// search every area.
-struct NavigationMaskSettings {
-    std::string name;
-    int team = 0;
-    std::vector<std::string> mask;
-
-    void DeclareFields(Engine::FieldVisitor& v) {
-        QORV_FIELD(v, name);
-        QORV_FIELD(v, team);
-        QORV_FIELD(v, mask);
-    }
-};
 
 /// The navigation service over the scene's navigation mesh (StaticType::Navigation). Each brain
 /// that asks gets a path object of its own, reused by its later queries; a brain that is destroyed
@@ -50,6 +37,9 @@ public:
     /// The path object of a brain, or nullptr when it has none.
     const Engine::NavMeshPath* PathOf(const IAI* ai) const;
 
+    /// The nearest point of the mesh's "Walkable" area within 5 units of point; point itself when none.
+    static glm::vec3 NearestWalkable(glm::vec3 point);
+
 private:
     struct Entry {
         const IAI* key = nullptr;
@@ -63,18 +53,6 @@ private:
     std::vector<Entry> pathes;
     // Queries on behalf of no brain share this one.
     Engine::NavMeshPath shared;
-};
-
-/// A stand-in navigation service that finds no paths: bots head straight for their points.
-class NavigationSystemAStar : public StaticBehaviour, public virtual INavigation {
-public:
-    Qorv::StaticType StaticType() const override { return Qorv::StaticType::Navigation; }
-    /// Always empty.
-    std::vector<glm::vec3> GetWay(glm::vec3 origin, glm::vec3 point, IAI* ai) override;
-    /// Always -1; writes nothing.
-    int GetWayNonAlloc(glm::vec3 origin, glm::vec3 point, IAI* ai, std::span<glm::vec3> way) override;
-    /// As the mesh service's.
-    glm::vec3 GetPoint(glm::vec3 point) override;
 };
 
 } // namespace Qorv
