@@ -81,7 +81,8 @@ struct CanvasSystem::Impl {
     // - places the tree from the top: an object's rectangle comes from its parent's; its children are
     //   placed again when its rectangle changed, when it is a layout group on a dirty path, or when
     //   they are dirty themselves, and left alone otherwise.
-    // An object whose width changed has its height inputs computed again in the vertical half.
+    // An object whose width changed has its height inputs computed again in the vertical half when
+    // one of its layout elements takes heights from the width (wrapped text, a grid).
 
     void Flag(RectTransform& rt) {
         if (rt.flagged) return;
@@ -108,6 +109,13 @@ struct CanvasSystem::Impl {
             Flag(*p);
             p->subDirty[1] = true;
         }
+    }
+
+    // True when a layout element of the object may take its heights from its width.
+    static bool HeightFollowsWidth(const RectTransform& rt) {
+        for (const ILayoutElement* e : rt.layoutElements)
+            if (e->HeightDependsOnWidth()) return true;
+        return false;
     }
 
     static void CacheSizes(RectTransform& rt, int axis) {
@@ -147,7 +155,7 @@ struct CanvasSystem::Impl {
             rt.touched = true;
             touched.push_back(&rt);
         }
-        if (axis == 0 && Differs(before.width, rt.rect.width)) MarkVertical(rt);
+        if (axis == 0 && Differs(before.width, rt.rect.width) && HeightFollowsWidth(rt)) MarkVertical(rt);
         if (!rectChanged && !rt.dirty[axis] && !rt.subDirty[axis]) return;
         LayoutGroup* group = rt.layoutGroup;
         if (group) {

@@ -85,6 +85,9 @@ public:
     bool ChildControlHeight() const { return childControlHeight; }
     void SetChildControlHeight(bool value);
 
+    /// Its heights are its children's (their own changes reach it), whatever its width.
+    bool HeightDependsOnWidth() const override { return false; }
+
 protected:
     /// Computes the sizes along an axis; isVertical tells which axis the group lines up along.
     void CalcAlongAxis(int axis, bool isVertical);

@@ -128,6 +128,8 @@ public:
     float MinWidth() const override { return 0.0f; }
     float PreferredWidth() const override;
     float FlexibleWidth() const override { return -1.0f; }
+    /// Only wrapped lines take a height from the width.
+    bool HeightDependsOnWidth() const override { return horizontalOverflow == HorizontalWrapMode::Wrap; }
     float MinHeight() const override { return 0.0f; }
     float PreferredHeight() const override;
     float FlexibleHeight() const override { return -1.0f; }
