@@ -227,21 +227,26 @@ struct CanvasSystem::Impl {
         if (rt.drawBoundsValid) return;
         bool empty = true, unlimited = false;
         glm::vec2 lo(0.0f), hi(0.0f);
-        const auto add = [&](const Rect& r) {
-            lo = empty ? r.Min() : glm::min(lo, r.Min());
-            hi = empty ? r.Max() : glm::max(hi, r.Max());
-            empty = false;
-        };
         if (const Graphic* graphic = rt.graphic) {
             if (!graphic->Maskable() || graphic->DrawsOutsideRect()) unlimited = true;
-            else add(rt.rect);
+            else {
+                lo = rt.rect.Min();
+                hi = rt.rect.Max();
+                empty = false;
+            }
         }
         for (RectTransform* c : rt.AttachedChildren()) {
             if (unlimited) break;
             if (c->canvas && c->canvas->OverrideSorting()) continue; // drawn in its own batch
             Measure(*c);
-            if (c->drawBoundsUnlimited) unlimited = true;
-            else if (!c->drawBoundsEmpty) add(Placed(*c->Owner(), c->drawBounds));
+            if (c->drawBoundsUnlimited) {
+                unlimited = true;
+            } else if (!c->drawBoundsEmpty) {
+                const Rect r = Placed(*c->Owner(), c->drawBounds);
+                lo = empty ? r.Min() : glm::min(lo, r.Min());
+                hi = empty ? r.Max() : glm::max(hi, r.Max());
+                empty = false;
+            }
         }
         rt.drawBounds = empty ? Rect() : Rect::MinMax(lo, hi);
         rt.drawBoundsEmpty = empty;
@@ -260,9 +265,12 @@ struct CanvasSystem::Impl {
     // True when nothing of the subtree can paint or be hit inside the clip above it.
     static bool OutsideClip(RectTransform& rt, const WalkState& above, const glm::mat4& toScreen) {
         if (!above.clipped) return false;
+        // Without a graphic of its own it is walked: its children are tried one by one, and a
+        // container of shown rows needs no measuring.
+        const Graphic* graphic = rt.graphic;
+        if (!graphic) return false;
         // Its own graphic shows: the subtree is walked, whatever lies below (no need to measure it).
-        if (const Graphic* graphic = rt.graphic;
-            graphic && (!graphic->Maskable() || graphic->DrawsOutsideRect() || Bounds(toScreen, rt.rect).Overlaps(above.clip)))
+        if (!graphic->Maskable() || graphic->DrawsOutsideRect() || Bounds(toScreen, rt.rect).Overlaps(above.clip))
             return false;
         Measure(rt);
         if (rt.drawBoundsUnlimited) return false;

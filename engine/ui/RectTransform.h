@@ -129,7 +129,7 @@ public:
     bool IsAttached() const { return attached; }
     /// The rect transforms of the child objects that take part, in sibling order (kept between
     /// changes of the children, so walks of the tree need no component search).
-    const std::vector<RectTransform*>& AttachedChildren();
+    const std::vector<RectTransform*>& AttachedChildren() { return childrenValid ? children : GatherChildren(); }
     /// Its sizes as a layout element (see LayoutUtility), as the last layout pass computed them;
     /// layout groups read their children's sizes from here.
     float LayoutMinSize(int axis) const { return layoutSizes[axis][0]; }
@@ -176,6 +176,8 @@ private:
     float PositionOnAxis(int axis, const Rect& parentRect) const;
     // Writes the local position the layout computed (not seen as an outside change).
     void WriteLocalPosition();
+    // Makes the list of attached children again.
+    const std::vector<RectTransform*>& GatherChildren();
     // The list of attached children must be made again.
     static void ChildrenChanged(SceneObject* parent);
 
