@@ -138,11 +138,12 @@ struct CanvasSystem::Impl {
 
     static bool Differs(float a, float b) { return a != b; }
 
-    void SetTree(RectTransform& rt, int axis, const Rect& parentRect) {
+    // placeX: in the vertical half, the horizontal place may have changed since the horizontal
+    // half (a grid sets both positions in its vertical placement, or the parent moved sideways).
+    void SetTree(RectTransform& rt, int axis, const Rect& parentRect, bool placeX = true) {
         const Rect before = rt.rect;
         const glm::vec2 positionBefore = rt.layoutPosition;
-        // The vertical half places the other axis again: a grid sets both positions in it.
-        if (axis == 1) rt.ComputeAxis(0, parentRect);
+        if (axis == 1 && placeX) rt.ComputeAxis(0, parentRect);
         rt.ComputeAxis(axis, parentRect);
         if (rt.fitter) {
             rt.fitter->SetLayoutAxis(axis);
@@ -162,8 +163,9 @@ struct CanvasSystem::Impl {
             if (axis == 0) group->SetLayoutHorizontal();
             else group->SetLayoutVertical();
         }
+        const bool childrenPlaceX = axis == 1 && (xChanged || (group && group->PlacesBothAxesVertically()));
         for (RectTransform* c : rt.AttachedChildren())
-            if (group || rectChanged || c->dirty[axis] || c->subDirty[axis]) SetTree(*c, axis, rt.rect);
+            if (group || rectChanged || c->dirty[axis] || c->subDirty[axis]) SetTree(*c, axis, rt.rect, childrenPlaceX);
     }
 
     void RunLayout(RectTransform& top) {
