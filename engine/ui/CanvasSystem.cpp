@@ -81,7 +81,8 @@ struct CanvasSystem::Impl {
     // - places the tree from the top: an object's rectangle comes from its parent's; its children are
     //   placed again when its rectangle changed, when it is a layout group on a dirty path, or when
     //   they are dirty themselves, and left alone otherwise.
-    // An object whose width changed has its height inputs computed again in the vertical half.
+    // An object whose width changed has its height inputs computed again in the vertical half when
+    // one of its layout elements takes heights from the width (wrapped text, a grid).
 
     void Flag(RectTransform& rt) {
         if (rt.flagged) return;
@@ -110,6 +111,13 @@ struct CanvasSystem::Impl {
         }
     }
 
+    // True when a layout element of the object may take its heights from its width.
+    static bool HeightFollowsWidth(const RectTransform& rt) {
+        for (const ILayoutElement* e : rt.layoutElements)
+            if (e->HeightDependsOnWidth()) return true;
+        return false;
+    }
+
     static void CacheSizes(RectTransform& rt, int axis) {
         const LayoutUtility::Sizes sizes = LayoutUtility::GetSizes(rt, axis);
         rt.layoutSizes[axis][0] = sizes.min;
@@ -130,11 +138,12 @@ struct CanvasSystem::Impl {
 
     static bool Differs(float a, float b) { return a != b; }
 
-    void SetTree(RectTransform& rt, int axis, const Rect& parentRect) {
+    // placeX: in the vertical half, the horizontal place may have changed since the horizontal
+    // half (a grid sets both positions in its vertical placement, or the parent moved sideways).
+    void SetTree(RectTransform& rt, int axis, const Rect& parentRect, bool placeX = true) {
         const Rect before = rt.rect;
         const glm::vec2 positionBefore = rt.layoutPosition;
-        // The vertical half places the other axis again: a grid sets both positions in it.
-        if (axis == 1) rt.ComputeAxis(0, parentRect);
+        if (axis == 1 && placeX) rt.ComputeAxis(0, parentRect);
         rt.ComputeAxis(axis, parentRect);
         if (rt.fitter) {
             rt.fitter->SetLayoutAxis(axis);
@@ -147,15 +156,16 @@ struct CanvasSystem::Impl {
             rt.touched = true;
             touched.push_back(&rt);
         }
-        if (axis == 0 && Differs(before.width, rt.rect.width)) MarkVertical(rt);
+        if (axis == 0 && Differs(before.width, rt.rect.width) && HeightFollowsWidth(rt)) MarkVertical(rt);
         if (!rectChanged && !rt.dirty[axis] && !rt.subDirty[axis]) return;
         LayoutGroup* group = rt.layoutGroup;
         if (group) {
             if (axis == 0) group->SetLayoutHorizontal();
             else group->SetLayoutVertical();
         }
+        const bool childrenPlaceX = axis == 1 && (xChanged || (group && group->PlacesBothAxesVertically()));
         for (RectTransform* c : rt.AttachedChildren())
-            if (group || rectChanged || c->dirty[axis] || c->subDirty[axis]) SetTree(*c, axis, rt.rect);
+            if (group || rectChanged || c->dirty[axis] || c->subDirty[axis]) SetTree(*c, axis, rt.rect, childrenPlaceX);
     }
 
     void RunLayout(RectTransform& top) {
@@ -219,21 +229,26 @@ struct CanvasSystem::Impl {
         if (rt.drawBoundsValid) return;
         bool empty = true, unlimited = false;
         glm::vec2 lo(0.0f), hi(0.0f);
-        const auto add = [&](const Rect& r) {
-            lo = empty ? r.Min() : glm::min(lo, r.Min());
-            hi = empty ? r.Max() : glm::max(hi, r.Max());
-            empty = false;
-        };
         if (const Graphic* graphic = rt.graphic) {
             if (!graphic->Maskable() || graphic->DrawsOutsideRect()) unlimited = true;
-            else add(rt.rect);
+            else {
+                lo = rt.rect.Min();
+                hi = rt.rect.Max();
+                empty = false;
+            }
         }
         for (RectTransform* c : rt.AttachedChildren()) {
             if (unlimited) break;
             if (c->canvas && c->canvas->OverrideSorting()) continue; // drawn in its own batch
             Measure(*c);
-            if (c->drawBoundsUnlimited) unlimited = true;
-            else if (!c->drawBoundsEmpty) add(Placed(*c->Owner(), c->drawBounds));
+            if (c->drawBoundsUnlimited) {
+                unlimited = true;
+            } else if (!c->drawBoundsEmpty) {
+                const Rect r = Placed(*c->Owner(), c->drawBounds);
+                lo = empty ? r.Min() : glm::min(lo, r.Min());
+                hi = empty ? r.Max() : glm::max(hi, r.Max());
+                empty = false;
+            }
         }
         rt.drawBounds = empty ? Rect() : Rect::MinMax(lo, hi);
         rt.drawBoundsEmpty = empty;
@@ -252,9 +267,12 @@ struct CanvasSystem::Impl {
     // True when nothing of the subtree can paint or be hit inside the clip above it.
     static bool OutsideClip(RectTransform& rt, const WalkState& above, const glm::mat4& toScreen) {
         if (!above.clipped) return false;
+        // Without a graphic of its own it is walked: its children are tried one by one, and a
+        // container of shown rows needs no measuring.
+        const Graphic* graphic = rt.graphic;
+        if (!graphic) return false;
         // Its own graphic shows: the subtree is walked, whatever lies below (no need to measure it).
-        if (const Graphic* graphic = rt.graphic;
-            graphic && (!graphic->Maskable() || graphic->DrawsOutsideRect() || Bounds(toScreen, rt.rect).Overlaps(above.clip)))
+        if (!graphic->Maskable() || graphic->DrawsOutsideRect() || Bounds(toScreen, rt.rect).Overlaps(above.clip))
             return false;
         Measure(rt);
         if (rt.drawBoundsUnlimited) return false;

@@ -53,6 +53,7 @@ public:
     float MinHeight() const override { return 0.0f; }
     float PreferredHeight() const override;
     float FlexibleHeight() const override { return -1.0f; }
+    bool HeightDependsOnWidth() const override { return false; }
 
     /// Designer fields: color, raycastTarget, maskable, sprite, imageType ("type" names the component
     /// in a file), fillMethod, fillOrigin,

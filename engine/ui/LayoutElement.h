@@ -25,6 +25,9 @@ public:
     virtual int LayoutPriority() const { return 0; }
     /// True when the object is to be left out of its layout group.
     virtual bool IgnoresLayout() const { return false; }
+    /// True when its heights may change with its width (wrapped text, a grid): a change of the
+    /// width alone has the vertical inputs computed again only for such elements.
+    virtual bool HeightDependsOnWidth() const { return true; }
 };
 
 /// The sizes of an object for layout, from every layout element on it.
@@ -85,6 +88,7 @@ public:
     int LayoutPriority() const override { return layoutPriority; }
     void SetLayoutPriority(int value);
     bool IgnoresLayout() const override { return ignoreLayout; }
+    bool HeightDependsOnWidth() const override { return false; }
 
     /// Designer fields: ignoreLayout, minWidth, minHeight, preferredWidth, preferredHeight,
     /// flexibleWidth, flexibleHeight (each -1 when not set), layoutPriority (1).

@@ -35,6 +35,9 @@ public:
     /// Places the children along one axis (the layout calls the horizontal one first).
     virtual void SetLayoutHorizontal() = 0;
     virtual void SetLayoutVertical() = 0;
+    /// True when its vertical placement sets horizontal positions too (a grid's cells): the layout
+    /// then places its children horizontally again after it.
+    virtual bool PlacesBothAxesVertically() const { return true; }
 
 protected:
     void Register(RectTransform& rect, bool add) override;
@@ -84,6 +87,11 @@ public:
     void SetChildControlWidth(bool value);
     bool ChildControlHeight() const { return childControlHeight; }
     void SetChildControlHeight(bool value);
+
+    /// Its heights are its children's (their own changes reach it), whatever its width.
+    bool HeightDependsOnWidth() const override { return false; }
+    /// A row or column places each axis in its own half.
+    bool PlacesBothAxesVertically() const override { return false; }
 
 protected:
     /// Computes the sizes along an axis; isVertical tells which axis the group lines up along.

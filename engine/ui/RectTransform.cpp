@@ -233,13 +233,11 @@ void RectTransform::OnCreated() {
     system = &CanvasSystem::Of(*GetWorld());
 }
 
-const std::vector<RectTransform*>& RectTransform::AttachedChildren() {
-    if (!childrenValid) {
-        children.clear();
-        for (SceneObject* child : Owner()->Children())
-            if (RectTransform* rt = Of(child); rt && rt->attached) children.push_back(rt);
-        childrenValid = true;
-    }
+const std::vector<RectTransform*>& RectTransform::GatherChildren() {
+    children.clear();
+    for (SceneObject* child : Owner()->Children())
+        if (RectTransform* rt = Of(child); rt && rt->attached) children.push_back(rt);
+    childrenValid = true;
     return children;
 }
 

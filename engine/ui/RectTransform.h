@@ -129,7 +129,7 @@ public:
     bool IsAttached() const { return attached; }
     /// The rect transforms of the child objects that take part, in sibling order (kept between
     /// changes of the children, so walks of the tree need no component search).
-    const std::vector<RectTransform*>& AttachedChildren();
+    const std::vector<RectTransform*>& AttachedChildren() { return childrenValid ? children : GatherChildren(); }
     /// Its sizes as a layout element (see LayoutUtility), as the last layout pass computed them;
     /// layout groups read their children's sizes from here.
     float LayoutMinSize(int axis) const { return layoutSizes[axis][0]; }
@@ -176,9 +176,13 @@ private:
     float PositionOnAxis(int axis, const Rect& parentRect) const;
     // Writes the local position the layout computed (not seen as an outside change).
     void WriteLocalPosition();
+    // Makes the list of attached children again.
+    const std::vector<RectTransform*>& GatherChildren();
     // The list of attached children must be made again.
     static void ChildrenChanged(SceneObject* parent);
 
+    // Members in the order the layout and the draw-list build read them: what every layout pass
+    // reads of every object first, the draw-list records last.
     glm::vec2 anchorMin{0.5f};
     glm::vec2 anchorMax{0.5f};
     glm::vec2 pivot{0.5f};
@@ -190,14 +194,29 @@ private:
     glm::vec2 layoutPosition{0.0f};
     // The local position last written by the layout, to tell outside changes apart.
     glm::vec2 writtenPosition{0.0f};
+    // Min, preferred and flexible size per axis, and ignore layout, from the last pass.
+    float layoutSizes[2][3] = {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}};
+
+    // Components of the same object that take part, set while they are enabled (not owned).
+    Canvas* canvas = nullptr;
+    CanvasGroup* group = nullptr;
+    Graphic* graphic = nullptr;
+    RectMask* mask = nullptr;
+    LayoutGroup* layoutGroup = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+    // The canvas system of its world, once created (not owned; it outlives the components).
+    CanvasSystem* system = nullptr;
+    // Attached children, made again after a change of them (not owned: a child leaves the list
+    // through its own OnDisabled or a move, before it can go).
+    std::vector<RectTransform*> children;
+    std::vector<ILayoutElement*> layoutElements;
+
     bool positionWritten = false;
     bool writing = false;
     // The object's one rect transform (a second one on the same object does nothing).
     bool primary = false;
     // Enabled and its object active: it takes part in layout and drawing.
     bool attached = false;
-    // The canvas system of its world, once created (not owned; it outlives the components).
-    CanvasSystem* system = nullptr;
     // Layout bookkeeping of the canvas system: per axis, this object's layout inputs changed
     // (dirty) or some descendant's did (subDirty); topQueued: waiting as the top of a dirty tree;
     // flagged: listed for the flags to be cleared; touched: its position is to be written.
@@ -206,16 +225,20 @@ private:
     bool topQueued = false;
     bool flagged = false;
     bool touched = false;
-    // Attached children, made again after a change of them (not owned: a child leaves the list
-    // through its own OnDisabled or a move, before it can go).
-    std::vector<RectTransform*> children;
     bool childrenValid = false;
+    bool ignoringLayout = false;
     // Draw-list bookkeeping of the canvas system: what this object draws changed (drawDirty),
     // something below it did (drawSubDirty), or its attached children did (drawChildrenChanged).
     // Each ancestor of a change is marked, up to the top.
     bool drawDirty = false;
     bool drawSubDirty = false;
     bool drawChildrenChanged = false;
+    // The smallest rectangle of the object's own space holding every graphic of the subtree
+    // (empty: none; unlimited: one may paint outside any clip), valid until a change below.
+    bool drawBoundsValid = false;
+    bool drawBoundsEmpty = true;
+    bool drawBoundsUnlimited = false;
+    Rect drawBounds;
     // The build count when an ancestor chain was last marked from here.
     uint64_t drawMarkBuild = 0;
     // What a draw-list build carries down the tree: the object's space to the screen, the alpha
@@ -241,24 +264,6 @@ private:
         bool culled = false;
     };
     DrawRecord drawRecord;
-    // The smallest rectangle of the object's own space holding every graphic of the subtree
-    // (empty: none; unlimited: one may paint outside any clip), valid until a change below.
-    Rect drawBounds;
-    bool drawBoundsValid = false;
-    bool drawBoundsEmpty = true;
-    bool drawBoundsUnlimited = false;
-    // Min, preferred and flexible size per axis, and ignore layout, from the last pass.
-    float layoutSizes[2][3] = {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}};
-    bool ignoringLayout = false;
-
-    // Components of the same object that take part, set while they are enabled (not owned).
-    Canvas* canvas = nullptr;
-    CanvasGroup* group = nullptr;
-    Graphic* graphic = nullptr;
-    RectMask* mask = nullptr;
-    LayoutGroup* layoutGroup = nullptr;
-    ContentSizeFitter* fitter = nullptr;
-    std::vector<ILayoutElement*> layoutElements;
 };
 
 /// Creates an active UI object (a scene object with a rect transform) under parent, or a root.

@@ -326,6 +326,15 @@ const TextLayout& Text::Layout() {
     return CachedLayout(rt ? rt->GetRect() : Rect());
 }
 
+bool Text::SameLinesIn(const Rect& rect) const {
+    if (!layoutValid || rect.height != layoutRect.height || layoutGeneration != Fonts::Generation()) return false;
+    if (horizontalOverflow != HorizontalWrapMode::Wrap) return true;
+    // A unit of room beyond the longest unwrapped line: no rounding of the line breaker's sums
+    // can break a line there.
+    return unwrappedWidth >= 0.0f && unwrappedGeneration == layoutGeneration &&
+           std::min(rect.width, layoutRect.width) >= unwrappedWidth + 1.0f;
+}
+
 const TextLayout& Text::CachedLayout(const Rect& rect) {
     if (!layoutValid || !(rect == layoutRect)) {
         // Quads were placed in the old rectangle.
@@ -333,8 +342,13 @@ const TextLayout& Text::CachedLayout(const Rect& rect) {
             quadsSet = false;
             quads.clear();
         }
+        // A row that only got wider or narrower keeps its lines; their place in it is worked out
+        // when they are drawn.
+        if (!SameLinesIn(rect)) {
+            layout = LayoutIn(rect);
+            layoutGeneration = Fonts::Generation();
+        }
         if (layoutValid) ++revision;
-        layout = LayoutIn(rect);
         layoutRect = rect;
         layoutValid = true;
     }

@@ -128,6 +128,8 @@ public:
     float MinWidth() const override { return 0.0f; }
     float PreferredWidth() const override;
     float FlexibleWidth() const override { return -1.0f; }
+    /// Only wrapped lines take a height from the width.
+    bool HeightDependsOnWidth() const override { return horizontalOverflow == HorizontalWrapMode::Wrap; }
     float MinHeight() const override { return 0.0f; }
     float PreferredHeight() const override;
     float FlexibleHeight() const override { return -1.0f; }
@@ -177,6 +179,9 @@ private:
     void Unwrapped() const;
     // The lines in a rectangle, laid out again only when the rectangle or the text changed.
     const TextLayout& CachedLayout(const Rect& rect);
+    // True when the lines laid out for layoutRect are those of rect too: the same height, and a
+    // width that breaks no line in either (lines that do not wrap, or fit both widths unwrapped).
+    bool SameLinesIn(const Rect& rect) const;
 
     std::string text;
     std::string font = kDefaultFont;
@@ -206,6 +211,8 @@ private:
     TextLayout layout;
     bool layoutValid = false;
     Rect layoutRect;
+    // The font generation the lines were laid out with.
+    uint64_t layoutGeneration = 0;
     uint64_t revision = 0;
     // Quads that components changed, drawn instead of the lines while set.
     std::vector<CharacterQuad> quads;

@@ -263,6 +263,12 @@ void BuildScreen(Engine::World& w) {
         auto* aboutText = about->AddComponent<Text>();
         aboutText->SetText("Earns while you are away");
         aboutText->SetFontSize(12);
+        if (r == 3) {
+            // Cells under the texts: how many fit a line, so the height, follows the row's width.
+            SceneObject* badges = CreateUIObject(w, "Badges", info);
+            badges->AddComponent<GridLayoutGroup>()->SetCellSize({90, 90});
+            for (int i = 0; i < 6; ++i) CreateUIObject(w, "Badge" + std::to_string(i), badges)->AddComponent<Image>();
+        }
         SceneObject* button = CreateUIObject(w, "Button", row);
         button->AddComponent<Image>();
         auto* size = button->AddComponent<LayoutElement>();
@@ -332,6 +338,8 @@ TEST_F(Layout, AChangeLaidOutAloneEndsWhereAFullLayoutDoes) {
         {"a row moved to the grid", [&](Engine::World& w) { find(w, "Canvas/List/Row1")->SetParent(find(w, "Canvas/Grid")); }},
         {"the list stretched less",
          [&](Engine::World& w) { RectTransform::Of(find(w, "Canvas/List"))->SetSizeDelta({-300, 0}); }},
+        {"the list narrow enough to wrap the texts",
+         [&](Engine::World& w) { RectTransform::Of(find(w, "Canvas/List"))->SetSizeDelta({-700, 0}); }},
         {"the canvas scaled", [&](Engine::World& w) { find(w, "Canvas")->GetComponent<Canvas>()->SetScaleFactor(1.5f); }},
     };
     for (const Case& c : cases) {

@@ -84,6 +84,53 @@ TEST_F(Texts, LinesWrapAtSpacesToTheRectanglesWidth) {
     EXPECT_EQ(t->Layout().lines.size(), 1u);
 }
 
+TEST_F(Texts, ARectangleMadeWiderOrNarrowerGivesTheLinesOfTheNewWidth) {
+    const float word = Face(20).Measure("alpha");
+    const float space = Face(20).Measure(" ");
+    const float oneLine = 3 * word + 2 * space;
+    struct Case {
+        const char* name;
+        HorizontalWrapMode wrap;
+        std::vector<float> widths;
+    };
+    // Lines kept across widths must be those a fresh layout gives: at, just above and below the
+    // width of the unwrapped line, and far from it.
+    const Case cases[] = {
+        {"wrapped", HorizontalWrapMode::Wrap,
+         {oneLine + 40, oneLine + 80, oneLine + 0.5f, oneLine + 1.5f, oneLine - 0.5f, oneLine + 40, word + 1, oneLine + 40}},
+        {"overflowing", HorizontalWrapMode::Overflow, {oneLine + 40, word + 1, oneLine + 80}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Text* t = Label("alpha alpha <b>alpha</b>", Rect(0, 0, c.widths.front(), 300));
+        t->SetHorizontalOverflow(c.wrap);
+        t->SetAlignment(TextAnchor::UpperCenter);
+        RectTransform* rt = RectTransform::Of(t->Owner());
+        for (float width : c.widths) {
+            SCOPED_TRACE(width);
+            rt->SetSizeDelta({width, 300});
+            const TextLayout& kept = t->Layout();
+            const TextLayout fresh = t->LayoutIn(rt->GetRect());
+            ASSERT_EQ(kept.lines.size(), fresh.lines.size());
+            EXPECT_EQ(kept.width, fresh.width);
+            EXPECT_EQ(kept.height, fresh.height);
+            for (size_t i = 0; i < fresh.lines.size(); ++i) {
+                ASSERT_EQ(kept.lines[i].runs.size(), fresh.lines[i].runs.size());
+                EXPECT_EQ(kept.lines[i].width, fresh.lines[i].width);
+                for (size_t r = 0; r < fresh.lines[i].runs.size(); ++r) {
+                    EXPECT_EQ(kept.lines[i].runs[r].text, fresh.lines[i].runs[r].text);
+                    EXPECT_EQ(kept.lines[i].runs[r].x, fresh.lines[i].runs[r].x);
+                }
+            }
+            // Centred in the rectangle it has now.
+            const auto runs = Draw().Of(t->Owner());
+            ASSERT_FALSE(runs.empty());
+            const Rect screen = rt->ScreenRect();
+            EXPECT_NEAR(runs.front()->rect.x - screen.x, (width - fresh.lines[0].width) / 2, 0.01f);
+        }
+    }
+}
+
 TEST_F(Texts, AWordLongerThanALineBreaksBetweenCharacters) {
     Text* t = Label("Supercalifragilistic", Rect(0, 0, Face(20).Measure("Superca") + 1, 300));
     const TextLayout& layout = t->Layout();
