@@ -67,7 +67,13 @@ void FieldVisitor::ReportError(std::string_view field, std::string_view problem)
     Log::Error(text);
 }
 
-bool FieldVisitor::Mismatch(const std::string& where, std::string_view expected, const Value& found) {
+bool FieldVisitor::Mismatch(const std::string& where, std::string_view expected, ValueKind stored,
+                            const Value& found) {
+    if (state && state->mode && state->mode->onWrongKind) {
+        ++state->errors;
+        state->mode->onWrongKind(where, stored, found.Kind());
+        return false;
+    }
     ReportError(where, "expected " + std::string(expected) + ", found " + ToString(found.Kind()));
     return false;
 }

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -70,6 +71,31 @@ struct PendingReference {
     std::function<bool(SceneObject&)> assign;
 };
 
+/// How a read treats a key it lacks and a value it cannot take, for dictionaries whose form was
+/// fixed before their fields were declared (the stored records of saves and designer lists, which
+/// read key by key and give a kind's zero where a key is missing). Without a mode a read follows
+/// the designer-file rules of FieldVisitor.
+struct FieldReadMode {
+    /// A key the input lacks sets the member to its kind's zero (false, 0, empty) instead of
+    /// keeping its initial value.
+    bool missingGivesZero = false;
+    /// A value that cannot be taken sets the member to its kind's zero instead of keeping it.
+    bool problemGivesZero = false;
+    /// A null where a text is kept reads as the empty text, silently (stored forms write a text
+    /// that is not there as null).
+    bool nullTextIsEmpty = false;
+    /// Told the key (with its prefix) of each field the input lacks; unset: nothing is told.
+    std::function<void(std::string_view key)> onMissing;
+    /// Told a value of the wrong kind instead of the usual error line: the key, the kind the field
+    /// is stored as (Long for every whole number, Double for every number with a fraction, Dict
+    /// for nested fields, List for lists and vectors) and the kind found.
+    std::function<void(std::string_view key, ValueKind stored, ValueKind found)> onWrongKind;
+    /// Told each key a field found, as it stands in the dictionary it is in (no prefix).
+    std::function<void(const ValueDict& input, std::string_view key)> onFound;
+    /// Fields of these names are passed over (a base class reads them in a form of its own).
+    std::vector<std::string> skip;
+};
+
 /// Gives the local id an object is written with, or nullopt when the object is not being written.
 using FieldIdLookup = std::function<std::optional<int64_t>(const SceneObject&)>;
 
@@ -125,12 +151,20 @@ class FieldVisitor {
 public:
     /// Shared by every visitor of one read (nested ones too): the source and the problem count.
     struct ReadState {
+        ReadState() = default;
+        ReadState(FieldSource source, std::vector<PendingReference>* references = nullptr, size_t errors = 0,
+                  const FieldReadMode* mode = nullptr)
+            : source(std::move(source)), references(references), errors(errors), mode(mode) {}
+
         /// Where the dictionary comes from.
         FieldSource source;
         /// Where reference fields go to be set later; nullptr: references are refused (reported).
         std::vector<PendingReference>* references = nullptr;
         /// Problems reported so far.
         size_t errors = 0;
+        /// How missing keys and values of the wrong kind are treated; nullptr: the designer-file
+        /// rules. Must outlive the read.
+        const FieldReadMode* mode = nullptr;
     };
 
     /// A reader of input. prefix is put before field names in error lines ("items[2].").
@@ -147,11 +181,19 @@ public:
     template <class T>
     void Field(std::string_view name, T& member) {
         if (input) {
+            const FieldReadMode* mode = state->mode;
+            if (mode && std::find(mode->skip.begin(), mode->skip.end(), name) != mode->skip.end()) return;
             visited.emplace_back(name);
             const Value* value = input->Find(name);
-            // A designer file leaves out what it does not change: the member keeps its default.
-            if (!value) return;
-            Read(*value, member, prefix + std::string(name));
+            if (!value) {
+                // A designer file leaves out what it does not change: the member keeps its default.
+                if (!mode) return;
+                if (mode->onMissing) mode->onMissing(prefix + std::string(name));
+                if (mode->missingGivesZero) SetZero(member);
+                return;
+            }
+            if (mode && mode->onFound) mode->onFound(*input, name);
+            if (!Read(*value, member, prefix + std::string(name)) && mode && mode->problemGivesZero) SetZero(member);
         } else {
             output->Set(std::string(name), Write(member));
         }
@@ -166,14 +208,19 @@ public:
     std::string DescribeSource() const;
 
 private:
-    // Reports that the value is not of the expected kind; always gives false.
-    bool Mismatch(const std::string& where, std::string_view expected, const Value& found);
+    // Reports that the value is not of the expected kind (stored is the kind a read mode is told);
+    // always gives false.
+    bool Mismatch(const std::string& where, std::string_view expected, ValueKind stored, const Value& found);
     bool Fail(const std::string& where, std::string_view problem) {
         ReportError(where, problem);
         return false;
     }
     void WarnUnwritableReference(std::string_view field);
 
+    template <class T>
+    static void SetZero(T& member) {
+        if constexpr (std::is_default_constructible_v<T> && std::is_copy_assignable_v<T>) member = T{};
+    }
     template <class T>
     bool Read(const Value& in, T& out, const std::string& where);
     template <class U>
@@ -221,12 +268,12 @@ bool FieldVisitor::Read(const Value& in, T& out, const std::string& where) {
             out = *b;
             return true;
         }
-        return Mismatch(where, "a bool", in);
+        return Mismatch(where, "a bool", ValueKind::Bool, in);
     } else if constexpr (std::is_enum_v<T>) {
         static_assert(NamedEnum<T>, "enum fields must be declared with QORV_ENUM");
         using U = std::underlying_type_t<T>;
         int64_t n = 0;
-        if (!ReadWhole(in, n)) return Mismatch(where, "a whole number (enum value)", in);
+        if (!ReadWhole(in, n)) return Mismatch(where, "a whole number (enum value)", ValueKind::Long, in);
         bool fits = std::is_signed_v<U>
                         ? (n >= static_cast<int64_t>(std::numeric_limits<U>::min()) &&
                            n <= static_cast<int64_t>(std::numeric_limits<U>::max()))
@@ -239,7 +286,7 @@ bool FieldVisitor::Read(const Value& in, T& out, const std::string& where) {
         static_assert(std::is_signed_v<T> || sizeof(T) < sizeof(int64_t),
                       "64-bit unsigned fields cannot be stored as whole numbers");
         int64_t n = 0;
-        if (!ReadWhole(in, n)) return Mismatch(where, "a whole number", in);
+        if (!ReadWhole(in, n)) return Mismatch(where, "a whole number", ValueKind::Long, in);
         if (n < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
             n > static_cast<int64_t>(std::numeric_limits<T>::max()))
             return Fail(where, std::to_string(n) + " is out of range");
@@ -247,7 +294,7 @@ bool FieldVisitor::Read(const Value& in, T& out, const std::string& where) {
         return true;
     } else if constexpr (std::is_floating_point_v<T>) {
         double d = 0.0;
-        if (!ReadFraction(in, d)) return Mismatch(where, "a number with a fraction", in);
+        if (!ReadFraction(in, d)) return Mismatch(where, "a number with a fraction", ValueKind::Double, in);
         if (!std::isfinite(d)) return Fail(where, "not a finite number");
         if constexpr (std::is_same_v<T, float>)
             if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
@@ -259,7 +306,11 @@ bool FieldVisitor::Read(const Value& in, T& out, const std::string& where) {
             out = *text;
             return true;
         }
-        return Mismatch(where, "a text", in);
+        if (in.IsNull() && state->mode && state->mode->nullTextIsEmpty) {
+            out.clear();
+            return true;
+        }
+        return Mismatch(where, "a text", ValueKind::Text, in);
     } else if constexpr (std::is_same_v<T, Value>) {
         out = in;
         return true;
@@ -268,12 +319,12 @@ bool FieldVisitor::Read(const Value& in, T& out, const std::string& where) {
             out = *dict;
             return true;
         }
-        return Mismatch(where, "a dict", in);
+        return Mismatch(where, "a dict", ValueKind::Dict, in);
     } else if constexpr (GlmVector<T>::value || std::is_same_v<T, glm::quat>) {
         constexpr size_t size = ListSize<T>();
         static const std::string expected = "a list of " + std::to_string(size) + " numbers with a fraction";
         const ValueList* list = in.AsList();
-        if (!list || list->size() != size) return Mismatch(where, expected, in);
+        if (!list || list->size() != size) return Mismatch(where, expected, ValueKind::List, in);
         double parts[4] = {};
         for (size_t i = 0; i < size; ++i) {
             if (!ReadFraction((*list)[i], parts[i]) || !std::isfinite(parts[i]))
@@ -295,7 +346,7 @@ bool FieldVisitor::Read(const Value& in, T& out, const std::string& where) {
     } else if constexpr (VectorOf<T>::value) {
         using E = typename VectorOf<T>::Element;
         const ValueList* list = in.AsList();
-        if (!list) return Mismatch(where, "a list", in);
+        if (!list) return Mismatch(where, "a list", ValueKind::List, in);
         // Elements are read in place so that reference fields inside them keep their address
         // until the loader sets them. A bad element is reported and keeps its default, so the
         // positions of the others do not shift.
@@ -313,10 +364,11 @@ bool FieldVisitor::Read(const Value& in, T& out, const std::string& where) {
         return true;
     } else if constexpr (DeclaresFields<T>) {
         const ValueDict* dict = in.AsDict();
-        if (!dict) return Mismatch(where, "a dict", in);
+        if (!dict) return Mismatch(where, "a dict", ValueKind::Dict, in);
         FieldVisitor nested(*dict, *state, where + ".");
         out.DeclareFields(nested);
-        nested.ReportUnknownKeys();
+        // A read mode's owner checks keys its own way.
+        if (!state->mode) nested.ReportUnknownKeys();
         return true;
     } else {
         static_assert(AlwaysFalse<T>, "unsupported designer field kind");
@@ -335,7 +387,7 @@ bool FieldVisitor::ReadReference(const Value& in, Ref<U>& out, const std::string
     const Value* idValue = dict ? dict->Find("ref") : nullptr;
     int64_t id = 0;
     if (!dict || dict->Size() != 1 || !idValue || !FieldDetail::ReadWhole(*idValue, id))
-        return Mismatch(where, expected, in);
+        return Mismatch(where, expected, ValueKind::Dict, in);
     if (!state->references) return Fail(where, "references to objects are only read from a file");
     out.Reset();
     Ref<U>* target = &out;

@@ -1,8 +1,9 @@
 #include "flow/ReferenceQuestLong.h"
 
 #include "core/files/JsonConversion.h"
-#include "data/player/DataLong.h"
+#include "core/files/StoredFields.h"
 #include "data/DataLookups.h"
+#include "data/player/DataLong.h"
 
 namespace Qorv {
 
@@ -24,16 +25,14 @@ void ReferenceQuestLong::Init(IPayer* payer) {
 }
 
 Engine::ValueDict ReferenceQuestLong::Serialize() const {
-    Engine::ValueDict dictionary = ReferenceQuest::Serialize();
-    dictionary.Set("longId", Engine::Value(longId));
-    return dictionary;
+    return StoredFields::WriteOwn<ReferenceQuest>(*this);
 }
 
 void ReferenceQuestLong::Deserealize(const Engine::ValueDict* dictionary) {
     if (!dictionary) return;
     ReferenceQuest::Deserealize(dictionary);
-    // A record without the key keeps the field's default.
-    if (dictionary->Contains("longId")) longId = ExtensionsBase::Extract<std::string>(dictionary, "longId");
+    // A record without one of these keys keeps the field's default.
+    StoredFields::ReadOwn<ReferenceQuest>(*this, *dictionary, StoredFields::MissingKey::Keep);
 }
 
 void ReferenceQuestLong::DeclareFields(Engine::FieldVisitor& v) {

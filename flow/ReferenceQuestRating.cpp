@@ -1,6 +1,7 @@
 #include "flow/ReferenceQuestRating.h"
 
 #include "core/files/JsonConversion.h"
+#include "core/files/StoredFields.h"
 #include "data/DataLookups.h"
 #include "data/player/DataTop.h"
 
@@ -38,16 +39,14 @@ bool ReferenceQuestRating::Reached(const ReferenceQuestGrade& grade, double amou
 }
 
 Engine::ValueDict ReferenceQuestRating::Serialize() const {
-    Engine::ValueDict dictionary = ReferenceQuest::Serialize();
-    dictionary.Set("topId", Engine::Value(topId));
-    return dictionary;
+    return StoredFields::WriteOwn<ReferenceQuest>(*this);
 }
 
 void ReferenceQuestRating::Deserealize(const Engine::ValueDict* dictionary) {
     if (!dictionary) return;
     ReferenceQuest::Deserealize(dictionary);
-    // A record without the key keeps the field's default.
-    if (dictionary->Contains("topId")) topId = ExtensionsBase::Extract<std::string>(dictionary, "topId");
+    // A record without one of these keys keeps the field's default.
+    StoredFields::ReadOwn<ReferenceQuest>(*this, *dictionary, StoredFields::MissingKey::Keep);
 }
 
 void ReferenceQuestRating::DeclareFields(Engine::FieldVisitor& v) {

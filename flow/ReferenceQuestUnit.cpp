@@ -1,11 +1,12 @@
 #include "flow/ReferenceQuestUnit.h"
 
-#include "core/text/ExtensionMethodsText.h"
 #include "core/files/JsonConversion.h"
-#include "data/player/Data.h"
+#include "core/files/StoredFields.h"
+#include "core/text/ExtensionMethodsText.h"
 #include "data/DataLookups.h"
 #include "data/contracts/IReferenceUnit.h"
 #include "data/contracts/IUnitRecord.h"
+#include "data/player/Data.h"
 
 namespace Qorv {
 
@@ -38,16 +39,14 @@ std::string ReferenceQuestUnit::Name() const {
 }
 
 Engine::ValueDict ReferenceQuestUnit::Serialize() const {
-    Engine::ValueDict dictionary = ReferenceQuest::Serialize();
-    dictionary.Set("unitId", Engine::Value(unitId));
-    return dictionary;
+    return StoredFields::WriteOwn<ReferenceQuest>(*this);
 }
 
 void ReferenceQuestUnit::Deserealize(const Engine::ValueDict* dictionary) {
     if (!dictionary) return;
     ReferenceQuest::Deserealize(dictionary);
-    // A record without the key keeps the field's default.
-    if (dictionary->Contains("unitId")) unitId = ExtensionsBase::Extract<std::string>(dictionary, "unitId");
+    // A record without one of these keys keeps the field's default.
+    StoredFields::ReadOwn<ReferenceQuest>(*this, *dictionary, StoredFields::MissingKey::Keep);
 }
 
 void ReferenceQuestUnit::DeclareFields(Engine::FieldVisitor& v) {

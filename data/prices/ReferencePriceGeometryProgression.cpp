@@ -1,7 +1,7 @@
 #include "data/prices/ReferencePriceGeometryProgression.h"
 
+#include "core/files/StoredFields.h"
 #include "core/text/ExtensionMethodsText.h"
-#include "core/files/JsonConversion.h"
 
 #include <cmath>
 
@@ -14,15 +14,13 @@ double ReferencePriceGeometryProgression::GetAmount(IPayer* payer) {
 }
 
 Engine::ValueDict ReferencePriceGeometryProgression::Serialize() const {
-    Engine::ValueDict dictionary = ReferencePriceDependence::Serialize();
-    dictionary.Set("q", Engine::Value(q));
-    return dictionary;
+    return StoredFields::WriteOwn<ReferencePriceDependence>(*this);
 }
 
 void ReferencePriceGeometryProgression::Deserealize(const Engine::ValueDict* dictionary) {
     if (!dictionary) return;
     ReferencePriceDependence::Deserealize(dictionary);
-    q = ExtensionsBase::Extract<double>(dictionary, "q");
+    StoredFields::ReadOwn<ReferencePriceDependence>(*this, *dictionary);
 }
 
 void ReferencePriceGeometryProgression::DeclareFields(Engine::FieldVisitor& v) {

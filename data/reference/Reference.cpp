@@ -1,23 +1,17 @@
 #include "data/reference/Reference.h"
 
-#include "core/files/JsonConversion.h"
+#include "core/files/StoredFields.h"
 
 namespace Qorv {
 
-using ExtensionsBase::Extract;
-
 Engine::ValueDict Reference::Serialize() const {
-    Engine::ValueDict dictionary = ReferenceIcon::Serialize();
-    dictionary.Set("name", Engine::Value(name));
-    dictionary.Set("template", Engine::Value(templatePath));
-    return dictionary;
+    return StoredFields::WriteOwn<ReferenceIcon>(*this);
 }
 
 void Reference::Deserealize(const Engine::ValueDict* dictionary) {
     if (!dictionary) return;
     ReferenceIcon::Deserealize(dictionary);
-    name = Extract<std::string>(dictionary, "name");
-    templatePath = Extract<std::string>(dictionary, "template");
+    StoredFields::ReadOwn<ReferenceIcon>(*this, *dictionary);
 }
 
 void Reference::DeclareFields(Engine::FieldVisitor& v) {

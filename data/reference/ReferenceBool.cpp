@@ -1,19 +1,17 @@
 #include "data/reference/ReferenceBool.h"
 
-#include "core/files/JsonConversion.h"
+#include "core/files/StoredFields.h"
 
 namespace Qorv {
 
 Engine::ValueDict ReferenceBool::Serialize() const {
-    Engine::ValueDict dictionary = ReferenceBase::Serialize();
-    dictionary.Set("defaultValue", Engine::Value(defaultValue));
-    return dictionary;
+    return StoredFields::WriteOwn<ReferenceBase>(*this);
 }
 
 void ReferenceBool::Deserealize(const Engine::ValueDict* dictionary) {
     if (!dictionary) return;
     ReferenceBase::Deserealize(dictionary);
-    defaultValue = ExtensionsBase::Extract<bool>(dictionary, "defaultValue");
+    StoredFields::ReadOwn<ReferenceBase>(*this, *dictionary);
 }
 
 void ReferenceBool::DeclareFields(Engine::FieldVisitor& v) {

@@ -1,10 +1,8 @@
 #include "data/reference/ReferenceIcon.h"
 
-#include "core/files/JsonConversion.h"
+#include "core/files/StoredFields.h"
 
 namespace Qorv {
-
-using ExtensionsBase::Extract;
 
 std::string ReferenceIcon::GetIcon(std::string_view type, std::string_view quality) const {
     std::string path = Icon();
@@ -18,17 +16,13 @@ std::string ReferenceIcon::GetIcon(std::string_view type, std::string_view quali
 }
 
 Engine::ValueDict ReferenceIcon::Serialize() const {
-    Engine::ValueDict dictionary = ReferenceBase::Serialize();
-    dictionary.Set("icon", Engine::Value(icon));
-    dictionary.Set("iconComplete", Engine::Value(iconComplete));
-    return dictionary;
+    return StoredFields::WriteOwn<ReferenceBase>(*this);
 }
 
 void ReferenceIcon::Deserealize(const Engine::ValueDict* dictionary) {
     if (!dictionary) return;
     ReferenceBase::Deserealize(dictionary);
-    icon = Extract<std::string>(dictionary, "icon");
-    iconComplete = Extract<std::string>(dictionary, "iconComplete");
+    StoredFields::ReadOwn<ReferenceBase>(*this, *dictionary);
 }
 
 void ReferenceIcon::DeclareFields(Engine::FieldVisitor& v) {

@@ -1,19 +1,17 @@
 #include "data/reference/ReferenceSelectableObject.h"
 
-#include "core/files/JsonConversion.h"
+#include "core/files/StoredFields.h"
 
 namespace Qorv {
 
 Engine::ValueDict ReferenceSelectableObject::Serialize() const {
-    Engine::ValueDict dictionary = Reference::Serialize();
-    dictionary.Set("isDefault", Engine::Value(isDefault));
-    return dictionary;
+    return StoredFields::WriteOwn<Reference>(*this);
 }
 
 void ReferenceSelectableObject::Deserealize(const Engine::ValueDict* dictionary) {
     if (!dictionary) return;
     Reference::Deserealize(dictionary);
-    isDefault = ExtensionsBase::Extract<bool>(dictionary, "isDefault");
+    StoredFields::ReadOwn<Reference>(*this, *dictionary);
 }
 
 void ReferenceSelectableObject::DeclareFields(Engine::FieldVisitor& v) {

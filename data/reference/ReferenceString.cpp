@@ -1,19 +1,17 @@
 #include "data/reference/ReferenceString.h"
 
-#include "core/files/JsonConversion.h"
+#include "core/files/StoredFields.h"
 
 namespace Qorv {
 
 Engine::ValueDict ReferenceString::Serialize() const {
-    Engine::ValueDict dictionary = ReferenceBase::Serialize();
-    dictionary.Set("defaultValue", Engine::Value(defaultValue));
-    return dictionary;
+    return StoredFields::WriteOwn<ReferenceBase>(*this);
 }
 
 void ReferenceString::Deserealize(const Engine::ValueDict* dictionary) {
     if (!dictionary) return;
     ReferenceBase::Deserealize(dictionary);
-    defaultValue = ExtensionsBase::Extract<std::string>(dictionary, "defaultValue");
+    StoredFields::ReadOwn<ReferenceBase>(*this, *dictionary);
 }
 
 void ReferenceString::DeclareFields(Engine::FieldVisitor& v) {

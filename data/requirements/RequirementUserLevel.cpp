@@ -1,7 +1,8 @@
 #include "data/requirements/RequirementUserLevel.h"
 
-#include "core/registry/ExtensionsBase.h"
 #include "core/files/JsonConversion.h"
+#include "core/files/StoredFields.h"
+#include "core/registry/ExtensionsBase.h"
 #include "data/contracts/IRank.h"
 #include "data/contracts/IRankSystem.h"
 
@@ -16,15 +17,13 @@ bool RequirementUserLevel::Check(IPayer* payer) {
 }
 
 Engine::ValueDict RequirementUserLevel::Serialize() const {
-    Engine::ValueDict dictionary = Requirement::Serialize();
-    dictionary.Set("level", Engine::Value(level));
-    return dictionary;
+    return StoredFields::WriteOwn<Requirement>(*this);
 }
 
 void RequirementUserLevel::Deserealize(const Engine::ValueDict* dictionary) {
     if (!dictionary) return;
     Requirement::Deserealize(dictionary);
-    level = ExtensionsBase::Extract<int64_t>(dictionary, "level");
+    StoredFields::ReadOwn<Requirement>(*this, *dictionary);
 }
 
 void RequirementUserLevel::DeclareFields(Engine::FieldVisitor& v) {

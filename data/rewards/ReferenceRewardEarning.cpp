@@ -1,6 +1,6 @@
 #include "data/rewards/ReferenceRewardEarning.h"
 
-#include "core/files/JsonConversion.h"
+#include "core/files/StoredFields.h"
 #include "data/contracts/IBoardSlots.h"
 
 namespace Qorv {
@@ -11,15 +11,13 @@ double ReferenceRewardEarning::GetAmount(IPayer* payer) {
 }
 
 Engine::ValueDict ReferenceRewardEarning::Serialize() const {
-    Engine::ValueDict dictionary = ReferenceRewardResource::Serialize();
-    dictionary.Set("seconds", Engine::Value(seconds));
-    return dictionary;
+    return StoredFields::WriteOwn<ReferenceRewardResource>(*this);
 }
 
 void ReferenceRewardEarning::Deserealize(const Engine::ValueDict* dictionary) {
     if (!dictionary) return;
     ReferenceRewardResource::Deserealize(dictionary);
-    seconds = ExtensionsBase::Extract<int64_t>(dictionary, "seconds");
+    StoredFields::ReadOwn<ReferenceRewardResource>(*this, *dictionary);
 }
 
 void ReferenceRewardEarning::DeclareFields(Engine::FieldVisitor& v) {

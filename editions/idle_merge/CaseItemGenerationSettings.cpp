@@ -1,22 +1,18 @@
 #include "editions/idle_merge/CaseItemGenerationSettings.h"
 
+#include "core/files/StoredFields.h"
 #include "core/text/ExtensionMethodsText.h"
-#include "core/files/JsonConversion.h"
 
 namespace Qorv {
 
 Engine::ValueDict CaseItemGenerationSettings::Serialize() const {
-    Engine::ValueDict dictionary = Reference::Serialize();
-    dictionary.Set("level", Engine::Value(level));
-    dictionary.Set("weight", Engine::Value(weight));
-    return dictionary;
+    return StoredFields::WriteOwn<Reference>(*this);
 }
 
 void CaseItemGenerationSettings::Deserealize(const Engine::ValueDict* dictionary) {
     if (!dictionary) return;
     Reference::Deserealize(dictionary);
-    level = ExtensionsBase::Extract<int64_t>(dictionary, "level");
-    weight = ExtensionsBase::Extract<int64_t>(dictionary, "weight");
+    StoredFields::ReadOwn<Reference>(*this, *dictionary);
     std::string label = ExtensionMethods::Format("Unit {0} = {1}", level, weight);
     name = label;
     SetId(std::move(label));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -249,3 +250,114 @@ TEST(Fields, ReferencesNeedAFileToResolveIn) {
 }
 
 } // namespace
+
+namespace {
+
+// What a read mode's hooks were told, one line each: "missing count", "kind timer long text",
+// "found on" (a key found is told as it stands in its own dictionary).
+struct ModeTrace {
+    std::vector<std::string> lines;
+
+    Engine::FieldReadMode Mode(bool zero) {
+        Engine::FieldReadMode mode;
+        mode.missingGivesZero = zero;
+        mode.problemGivesZero = zero;
+        mode.nullTextIsEmpty = zero;
+        mode.onMissing = [this](std::string_view key) { lines.push_back("missing " + std::string(key)); };
+        mode.onWrongKind = [this](std::string_view key, Engine::ValueKind stored, Engine::ValueKind found) {
+            lines.push_back("kind " + std::string(key) + " " + ToString(stored) + " " + ToString(found));
+        };
+        mode.onFound = [this](const ValueDict&, std::string_view key) { lines.push_back("found " + std::string(key)); };
+        return mode;
+    }
+};
+
+// Reads the few scalar fields of a sample under the mode; gives the problems counted.
+size_t ReadWithMode(Sample& s, const ValueDict& input, const Engine::FieldReadMode& mode) {
+    FieldVisitor::ReadState state({}, nullptr, 0, &mode);
+    FieldVisitor v(input, state);
+    v.Field("on", s.on);
+    v.Field("count", s.count);
+    v.Field("timer", s.timer);
+    v.Field("label", s.label);
+    v.Field("front", s.front);
+    return state.errors;
+}
+
+} // namespace
+
+TEST(Fields, AReadModeTellsItsHooksInsteadOfLogging) {
+    struct Case {
+        const char* json;
+        bool zero;
+        std::vector<std::string> told;
+        // The sample's on, count, timer and label after the read (front.spokes alongside).
+        bool on;
+        int count;
+        float timer;
+        const char* label;
+        int spokes;
+    };
+    const Case cases[] = {
+        // A missing key: zero, or the initial value, and told either way; a nested dictionary's
+        // keys are told with their path.
+        {R"({"on": true, "front": {}})", true,
+         {"found on", "missing count", "missing timer", "missing label", "found front", "missing front.spokes",
+          "missing front.offset"},
+         true, 0, 0.0f, "", 0},
+        {R"({"on": true, "front": {}})", false,
+         {"found on", "missing count", "missing timer", "missing label", "found front", "missing front.spokes",
+          "missing front.offset"},
+         true, 3, 1.5f, "none", 12},
+        // A value of another kind: told with the kind the field is stored as, then zero or kept;
+        // an int field is stored as a whole number, as 64-bit ones are.
+        {R"({"on": 1, "count": "x", "timer": true, "label": 5, "front": {"spokes": 2.5}})", true,
+         {"found on", "kind on bool long", "found count", "kind count long text", "found timer",
+          "kind timer double bool", "found label", "kind label text long", "found front", "found spokes",
+          "kind front.spokes long double", "missing front.offset"},
+         false, 0, 0.0f, "", 0},
+        {R"({"count": "x", "front": []})", false,
+         {"missing on", "found count", "kind count long text", "missing timer", "missing label", "found front",
+          "kind front dict list"},
+         false, 3, 1.5f, "none", 12},
+        // A null text is the empty text where the mode says so, a wrong kind where not.
+        {R"({"on": false, "count": 1, "timer": 2.0, "label": null, "front": {"spokes": 4, "offset": [0.0, 0.0]}})",
+         true, {"found on", "found count", "found timer", "found label", "found front", "found spokes",
+                "found offset"},
+         false, 1, 2.0f, "", 4},
+        {R"({"on": false, "count": 1, "timer": 2.0, "label": null, "front": {"spokes": 4, "offset": [0.0, 0.0]}})",
+         false, {"found on", "found count", "found timer", "found label", "kind label text null", "found front",
+                 "found spokes", "found offset"},
+         false, 1, 2.0f, "none", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.json) + (c.zero ? " (zero)" : " (keep)"));
+        Engine::LogCapture log;
+        ModeTrace trace;
+        const Engine::FieldReadMode mode = trace.Mode(c.zero);
+        Sample s;
+        const size_t kinds = static_cast<size_t>(
+            std::count_if(c.told.begin(), c.told.end(), [](const std::string& l) { return l.rfind("kind ", 0) == 0; }));
+        EXPECT_EQ(ReadWithMode(s, ParseDict(c.json), mode), kinds);
+        EXPECT_EQ(trace.lines, c.told);
+        EXPECT_TRUE(log.Entries().empty());
+        EXPECT_EQ(s.on, c.on);
+        EXPECT_EQ(s.count, c.count);
+        EXPECT_FLOAT_EQ(s.timer, c.timer);
+        EXPECT_EQ(s.label, c.label);
+        EXPECT_EQ(s.front.spokes, c.spokes);
+    }
+}
+
+TEST(Fields, AReadModePassesOverTheFieldsItSkips) {
+    ModeTrace trace;
+    Engine::FieldReadMode mode = trace.Mode(true);
+    mode.skip = {"count", "label"};
+    Sample s;
+    s.label = "kept";
+    EXPECT_EQ(ReadWithMode(s, ParseDict(R"({"on": true, "count": "x", "timer": 4.0})"), mode), 0u);
+    EXPECT_EQ(trace.lines, (std::vector<std::string>{"found on", "found timer", "missing front"}));
+    EXPECT_EQ(s.count, 3);
+    EXPECT_EQ(s.label, "kept");
+    EXPECT_FLOAT_EQ(s.timer, 4.0f);
+}
