@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/SphereCollider.h"
 
 #include <algorithm>
 #include <cmath>

@@ -22,7 +22,8 @@
 #include "data/contracts/WeaponClass.h"
 #include "engine/Json.h"
 #include "engine/animation/Animator.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/action/units/NetworkDoubles.h"
 
