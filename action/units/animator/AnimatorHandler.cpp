@@ -8,7 +8,8 @@
 #include "core/bus/MessageLayouts.h"
 #include "core/types/ButtonMode.h"
 #include "engine/SceneObject.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/LayerMask.h"
 
 #include <algorithm>
 

@@ -11,7 +11,7 @@
 #include "engine/cameras/Camera.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Touch.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformKind.h"
 #include "engine/ui/Screen.h"

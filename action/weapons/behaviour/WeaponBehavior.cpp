@@ -22,7 +22,8 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/LayerMask.h"
 
 #include <algorithm>
 

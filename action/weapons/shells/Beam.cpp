@@ -7,7 +7,7 @@
 #include "core/bus/MessageLayouts.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
 
 namespace Qorv {

@@ -18,6 +18,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/Physics.h"
 
 #include <gtest/gtest.h>
 

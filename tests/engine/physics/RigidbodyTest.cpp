@@ -4,6 +4,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/SphereCollider.h"
 
