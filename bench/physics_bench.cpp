@@ -16,6 +16,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
+#include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsHandlers.h"
 
 #include <benchmark/benchmark.h>

@@ -6,6 +6,8 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/ContactPoint.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsHandlers.h"
 #include "engine/physics/PhysicsInternal.h"

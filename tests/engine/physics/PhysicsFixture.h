@@ -8,6 +8,7 @@
 #include "engine/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsHandlers.h"
 #include "engine/physics/PhysicsWorld.h"
