@@ -1,3 +1,5 @@
+#include "engine/physics/PhysicsLayerName.h"
+#include "engine/physics/PhysicsLayerPair.h"
 #include "engine/physics/PhysicsLayers.h"
 
 #include "engine/Log.h"
