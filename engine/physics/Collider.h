@@ -4,6 +4,7 @@
 #include "engine/Fields.h"
 #include "engine/navigation/INavGeometry.h"
 #include "engine/physics/PhysicsMaterial.h"
+#include "engine/physics/PhysicsMaterialReference.h"
 
 #include <glm/glm.hpp>
 
