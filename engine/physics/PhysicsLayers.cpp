@@ -1,5 +1,3 @@
-#include "engine/physics/PhysicsLayerName.h"
-#include "engine/physics/PhysicsLayerPair.h"
 #include "engine/physics/PhysicsLayers.h"
 
 #include "engine/Log.h"

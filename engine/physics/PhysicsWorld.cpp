@@ -1,6 +1,4 @@
-#include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/QueryTriggerInteraction.h"
 
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
