@@ -1,4 +1,5 @@
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/DropdownOption.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
