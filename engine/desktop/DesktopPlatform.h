@@ -9,6 +9,7 @@
 #include "engine/platform/IPlatform.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformKind.h"
+#include "engine/ui/HeadlessInput.h"
 
 #include <functional>
 #include <memory>

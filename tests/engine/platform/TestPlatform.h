@@ -6,6 +6,7 @@
 #include "engine/platform/IPlatform.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformKind.h"
+#include "engine/ui/HeadlessInput.h"
 
 #include <cstdlib>
 #include <filesystem>
