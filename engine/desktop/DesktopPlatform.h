@@ -10,6 +10,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformKind.h"
 #include "engine/ui/HeadlessInput.h"
+#include "engine/ui/IScreen.h"
 
 #include <functional>
 #include <memory>
