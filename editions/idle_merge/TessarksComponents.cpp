@@ -67,7 +67,7 @@
 #include "editions/idle_merge/tutorial/RateUsHelperTessarks.h"
 #include "editions/idle_merge/tutorial/WindowLoadingScreen.h"
 #include "engine/ComponentRegistry.h"
-#include "engine/ui/UIEvent.h"
+#include "engine/ui/PersistentMethods.h"
 
 namespace Qorv {
 
