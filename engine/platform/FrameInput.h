@@ -5,6 +5,8 @@
 #include "engine/platform/Touch.h"
 #include "engine/ui/HeadlessInput.h"
 #include "engine/ui/IInput.h"
+#include "engine/ui/PointerButton.h"
+#include "engine/ui/PointerInput.h"
 #include "engine/ui/PointerSource.h"
 
 #include <glm/glm.hpp>

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/ui/IInput.h"
+#include "engine/ui/PointerButton.h"
+#include "engine/ui/PointerInput.h"
 #include "engine/ui/PointerSource.h"
 
 #include <glm/glm.hpp>

@@ -3,7 +3,7 @@
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/BaseEventData.h"
-#include "engine/ui/PointerSource.h"
+#include "engine/ui/PointerButton.h"
 #include "engine/ui/RaycastResult.h"
 
 #include <glm/glm.hpp>
