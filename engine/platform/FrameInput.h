@@ -5,9 +5,9 @@
 #include "engine/platform/Touch.h"
 #include "engine/ui/HeadlessInput.h"
 #include "engine/ui/IInput.h"
+#include "engine/ui/IPointerSource.h"
 #include "engine/ui/PointerButton.h"
 #include "engine/ui/PointerInput.h"
-#include "engine/ui/PointerSource.h"
 
 #include <glm/glm.hpp>
 

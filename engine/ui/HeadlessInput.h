@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/ui/IInput.h"
+#include "engine/ui/IPointerSource.h"
 #include "engine/ui/PointerButton.h"
 #include "engine/ui/PointerInput.h"
-#include "engine/ui/PointerSource.h"
 
 #include <glm/glm.hpp>
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/HeadlessInput.h"
 #include "engine/ui/IInput.h"
-#include "engine/ui/PointerSource.h"
+#include "engine/ui/IPointerSource.h"
 
 #include <glm/glm.hpp>
 
