@@ -12,7 +12,7 @@
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/IEffectSettings.h"
 #include "core/contracts/IMainCamera.h"
-#include "core/bus/MessageLayouts.h"
+#include "core/bus/ButtonMessage.h"
 #include "core/utilities/ObjectUtilities.h"
 #include "action/weapons/contracts/IEntitiesContainer.h"
 #include "data/contracts/IWeaponEntity.h"
