@@ -5,6 +5,7 @@
 #include "core/contracts/ISceneManager.h"
 #include "core/bus/Message.h"
 #include "core/bus/ButtonMessage.h"
+#include "core/bus/MessageParameter.h"
 #include "core/bus/MessageParameters.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"

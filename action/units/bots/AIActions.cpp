@@ -5,6 +5,7 @@
 #include "action/units/bots/AI.h"
 #include "action/units/bots/ActionsFactory.h"
 #include "action/units/contracts/IUnitController.h"
+#include "core/bus/MessageParameter.h"
 #include "core/bus/MessageParameters.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"

@@ -2,6 +2,7 @@
 
 #include "action/weapons/behaviour/WeaponHits.h"
 #include "action/weapons/contracts/ICollider.h"
+#include "core/bus/MessageParameter.h"
 #include "data/settings/Clamper.h"
 #include "data/settings/Settings.h"
 #include "engine/Log.h"

@@ -19,6 +19,7 @@
 #include "core/types/ButtonKey.h"
 #include "core/types/ButtonMode.h"
 #include "core/bus/MessageParameters.h"
+#include "core/bus/MessageParameter.h"
 #include "data/contracts/WeaponClass.h"
 #include "engine/Json.h"
 #include "engine/animation/Animator.h"
