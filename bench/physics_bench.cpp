@@ -8,10 +8,15 @@
 #include "engine/LogCapture.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 
+#include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsHandlers.h"
 
 #include <benchmark/benchmark.h>

@@ -5,7 +5,7 @@
 #include "core/types/ButtonMode.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/ILocalization.h"
-#include "core/bus/MessageLayouts.h"
+#include "core/bus/ButtonMessage.h"
 #include "core/types/ResultContext.h"
 #include "engine/Log.h"
 #include "engine/ui/Input.h"

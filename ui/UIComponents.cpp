@@ -1,7 +1,7 @@
 #include "ui/UIComponents.h"
 
 #include "engine/ComponentRegistry.h"
-#include "engine/ui/UIEvent.h"
+#include "engine/ui/PersistentMethods.h"
 #include "ui/CanvasScaleHelper.h"
 #include "ui/behaviours/CallbackOnShow.h"
 #include "ui/behaviours/ColorGroup.h"

@@ -1,7 +1,7 @@
 #include "action/match/DistanceCalculator.h"
 
+#include "core/bus/StatisticUpdateMessage.h"
 #include "core/registry/ExtensionsBase.h"
-#include "core/bus/MessageLayouts.h"
 #include "core/types/StatisticParameter.h"
 #include "engine/SceneObject.h"
 

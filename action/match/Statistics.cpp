@@ -2,7 +2,7 @@
 
 #include "core/text/ExtensionMethodsText.h"
 #include "core/registry/ExtensionsBase.h"
-#include "core/bus/MessageLayouts.h"
+#include "core/bus/StatisticUpdateMessage.h"
 #include "core/bus/MessageParameters.h"
 #include "engine/Log.h"
 

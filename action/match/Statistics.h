@@ -12,7 +12,7 @@
 namespace Qorv {
 
 /// The match statistics service (StaticType::Statistics), as far as a match needs it to be paid:
-/// Message::StatisticUpdate (layout: StatisticUpdateMessage, core/bus/MessageLayouts.h) adds the value to that
+/// Message::StatisticUpdate (layout: StatisticUpdateMessage, core/bus/StatisticUpdateMessage.h) adds the value to that
 /// statistic (add) or sets it; End posts Message::Result with the table (layout: core/bus/Message.h) to
 /// its subscribers (the awards) and starts the next match's table. An update of None or a value
 /// that is not finite is refused with a warning, so one bad report cannot spoil the table. It

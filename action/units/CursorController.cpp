@@ -5,7 +5,7 @@
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/ISceneManager.h"
 #include "core/bus/Message.h"
-#include "core/bus/MessageLayouts.h"
+#include "core/bus/ButtonMessage.h"
 #include "core/bus/MessageParameters.h"
 #include "engine/Log.h"
 #include "engine/input/InputSystem.h"

@@ -2,6 +2,7 @@
 
 #include "action/units/contracts/IMaster.h"
 #include "action/units/contracts/INetPlayer.h"
+#include "core/bus/MessageParameter.h"
 #include "core/registry/ExtensionsBase.h"
 #include "engine/Log.h"
 

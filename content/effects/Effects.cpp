@@ -3,6 +3,7 @@
 #include "core/text/ExtensionMethodsText.h"
 #include "core/bus/Message.h"
 #include "core/bus/MessageParameters.h"
+#include "core/bus/MessageParameter.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"

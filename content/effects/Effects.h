@@ -12,6 +12,7 @@
 #include "engine/Ref.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/PhysicsMaterial.h"
+#include "engine/physics/PhysicsMaterialReference.h"
 #include "engine/physics/RaycastHit.h"
 
 #include <glm/glm.hpp>

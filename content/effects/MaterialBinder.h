@@ -3,6 +3,7 @@
 #include "core/types/HitType.h"
 #include "engine/Fields.h"
 #include "engine/physics/PhysicsMaterial.h"
+#include "engine/physics/PhysicsMaterialReference.h"
 
 #include <cstdint>
 #include <string>

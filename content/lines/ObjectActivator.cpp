@@ -3,7 +3,7 @@
 #include "core/types/ButtonKey.h"
 #include "core/types/ButtonMode.h"
 #include "core/bus/ISender.h"
-#include "core/bus/MessageLayouts.h"
+#include "core/bus/ButtonMessage.h"
 
 namespace Qorv::EFFECTS {
 

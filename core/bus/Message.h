@@ -18,8 +18,8 @@ namespace Qorv {
 /// is refused. [] is a message without parameters; "…" leaves the rest to the receiver named.
 /// "To the UI service" is ExtensionsBase::Reaction(StaticType::UI, …): the UI router hands it to
 /// every UI subscriber. A message marked "not sent" has no sender in this tree; it keeps its number
-/// for designer data and later editions. The typed layouts of the busiest messages are in
-/// core/bus/MessageLayouts.h (Button, ItemShopBuy, StatisticUpdate).
+/// for designer data and later editions. The typed layouts of the busiest messages are each in a
+/// header of core/bus/ named after them (ButtonMessage, ItemShopBuyMessage, StatisticUpdateMessage).
 QORV_ENUM(Message, int32_t,
     /// No message: the designer fields of buttons, toggles and switchers that send or hear nothing.
     None = -1,
@@ -28,7 +28,7 @@ QORV_ENUM(Message, int32_t,
     /// back key ([Cancel, Down]). To: unit controllers, cameras and the camera switcher, weapons, the
     /// inventory (Inventory key), interactives (Use), animator handlers, beams (Fire1), object
     /// activators, the cursor controller, the development overlay, the game state (Cancel goes back,
-    /// Tab shows the result table, LightItems). Typed: ButtonMessage (core/bus/MessageLayouts.h).
+    /// Tab shows the result table, LightItems). Typed: ButtonMessage (core/bus/ButtonMessage.h).
     Button = 0,
     /// [Axis, float value] per polled axis, or [AxisDictionary*] once a frame (axisAsDictionary).
     /// From: the input service. To: unit controllers (the dictionary form), cameras (FPCamera and
@@ -126,7 +126,7 @@ QORV_ENUM(Message, int32_t,
     /// [StatisticParameter, float value, bool add]. From: hit points processors (Damage, Hits), the
     /// distance calculator, the offline master ([Frags, 1, true] to statistics and the frag ladder).
     /// To: statistics, the battle rank system (Frags). Typed: StatisticUpdateMessage
-    /// (core/bus/MessageLayouts.h).
+    /// (core/bus/StatisticUpdateMessage.h).
     StatisticUpdate = 24,
     /// [int reactor id, int player id] from an interactive container; heard back from the network it
     /// is replayed.
@@ -180,7 +180,7 @@ QORV_ENUM(Message, int32_t,
     /// [ReferenceType, string record id, bool fast buy] to the UI service from the shop items and the
     /// fast-buy button of the idle merge edition. To: the in-game shop (InGameShopTessarks, the kids'
     /// InGameShopZivida), which buys it; a tutorial step may wait for it. Typed: ItemShopBuyMessage
-    /// (core/bus/MessageLayouts.h).
+    /// (core/bus/ItemShopBuyMessage.h).
     ItemShopBuy = 39,
     /// [IItemShop* row] from a row of the shooter's weapon shop when it is chosen. To: the weapon shop
     /// window (its detail panel).

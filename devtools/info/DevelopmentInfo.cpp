@@ -3,7 +3,7 @@
 #include "core/types/ButtonKey.h"
 #include "core/types/ButtonMode.h"
 #include "core/registry/ExtensionsBase.h"
-#include "core/bus/MessageLayouts.h"
+#include "core/bus/ButtonMessage.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/desktop/DesktopPlatform.h"

@@ -42,6 +42,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 

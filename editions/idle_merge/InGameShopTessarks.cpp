@@ -5,7 +5,7 @@
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/IPayer.h"
 #include "core/contracts/ISounds.h"
-#include "core/bus/MessageLayouts.h"
+#include "core/bus/ItemShopBuyMessage.h"
 #include "core/types/Page.h"
 #include "data/DataLookups.h"
 #include "editions/idle_merge/reference/ReferenceBonusGrade.h"

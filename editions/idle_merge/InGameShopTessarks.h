@@ -21,7 +21,7 @@
 namespace Qorv {
 
 /// The idle merge edition's in-game shop (StaticType::InGameShop). The views never buy: they send
-/// Message::ItemShopBuy (ItemShopBuyMessage, core/bus/MessageLayouts.h) to the UI service, and this
+/// Message::ItemShopBuy (ItemShopBuyMessage, core/bus/ItemShopBuyMessage.h) to the UI service, and this
 /// service pays with the profile and applies the purchase (a ship into a free slot, the next grade
 /// of an upgrade line, a time warp), then asks for the follow-up page and plays the buy sound.
 /// Designer field: "soundUnitFastBuy".

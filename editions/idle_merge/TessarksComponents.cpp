@@ -71,7 +71,7 @@
 #include "editions/idle_merge/tutorial/RateUsCheckTessarks.h"
 #include "editions/idle_merge/tutorial/WindowLoadingScreen.h"
 #include "engine/ComponentRegistry.h"
-#include "engine/ui/UIEvent.h"
+#include "engine/ui/PersistentMethods.h"
 
 namespace Qorv {
 

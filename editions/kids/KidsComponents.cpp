@@ -67,7 +67,7 @@
 #include "editions/kids/victory/PanelVictory.h"
 #include "editions/kids/victory/AnimateOnVictory.h"
 #include "engine/ComponentRegistry.h"
-#include "engine/ui/UIEvent.h"
+#include "engine/ui/PersistentMethods.h"
 #include "editions/kids/CustomButton.h"
 
 namespace Qorv::ZIVIDA {

@@ -53,7 +53,7 @@
 #include "editions/shooter/battle/windows/WindowBattleRankSystem.h"
 #include "editions/shooter/battle/windows/WindowBattleStack.h"
 #include "engine/ComponentRegistry.h"
-#include "engine/ui/UIEvent.h"
+#include "engine/ui/PersistentMethods.h"
 
 #include <utility>
 #include "editions/shooter/battle/labels/ButtonContext.h"

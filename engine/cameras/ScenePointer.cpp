@@ -8,7 +8,7 @@
 #include "engine/cameras/IScenePointerDownHandler.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/EventSystem.h"

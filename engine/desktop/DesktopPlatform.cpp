@@ -7,6 +7,7 @@
 #include "engine/desktop/WindowEvents.h"
 #include "engine/desktop/WindowOptions.h"
 #include "engine/desktop/WindowView.h"
+#include "engine/ui/IScreen.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -9,6 +9,8 @@
 #include "engine/platform/IPlatform.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformKind.h"
+#include "engine/ui/HeadlessInput.h"
+#include "engine/ui/IScreen.h"
 
 #include <functional>
 #include <memory>

@@ -4,6 +4,7 @@
 #include "engine/Fields.h"
 #include "engine/navigation/INavGeometry.h"
 #include "engine/physics/PhysicsMaterial.h"
+#include "engine/physics/PhysicsMaterialReference.h"
 
 #include <glm/glm.hpp>
 
@@ -88,73 +89,6 @@ private:
     PhysicsMaterialReference material;
     // The physics world's record of this collider while it is in the world.
     std::unique_ptr<PhysicsInternal::ColliderState> state;
-};
-
-/// A box of a size (full extents) about its centre.
-class BoxCollider : public Collider {
-public:
-    glm::vec3 Size() const { return size; }
-    void SetSize(glm::vec3 value) { size = value; }
-    ColliderShape Shape() const override;
-    void DeclareFields(FieldVisitor& v);
-
-private:
-    glm::vec3 size{1.0f};
-};
-
-/// A sphere of a radius about its centre (scaled by the largest axis of its object's scale).
-class SphereCollider : public Collider {
-public:
-    /// A trigger sphere added to an object at run time, with its centre (local) and radius; it is
-    /// in the world from the next query or step, and a radius set later is taken there too. A
-    /// radius that is not finite or below 0 is refused (error line) and nullptr given.
-    static SphereCollider* AddTrigger(SceneObject& object, glm::vec3 center, float radius);
-
-    float Radius() const { return radius; }
-    void SetRadius(float value) { radius = value; }
-    ColliderShape Shape() const override;
-    void DeclareFields(FieldVisitor& v);
-
-private:
-    float radius = 0.5f;
-};
-
-/// A capsule along an axis (direction 0 x, 1 y, 2 z) of a full height, caps included.
-class CapsuleCollider : public Collider {
-public:
-    float Radius() const { return radius; }
-    void SetRadius(float value) { radius = value; }
-    float Height() const { return height; }
-    void SetHeight(float value) { height = value; }
-    int Direction() const { return direction; }
-    void SetDirection(int value) { direction = value; }
-    ColliderShape Shape() const override;
-    void DeclareFields(FieldVisitor& v);
-
-private:
-    float radius = 0.5f;
-    float height = 2.0f;
-    int direction = 1;
-};
-
-/// A triangle mesh given as vertices (local) and three indices a triangle. A static mesh collides
-/// as its triangles; on a rigid body, or with convex set, it collides as the hull of its vertices.
-/// Indices out of range are reported once per change and left out.
-class MeshCollider : public Collider {
-public:
-    const std::vector<glm::vec3>& Vertices() const { return vertices; }
-    const std::vector<int>& Triangles() const { return triangles; }
-    /// Replaces the mesh.
-    void SetMesh(std::vector<glm::vec3> newVertices, std::vector<int> newTriangles);
-    bool Convex() const { return convex; }
-    void SetConvex(bool value) { convex = value; }
-    ColliderShape Shape() const override;
-    void DeclareFields(FieldVisitor& v);
-
-private:
-    std::vector<glm::vec3> vertices;
-    std::vector<int> triangles;
-    bool convex = false;
 };
 
 } // namespace Engine

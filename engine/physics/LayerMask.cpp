@@ -1,6 +1,7 @@
 #include "engine/physics/LayerMask.h"
 
 #include "engine/Log.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsInternal.h"
 
 #include <array>

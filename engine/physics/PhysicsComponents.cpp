@@ -1,8 +1,12 @@
 #include "engine/physics/PhysicsComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 
 namespace Engine {
 

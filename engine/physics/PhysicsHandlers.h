@@ -1,37 +1,10 @@
 #pragma once
 
-#include <glm/glm.hpp>
-
-#include <vector>
+#include "engine/physics/Collision.h"
 
 namespace Engine {
 
 class Collider;
-class Rigidbody;
-
-/// One point of a contact between two colliders.
-struct ContactPoint {
-    /// The point in world space (midway between the two surfaces).
-    glm::vec3 point{0.0f};
-    /// Surface normal at the point, pointing away from the other collider toward the receiver.
-    glm::vec3 normal{0.0f};
-    /// Distance between the surfaces (negative while they overlap).
-    float separation = 0.0f;
-};
-
-/// A contact of two solid colliders, as the receiver sees it: the other side and the points.
-struct Collision {
-    /// The other collider (alive for the duration of the call).
-    Collider* collider = nullptr;
-    /// The other collider's rigid body, or nullptr for a static collider.
-    Rigidbody* rigidbody = nullptr;
-    /// The receiver's velocity minus the other's at the time of the contact.
-    glm::vec3 relativeVelocity{0.0f};
-    /// Sum of the impulses the solver applied at the points in the last step, along the normals.
-    glm::vec3 impulse{0.0f};
-    /// The contact points (at least one for enter and stay; none for exit).
-    std::vector<ContactPoint> contacts;
-};
 
 /// A component that runs once for every fixed physics step, before the step is simulated, while it
 /// is a behaviour that is active and enabled. Steps come in the input phase of the frame, before

@@ -3,6 +3,7 @@
 // The Bullet side of the physics world, shared by the sources of engine/physics/ only.
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/ContactPoint.h"
 #include "engine/physics/PhysicsHandlers.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"

@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Physics.h"
 
 #include <algorithm>
 

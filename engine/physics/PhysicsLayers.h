@@ -1,34 +1,13 @@
 #pragma once
 
 #include "engine/Fields.h"
+#include "engine/physics/PhysicsLayerName.h"
+#include "engine/physics/PhysicsLayerPair.h"
 
 #include <string>
 #include <vector>
 
 namespace Engine {
-
-/// A named physics layer as designer data gives it: the layer wanted for the name (-1: any free
-/// one).
-struct PhysicsLayerName {
-    int layer = -1;
-    std::string name;
-
-    void DeclareFields(FieldVisitor& v) {
-        QORV_FIELD(v, layer);
-        QORV_FIELD(v, name);
-    }
-};
-
-/// Two named layers whose colliders pass through each other.
-struct PhysicsLayerPair {
-    std::string a;
-    std::string b;
-
-    void DeclareFields(FieldVisitor& v) {
-        QORV_FIELD(v, a);
-        QORV_FIELD(v, b);
-    }
-};
 
 /// Physics layers by name and their collision matrix, as a game's designer data holds them:
 ///

@@ -3,8 +3,11 @@
 #include "engine/platform/IDeviceInput.h"
 #include "engine/platform/KeyCode.h"
 #include "engine/platform/Touch.h"
-#include "engine/ui/Input.h"
-#include "engine/ui/PointerSource.h"
+#include "engine/ui/HeadlessInput.h"
+#include "engine/ui/IInput.h"
+#include "engine/ui/IPointerSource.h"
+#include "engine/ui/PointerButton.h"
+#include "engine/ui/PointerInput.h"
 
 #include <glm/glm.hpp>
 

@@ -4,6 +4,7 @@
 #include "engine/platform/IPlatform.h"
 #include "engine/platform/PlatformKind.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/IScreen.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
 

@@ -4,6 +4,7 @@
 #include "engine/platform/FrameInput.h"
 #include "engine/platform/PlatformKind.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/IScreen.h"
 #include "engine/ui/Screen.h"
 
 #include <filesystem>

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/IPlatform.h"
+#include "engine/ui/Input.h"
 
 #include <cstdlib>
 

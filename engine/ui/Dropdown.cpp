@@ -3,6 +3,8 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DropdownBlocker.h"
+#include "engine/ui/DropdownItem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -199,15 +201,6 @@ void Dropdown::ChooseItem(int index) {
     Ref<Dropdown> self(this);
     SetValue(index);
     if (self) Hide();
-}
-
-void DropdownItem::OnPointerClick(PointerEventData& eventData) {
-    if (eventData.button != PointerButton::Left || !IsInteractable()) return;
-    if (Dropdown* d = dropdown.Get()) d->ChooseItem(index);
-}
-
-void DropdownBlocker::OnPointerClick(PointerEventData&) {
-    if (Dropdown* d = dropdown.Get()) d->Hide();
 }
 
 } // namespace Engine::UI

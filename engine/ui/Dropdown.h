@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/ui/DropdownOption.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIEvent.h"
 
@@ -10,21 +10,6 @@
 #include <vector>
 
 namespace Engine::UI {
-
-class Dropdown;
-
-/// One choice of a dropdown: a text and an optional picture.
-struct DropdownOption {
-    std::string text;
-    Sprite image;
-
-    /// Designer fields: text, image.
-    void DeclareFields(FieldVisitor& v) {
-        QORV_FIELD(v, text);
-        QORV_FIELD(v, image);
-    }
-    bool operator==(const DropdownOption&) const = default;
-};
 
 /// A choice among options; the caption shows the chosen one. The value is the index of the chosen
 /// option, always within the options (0 when there are none). A click while interactable opens the
@@ -117,29 +102,6 @@ private:
     UIEvent<int> onValueChanged;
     Ref<SceneObject> list;
     Ref<SceneObject> blocker;
-};
-
-/// One item of an open dropdown list: a click chooses its option.
-class DropdownItem final : public Selectable, public IPointerClickHandler {
-public:
-    DropdownItem(Dropdown* dropdown, int index) : dropdown(dropdown), index(index) {}
-    /// The option it stands for.
-    int Index() const { return index; }
-    void OnPointerClick(PointerEventData& eventData) override;
-
-private:
-    Ref<Dropdown> dropdown;
-    int index = 0;
-};
-
-/// The transparent cover behind an open dropdown list: a click closes the list.
-class DropdownBlocker final : public Behaviour, public IPointerClickHandler {
-public:
-    explicit DropdownBlocker(Dropdown* dropdown) : dropdown(dropdown) {}
-    void OnPointerClick(PointerEventData& eventData) override;
-
-private:
-    Ref<Dropdown> dropdown;
 };
 
 } // namespace Engine::UI

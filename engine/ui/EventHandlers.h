@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/BaseEventData.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace Engine::UI {

@@ -4,8 +4,9 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/PointerButton.h"
 #include "engine/ui/PointerEventData.h"
-#include "engine/ui/PointerSource.h"
+#include "engine/ui/PointerInput.h"
 
 #include <exception>
 #include <functional>

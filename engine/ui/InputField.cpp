@@ -1,6 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/World.h"
+#include "engine/ui/BaseEventData.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"

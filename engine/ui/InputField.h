@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/BaseEventData.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIEvent.h"

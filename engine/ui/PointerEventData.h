@@ -2,47 +2,15 @@
 
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
-#include "engine/ui/PointerSource.h"
+#include "engine/ui/BaseEventData.h"
+#include "engine/ui/PointerButton.h"
+#include "engine/ui/RaycastResult.h"
 
 #include <glm/glm.hpp>
 
 #include <vector>
 
 namespace Engine::UI {
-
-class Graphic;
-
-/// What a pointer hit: the topmost raycast target first.
-struct RaycastResult {
-    /// The object of the graphic hit.
-    Ref<SceneObject> object;
-    /// The graphic hit.
-    Ref<Graphic> graphic;
-    /// The screen point tested.
-    glm::vec2 screenPosition{0.0f};
-    /// Sorting order of the canvas batch it is drawn in.
-    int sortingOrder = 0;
-    /// Its place in the frame's draw order (higher is drawn later, on top).
-    int depth = 0;
-    /// True when something was hit.
-    explicit operator bool() const { return static_cast<bool>(object); }
-};
-
-/// The data every event handler gets: who it is about, and whether a handler used it.
-class BaseEventData {
-public:
-    virtual ~BaseEventData() = default;
-    /// The selected object of the event system when the event was sent.
-    Ref<SceneObject> selectedObject;
-    /// Marks the event as used (handlers further up may look at it).
-    void Use() { used = true; }
-    bool Used() const { return used; }
-    /// Clears the mark before the next handler call.
-    void Reset() { used = false; }
-
-private:
-    bool used = false;
-};
 
 /// The state of one pointer as its handlers see it. Positions are screen pixels, y up. The
 /// objects are weak: one destroyed during a gesture reads as empty and gets no more events.

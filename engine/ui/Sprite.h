@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Fields.h"
+#include "engine/ui/ISpriteAlpha.h"
 
 #include <glm/glm.hpp>
 
@@ -8,14 +9,6 @@
 #include <string>
 
 namespace Engine::UI {
-
-/// The alpha of a picture, for hit tests of images with an alpha threshold.
-class ISpriteAlpha {
-public:
-    virtual ~ISpriteAlpha() = default;
-    /// Alpha in [0, 1] at a point of the picture given in [0, 1] (0, 0 is the bottom-left).
-    virtual float AlphaAt(glm::vec2 uv) const = 0;
-};
 
 /// A picture as the canvas knows it: its path under the asset root, its size in pixels (0 when
 /// unknown) and, for sliced images, the border that does not stretch (left, bottom, right, top).

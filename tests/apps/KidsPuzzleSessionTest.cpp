@@ -27,6 +27,7 @@
 #include "engine/LogCapture.h"
 #include "engine/ManualClock.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Input.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
 #include "tests/core/CoreFixture.h"
 
-#include "core/bus/MessageLayouts.h"
+#include "core/bus/ButtonMessage.h"
+#include "core/bus/ItemShopBuyMessage.h"
+#include "core/bus/StatisticUpdateMessage.h"
 #include "core/types/Page.h"
 
 #include <string>

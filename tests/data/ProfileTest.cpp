@@ -17,6 +17,7 @@
 #include "engine/LogLevel.h"
 #include "engine/LogCapture.h"
 #include "engine/Time.h"
+#include "core/bus/MessageParameter.h"
 
 #include <gtest/gtest.h>
 

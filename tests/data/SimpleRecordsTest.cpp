@@ -20,7 +20,7 @@
 #include "data/departments/RoomView.h"
 #include "engine/cameras/Camera.h"
 #include "engine/cameras/ScenePointer.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/Screen.h"
 #include "data/contracts/WeaponClass.h"
 #include "data/contracts/WeaponSlot.h"

@@ -5,6 +5,7 @@
 #include "engine/LogLevel.h"
 #include "engine/Value.h"
 #include "engine/physics/PhysicsMaterial.h"
+#include "engine/physics/PhysicsMaterialReference.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/SelectableComponents.h"
-#include "engine/ui/UIEvent.h"
+#include "engine/ui/PersistentMethods.h"
 #include "tests/data/DataFixture.h"
 #include "tests/data/PriceDoubles.h"
 #include "ui/tweens/TweenExtensions.h"

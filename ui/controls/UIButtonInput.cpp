@@ -2,7 +2,7 @@
 
 #include "core/registry/ExtensionsBase.h"
 #include "core/bus/Message.h"
-#include "core/bus/MessageLayouts.h"
+#include "core/bus/ButtonMessage.h"
 #include "core/bus/MessageParameters.h"
 #include "core/registry/StaticType.h"
 #include "engine/SceneObject.h"

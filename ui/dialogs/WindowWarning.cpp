@@ -1,6 +1,7 @@
 #include "ui/dialogs/WindowWarning.h"
 
 #include "content/SpriteAsset.h"
+#include "core/bus/MessageParameter.h"
 #include "core/contracts/IResourcesLoader.h"
 #include "core/types/WarningMsg.h"
 #include "engine/ui/Image.h"

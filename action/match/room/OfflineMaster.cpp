@@ -8,7 +8,7 @@
 #include "action/weapons/NetChecks.h"
 #include "core/types/BattleResult.h"
 #include "core/registry/ExtensionsBase.h"
-#include "core/bus/MessageLayouts.h"
+#include "core/bus/StatisticUpdateMessage.h"
 #include "core/types/ResultContext.h"
 #include "core/types/StatisticParameter.h"
 

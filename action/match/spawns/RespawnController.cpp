@@ -6,7 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Physics.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,10 +5,11 @@
 #include "action/units/contracts/JumpState.h"
 #include "action/units/contracts/SpeedState.h"
 #include "core/types/ButtonKey.h"
-#include "core/bus/MessageLayouts.h"
+#include "core/bus/ButtonMessage.h"
 #include "core/types/ButtonMode.h"
 #include "engine/SceneObject.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/LayerMask.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/cameras/Camera.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Screen.h"
 #include "ui/tweens/Angles.h"
 

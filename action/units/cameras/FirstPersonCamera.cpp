@@ -8,7 +8,7 @@
 #include "core/types/ButtonMode.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/IOptions.h"
-#include "core/bus/MessageLayouts.h"
+#include "core/bus/ButtonMessage.h"
 #include "data/settings/Clamper.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"

@@ -2,7 +2,7 @@
 
 #include "action/units/cameras/CameraMath.h"
 #include "engine/SceneObject.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Physics.h"
 
 namespace Qorv {
 

@@ -4,7 +4,7 @@
 #include "action/units/contracts/IAnimatorHandler.h"
 #include "core/bus/MessageParameters.h"
 #include "engine/SceneObject.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/CapsuleCollider.h"
 
 namespace Qorv {
 

@@ -3,6 +3,7 @@
 #include "core/components/SceneBehaviourBase.h"
 #include "core/bus/ISubscriber.h"
 #include "engine/Fields.h"
+#include "engine/physics/CapsuleCollider.h"
 
 namespace Engine {
 class CapsuleCollider;

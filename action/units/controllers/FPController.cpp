@@ -10,7 +10,7 @@
 #include "core/types/ButtonKey.h"
 #include "core/types/ButtonMode.h"
 #include "core/registry/ExtensionsBase.h"
-#include "core/bus/MessageLayouts.h"
+#include "core/bus/ButtonMessage.h"
 #include "data/settings/Clamper.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"

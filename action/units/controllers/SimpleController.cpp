@@ -8,7 +8,7 @@
 #include "core/types/ButtonMode.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/IMainCamera.h"
-#include "core/bus/MessageLayouts.h"
+#include "core/bus/ButtonMessage.h"
 #include "data/settings/Clamper.h"
 #include "engine/SceneObject.h"
 #include "engine/cameras/Ray.h"

@@ -11,9 +11,9 @@
 #include "core/utilities/ObjectUtilities.h"
 #include "data/settings/Clamper.h"
 #include "data/settings/Settings.h"
-#include "engine/physics/Collider.h"
 #include "engine/Log.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 
 namespace Qorv {
 

@@ -14,7 +14,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/SphereCollider.h"
 
 
 namespace Qorv {

@@ -5,7 +5,7 @@
 #include "core/registry/StaticService.h"
 #include "engine/Fields.h"
 #include "engine/Routine.h"
-#include "engine/physics/PhysicsMaterial.h"
+#include "engine/physics/PhysicsMaterialReference.h"
 
 #include <string>
 

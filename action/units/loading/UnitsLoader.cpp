@@ -18,7 +18,7 @@
 #include "data/settings/Clamper.h"
 #include "data/settings/Settings.h"
 #include "engine/Log.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace Qorv {

@@ -2,6 +2,7 @@
 
 #include "action/units/contracts/UnitControlType.h"
 #include "action/units/loading/UnitLoaderBase.h"
+#include "engine/physics/PhysicsMaterialReference.h"
 
 #include <memory>
 #include <string>

@@ -3,6 +3,7 @@
 #include "action/weapons/aiming/AimMath.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/bus/MessageParameters.h"
+#include "core/bus/MessageParameter.h"
 #include "engine/Time.h"
 
 namespace Qorv {

@@ -3,6 +3,7 @@
 #include "action/weapons/aiming/AimMath.h"
 #include "core/registry/ExtensionsBase.h"
 #include "engine/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace Qorv {

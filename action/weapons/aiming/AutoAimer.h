@@ -6,7 +6,7 @@
 #include "engine/Fields.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Physics.h"
 
 #include <glm/glm.hpp>
 

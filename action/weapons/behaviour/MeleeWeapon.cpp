@@ -9,7 +9,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Physics.h"
 
 namespace Qorv {
 

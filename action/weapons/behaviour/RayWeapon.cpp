@@ -9,7 +9,7 @@
 #include "data/settings/Clamper.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Physics.h"
 
 namespace Qorv {
 

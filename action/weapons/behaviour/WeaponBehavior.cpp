@@ -12,7 +12,7 @@
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/IEffectSettings.h"
 #include "core/contracts/IMainCamera.h"
-#include "core/bus/MessageLayouts.h"
+#include "core/bus/ButtonMessage.h"
 #include "core/utilities/ObjectUtilities.h"
 #include "action/weapons/contracts/IEntitiesContainer.h"
 #include "data/contracts/IWeaponEntity.h"
@@ -22,7 +22,8 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/LayerMask.h"
 
 #include <algorithm>
 

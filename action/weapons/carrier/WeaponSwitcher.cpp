@@ -15,6 +15,7 @@
 #include "core/text/ExtensionMethodsText.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/bus/MessageParameters.h"
+#include "core/bus/MessageParameter.h"
 #include "core/utilities/ObjectUtilities.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"

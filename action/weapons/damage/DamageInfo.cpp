@@ -1,6 +1,7 @@
 #include "action/weapons/damage/DamageInfo.h"
 
 #include "action/units/contracts/INetPlayer.h"
+#include "core/bus/MessageParameter.h"
 #include "core/bus/MessageParameters.h"
 #include "engine/SceneObject.h"
 

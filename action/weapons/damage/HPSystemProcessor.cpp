@@ -5,6 +5,7 @@
 #include "data/settings/Settings.h"
 #include "engine/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/SphereCollider.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "action/units/contracts/IMaster.h"
 #include "action/units/contracts/INetPlayer.h"
 #include "action/weapons/damage/HitPointsSystem.h"
-#include "core/bus/MessageLayouts.h"
+#include "core/bus/StatisticUpdateMessage.h"
 #include "core/registry/ExtensionsBase.h"
 #include "data/settings/Clamper.h"
 #include "data/settings/Settings.h"

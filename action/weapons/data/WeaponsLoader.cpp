@@ -13,7 +13,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/Random.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <glm/glm.hpp>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/PhysicsMaterial.h"
+#include "engine/physics/PhysicsMaterialReference.h"
 
 #include "action/weapons/contracts/IWeaponsLoader.h"
 #include "content/spawns/SceneObjectsLoader.h"

@@ -6,6 +6,7 @@
 #include "engine/Fields.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsHandlers.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <string>

@@ -2,12 +2,13 @@
 
 #include "action/weapons/behaviour/WeaponHits.h"
 #include "action/weapons/contracts/ICollider.h"
+#include "core/bus/MessageParameter.h"
 #include "data/settings/Clamper.h"
 #include "data/settings/Settings.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Physics.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "action/units/contracts/ITeamManager.h"
 #include "core/registry/ExtensionsBase.h"
 #include "engine/SceneObject.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Screen.h"
 
 namespace Qorv::HIGHLIGHTING {

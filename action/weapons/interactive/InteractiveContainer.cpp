@@ -11,7 +11,7 @@
 #include "core/types/ButtonMode.h"
 #include "core/text/ExtensionMethodsText.h"
 #include "core/registry/ExtensionsBase.h"
-#include "core/bus/MessageLayouts.h"
+#include "core/bus/ButtonMessage.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 

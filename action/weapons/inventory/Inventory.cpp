@@ -7,7 +7,7 @@
 #include "core/types/ButtonMode.h"
 #include "core/text/ExtensionMethodsText.h"
 #include "core/registry/ExtensionsBase.h"
-#include "core/bus/MessageLayouts.h"
+#include "core/bus/ButtonMessage.h"
 #include "core/types/Page.h"
 #include "engine/Log.h"
 

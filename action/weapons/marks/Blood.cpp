@@ -4,7 +4,7 @@
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"

@@ -4,10 +4,10 @@
 #include "core/types/ButtonKey.h"
 #include "core/types/ButtonMode.h"
 #include "core/registry/ExtensionsBase.h"
-#include "core/bus/MessageLayouts.h"
+#include "core/bus/ButtonMessage.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
 
 namespace Qorv {

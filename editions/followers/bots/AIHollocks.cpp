@@ -10,7 +10,8 @@
 #include "engine/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/QueryTriggerInteraction.h"
 
 #include <span>
 

@@ -28,6 +28,7 @@
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/physics/LayerMask.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include "core/components/SceneBehaviourBase.h"
 #include "engine/Ref.h"
 #include "engine/physics/PhysicsHandlers.h"
+#include "engine/physics/SphereCollider.h"
 
 #include <glm/glm.hpp>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/bus/MessageParameter.h"
 #include "core/bus/MessageParameters.h"
 #include "engine/Ref.h"
 #include "flow/parts/FlowWindowParts.h"

@@ -4,7 +4,7 @@
 #include "core/contracts/ILocalization.h"
 #include "core/contracts/ISounds.h"
 #include "core/bus/Message.h"
-#include "core/bus/MessageLayouts.h"
+#include "core/bus/ItemShopBuyMessage.h"
 #include "core/types/Page.h"
 #include "core/files/ReferenceType.h"
 #include "core/registry/StaticType.h"

@@ -3,7 +3,7 @@
 #include "core/registry/ExtensionsBase.h"
 #include "core/contracts/ILocalization.h"
 #include "core/bus/Message.h"
-#include "core/bus/MessageLayouts.h"
+#include "core/bus/ItemShopBuyMessage.h"
 #include "core/files/ReferenceType.h"
 #include "core/registry/StaticType.h"
 #include "data/player/DataCollection.h"

@@ -6,7 +6,7 @@
 #include "core/contracts/IPayer.h"
 #include "core/files/ReferenceType.h"
 #include "core/registry/StaticType.h"
-#include "core/bus/MessageLayouts.h"
+#include "core/bus/ItemShopBuyMessage.h"
 #include "data/player/DataCollection.h"
 #include "data/prices/IPrice.h"
 #include "data/requirements/RequirementUnitLevel.h"

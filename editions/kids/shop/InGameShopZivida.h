@@ -17,7 +17,7 @@ class DataCollection;
 namespace Qorv::ZIVIDA {
 
 /// The kids' edition's in-game shop service (StaticType::InGameShop). It takes
-/// Message::ItemShopBuy (ItemShopBuyMessage, core/bus/MessageLayouts.h) like the idle merge edition's
+/// Message::ItemShopBuy (ItemShopBuyMessage, core/bus/ItemShopBuyMessage.h) like the idle merge edition's
 /// shop: None or Units buy a ship, PermatentBonuses an upgrade grade, TimeWarps a time warp,
 /// other types nothing. The kids' profile holds none of those collections (cached when the profile has
 /// loaded), so every request is dropped and nothing is paid. The ships, board and upgrade lines

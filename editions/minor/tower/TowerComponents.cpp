@@ -24,7 +24,7 @@
 #include "editions/minor/tower/WindowSkins.h"
 #include "editions/minor/tower/WindowsDailyBonus.h"
 #include "engine/ComponentRegistry.h"
-#include "engine/ui/UIEvent.h"
+#include "engine/ui/PersistentMethods.h"
 
 namespace Qorv {
 

@@ -4,7 +4,7 @@
 #include "action/units/contracts/IUnitController.h"
 #include "action/weapons/contracts/IWeaponBehaviour.h"
 #include "action/weapons/contracts/IWeaponSwitcher.h"
-#include "core/bus/MessageLayouts.h"
+#include "core/bus/ButtonMessage.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/types/ButtonMode.h"
 

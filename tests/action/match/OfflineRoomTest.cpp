@@ -18,6 +18,7 @@
 #include "action/units/contracts/IUnitsLoader.h"
 #include "action/weapons/contracts/NetSender.h"
 #include "core/registry/ExtensionsBase.h"
+#include "core/bus/MessageParameter.h"
 
 #include <gtest/gtest.h>
 

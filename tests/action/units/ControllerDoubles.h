@@ -20,7 +20,7 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/cameras/Camera.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 
 #include <glm/glm.hpp>

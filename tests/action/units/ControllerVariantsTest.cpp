@@ -18,7 +18,9 @@
 #include "core/types/ButtonMode.h"
 #include "core/bus/MessageParameters.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <gtest/gtest.h>

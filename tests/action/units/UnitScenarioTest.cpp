@@ -17,7 +17,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputDevice.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/Screen.h"
 
 #include <gtest/gtest.h>

@@ -13,7 +13,7 @@
 #include "core/types/ButtonMode.h"
 #include "core/bus/MessageParameters.h"
 #include "engine/cameras/Ray.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <gtest/gtest.h>

@@ -21,6 +21,7 @@
 #include "action/weapons/destruction/ExplosionSystem.h"
 #include "core/contracts/IMapEntity.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/BoxCollider.h"
 
 #include <gtest/gtest.h>
 

@@ -16,6 +16,8 @@
 #include "action/weapons/damage/HitPointsSystem.h"
 #include "core/utilities/ObjectUtilities.h"
 #include "core/types/ResultContext.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 
 #include <gtest/gtest.h>
 

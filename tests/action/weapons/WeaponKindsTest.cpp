@@ -21,6 +21,7 @@
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/Rigidbody.h"
 #include "action/weapons/shells/Grenade.h"
+#include "engine/physics/BoxCollider.h"
 
 #include <gtest/gtest.h>
 

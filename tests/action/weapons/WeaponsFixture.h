@@ -22,6 +22,7 @@
 #include "engine/IRandomSource.h"
 #include "engine/Random.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
 

@@ -16,6 +16,9 @@
 #include "action/weapons/shells/Shells.h"
 #include "core/utilities/ObjectUtilities.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/Physics.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "core/bus/SubscriberSender.h"
 #include "engine/Files.h"
 #include "engine/SceneLoader.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "content/scenes/Scenes.h"
 

@@ -14,6 +14,7 @@
 #include "engine/effects/EffectComponents.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/PhysicsMaterial.h"
+#include "engine/physics/PhysicsMaterialReference.h"
 
 #include <string>
 #include <vector>

@@ -6,6 +6,7 @@
 #include "core/bus/MessageParameters.h"
 #include "core/registry/StaticType.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/PhysicsMaterialReference.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>

@@ -16,6 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/editions/followers/FollowersFixture.h"
 

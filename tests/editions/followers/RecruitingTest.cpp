@@ -22,6 +22,7 @@
 #include "engine/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/SphereCollider.h"
 #include "tests/editions/followers/FollowersFixture.h"
 
 #include <cmath>

@@ -16,6 +16,7 @@
 #include "editions/kids/levels/SortingLevelBase.h"
 #include "engine/ui/Canvas.h"
 #include "tests/editions/kids/WumpeScene.h"
+#include "engine/ui/Input.h"
 
 #include <algorithm>
 #include <map>

@@ -9,7 +9,7 @@
 #include "engine/cameras/CameraComponents.h"
 #include "engine/cameras/IScenePointerDownHandler.h"
 #include "engine/cameras/ScenePointer.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Input.h"

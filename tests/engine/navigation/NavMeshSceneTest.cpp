@@ -3,7 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Value.h"
 #include "engine/navigation/NavigationComponents.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/BoxCollider.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,10 @@
 // Trigger calls, ray, sphere and overlap queries by layer mask, and destroyed objects leaving.
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 #include <glm/gtc/quaternion.hpp>

@@ -6,10 +6,14 @@
 #include "engine/LogCapture.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsHandlers.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,10 @@
 #include "tests/engine/physics/PhysicsFixture.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/SphereCollider.h"
 
 #include <gmock/gmock.h>
 

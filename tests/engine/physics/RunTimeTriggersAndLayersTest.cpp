@@ -3,7 +3,9 @@
 
 #include "engine/Json.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 #include <gmock/gmock.h>

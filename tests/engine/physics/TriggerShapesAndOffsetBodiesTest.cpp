@@ -2,6 +2,9 @@
 // in the first step they are apart), a body at rest in a trigger stays in it, and a body whose one
 // collider sits away from its origin stands, falls and turns as its object does.
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 #include <glm/gtc/quaternion.hpp>

@@ -7,6 +7,7 @@
 #include "engine/desktop/WindowOptions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Input.h"
 #include "tests/engine/platform/TestPlatform.h"
 
 #include <SDL.h>

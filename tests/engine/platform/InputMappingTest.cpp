@@ -6,6 +6,8 @@
 #include "engine/desktop/WindowEvents.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HeadlessInput.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
 
 #include <SDL.h>

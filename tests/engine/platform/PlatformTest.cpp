@@ -9,6 +9,7 @@
 #include "engine/desktop/WindowSettings.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Input.h"
 #include "tests/engine/platform/TestPlatform.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,9 @@
 #include "engine/platform/IPlatform.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformKind.h"
+#include "engine/ui/HeadlessInput.h"
+#include "engine/ui/HeadlessScreen.h"
+#include "engine/ui/IScreen.h"
 
 #include <cstdlib>
 #include <filesystem>

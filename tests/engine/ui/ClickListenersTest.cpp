@@ -1,4 +1,6 @@
 #include "engine/SceneLoader.h"
+#include "engine/ui/PersistentCall.h"
+#include "engine/ui/PersistentMethods.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIEvent.h"

@@ -1,5 +1,7 @@
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/DropdownOption.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PersistentCall.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"

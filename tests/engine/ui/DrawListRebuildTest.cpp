@@ -3,6 +3,7 @@
 
 #include "tests/engine/ui/UiFixture.h"
 
+#include "engine/ui/RaycastResult.h"
 #include "engine/ui/RectMask.h"
 
 #include <glm/gtc/quaternion.hpp>

@@ -1,4 +1,5 @@
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/DropdownOption.h"
 #include "tests/engine/ui/ControlsFixture.h"
 
 namespace UiTest {

@@ -1,3 +1,5 @@
+#include "engine/ui/HeadlessInput.h"
+#include "engine/ui/Input.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace UiTest {

@@ -1,3 +1,5 @@
+#include "engine/ui/ColorBlock.h"
+#include "engine/ui/SelectionState.h"
 #include "tests/engine/ui/ControlsFixture.h"
 
 namespace UiTest {

@@ -1,5 +1,8 @@
 #include "tests/engine/ui/UiFixture.h"
 
+#include "engine/ui/BaseEventData.h"
+#include "engine/ui/ISpriteAlpha.h"
+#include "engine/ui/RaycastResult.h"
 #include "engine/ui/RectMask.h"
 
 #include <stdexcept>

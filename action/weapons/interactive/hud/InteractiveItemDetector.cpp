@@ -8,7 +8,7 @@
 #include "engine/cameras/Camera.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace Qorv::INTERACTIVES {

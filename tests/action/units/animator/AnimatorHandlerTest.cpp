@@ -19,10 +19,12 @@
 #include "core/types/ButtonKey.h"
 #include "core/types/ButtonMode.h"
 #include "core/bus/MessageParameters.h"
+#include "core/bus/MessageParameter.h"
 #include "data/contracts/WeaponClass.h"
 #include "engine/Json.h"
 #include "engine/animation/Animator.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/action/units/NetworkDoubles.h"
 

@@ -11,7 +11,7 @@
 #include "action/units/bots/EmptyAI.h"
 #include "action/weapons/damage/ColliderInfo.h"
 #include "core/types/ButtonKey.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/CapsuleCollider.h"
 
 #include <gtest/gtest.h>
 #include <glm/gtc/quaternion.hpp>

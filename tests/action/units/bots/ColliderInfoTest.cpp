@@ -12,7 +12,10 @@
 #include "action/weapons/damage/CollidersContainer.h"
 #include "core/registry/StaticContainer.h"
 #include "engine/Assets.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/SphereCollider.h"
 
 #include <gtest/gtest.h>
 

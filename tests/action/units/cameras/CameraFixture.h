@@ -17,7 +17,7 @@
 #include "engine/cameras/Camera.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputDevice.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformKind.h"

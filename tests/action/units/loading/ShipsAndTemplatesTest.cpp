@@ -20,7 +20,7 @@
 #include "data/profile/SaveParameterExtensions.h"
 #include "data/settings/Clamper.h"
 #include "data/settings/Settings.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <gtest/gtest.h>

@@ -19,7 +19,8 @@
 #include "core/types/Page.h"
 #include "data/profile/SaveParameterExtensions.h"
 #include "data/settings/Clamper.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <gtest/gtest.h>

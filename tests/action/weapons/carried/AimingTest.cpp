@@ -9,8 +9,8 @@
 #include "action/weapons/aiming/AimingTargetsContainer.h"
 #include "action/weapons/aiming/AutoAimer.h"
 #include "core/bus/MessageParameters.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 
 #include <gtest/gtest.h>
 

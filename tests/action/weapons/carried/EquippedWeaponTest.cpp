@@ -21,7 +21,7 @@
 #include "action/weapons/data/WeaponStorage.h"
 #include "action/weapons/data/WeaponsLoader.h"
 #include "action/units/models/Model.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/PrimitiveType.h"

@@ -11,7 +11,7 @@
 #include "core/files/JsonParcer.h"
 #include "core/bus/SubscriberSender.h"
 #include "engine/ComponentRegistry.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <gtest/gtest.h>

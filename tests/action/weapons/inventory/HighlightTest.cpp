@@ -12,7 +12,7 @@
 #include "engine/Assets.h"
 #include "engine/Files.h"
 #include "engine/cameras/Camera.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"

@@ -17,7 +17,8 @@
 #include "core/types/ButtonKey.h"
 #include "core/types/ButtonMode.h"
 #include "core/types/Page.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
 
 #include <gtest/gtest.h>
 

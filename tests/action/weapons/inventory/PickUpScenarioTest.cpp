@@ -17,8 +17,9 @@
 #include "core/routines/Routines.h"
 #include "engine/Assets.h"
 #include "engine/Files.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 
 #include <gtest/gtest.h>
 

@@ -20,6 +20,9 @@
 #include "engine/Assets.h"
 #include "engine/Files.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 
 #include "core/registry/ExtensionsBase.h"
 #include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Input.h"
 #include "ui/dragdrop/IDragAndDropController.h"
 #include "ui/dragdrop/IDroppableObject.h"
 #include "ui/dragdrop/PanelDrag.h"

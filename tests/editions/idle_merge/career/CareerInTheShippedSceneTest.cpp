@@ -11,6 +11,7 @@
 #include "editions/idle_merge/career/WindowCareerTessark.h"
 #include "editions/idle_merge/career/WindowEditUsernameTessark.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Input.h"
 #include "ui/dialogs/WindowRateUs.h"
 
 namespace QorvCareerTest {

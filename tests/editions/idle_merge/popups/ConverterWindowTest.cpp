@@ -8,6 +8,7 @@
 #include "data/prices/ReferencePriceResource.h"
 #include "data/rewards/ReferenceRewardUniversal.h"
 #include "editions/idle_merge/popups/WindowConverter.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
 #include "ui/widgets/ItemPriceView.h"
 

@@ -4,6 +4,7 @@
 #include "tests/editions/idle_merge/popups/PopupsFixture.h"
 
 #include "editions/idle_merge/popups/WindowOfflineEarningTessark.h"
+#include "engine/ui/Input.h"
 #include "ui/items/IUIItem.h"
 #include "ui/widgets/ItemPriceView.h"
 

@@ -1,6 +1,8 @@
-#include "engine/ui/UIEvent.h"
+#include "engine/ui/PersistentMethods.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
 
 #include <cmath>
 #include <limits>
