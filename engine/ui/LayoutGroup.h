@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/ui/LayoutElement.h"
+#include "engine/Fields.h"
+#include "engine/ui/ILayoutElement.h"
+#include "engine/ui/LayoutElementBase.h"
 #include "engine/ui/Rect.h"
 
 #include <glm/glm.hpp>
