@@ -15,13 +15,15 @@
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RaycastResult.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 #include <benchmark/benchmark.h>
 

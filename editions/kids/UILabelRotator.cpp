@@ -2,7 +2,7 @@
 
 #include "editions/kids/ItemLocationIcon.h"
 #include "engine/SceneObject.h"
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/Behaviour.h"
 #include "engine/Fields.h"

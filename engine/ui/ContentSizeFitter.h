@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/ui/LayoutElement.h"
+#include "engine/Fields.h"
+#include "engine/ui/LayoutElementBase.h"
 
 namespace Engine::UI {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Graphic.h"
-#include "engine/ui/LayoutElement.h"
+#include "engine/ui/ILayoutElement.h"
 #include "engine/ui/Sprite.h"
 
 namespace Engine::UI {

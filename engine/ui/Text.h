@@ -2,7 +2,7 @@
 
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/LayoutElement.h"
+#include "engine/ui/ILayoutElement.h"
 #include "engine/ui/RichText.h"
 
 #include <glm/glm.hpp>

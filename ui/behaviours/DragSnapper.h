@@ -7,8 +7,9 @@
 #include "engine/Routine.h"
 #include "engine/ui/EasingCurve.h"
 #include "engine/ui/EventHandlers.h"
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace Plix::UI {
 

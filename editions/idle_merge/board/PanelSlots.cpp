@@ -1,5 +1,7 @@
 #include "editions/idle_merge/board/PanelSlots.h"
 
+#include "engine/ui/HorizontalLayoutGroup.h"
+
 #include "editions/idle_merge/board/ItemSlotTessarks.h"
 #include "editions/idle_merge/board/ItemSlotsRowTessarks.h"
 #include "editions/idle_merge/player/DataSlot.h"

@@ -3,8 +3,8 @@
 #include "editions/idle_merge/track/TrackPanelBase.h"
 #include "engine/Fields.h"
 #include "engine/Ref.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 #include <cstdint>
 #include <map>

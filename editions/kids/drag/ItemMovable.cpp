@@ -1,6 +1,7 @@
 #include "editions/kids/drag/ItemMovable.h"
 
 #include "engine/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 
 #include <sstream>
 

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "editions/kids/curves/BezierSpline.h"
 
 #include <glm/gtc/quaternion.hpp>

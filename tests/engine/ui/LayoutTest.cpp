@@ -2,8 +2,9 @@
 
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 #include <map>
 
