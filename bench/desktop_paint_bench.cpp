@@ -10,6 +10,7 @@
 // sailing, counters, layout, draw list) and the painting; "ShippedBoardStill" is the same screen
 // with the game's time stopped, so nothing on it changes.
 
+#include "engine/ui/DrawItem.h"
 #include "tests/apps/FullBoardScreen.h"
 
 #include "apps/shipped/ShippedComponents.h"

@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/DrawItem.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"

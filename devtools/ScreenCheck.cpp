@@ -3,6 +3,7 @@
 
 #include "engine/Assets.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DrawItem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 

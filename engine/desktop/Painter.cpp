@@ -5,6 +5,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "engine/ui/DrawItem.h"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>

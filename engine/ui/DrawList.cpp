@@ -1,4 +1,5 @@
 #include "engine/ui/DrawList.h"
+#include "engine/ui/DrawItem.h"
 
 namespace Engine::UI {
 

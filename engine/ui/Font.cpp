@@ -2,6 +2,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "engine/ui/DrawItem.h"
 
 #include <SDL_ttf.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/DrawList.h"
+#include "engine/ui/DrawItem.h"
 
 #include <cstdint>
 #include <functional>

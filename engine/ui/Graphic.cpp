@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DrawItem.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/RectTransform.h"
 

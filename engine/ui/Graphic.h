@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Fields.h"
+#include "engine/ui/DrawItem.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Rect.h"
 

@@ -1,6 +1,7 @@
 #include "engine/ui/RichText.h"
 
 #include "engine/EnumNames.h"
+#include "engine/ui/DrawItem.h"
 
 #include <charconv>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/DrawList.h"
+#include "engine/ui/DrawItem.h"
 #include "engine/ui/Rect.h"
 
 #include <optional>

@@ -1,6 +1,7 @@
 #include "engine/ui/Slider.h"
 
 #include "engine/Log.h"
+#include "engine/ui/DrawItem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/ui/DrawItem.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>

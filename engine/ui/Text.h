@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/DrawItem.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"

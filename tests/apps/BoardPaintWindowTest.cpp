@@ -2,6 +2,7 @@
 // runs it under Xvfb): a frame in which nothing changed on the screen uploads no picture and no
 // text, and while ships sail only texts never painted before are uploaded.
 
+#include "engine/ui/DrawItem.h"
 #include "tests/apps/FullBoardScreen.h"
 
 #include "apps/tessarks/GameSession.h"

@@ -6,6 +6,7 @@
 
 #include "engine/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DrawItem.h"
 
 #include <gtest/gtest.h>
 

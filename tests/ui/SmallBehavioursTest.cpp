@@ -1,3 +1,4 @@
+#include "engine/ui/DrawItem.h"
 #include "tests/ui/UiTestFixture.h"
 
 #include "engine/Json.h"

@@ -1,6 +1,7 @@
 // The painter on a software renderer that draws into memory: what a canvas's draw list becomes in
 // pixels, and what it costs in uploads. No window is needed.
 
+#include "engine/ui/DrawItem.h"
 #include "tests/engine/ui/UiFixture.h"
 
 #include "engine/ContentLimits.h"

@@ -1,6 +1,7 @@
 // The draw list and raycast targets are rebuilt only where something changed. After every kind of
 // change, what the partial build gives must be exactly what a build of everything gives.
 
+#include "engine/ui/DrawItem.h"
 #include "tests/engine/ui/UiFixture.h"
 
 #include "engine/ui/RaycastResult.h"

@@ -1,3 +1,4 @@
+#include "engine/ui/DrawItem.h"
 #include "tests/engine/ui/UiFixture.h"
 
 #include "engine/ui/ContentSizeFitter.h"

@@ -1,3 +1,4 @@
+#include "engine/ui/DrawItem.h"
 #include "engine/ui/RectMask.h"
 #include "tests/engine/ui/ScrollViewFixture.h"
 

@@ -1,3 +1,4 @@
+#include "engine/ui/DrawItem.h"
 #include "engine/ui/Slider.h"
 #include "tests/engine/ui/ControlsFixture.h"
 
