@@ -1,4 +1,5 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/RectOffset.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,6 +4,7 @@
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/LayoutElementBase.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/RectOffset.h"
 
 #include <glm/glm.hpp>
 

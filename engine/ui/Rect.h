@@ -52,24 +52,6 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-/// Inner margins in canvas units, as layout groups use them.
-struct RectOffset {
-    int left = 0;
-    int right = 0;
-    int top = 0;
-    int bottom = 0;
-
-    int Horizontal() const { return left + right; }
-    int Vertical() const { return top + bottom; }
-    void DeclareFields(FieldVisitor& v) {
-        QORV_FIELD(v, left);
-        QORV_FIELD(v, right);
-        QORV_FIELD(v, top);
-        QORV_FIELD(v, bottom);
-    }
-    bool operator==(const RectOffset&) const = default;
-};
-
 /// A corner, edge middle or centre of a rectangle: where texts align and where layout groups put
 /// their children.
 QORV_ENUM(TextAnchor, int, UpperLeft = 0, UpperCenter = 1, UpperRight = 2, MiddleLeft = 3, MiddleCenter = 4,

@@ -1,3 +1,4 @@
+#include "engine/ui/RectOffset.h"
 #include "tests/ui/WidgetsFixture.h"
 
 #include "core/bus/Message.h"
