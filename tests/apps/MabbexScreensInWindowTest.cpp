@@ -207,7 +207,9 @@ TEST_F(MabbexScreensInWindow, TheBasePageARoundWithItsHudAndTheResultPage) {
     EXPECT_FALSE(manager->InRound());
 
     // Back on the base page the skin the first round unlocked is presented, once.
-    Frames(60); // the running bonuses' icons see within a second that the round's band is gone
+    // The pop-up waits for the pages before it to settle (the running bonuses' icons see within a
+    // second that the round's band is gone): give it a few seconds.
+    for (int frame = 0; frame < 5 * 60 && !unlocked->OnScreen(); ++frame) Frames(1);
     ASSERT_TRUE(unlocked->OnScreen()) << "the skin the first round unlocked";
     ASSERT_NE(unlocked->Skin(), nullptr);
     EXPECT_EQ(unlocked->Skin()->ReferenceId(), "unit.red");
