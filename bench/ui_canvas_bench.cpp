@@ -1,11 +1,14 @@
 // Cost of the UI canvas on a screen of 2,000 UI objects: a scrolled list of 100 rows, each a
 // horizontal layout group holding images, texts and nested groups. "Changed" sets one text on
-// screen (in the third row) and resolves layout and the draw list; "ChangedEveryRow" changes a
-// value that moves every row; "Unchanged" is a whole frame of the world (its step, the canvas's
-// update in the draw step) in which nothing changed; "Raycast" finds the topmost raycast target
-// under one pointer. The bare reference beside them, "BareLayoutAndQuads": the same 100 rows placed
-// by plain arithmetic (rows stacked, each row's parts side by side with its padding and spacing,
-// text sizes known) and one quad or text run pushed for every graphic inside the viewport, into a
+// screen (in the third row) and resolves layout and the draw list; "ChangedEveryRow" changes the
+// list's top padding, which moves every row down or up; "ChangedEveryRowResized" changes the padding
+// on all four sides, which moves every row and makes it narrower or wider, and so every part of it
+// that stretches with it; "Unchanged" is a whole frame of the world (its step, the canvas's update in
+// the draw step) in which nothing changed; "Raycast" finds the topmost raycast target under one
+// pointer. The bare references beside them, "BareLayoutAndQuads" and "BareLayoutAndQuadsResized":
+// the same 100 rows placed by plain arithmetic (rows stacked, each row's parts side by side with its
+// padding and spacing, text sizes known; in the second the rows' width and their info column's
+// follow the padding) and one quad or text run pushed for every graphic inside the viewport, into a
 // list of plain records.
 
 #include "engine/Assets.h"
@@ -88,6 +91,7 @@ struct Screen2000 {
         contentRect->SetSizeDelta({0.0f, 0.0f});
         auto* column = content->AddComponent<VerticalLayoutGroup>();
         column->SetSpacing(8.0f);
+        column->SetPadding({4, 4, 4, 4});
         column->SetChildForceExpandHeight(false);
         content->AddComponent<ContentSizeFitter>()->SetVerticalFit(FitMode::PreferredSize);
         for (int r = 0; r < kRows; ++r) {
@@ -152,9 +156,28 @@ void BM_UiChangedFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_UiChangedFrame)->Unit(benchmark::kMicrosecond);
 
-// The worst one value: the list's padding moves and resizes every row, so all 2,000 objects are
-// laid out again.
+// One value that moves every row: the list's top padding. Every row and all that it holds moves by
+// 4 units; nothing changes size.
 void BM_UiChangedFrameEveryRow(benchmark::State& state) {
+    Screen2000& s = Shared();
+    CanvasSystem& system = CanvasSystem::Of(s.world);
+    auto* column = s.canvas->Find("Viewport/Content")->GetComponent<VerticalLayoutGroup>();
+    int i = 0;
+    for (auto _ : state) {
+        const int pad = 4 + (i++ % 2) * 4;
+        column->SetPadding({4, 4, pad, 4});
+        system.Update();
+        benchmark::DoNotOptimize(system.GetDrawList().items.size());
+    }
+    column->SetPadding({4, 4, 4, 4});
+    system.Update();
+}
+BENCHMARK(BM_UiChangedFrameEveryRow)->Unit(benchmark::kMicrosecond);
+
+// The worst one value: the list's padding on every side moves every row and changes its width, so
+// its info column and the texts and stats in it take new widths too; all 2,000 objects are laid out
+// again.
+void BM_UiChangedFrameEveryRowResized(benchmark::State& state) {
     Screen2000& s = Shared();
     CanvasSystem& system = CanvasSystem::Of(s.world);
     auto* column = s.canvas->Find("Viewport/Content")->GetComponent<VerticalLayoutGroup>();
@@ -165,8 +188,10 @@ void BM_UiChangedFrameEveryRow(benchmark::State& state) {
         system.Update();
         benchmark::DoNotOptimize(system.GetDrawList().items.size());
     }
+    column->SetPadding({4, 4, 4, 4});
+    system.Update();
 }
-BENCHMARK(BM_UiChangedFrameEveryRow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UiChangedFrameEveryRowResized)->Unit(benchmark::kMicrosecond);
 
 void BM_UiUnchangedFrame(benchmark::State& state) {
     Screen2000& s = Shared();
@@ -204,10 +229,12 @@ struct BareQuad {
     uint32_t color;
 };
 
-void BM_BareLayoutAndQuads(benchmark::State& state) {
+// resized: the list's padding is on every side, so the rows' width follows it, and their info
+// column takes what the row's other parts leave.
+void BareLayoutAndQuads(benchmark::State& state, bool resized) {
     constexpr float kWidth = 1080.0f, kHeight = 1920.0f, kRowHeight = 112.0f, kSpacing = 8.0f;
     // Widths of a row's parts left to right: icon, info column, button, badge, lock, progress.
-    constexpr float kParts[] = {96.0f, 400.0f, 180.0f, 48.0f, 32.0f, 120.0f};
+    float parts[] = {96.0f, 400.0f, 180.0f, 48.0f, 32.0f, 120.0f};
     // Every object's box is placed (2,000 of them); only those inside the viewport are drawn.
     std::vector<BareQuad> boxes, quads;
     int i = 0;
@@ -219,14 +246,16 @@ void BM_BareLayoutAndQuads(benchmark::State& state) {
         boxes.clear();
         quads.clear();
         const float pad = 4.0f + static_cast<float>(i++ % 2) * 4.0f;
+        const float left = resized ? pad : 4.0f, width = kWidth - 2.0f * left;
+        if (resized) parts[1] = width - 24.0f - 50.0f - (96.0f + 180.0f + 48.0f + 32.0f + 120.0f);
         for (int r = 0; r < kRows; ++r) {
             const float top = pad + static_cast<float>(r) * (kRowHeight + kSpacing);
             const float bottom = top + kRowHeight;
             const bool visible = top < kHeight && bottom > 0.0f;
-            place(visible, {0.0f, top}, {kWidth, bottom}, 1, 0xffffffffu);
-            float x = 12.0f;
+            place(visible, {left, top}, {left + width, bottom}, 1, 0xffffffffu);
+            float x = left + 12.0f;
             for (int part = 0; part < 6; ++part) {
-                const float w = kParts[part];
+                const float w = parts[part];
                 const glm::vec2 min{x, top + 8.0f}, max{x + w, bottom - 8.0f};
                 if (part == 1) {
                     // Title, income, and the four stats with their values.
@@ -252,6 +281,11 @@ void BM_BareLayoutAndQuads(benchmark::State& state) {
     }
     state.counters["items"] = static_cast<double>(quads.size());
 }
+
+void BM_BareLayoutAndQuads(benchmark::State& state) { BareLayoutAndQuads(state, false); }
 BENCHMARK(BM_BareLayoutAndQuads)->Unit(benchmark::kMicrosecond);
+
+void BM_BareLayoutAndQuadsResized(benchmark::State& state) { BareLayoutAndQuads(state, true); }
+BENCHMARK(BM_BareLayoutAndQuadsResized)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -45,7 +45,7 @@ Rect Bounds(const glm::mat4& m, const Rect& r) {
 } // namespace
 
 struct CanvasSystem::Impl {
-    explicit Impl(CanvasSystem& system) : events(system) {}
+    explicit Impl(CanvasSystem& owner) : system(owner), events(owner) {}
 
     using WalkState = RectTransform::DrawState;
     // A raycast target of the last build, in draw order.
@@ -60,6 +60,7 @@ struct CanvasSystem::Impl {
         int sortingOrder = 0;
     };
 
+    CanvasSystem& system;
     EventSystem events;
     std::vector<Ref<Canvas>> canvases;
     // Tops of dirty trees, and every object with layout flags set (cleared after a pass).
@@ -155,6 +156,7 @@ struct CanvasSystem::Impl {
         const bool xChanged = Differs(before.x, rt.rect.x) || Differs(before.width, rt.rect.width);
         const bool yChanged = Differs(before.y, rt.rect.y) || Differs(before.height, rt.rect.height);
         const bool rectChanged = axis == 0 ? xChanged : (xChanged || yChanged);
+        if (xChanged || yChanged) rt.resized = true;
         if ((rectChanged || positionBefore != rt.layoutPosition || !rt.positionWritten) && !rt.touched) {
             rt.touched = true;
             touched.push_back(&rt);
@@ -180,8 +182,13 @@ struct CanvasSystem::Impl {
         }
         for (RectTransform* rt : touched) {
             rt->touched = false;
+            // A canvas's scale follows the screen; any other object only moved when its rectangle
+            // stayed.
+            const bool moved = !rt->resized && rt->positionWritten && !rt->canvas;
+            rt->resized = false;
             rt->WriteLocalPosition();
-            rt->MarkDrawDirty();
+            if (moved) system.MarkDrawMoved(*rt);
+            else rt->MarkDrawDirty();
         }
         touched.clear();
     }
@@ -285,15 +292,17 @@ struct CanvasSystem::Impl {
         return !Rect(b.x - 1.0f, b.y - 1.0f, b.width + 2.0f, b.height + 2.0f).Overlaps(above.clip);
     }
 
-    // What the object itself adds: its graphic's items and its raycast target.
-    void DrawOwn(RectTransform& rt, const WalkState& state, std::vector<Target>& target) {
+    // What the object itself adds: its graphic's items and its raycast target. True when the clip
+    // culled the graphic or some of its items.
+    bool DrawOwn(RectTransform& rt, const WalkState& state, std::vector<Target>& target) {
         Graphic* graphic = rt.graphic;
-        if (!graphic) return;
+        if (!graphic) return false;
         SceneObject& o = *rt.Owner();
         const bool clipped = state.clipped && graphic->Maskable();
         const Rect bounds = Bounds(state.toScreen, rt.rect);
         // Wholly outside the clip (a row scrolled out of its viewport): nothing to paint or hit.
         const bool culled = clipped && !bounds.Overlaps(state.clip) && !graphic->DrawsOutsideRect();
+        bool cut = culled;
         if (state.alpha > 0.0f && !culled) {
             GraphicDrawContext context;
             context.toScreen = state.toScreen;
@@ -311,7 +320,7 @@ struct CanvasSystem::Impl {
             }
             // Items wholly outside the clip paint nothing.
             if (clipped)
-                std::erase_if(own.items, [&](const DrawItem& item) { return !item.rect.Overlaps(state.clip); });
+                cut = std::erase_if(own.items, [&](const DrawItem& item) { return !item.rect.Overlaps(state.clip); }) > 0;
         }
         if (!culled && graphic->RaycastTarget() && state.blocks && rt.rect.width > 0.0f && rt.rect.height > 0.0f) {
             Target t;
@@ -325,6 +334,33 @@ struct CanvasSystem::Impl {
             t.sortingOrder = state.sortingOrder;
             target.push_back(std::move(t));
         }
+        return cut;
+    }
+
+    // The object's own items and target of the last build, at the cursors, moved to where the
+    // object now is: placed again from their local rectangles, so they are exactly what drawing it
+    // again would give. False (nothing changed) when that would not hold: the graphic does not draw
+    // placed rectangles only, or the clip culls it or cut some of its items, then or now.
+    bool MoveOwn(RectTransform& rt, const WalkState& state, const Output& out) {
+        const Graphic* graphic = rt.graphic;
+        if (!graphic) return true;
+        const RectTransform::DrawRecord& record = rt.drawRecord;
+        if (record.ownClipped || !graphic->DrawsPlacedRectsOnly()) return false;
+        const bool clipped = state.clipped && graphic->Maskable();
+        const Rect bounds = Bounds(state.toScreen, rt.rect);
+        if (clipped && !bounds.Overlaps(state.clip) && !graphic->DrawsOutsideRect()) return false;
+        DrawItem* items = out.items->data() + out.item;
+        for (size_t i = 0; i < record.ownItems; ++i) {
+            GraphicDrawContext::Project(items[i], state.toScreen);
+            // Cut now: drawn again, in place of these items.
+            if (clipped && !items[i].rect.Overlaps(state.clip)) return false;
+        }
+        Target* targets = out.targets->data() + out.target;
+        for (size_t i = 0; i < record.ownTargets; ++i) {
+            targets[i].toScreen = state.toScreen;
+            targets[i].bounds = bounds;
+        }
+        return true;
     }
 
     // Walks one subtree into out at its cursors. inList: the subtree's items and targets of the
@@ -332,9 +368,15 @@ struct CanvasSystem::Impl {
     void Walk(RectTransform& rt, const WalkState& above, bool batchRoot, bool inList, Output& out) {
         if (!batchRoot && rt.canvas && rt.canvas->OverrideSorting()) return; // drawn in its own batch
         RectTransform::DrawRecord& record = rt.drawRecord;
-        if (inList && !rt.drawDirty && !rt.drawSubDirty && above == record.above) {
+        if (inList && !rt.drawDirty && !rt.drawSubDirty && !rt.drawMoved && above == record.above) {
             out.item += record.items;
             out.target += record.targets;
+            return;
+        }
+        // Nothing of the subtree changed but its place on the screen: its items are moved.
+        if (inList && !rt.drawDirty && !rt.drawSubDirty && !rt.drawChildrenChanged && !record.culled &&
+            SameButPlace(above, record.above)) {
+            WalkHere(rt, above, true, out, true);
             return;
         }
         // Children taken over one by one only when they are those the record counted.
@@ -356,12 +398,21 @@ struct CanvasSystem::Impl {
         WalkHere(rt, above, inList, out);
     }
 
-    void WalkHere(RectTransform& rt, const WalkState& above, bool inList, Output& out) {
+    // True when two walk states differ at most in where they put the object's space on the screen
+    // (the matrix's translation).
+    static bool SameButPlace(const WalkState& a, const WalkState& b) {
+        return a.toScreen[0] == b.toScreen[0] && a.toScreen[1] == b.toScreen[1] && a.toScreen[2] == b.toScreen[2] &&
+               a.alpha == b.alpha && a.blocks == b.blocks && a.clipped == b.clipped && a.clip == b.clip &&
+               a.sortingOrder == b.sortingOrder;
+    }
+
+    // moved: only the subtree's place changed since the last build (inList then).
+    void WalkHere(RectTransform& rt, const WalkState& above, bool inList, Output& out, bool moved = false) {
         RectTransform::DrawRecord& record = rt.drawRecord;
         const size_t firstItem = out.item, firstTarget = out.target;
         const size_t oldItems = inList ? record.items : 0, oldTargets = inList ? record.targets : 0;
         // Cleared first: a change made while this subtree is drawn waits for the next build.
-        rt.drawDirty = rt.drawSubDirty = rt.drawChildrenChanged = false;
+        rt.drawDirty = rt.drawSubDirty = rt.drawChildrenChanged = rt.drawMoved = false;
         record.above = above;
         SceneObject& o = *rt.Owner();
         WalkState state = above;
@@ -378,14 +429,19 @@ struct CanvasSystem::Impl {
             state.alpha = (g->IgnoreParentGroups() ? 1.0f : above.alpha) * g->Alpha();
             state.blocks = (g->IgnoreParentGroups() ? true : above.blocks) && g->BlocksRaycasts();
         }
-        DrawOwn(rt, state, ownTargets);
-        const size_t items = own.items.size(), targets = ownTargets.size();
-        Splice(*out.items, out.item, inList ? record.ownItems : 0, own.items);
-        Splice(*out.targets, out.target, inList ? record.ownTargets : 0, ownTargets);
-        out.item += items;
-        out.target += targets;
-        record.ownItems = items;
-        record.ownTargets = targets;
+        if (moved && MoveOwn(rt, state, out)) {
+            out.item += record.ownItems;
+            out.target += record.ownTargets;
+        } else {
+            record.ownClipped = DrawOwn(rt, state, ownTargets);
+            const size_t items = own.items.size(), targets = ownTargets.size();
+            Splice(*out.items, out.item, inList ? record.ownItems : 0, own.items);
+            Splice(*out.targets, out.target, inList ? record.ownTargets : 0, ownTargets);
+            out.item += items;
+            out.target += targets;
+            record.ownItems = items;
+            record.ownTargets = targets;
+        }
         if (rt.mask) {
             const Rect clip = Bounds(state.toScreen, rt.rect);
             state.clip = state.clipped ? state.clip.Intersect(clip) : clip;
@@ -499,7 +555,7 @@ void CanvasSystem::ResolveLayout() {
             try {
                 impl->RunLayout(*top);
             } catch (...) {
-                for (RectTransform* rt : impl->touched) rt->touched = false;
+                for (RectTransform* rt : impl->touched) rt->touched = rt->resized = false;
                 impl->touched.clear();
                 Log::Error("Layout failed: " + DescribeException(std::current_exception()), top);
             }
@@ -513,9 +569,19 @@ void CanvasSystem::ResolveLayout() {
 }
 
 void CanvasSystem::MarkDrawDirty(RectTransform& rect) {
-    drawDirty = true;
     rect.drawDirty = true;
     rect.drawBoundsValid = false;
+    MarkDrawAncestors(rect);
+}
+
+void CanvasSystem::MarkDrawMoved(RectTransform& rect) {
+    // The subtree's bounds in its own space stay; its parent's change.
+    rect.drawMoved = true;
+    MarkDrawAncestors(rect);
+}
+
+void CanvasSystem::MarkDrawAncestors(RectTransform& rect) {
+    drawDirty = true;
     // Up to the top, or to an ancestor marked since this build began and not measured or walked
     // since: everything above that one is marked. Marks of older builds do not stop it (a subtree
     // left out of a build, inactive or outside its clip, keeps its own).

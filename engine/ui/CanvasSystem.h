@@ -74,6 +74,9 @@ public:
     }
     /// What this object draws changed: its part of the draw list is built again.
     void MarkDrawDirty(RectTransform& rect);
+    /// Only the object's place in its parent changed (its rectangle, turn and scale did not): its
+    /// subtree's items are moved with it.
+    void MarkDrawMoved(RectTransform& rect);
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
 
@@ -82,6 +85,8 @@ private:
     explicit CanvasSystem(World& world);
     // Follows a change of the screen size: scalers again, root canvases laid out again.
     void CheckScreen();
+    // Marks the ancestors of a change (see MarkDrawDirty).
+    void MarkDrawAncestors(RectTransform& rect);
 
     World& world;
     std::unique_ptr<Impl> impl;

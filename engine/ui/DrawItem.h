@@ -30,6 +30,9 @@ struct DrawItem {
     std::array<glm::vec2, 4> corners{};
     /// The axis-aligned screen rectangle: a quad's area, or a text run's box.
     Rect rect;
+    /// The rectangle of the drawing object's own space it was placed from (GraphicDrawContext::
+    /// Place), so that when only the object moves its items are placed again where they stood.
+    Rect local;
     /// Tint (quads) or text colour, alpha included.
     Color color{1.0f};
     /// Paint only inside clip (a rect mask or scroll viewport above the object).

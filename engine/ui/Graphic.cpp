@@ -10,10 +10,8 @@
 
 namespace Engine::UI {
 
-DrawItem GraphicDrawContext::Place(DrawItem::Kind kind, const Rect& local) const {
-    DrawItem item;
-    item.kind = kind;
-    item.source.Reset(source);
+void GraphicDrawContext::Project(DrawItem& item, const glm::mat4& toScreen) {
+    const Rect& local = item.local;
     const glm::vec2 points[4] = {{local.x, local.y}, {local.x, local.YMax()}, {local.XMax(), local.YMax()},
                                  {local.XMax(), local.y}};
     glm::vec2 lo(0.0f), hi(0.0f);
@@ -24,6 +22,14 @@ DrawItem GraphicDrawContext::Place(DrawItem::Kind kind, const Rect& local) const
         hi = i == 0 ? p : glm::max(hi, p);
     }
     item.rect = Rect::MinMax(lo, hi);
+}
+
+DrawItem GraphicDrawContext::Place(DrawItem::Kind kind, const Rect& local) const {
+    DrawItem item;
+    item.kind = kind;
+    item.source.Reset(source);
+    item.local = local;
+    Project(item, toScreen);
     item.clipped = clipped;
     item.clip = clip;
     item.sortingOrder = sortingOrder;

@@ -33,6 +33,8 @@ struct GraphicDrawContext {
     /// A new item of the given kind at a rectangle of the object's own space: corners, screen
     /// rectangle, clip, order and source filled in.
     DrawItem Place(DrawItem::Kind kind, const Rect& local) const;
+    /// Sets an item's corners and screen rectangle from its local rectangle (as Place does).
+    static void Project(DrawItem& item, const glm::mat4& toScreen);
 };
 
 /// Base of everything a canvas draws: a colour, whether the pointer can hit it (raycast target),
@@ -64,6 +66,11 @@ public:
     /// True when it may paint beyond its rectangle (then it is not skipped when its rectangle lies
     /// outside a clip).
     virtual bool DrawsOutsideRect() const { return false; }
+    /// True when every item it adds is a rectangle of its object's space put there by
+    /// GraphicDrawContext::Place and nothing it adds depends on where the object sits on the
+    /// screen: when only the object moves, the canvas then moves its items instead of asking for
+    /// them again (default false).
+    virtual bool DrawsPlacedRectsOnly() const { return false; }
 
     /// What it draws changed.
     void SetVerticesDirty();

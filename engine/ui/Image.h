@@ -47,6 +47,7 @@ public:
 
     bool IsRaycastHit(glm::vec2 screenPoint) const override;
     void PopulateDrawList(const GraphicDrawContext& context, DrawList& out) override;
+    bool DrawsPlacedRectsOnly() const override { return true; }
 
     float MinWidth() const override { return 0.0f; }
     float PreferredWidth() const override;

@@ -59,7 +59,8 @@ void RectTransform::SetAnchoredPosition(glm::vec2 value) {
     const Rect parentRect = parent && parent->attached ? parent->rect : Rect();
     layoutPosition = glm::vec2(PositionOnAxis(0, parentRect), PositionOnAxis(1, parentRect));
     WriteLocalPosition();
-    MarkDrawDirty();
+    if (CanvasSystem* s = canvas ? nullptr : System()) s->MarkDrawMoved(*this);
+    else MarkDrawDirty();
 }
 
 void RectTransform::SetSizeDelta(glm::vec2 value) {

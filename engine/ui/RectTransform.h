@@ -225,12 +225,16 @@ private:
     bool topQueued = false;
     bool flagged = false;
     bool touched = false;
+    // resized: its rectangle changed during this pass (not only its place).
+    bool resized = false;
     bool childrenValid = false;
     bool ignoringLayout = false;
     // Draw-list bookkeeping of the canvas system: what this object draws changed (drawDirty),
-    // something below it did (drawSubDirty), or its attached children did (drawChildrenChanged).
-    // Each ancestor of a change is marked, up to the top.
+    // only its place in its parent did (drawMoved), something below it did (drawSubDirty), or its
+    // attached children did (drawChildrenChanged). Each ancestor of a change is marked, up to the
+    // top.
     bool drawDirty = false;
+    bool drawMoved = false;
     bool drawSubDirty = false;
     bool drawChildrenChanged = false;
     // The smallest rectangle of the object's own space holding every graphic of the subtree
@@ -262,6 +266,9 @@ private:
         size_t targets = 0;
         // The whole subtree lay outside its clip and added nothing.
         bool culled = false;
+        // The clip culled the object's own graphic or some of its items: when it moves, they are
+        // asked for again rather than moved.
+        bool ownClipped = false;
     };
     DrawRecord drawRecord;
 };

@@ -119,6 +119,8 @@ public:
     uint64_t Revision();
 
     void PopulateDrawList(const GraphicDrawContext& context, DrawList& out) override;
+    /// Its runs are placed rectangles; changed character quads are not.
+    bool DrawsPlacedRectsOnly() const override { return !quadsSet; }
     /// True when its lines may run over the rectangle (an overflow mode is set).
     bool DrawsOutsideRect() const override {
         return horizontalOverflow == HorizontalWrapMode::Overflow || verticalOverflow == VerticalWrapMode::Overflow;

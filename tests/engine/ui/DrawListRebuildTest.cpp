@@ -10,6 +10,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <functional>
+#include <iomanip>
 #include <sstream>
 
 namespace UiTest {
@@ -18,7 +19,8 @@ namespace {
 
 std::string Describe(const DrawItem& item) {
     std::ostringstream s;
-    s << (item.source ? item.source->Name() : "?") << (item.kind == DrawItem::Kind::Text ? " text " : " quad ");
+    // Every digit of a float: moved items must be exactly where drawing them again puts them.
+    s << std::setprecision(9) << (item.source ? item.source->Name() : "?") << (item.kind == DrawItem::Kind::Text ? " text " : " quad ");
     for (const glm::vec2& c : item.corners) s << c.x << "," << c.y << " ";
     s << "rect " << item.rect.x << "," << item.rect.y << "," << item.rect.width << "," << item.rect.height;
     s << " color " << item.color.r << "," << item.color.g << "," << item.color.b << "," << item.color.a;
@@ -132,6 +134,51 @@ TEST_F(PartialRebuild, GivesWhatABuildOfEverythingGives) {
          }},
         {"the screen changes size", [this] { Screen::Headless().SetSize(1200, 900); }},
         {"the viewport moves", [this] { RectTransform::Of(viewport)->SetAnchoredPosition({50, 50}); }},
+        // Moves alone: the items of what did not change are moved, not drawn again.
+        {"the content scrolls by fractions of a unit, many times",
+         [this] {
+             for (int i = 1; i <= 40; ++i) {
+                 RectTransform::Of(content)->SetAnchoredPosition({0.0f, 0.37f * static_cast<float>(i)});
+                 Step();
+             }
+         }},
+        {"a row's label of three lines crosses the clip's edge: its last line is cut",
+         [this] {
+             Label(2)->SetText("one\ntwo\nthree");
+             RectTransform::Of(Label(2)->Owner())->SetSizeDelta({200.0f, 90.0f});
+             Step();
+             ASSERT_EQ(Draw().Of(Label(2)->Owner()).size(), 3u);
+             RectTransform::Of(Row(2))->SetAnchoredPosition({0.0f, -84.8f});
+             Step();
+             EXPECT_EQ(Draw().Of(Label(2)->Owner()).size(), 2u);
+         }},
+        {"and rises until it comes back",
+         [this] {
+             RectTransform::Of(Row(2))->SetAnchoredPosition({0.0f, -70.0f});
+             Step();
+             EXPECT_EQ(Draw().Of(Label(2)->Owner()).size(), 3u);
+         }},
+        {"and leaves the clip wholly", [this] { RectTransform::Of(Row(2))->SetAnchoredPosition({0.0f, -170.0f}); }},
+        {"and comes back", [this] { RectTransform::Of(Row(2))->SetAnchoredPosition({3.25f, 0.5f}); }},
+        {"a row with a mask of its own moves",
+         [this] {
+             Row(1)->AddComponent<RectMask>();
+             Step();
+             RectTransform::Of(Label(1)->Owner())->SetAnchoredPosition({150.0f, 10.0f});
+             Step();
+             RectTransform::Of(Row(1))->SetAnchoredPosition({-20.5f, 5.0f});
+         }},
+        {"a row whose label draws its own character quads moves",
+         [this] {
+             Text* label = Label(0);
+             CharacterQuad q;
+             q.character = "Q";
+             q.corners = {glm::vec2(0, 0), glm::vec2(0, 20), glm::vec2(15, 20), glm::vec2(15, 0)};
+             q.fontSize = 14;
+             label->SetCharacterQuads({q});
+             Step();
+             RectTransform::Of(Row(0))->SetAnchoredPosition({7.5f, -2.25f});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
