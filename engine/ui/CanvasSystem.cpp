@@ -122,6 +122,16 @@ struct CanvasSystem::Impl {
         return false;
     }
 
+    // True when a leaf whose width changed keeps its heights at the new width (a text that breaks
+    // into the same number of lines): then nothing above it is laid out again vertically for it.
+    static bool HeightsKept(RectTransform& rt) {
+        if (rt.layoutGroup || rt.fitter || !rt.AttachedChildren().empty()) return false;
+        for (ILayoutElement* e : rt.layoutElements) e->CalculateLayoutInputVertical();
+        const LayoutUtility::Sizes sizes = LayoutUtility::GetSizes(rt, 1);
+        return sizes.min == rt.layoutSizes[1][0] && sizes.preferred == rt.layoutSizes[1][1] &&
+               sizes.flexible == rt.layoutSizes[1][2];
+    }
+
     static void CacheSizes(RectTransform& rt, int axis) {
         const LayoutUtility::Sizes sizes = LayoutUtility::GetSizes(rt, axis);
         rt.layoutSizes[axis][0] = sizes.min;
@@ -161,7 +171,8 @@ struct CanvasSystem::Impl {
             rt.touched = true;
             touched.push_back(&rt);
         }
-        if (axis == 0 && Differs(before.width, rt.rect.width) && HeightFollowsWidth(rt)) MarkVertical(rt);
+        if (axis == 0 && Differs(before.width, rt.rect.width) && HeightFollowsWidth(rt) && !HeightsKept(rt))
+            MarkVertical(rt);
         if (!rectChanged && !rt.dirty[axis] && !rt.subDirty[axis]) return;
         LayoutGroup* group = rt.layoutGroup;
         if (group) {
