@@ -272,7 +272,8 @@ def fortune():
         sectors.append(sector)
         toggles.append(R(sector))
         icons.append(R(icon))
-    ring = O("Ring", rect((0.5, 0.5), None, (0, 180), (860, 860)), children=[
+    # The ring stands under the title: its top sector clears the title line.
+    ring = O("Ring", rect((0.5, 0.5), None, (0, 100), (860, 860)), children=[
         O("Wheel", rect((0.5, 0.5), None, (0, 0), (380, 380)), image("UI/Zindle/Icons/wheel", raycast=False))] + sectors)
     cost_holder, cost = coin_amount("Cost", (0, -55), (300, 70), 44, color=WHITE)
     start = button("Spin", (0, -460), (560, 190), None, children=[
