@@ -24,6 +24,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RaycastResult.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/RectOffset.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
@@ -156,41 +157,29 @@ void BM_UiChangedFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_UiChangedFrame)->Unit(benchmark::kMicrosecond);
 
-// One value that moves every row: the list's top padding. Every row and all that it holds moves by
-// 4 units; nothing changes size.
-void BM_UiChangedFrameEveryRow(benchmark::State& state) {
+// Frames that each change the list's padding between 4 and 8 units: the top alone (every row and
+// all that it holds moves by 4 units; nothing changes size), or every side (the worst one value:
+// every row moves and changes its width, so its info column and the texts and stats in it take new
+// widths too; all 2,000 objects are laid out again). The padding is put back after.
+void ChangedPadding(benchmark::State& state, bool everySide) {
     Screen2000& s = Shared();
     CanvasSystem& system = CanvasSystem::Of(s.world);
     auto* column = s.canvas->Find("Viewport/Content")->GetComponent<VerticalLayoutGroup>();
     int i = 0;
     for (auto _ : state) {
         const int pad = 4 + (i++ % 2) * 4;
-        column->SetPadding({4, 4, pad, 4});
+        column->SetPadding(everySide ? RectOffset{pad, pad, pad, pad} : RectOffset{4, 4, pad, 4});
         system.Update();
         benchmark::DoNotOptimize(system.GetDrawList().items.size());
     }
     column->SetPadding({4, 4, 4, 4});
     system.Update();
 }
+
+void BM_UiChangedFrameEveryRow(benchmark::State& state) { ChangedPadding(state, false); }
 BENCHMARK(BM_UiChangedFrameEveryRow)->Unit(benchmark::kMicrosecond);
 
-// The worst one value: the list's padding on every side moves every row and changes its width, so
-// its info column and the texts and stats in it take new widths too; all 2,000 objects are laid out
-// again.
-void BM_UiChangedFrameEveryRowResized(benchmark::State& state) {
-    Screen2000& s = Shared();
-    CanvasSystem& system = CanvasSystem::Of(s.world);
-    auto* column = s.canvas->Find("Viewport/Content")->GetComponent<VerticalLayoutGroup>();
-    int i = 0;
-    for (auto _ : state) {
-        const int pad = 4 + (i++ % 2) * 4;
-        column->SetPadding({pad, pad, pad, pad});
-        system.Update();
-        benchmark::DoNotOptimize(system.GetDrawList().items.size());
-    }
-    column->SetPadding({4, 4, 4, 4});
-    system.Update();
-}
+void BM_UiChangedFrameEveryRowResized(benchmark::State& state) { ChangedPadding(state, true); }
 BENCHMARK(BM_UiChangedFrameEveryRowResized)->Unit(benchmark::kMicrosecond);
 
 void BM_UiUnchangedFrame(benchmark::State& state) {
