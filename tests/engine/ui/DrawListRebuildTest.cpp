@@ -6,6 +6,7 @@
 
 #include "engine/ui/RaycastResult.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -179,6 +180,18 @@ TEST_F(PartialRebuild, GivesWhatABuildOfEverythingGives) {
              Step();
              RectTransform::Of(Row(0))->SetAnchoredPosition({7.5f, -2.25f});
          }},
+        // Rows a layout group places: its padding moves them, or moves and resizes them.
+        {"the content lays its rows out as a column",
+         [this] {
+             auto* column = content->AddComponent<VerticalLayoutGroup>();
+             column->SetSpacing(6.0f);
+             column->SetChildControlWidth(true);
+             column->SetChildForceExpandHeight(false);
+         }},
+        {"the column's top padding moves every row",
+         [this] { content->GetComponent<VerticalLayoutGroup>()->SetPadding({0, 0, 7, 0}); }},
+        {"the column's side padding makes every row narrower",
+         [this] { content->GetComponent<VerticalLayoutGroup>()->SetPadding({5, 9, 7, 0}); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
