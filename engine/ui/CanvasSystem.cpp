@@ -45,7 +45,7 @@ Rect Bounds(const glm::mat4& m, const Rect& r) {
 } // namespace
 
 struct CanvasSystem::Impl {
-    explicit Impl(CanvasSystem& owner) : system(owner), events(owner) {}
+    explicit Impl(CanvasSystem& system) : events(system) {}
 
     using WalkState = RectTransform::DrawState;
     // A raycast target of the last build, in draw order.
@@ -60,7 +60,6 @@ struct CanvasSystem::Impl {
         int sortingOrder = 0;
     };
 
-    CanvasSystem& system;
     EventSystem events;
     std::vector<Ref<Canvas>> canvases;
     // Tops of dirty trees, and every object with layout flags set (cleared after a pass).
@@ -193,12 +192,11 @@ struct CanvasSystem::Impl {
         }
         for (RectTransform* rt : touched) {
             rt->touched = false;
-            // A canvas's scale follows the screen; any other object only moved when its rectangle
-            // stayed.
-            const bool moved = !rt->resized && rt->positionWritten && !rt->canvas;
+            // Only moved when its rectangle stayed.
+            const bool moved = !rt->resized && rt->positionWritten;
             rt->resized = false;
             rt->WriteLocalPosition();
-            if (moved) system.MarkDrawMoved(*rt);
+            if (moved) rt->MarkDrawMoved();
             else rt->MarkDrawDirty();
         }
         touched.clear();
@@ -303,16 +301,29 @@ struct CanvasSystem::Impl {
         return !Rect(b.x - 1.0f, b.y - 1.0f, b.width + 2.0f, b.height + 2.0f).Overlaps(above.clip);
     }
 
+    // Where an object's graphic lies on the screen, whether the clip above applies to it, and
+    // whether it lies wholly outside that clip (a row scrolled out of its viewport: nothing to paint
+    // or hit).
+    struct OwnPlace {
+        Rect bounds;
+        bool clipped = false;
+        bool culled = false;
+    };
+    static OwnPlace PlaceOwn(const RectTransform& rt, const Graphic& graphic, const WalkState& state) {
+        OwnPlace place;
+        place.bounds = Bounds(state.toScreen, rt.rect);
+        place.clipped = state.clipped && graphic.Maskable();
+        place.culled = place.clipped && !place.bounds.Overlaps(state.clip) && !graphic.DrawsOutsideRect();
+        return place;
+    }
+
     // What the object itself adds: its graphic's items and its raycast target. True when the clip
     // culled the graphic or some of its items.
     bool DrawOwn(RectTransform& rt, const WalkState& state, std::vector<Target>& target) {
         Graphic* graphic = rt.graphic;
         if (!graphic) return false;
         SceneObject& o = *rt.Owner();
-        const bool clipped = state.clipped && graphic->Maskable();
-        const Rect bounds = Bounds(state.toScreen, rt.rect);
-        // Wholly outside the clip (a row scrolled out of its viewport): nothing to paint or hit.
-        const bool culled = clipped && !bounds.Overlaps(state.clip) && !graphic->DrawsOutsideRect();
+        const auto [bounds, clipped, culled] = PlaceOwn(rt, *graphic, state);
         bool cut = culled;
         if (state.alpha > 0.0f && !culled) {
             GraphicDrawContext context;
@@ -357,9 +368,8 @@ struct CanvasSystem::Impl {
         if (!graphic) return true;
         const RectTransform::DrawRecord& record = rt.drawRecord;
         if (record.ownClipped || !graphic->DrawsPlacedRectsOnly()) return false;
-        const bool clipped = state.clipped && graphic->Maskable();
-        const Rect bounds = Bounds(state.toScreen, rt.rect);
-        if (clipped && !bounds.Overlaps(state.clip) && !graphic->DrawsOutsideRect()) return false;
+        const auto [bounds, clipped, culled] = PlaceOwn(rt, *graphic, state);
+        if (culled) return false;
         DrawItem* items = out.items->data() + out.item;
         for (size_t i = 0; i < record.ownItems; ++i) {
             GraphicDrawContext::Project(items[i], state.toScreen);

@@ -59,8 +59,7 @@ void RectTransform::SetAnchoredPosition(glm::vec2 value) {
     const Rect parentRect = parent && parent->attached ? parent->rect : Rect();
     layoutPosition = glm::vec2(PositionOnAxis(0, parentRect), PositionOnAxis(1, parentRect));
     WriteLocalPosition();
-    if (CanvasSystem* s = canvas ? nullptr : System()) s->MarkDrawMoved(*this);
-    else MarkDrawDirty();
+    MarkDrawMoved();
 }
 
 void RectTransform::SetSizeDelta(glm::vec2 value) {
@@ -212,6 +211,11 @@ void RectTransform::MarkLayoutDirty() {
 
 void RectTransform::MarkDrawDirty() {
     if (CanvasSystem* system = System()) system->MarkDrawDirty(*this);
+}
+
+void RectTransform::MarkDrawMoved() {
+    if (canvas) MarkDrawDirty();
+    else if (CanvasSystem* system = System()) system->MarkDrawMoved(*this);
 }
 
 void RectTransform::DeclareFields(FieldVisitor& v) {

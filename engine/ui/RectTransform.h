@@ -143,6 +143,9 @@ public:
     void MarkLayoutDirty();
     /// Marks what this object draws dirty (the frame's draw list is built again).
     void MarkDrawDirty();
+    /// Marks that only the object's place in its parent changed (its rectangle, turn and scale did
+    /// not); a canvas is marked dirty instead, as its scale follows the screen.
+    void MarkDrawMoved();
 
     /// Designer fields: anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta.
     void DeclareFields(FieldVisitor& v);
