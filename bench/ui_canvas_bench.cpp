@@ -236,7 +236,14 @@ void BareLayoutAndQuads(benchmark::State& state, bool resized) {
         quads.clear();
         const float pad = 4.0f + static_cast<float>(i++ % 2) * 4.0f;
         const float left = resized ? pad : 4.0f, width = kWidth - 2.0f * left;
-        if (resized) parts[1] = width - 24.0f - 50.0f - (96.0f + 180.0f + 48.0f + 32.0f + 120.0f);
+        if (resized) {
+            // The row's padding (12 a side) and five spacings of 10 apart, the other parts keep
+            // their widths.
+            float others = 0.0f;
+            for (int part = 0; part < 6; ++part)
+                if (part != 1) others += parts[part];
+            parts[1] = width - 24.0f - 50.0f - others;
+        }
         for (int r = 0; r < kRows; ++r) {
             const float top = pad + static_cast<float>(r) * (kRowHeight + kSpacing);
             const float bottom = top + kRowHeight;
