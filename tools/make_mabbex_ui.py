@@ -96,13 +96,13 @@ def method_button(t, key, name, rect_, picture, caption, size=44):
                   [label(t, key + ".label", "Label", stretch(8), caption, size)])
 
 
-# The pages of the pop-ups over the base page: Congratulation, LevelUp, DailyBonus.
-BASE_POPUPS = [110, 112, 511]
+# The pages of the pop-ups over the base page: Congratulation, LevelUp, RateUs, DailyBonus.
+BASE_POPUPS = [110, 112, 124, 511]
 
 
 def base_window(t):
     # The scene opens on the base page: nothing loads a level first to ask for it. It stays under
-    # the pop-ups of the base page (a skin unlocked, a rank up, the daily bonus).
+    # the pop-ups of the base page (a skin unlocked, a rank up, the rating prompt, the daily bonus).
     return window(t, "base", "Base", {"type": "MABBEX.WindowMainMenu", "pages": [PAGE["Base"]] + BASE_POPUPS,
                                       "hideOnStart": False,
                                       "peoplesBonusPlacer": t.ref("base.bonus"),
@@ -261,9 +261,10 @@ def canvas(t):
 # lie over the whole canvas, under the round's HUD; they follow the main camera below.
 
 # The edition's window templates (assets/UI/Mabbex/Windows/), in drawing order: the shadow under
-# the windows it darkens, the shop and its skin pop-up, rank-up, the new island, exit, daily bonus.
+# the windows it darkens, the shop and its skin pop-up, rank-up, the new island, exit, daily bonus,
+# and the rating prompt the base page asks for after a won round (it closes to the base page).
 WINDOW_TEMPLATES = ["WindowZShadow", "WindowObjectsMabbexShop", "WindowSkinUnlocked", "WindowRankUp", "PanelNewIsland",
-                    "WindowExit", "WindowDailyBonusCommon"]
+                    "WindowExit", "WindowDailyBonusCommon", "WindowRateUs"]
 
 
 def window_template(t, name):
@@ -314,6 +315,7 @@ TEXTS = {
     "caption_you_kill": "You took", "caption_kill_to": " took", "caption_you": "you", "caption_killed": "You were taken",
     "label_you_killed": "Band taken", "label_sec": "sec",
     "label_day": "Day {0}", "label_rare": "Rare", "label_epic": "Epic", "quest_rounds": "Rounds played",
+    "rate_us_title": "Enjoying the game?", "rate_us_text": "Tap the stars to rate us.", "label_rate": "Rate",
 }
 
 

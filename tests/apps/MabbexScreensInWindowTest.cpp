@@ -1,8 +1,10 @@
 // The follower-gathering edition's screens in a window, as a player goes through them: at launch
 // a new player's daily bonus over the base page, the base page, a round with its HUD, the labels
 // over the bands and the pointer to the nearest bonus, the result page, and back to the base page,
-// where the skin the first round unlocked is presented. Each is photographed and checked as a
-// player would read it (contrast, texts that fit, pictures that exist, nothing over the window).
+// where the round's pop-ups come one at a time (the rank it reached, the skin it unlocked, the
+// rating prompt of a won round), each closed by its button, and the base page is left whole and
+// answers. Each is photographed and checked as a player would read it (contrast, texts that fit,
+// pictures that exist, nothing over the window). The round is seeded: it plays the same every run.
 // With QORV_UPDATE_SCREENSHOTS set (a folder, relative to the source tree, e.g. docs/screenshots)
 // the pictures are kept there as Mabbex<Screen>.png.
 
@@ -20,18 +22,21 @@
 #include "editions/followers/labels/ItemNearBonus.h"
 #include "editions/followers/labels/PanelContextPlayers.h"
 #include "editions/followers/shop/WindowSkinUnlocked.h"
+#include "editions/followers/windows/WindowRankUp.h"
 #include "editions/followers/windows/WindowDailyBonusCommon.h"
 #include "data/player/DataResource.h"
 #include "engine/Files.h"
 #include "engine/LogCapture.h"
 #include "engine/SceneObject.h"
 #include "engine/ManualClock.h"
+#include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/desktop/DesktopPlatform.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "ui/dialogs/WindowRateUs.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -74,6 +79,7 @@ class MabbexScreensInWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!Engine::Platform::HasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
+        Engine::Random::Seed(20261229);
         shots = QorvWindowTest::ScreenshotsCopyFolder();
         if (shots.empty()) shots = folder.Path() / "shots";
         fs::create_directories(shots);
@@ -86,6 +92,12 @@ protected:
         }
     }
     Engine::SceneObject* At(const std::string& path) const { return session->World()->FindByPath(path); }
+    /// Frames, up to seconds of game time, until the condition holds; whether it does.
+    template <class Condition>
+    bool WaitFor(Condition condition, double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds / Step) && !condition(); ++frame) Frames(1);
+        return condition();
+    }
     void Click(Engine::SceneObject* object) {
         ASSERT_NE(object, nullptr);
         ASSERT_TRUE(object->ActiveInHierarchy()) << object->Name();
@@ -206,11 +218,18 @@ TEST_F(MabbexScreensInWindow, TheBasePageARoundWithItsHudAndTheResultPage) {
     EXPECT_TRUE(At("UI/Base/Play")->ActiveInHierarchy()) << "back on the base page";
     EXPECT_FALSE(manager->InRound());
 
-    // Back on the base page the skin the first round unlocked is presented, once.
-    // The pop-up waits for the pages before it to settle (the running bonuses' icons see within a
-    // second that the round's band is gone): give it a few seconds.
-    for (int frame = 0; frame < 5 * 60 && !unlocked->OnScreen(); ++frame) Frames(1);
-    ASSERT_TRUE(unlocked->OnScreen()) << "the skin the first round unlocked";
+    // Back on the base page the round's pop-ups come one at a time, as the round asked for them:
+    // the rank it reached first.
+    auto* rankUp = At("UI/WindowRankUp")->GetComponent<Qorv::MABBEX::WindowRankUp>();
+    auto* rating = At("UI/WindowRateUs")->GetComponent<Qorv::UI::WindowRateUs>();
+    ASSERT_TRUE(rankUp && rating);
+    ASSERT_TRUE(WaitFor([&] { return rankUp->OnScreen(); }, 2.0)) << "the rank the round reached";
+    EXPECT_FALSE(unlocked->OnScreen()) << "one pop-up at a time";
+    Click(At("UI/WindowRankUp/Panel/Ok"));
+    EXPECT_FALSE(rankUp->OnScreen());
+
+    // Then the skin the first round unlocked, once.
+    ASSERT_TRUE(WaitFor([&] { return unlocked->OnScreen(); }, 2.0)) << "the skin the first round unlocked";
     ASSERT_NE(unlocked->Skin(), nullptr);
     EXPECT_EQ(unlocked->Skin()->ReferenceId(), "unit.red");
     const fs::path skinShot = Shoot("SkinUnlocked", At("UI/WindowSkinUnlocked"));
@@ -218,10 +237,26 @@ TEST_F(MabbexScreensInWindow, TheBasePageARoundWithItsHudAndTheResultPage) {
     const SDL_Color face = PixelAt(skinShot, Centre(skinIcon));
     EXPECT_GT(face.r + face.g + face.b, 150) << "the skin's picture";
     Click(At("UI/WindowSkinUnlocked/Panel/Ok"));
-    Frames(30);
     EXPECT_FALSE(unlocked->OnScreen()) << "one skin, one pop-up";
-    EXPECT_FALSE(daily->OnScreen()) << "the day's bonus was taken at launch";
-    EXPECT_TRUE(At("UI/Base/Play")->ActiveInHierarchy()) << "the base page under it";
+
+    // Then, the round won, the rating prompt; its close button goes back to the base page.
+    ASSERT_TRUE(WaitFor([&] { return rating->OnScreen(); }, 2.0)) << "the rating prompt of a won round";
+    EXPECT_TRUE(At("UI/Base")->ActiveInHierarchy()) << "the base page under the prompt";
+    Shoot("RateUs", At("UI/WindowRateUs"));
+    Click(At("UI/WindowRateUs/Panel/Close"));
+    EXPECT_FALSE(rating->OnScreen());
+
+    // The base page, whole and alone, and it answers: its play button starts the next round.
+    Frames(60);
+    for (auto* popUp : std::vector<Qorv::UI::Window*>{rankUp, unlocked, rating, daily})
+        EXPECT_FALSE(popUp->OnScreen()) << popUp->Owner()->Name() << " after the pop-ups";
+    ASSERT_TRUE(At("UI/Base")->ActiveInHierarchy()) << "the base page after the pop-ups";
+    const fs::path after = Shoot("BaseAfterRound", At("UI/Base"));
+    const SDL_Color playFace = PixelAt(after, Centre(play) + glm::vec2(0.0f, 20.0f));
+    EXPECT_GT(playFace.g, playFace.r + 30) << "the play button is green";
+    Click(play);
+    EXPECT_TRUE(WaitFor([&] { return manager->InRound(); }, 2.0)) << "the play button starts the next round";
+    EXPECT_TRUE(timer->ActiveInHierarchy()) << "with its HUD";
     session->Quit();
 }
 

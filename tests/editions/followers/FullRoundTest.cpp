@@ -6,6 +6,9 @@
 // And a short round of the same scene seen through its follow camera: a label over every band's
 // leader (held at the screen's edge for leaders off screen), the pointer on the nearest bonus, no
 // label left once the round is over, and back on the base page the daily bonus of the shipped data.
+// And the pop-ups a won round brings back to the base page (the new rank, the new skin, the rating
+// prompt): one at a time, each closed by its own button, the base page under them and left on
+// screen, and nothing of them left waiting for the next round.
 
 #include "action/match/contracts/GamePhase.h"
 #include "action/ActionComponents.h"
@@ -33,6 +36,12 @@
 #include "action/units/navigation/NavigationSystemNavMesh.h"
 #include "core/contracts/IPayer.h"
 #include "core/contracts/IUI.h"
+#include "core/bus/EventsQueue.h"
+#include "data/contracts/IRankSystem.h"
+#include "editions/followers/base/WindowMainMenu.h"
+#include "editions/followers/base/WindowResult.h"
+#include "editions/followers/windows/WindowRankUp.h"
+#include "ui/dialogs/WindowRateUs.h"
 #include "editions/followers/bots/AIHollocks.h"
 #include "editions/followers/shop/WindowSkinUnlocked.h"
 #include "editions/followers/windows/WindowDailyBonusCommon.h"
@@ -59,8 +68,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace FollowersTest {
 namespace {
@@ -182,6 +195,75 @@ protected:
             ++count;
         }
         return count;
+    }
+
+    /// The component T of the scene's canvas (hidden ones too).
+    template <class T>
+    T* OnCanvas() const {
+        Engine::SceneObject* canvas = world->FindByName("UI");
+        return canvas ? canvas->GetComponentInChildren<T>(true) : nullptr;
+    }
+    /// A tap on the button at path under the window's object, and the frames of its press tween.
+    void Press(Qorv::UI::Window* window, const std::string& path) {
+        ASSERT_NE(window, nullptr);
+        Engine::SceneObject* object = window->Owner()->Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        ASSERT_TRUE(object->ActiveInHierarchy()) << path << " is not on screen";
+        object->GetComponent<Engine::UI::Button>()->OnClick().Invoke();
+        Step(30);
+    }
+    Qorv::DataLong* Long(const std::string& id) const {
+        return ExtensionsBase::GetData<Qorv::DataLong>(Qorv::ReferenceType::Longs, id);
+    }
+    Page CurrentPage() const { return ExtensionsBase::Instance<Qorv::IUI>(StaticType::UI)->CurrentPage(); }
+    /// The pages the events queue still holds requests for, head first.
+    std::vector<Page> Queued() const {
+        std::vector<Page> pages;
+        for (const Qorv::EventData& entry : ExtensionsBase::Instance<Qorv::EventsQueue>(StaticType::EventsQueue)->Queue())
+            pages.push_back(Qorv::ExtensionMethods::Get<Page>(entry.Parameters(), 0));
+        return pages;
+    }
+    /// The daily bonus of the launch taken, then a short round up to its result page, on a day
+    /// the player has won a round already (so the base page's rating check asks).
+    Qorv::MABBEX::WindowResult* RoundOnAWinningDay() {
+        auto* daily = OnCanvas<Qorv::UI::WindowDailyBonusCommon>();
+        if (daily && daily->OnScreen()) {
+            daily->Collect();
+            Step(30);
+        }
+        dispatcher->maxNeutralsCount.current = 150.0f;
+        dispatcher->maxNeutralsOnScene.current = 60.0f;
+        manager->timer = 3;
+        const int results = watcher.results;
+        if (!StartRound()) return nullptr;
+        if (Qorv::DataLong* wins = Long("longs.wins.daily"); wins && wins->Value() == 0) wins->Set(1);
+        Seconds(4.0);
+        auto* result = OnCanvas<Qorv::MABBEX::WindowResult>();
+        if (watcher.results != results + 1 || !result || !result->OnScreen()) return nullptr;
+        return result;
+    }
+
+    /// Closes the pop-ups over the base page as a player would, one at a time as they come, each
+    /// by its own button; gives their names in that order. Two on screen at once, or a pop-up
+    /// without the base page under it, fail.
+    std::vector<std::string> ClosePopUps() {
+        auto* base = OnCanvas<Qorv::MABBEX::WindowMainMenu>();
+        const std::vector<std::pair<Qorv::UI::Window*, std::string>> popUps = {
+            {OnCanvas<Qorv::MABBEX::WindowRankUp>(), "Panel/Ok"},
+            {OnCanvas<Qorv::MABBEX::WindowSkinUnlocked>(), "Panel/Ok"},
+            {OnCanvas<Qorv::UI::WindowRateUs>(), "Panel/Close"}};
+        std::vector<std::string> closed;
+        for (size_t i = 0; i <= popUps.size(); ++i) {
+            std::vector<std::pair<Qorv::UI::Window*, std::string>> shown;
+            for (const auto& popUp : popUps)
+                if (popUp.first && popUp.first->OnScreen()) shown.push_back(popUp);
+            if (shown.empty()) break;
+            EXPECT_EQ(shown.size(), 1u) << "pop-ups come one at a time";
+            EXPECT_TRUE(base && base->OnScreen()) << "the base page under " << shown.front().first->Owner()->Name();
+            Press(shown.front().first, shown.front().second);
+            closed.push_back(shown.front().first->Owner()->Name());
+        }
+        return closed;
     }
 
     std::string previousAssets;
@@ -396,6 +478,42 @@ TEST_F(FullRound, TheLaunchOpensTheBasePageWithTheDailyBonusAndTheBotsWalkTheMes
     Step(3);
     EXPECT_EQ(Engine::NavMesh::Active(*world), mesh) << "baked once";
     for (const auto& entry : log.Entries()) EXPECT_NE(entry.level, Engine::LogLevel::Error) << entry.text;
+}
+
+// A round that brings a new rank and a new skin on a day the player has won: back on the base page
+// the rank's pop-up, the skin's and the rating prompt come one at a time, in the order they were
+// asked for, each once and closed by its own button; the base page stays under them and is on
+// screen, alone, once they are closed, with nothing left waiting in the events queue.
+TEST_F(FullRound, ARankASkinAndAWinningDayComeOneAtATimeOverTheBasePageAndLeaveIt) {
+    Qorv::MABBEX::WindowResult* result = RoundOnAWinningDay();
+    ASSERT_NE(result, nullptr);
+    auto* base = OnCanvas<Qorv::MABBEX::WindowMainMenu>();
+    auto* rankUp = OnCanvas<Qorv::MABBEX::WindowRankUp>();
+    auto* skin = OnCanvas<Qorv::MABBEX::WindowSkinUnlocked>();
+    ASSERT_TRUE(base && rankUp && skin) << "the scene's base page and pop-ups";
+    // Just short of the next rank: the round's place reward passes it.
+    auto* ranks = ExtensionsBase::Instance<Qorv::IRankSystem>(StaticType::RankSystem);
+    auto* experience = ExtensionsBase::GetData<Qorv::DataResource>(Qorv::ReferenceType::Resources, "resources.experience");
+    ASSERT_TRUE(ranks && experience);
+    Qorv::IRank* next = nullptr;
+    for (int i = 0; !next && ranks->GetRank(i) != ranks->GetRank(i + 1); ++i)
+        if (ranks->GetRank(i + 1)->Cost() > experience->Value()) next = ranks->GetRank(i + 1);
+    ASSERT_NE(next, nullptr);
+    experience->Set(next->Cost() - 0.5);
+
+    Press(result, "Panel/SingleReward");
+    ASSERT_EQ(ranks->Current(), next);
+    EXPECT_EQ(ClosePopUps(), (std::vector<std::string>{"WindowRankUp", "WindowSkinUnlocked", "WindowRateUs"}));
+    EXPECT_EQ(rankUp->Rank(), next);
+    ASSERT_NE(skin->Skin(), nullptr);
+    EXPECT_EQ(skin->Skin()->ReferenceId(), "unit.red");
+
+    Seconds(2.0);
+    EXPECT_EQ(CurrentPage(), Page::Base);
+    EXPECT_TRUE(base->OnScreen());
+    EXPECT_TRUE(base->Owner()->Find("Play")->ActiveInHierarchy());
+    EXPECT_TRUE(ClosePopUps().empty()) << "no pop-up comes later";
+    EXPECT_EQ(Queued(), std::vector<Page>{}) << "nothing waits for the next window to hide";
 }
 
 } // namespace
