@@ -1,6 +1,8 @@
 #include "editions/followers/base/WindowMainMenu.h"
 
+#include "core/bus/IEventsQueue.h"
 #include "core/bus/Message.h"
+#include "core/contracts/IUI.h"
 #include "core/registry/ExtensionsBase.h"
 #include "core/types/Page.h"
 #include "data/player/DataLong.h"
@@ -46,6 +48,8 @@ void WindowMainMenu::AfterShow(const MessageParameters& parameters) {
 void WindowMainMenu::Reaction(Qorv::Message message, const MessageParameters& parameters) {
     Window::Reaction(message, parameters);
     if (message == Qorv::Message::ProfileLoaded) UpdateData();
+    if (message == Qorv::Message::SetPage && ExtensionMethods::Get<Page>(parameters, 0) == Page::Base)
+        SendWaitingRequest();
 }
 
 void WindowMainMenu::Bind() {
@@ -64,7 +68,16 @@ void WindowMainMenu::UpdateData() {
     Bind();
     Engine::UI::RectTransform* holder = peoplesBonusPlacer.Get();
     if (DataLong* record = dataPeoplesBonus.Get(); holder && record) holder->Owner()->SetActive(record->Value() == 0);
+    if (!OnScreen()) return;
     rateUsHelper.Init(Payer());
+    SendWaitingRequest();
+}
+
+void WindowMainMenu::SendWaitingRequest() {
+    if (!OnScreen() || !ExtensionsBase::Exists(Qorv::StaticType::EventsQueue)) return;
+    IUI* router = UI();
+    if (!router || router->CurrentPage() != Page::Base) return;
+    if (IEventsQueue* queue = ExtensionsBase::Instance<IEventsQueue>(Qorv::StaticType::EventsQueue)) queue->SendFromQueue();
 }
 
 void WindowMainMenu::OnEditUserNameClick() { Event(Qorv::Message::SetPage, {Page::EditUserName, Page::Base}); }

@@ -24,6 +24,13 @@ namespace Qorv::MABBEX {
 /// The record is looked up when the window is created, or once the profile has loaded when the
 /// canvas comes first (Message::ProfileLoaded refreshes the window); nothing is read before.
 ///
+/// The rating prompt belongs to the base page: the check runs only while the window is on screen
+/// (the round's end resets the start bonus behind the result page, and a prompt queued there
+/// would come over the result or the next round), and while the base page is the page shown (no
+/// pop-up over it) the events queue is asked for its next request, on every Message::SetPage
+/// [Base] and after each check. A request left waiting for the next window to hide would
+/// otherwise come when the base page hides for the next round, and cover that round.
+///
 /// Designer fields after Window's: "peoplesBonusPlacer", "editUserNicknameButton" (may be absent),
 /// "dataPeoplesBonusId" ("longs.peoples.bonus"), "rateUsHelper".
 class WindowMainMenu : public UI::Window {
@@ -43,10 +50,11 @@ public:
 
     std::string Description() const override { return "[WindowMainMenu] " + Name(); }
     void AfterShow(const MessageParameters& parameters) override;
-    /// As every window; Message::ProfileLoaded refreshes it.
+    /// As every window; Message::ProfileLoaded refreshes it, Message::SetPage [Base] sends what
+    /// waits in the events queue (see the class).
     void Reaction(Qorv::Message message, const MessageParameters& parameters) override;
-    /// The start-bonus holder shown while the record holds 0 (hidden otherwise), then the rate-us
-    /// check.
+    /// The start-bonus holder shown while the record holds 0 (hidden otherwise), then, while the
+    /// window is on screen, the rate-us check (see the class).
     void UpdateData();
     /// Message::SetPage [EditUserName, Base] to the page router: the name editor opens and comes
     /// back to the base page.
@@ -64,6 +72,8 @@ protected:
 private:
     // Looks the record up and follows its changes, once it is found.
     void Bind();
+    // While the base page is the page shown, the events queue's next request goes out.
+    void SendWaitingRequest();
 
     Engine::Ref<DataLong> dataPeoplesBonus;
     Engine::Connection bonusChanged;

@@ -516,5 +516,47 @@ TEST_F(FullRound, ARankASkinAndAWinningDayComeOneAtATimeOverTheBasePageAndLeaveI
     EXPECT_EQ(Queued(), std::vector<Page>{}) << "nothing waits for the next window to hide";
 }
 
+// What the base page asks for while it is the page shown comes there, not when the base page next
+// hides, which is the next round's start: on a winning day the start bonus granted on the base
+// page refreshes it, and its rating check asks again.
+TEST_F(FullRound, NothingTheBasePageAsksForComesOverTheNextRound) {
+    Qorv::MABBEX::WindowResult* result = RoundOnAWinningDay();
+    ASSERT_NE(result, nullptr);
+    Press(result, "Panel/SingleReward");
+    const std::vector<std::string> first = ClosePopUps();
+    EXPECT_NE(std::find(first.begin(), first.end(), "WindowSkinUnlocked"), first.end());
+    EXPECT_NE(std::find(first.begin(), first.end(), "WindowRateUs"), first.end());
+
+    Qorv::DataLong* startBonus = Long("longs.peoples.bonus");
+    ASSERT_NE(startBonus, nullptr);
+    startBonus->Set(3);
+    Step(2);
+    ClosePopUps();
+    EXPECT_EQ(Queued(), std::vector<Page>{});
+
+    auto* base = OnCanvas<Qorv::MABBEX::WindowMainMenu>();
+    ASSERT_NE(base, nullptr);
+    Press(base, "Play");
+    Seconds(1.0);
+    EXPECT_TRUE(manager->InRound());
+    EXPECT_NE(CurrentPage(), Page::RateUs);
+    EXPECT_TRUE(world->FindByName("UI")->Find("RoundHud")->ActiveSelf()) << "the round's HUD";
+    EXPECT_FALSE(base->OnScreen());
+    auto* rating = OnCanvas<Qorv::UI::WindowRateUs>();
+    EXPECT_TRUE(!rating || !rating->OnScreen());
+
+    // The round's end takes the start bonus back behind the result page: the base page is not on
+    // screen there and asks for nothing; back on it, it asks once.
+    Seconds(4.0);
+    result = OnCanvas<Qorv::MABBEX::WindowResult>();
+    ASSERT_TRUE(result && result->OnScreen());
+    EXPECT_EQ(startBonus->Value(), 0);
+    EXPECT_EQ(Queued(), std::vector<Page>{});
+    Press(result, "Panel/SingleReward");
+    const std::vector<std::string> last = ClosePopUps();
+    EXPECT_EQ(std::count(last.begin(), last.end(), "WindowRateUs"), 1);
+    EXPECT_EQ(CurrentPage(), Page::Base);
+}
+
 } // namespace
 } // namespace FollowersTest
