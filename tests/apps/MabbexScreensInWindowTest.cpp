@@ -220,6 +220,7 @@ TEST_F(MabbexScreensInWindow, TheBasePageARoundWithItsHudAndTheResultPage) {
 
     // Back on the base page the round's pop-ups come one at a time, as the round asked for them:
     // the rank it reached first.
+    ASSERT_TRUE(At("UI/WindowRankUp") && At("UI/WindowRateUs")) << "the base page's pop-ups";
     auto* rankUp = At("UI/WindowRankUp")->GetComponent<Qorv::MABBEX::WindowRankUp>();
     auto* rating = At("UI/WindowRateUs")->GetComponent<Qorv::UI::WindowRateUs>();
     ASSERT_TRUE(rankUp && rating);
