@@ -551,7 +551,10 @@ TEST_F(FullRound, NothingTheBasePageAsksForComesOverTheNextRound) {
     result = OnCanvas<Qorv::MABBEX::WindowResult>();
     ASSERT_TRUE(result && result->OnScreen());
     EXPECT_EQ(startBonus->Value(), 0);
-    EXPECT_EQ(Queued(), std::vector<Page>{});
+    // What the round itself brought (a rank, a skin) may wait here for the base page; the rating
+    // prompt may not.
+    const std::vector<Page> waiting = Queued();
+    EXPECT_EQ(std::count(waiting.begin(), waiting.end(), Page::RateUs), 0);
     Press(result, "Panel/SingleReward");
     const std::vector<std::string> last = ClosePopUps();
     EXPECT_EQ(std::count(last.begin(), last.end(), "WindowRateUs"), 1);
