@@ -100,13 +100,20 @@ def method_button(t, key, name, rect_, picture, caption, size=44):
 BASE_POPUPS = [110, 112, 124, 511]
 
 
+# The base page's rating check, on a day with a win: at most once a day (the wait is kept in the
+# player's time resource "resources.timeRateUs"), never again once the player has rated.
+RATE_US_HELPER = {"rateUsKey": "bools.rateUs",
+                  "refRateUsTime": {"timeResource": "resources.timeRateUs", "seconds": 86400}}
+
+
 def base_window(t):
     # The scene opens on the base page: nothing loads a level first to ask for it. It stays under
     # the pop-ups of the base page (a skin unlocked, a rank up, the rating prompt, the daily bonus).
     return window(t, "base", "Base", {"type": "MABBEX.WindowMainMenu", "pages": [PAGE["Base"]] + BASE_POPUPS,
                                       "hideOnStart": False,
                                       "peoplesBonusPlacer": t.ref("base.bonus"),
-                                      "editUserNicknameButton": t.ref("base.name")}, [
+                                      "editUserNicknameButton": t.ref("base.name"),
+                                      "rateUsHelper": RATE_US_HELPER}, [
         t.node("base.titleBack", "TitleBack", [rect((0.5, 1), pos=(0, -150), size=(860, 150)),
                                                image("UI/Common/ribbon", sliced=True)], [
             label(t, "base.title", "Title", stretch(12), "mabbex_title", 64),

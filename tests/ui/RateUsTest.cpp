@@ -217,14 +217,32 @@ TEST_F(RateUsHelperTest, ThePromptIsQueuedOncePerPassingOfTheTimeAndNeverAfterRa
     EXPECT_EQ(router->CurrentPage(), Page::RateUs);
 }
 
-TEST_F(RateUsHelperTest, WithoutThePlayersFlagNothingIsQueuedOrRestarted) {
-    auto helper = Helper<RateUsHelperBase>();
-    helper->rateUsKey = "bools.missing";
-    At(10000.0);
-    helper->Init(&Profile());
-    EXPECT_TRUE(Queued().empty());
-    EXPECT_EQ(stamp->Value(), 0.0);
-    EXPECT_TRUE(log.Contains("bools.missing", LogLevel::Warning));
+// A player record the designer data names but the player data lacks: nothing is queued, at any
+// check, and a line names the record (a missing time resource is never a passed wait).
+TEST_F(RateUsHelperTest, WithoutThePlayersRecordsNothingIsQueuedOrRestarted) {
+    struct Case {
+        const char* rateUsKey;
+        const char* timeResource;
+        const char* named;
+        LogLevel level;
+    };
+    const Case cases[] = {
+        {"bools.missing", "resources.timeRateUs", "bools.missing", LogLevel::Warning},
+        {"bools.rateUs", "resources.missing", "resources.missing", LogLevel::Error},
+    };
+    for (const Case& c : cases) {
+        log.Clear();
+        auto helper = Helper<RateUsHelperBase>();
+        helper->rateUsKey = c.rateUsKey;
+        helper->refRateUsTime.SetTimeResource(c.timeResource);
+        for (double now : {10000.0, 200000.0}) {
+            At(now);
+            helper->Init(&Profile());
+        }
+        EXPECT_TRUE(Queued().empty()) << c.named;
+        EXPECT_EQ(stamp->Value(), 0.0) << c.named;
+        EXPECT_TRUE(log.Contains(c.named, c.level)) << c.named;
+    }
 }
 
 TEST_F(RateUsHelperTest, EditionChecksAskOnlyWhenTheirConditionHolds) {

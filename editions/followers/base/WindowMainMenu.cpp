@@ -49,7 +49,7 @@ void WindowMainMenu::Reaction(Qorv::Message message, const MessageParameters& pa
     Window::Reaction(message, parameters);
     if (message == Qorv::Message::ProfileLoaded) UpdateData();
     if (message == Qorv::Message::SetPage && ExtensionMethods::Get<Page>(parameters, 0) == Page::Base)
-        SendWaitingRequest();
+        SendWaitingRequestSoon();
 }
 
 void WindowMainMenu::Bind() {
@@ -70,7 +70,18 @@ void WindowMainMenu::UpdateData() {
     if (DataLong* record = dataPeoplesBonus.Get(); holder && record) holder->Owner()->SetActive(record->Value() == 0);
     if (!OnScreen()) return;
     rateUsHelper.Init(Payer());
-    SendWaitingRequest();
+    SendWaitingRequestSoon();
+}
+
+void WindowMainMenu::SendWaitingRequestSoon() {
+    if (!OnScreen() || sendRoutine.IsRunning()) return;
+    sendRoutine = StartRoutine(SendWaitingRequestLater(Engine::Ref<WindowMainMenu>(this)));
+}
+
+Engine::Routine WindowMainMenu::SendWaitingRequestLater(Engine::Ref<WindowMainMenu> self) {
+    co_await Engine::NextFrame{};
+    co_await Engine::EndOfFrame{};
+    if (WindowMainMenu* window = self.Get()) window->SendWaitingRequest();
 }
 
 void WindowMainMenu::SendWaitingRequest() {

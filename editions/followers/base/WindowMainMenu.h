@@ -3,6 +3,7 @@
 #include "engine/Connection.h"
 #include "engine/Fields.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/dialogs/RateUsHelperBrastoke.h"
@@ -27,9 +28,13 @@ namespace Qorv::MABBEX {
 /// The rating prompt belongs to the base page: the check runs only while the window is on screen
 /// (the round's end resets the start bonus behind the result page, and a prompt queued there
 /// would come over the result or the next round), and while the base page is the page shown (no
-/// pop-up over it) the events queue is asked for its next request, on every Message::SetPage
-/// [Base] and after each check. A request left waiting for the next window to hide would
-/// otherwise come when the base page hides for the next round, and cover that round.
+/// pop-up over it) the events queue is asked for its next request, at the end of the frame after
+/// every Message::SetPage [Base] and after each check. A request left waiting for the next window
+/// to hide would otherwise come when the base page hides for the next round, and cover that round.
+/// Not at once: the page's other pop-ups asked for on the same Message::SetPage [Base] (the daily
+/// bonus queues its page a frame later, to go out at once) must be in the queue first; the queue
+/// then hands them out one at a time. Sent earlier, the prompt would be on screen when the daily
+/// bonus goes out and be replaced by it, unseen, its day's wait restarted.
 ///
 /// Designer fields after Window's: "peoplesBonusPlacer", "editUserNicknameButton" (may be absent),
 /// "dataPeoplesBonusId" ("longs.peoples.bonus"), "rateUsHelper".
@@ -74,9 +79,13 @@ private:
     void Bind();
     // While the base page is the page shown, the events queue's next request goes out.
     void SendWaitingRequest();
+    // SendWaitingRequest at the end of the next frame (see the class); one pending at a time.
+    void SendWaitingRequestSoon();
+    static Engine::Routine SendWaitingRequestLater(Engine::Ref<WindowMainMenu> self);
 
     Engine::Ref<DataLong> dataPeoplesBonus;
     Engine::Connection bonusChanged;
+    Engine::RoutineHandle sendRoutine;
 };
 
 } // namespace Qorv::MABBEX

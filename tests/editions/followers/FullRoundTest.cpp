@@ -8,7 +8,8 @@
 // label left once the round is over, and back on the base page the daily bonus of the shipped data.
 // And the pop-ups a won round brings back to the base page (the new rank, the new skin, the rating
 // prompt): one at a time, each closed by its own button, the base page under them and left on
-// screen, and nothing of them left waiting for the next round.
+// screen, and nothing of them left waiting for the next round; and the rating prompt at most once
+// a day until the player rates, on a wall clock moved by hand.
 
 #include "action/match/contracts/GamePhase.h"
 #include "action/ActionComponents.h"
@@ -49,6 +50,7 @@
 #include "engine/Files.h"
 #include "engine/LogLevel.h"
 #include "engine/LogCapture.h"
+#include "engine/ManualClock.h"
 #include "engine/SceneLoader.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -63,6 +65,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/CanvasComponents.h"
 #include "engine/ui/SelectableComponents.h"
+#include "engine/ui/Toggle.h"
 #include "tests/support/SourceDir.h"
 #include "ui/UIComponents.h"
 
@@ -215,6 +218,9 @@ protected:
     Qorv::DataLong* Long(const std::string& id) const {
         return ExtensionsBase::GetData<Qorv::DataLong>(Qorv::ReferenceType::Longs, id);
     }
+    Qorv::DataResource* Resource(const std::string& id) const {
+        return ExtensionsBase::GetData<Qorv::DataResource>(Qorv::ReferenceType::Resources, id);
+    }
     Page CurrentPage() const { return ExtensionsBase::Instance<Qorv::IUI>(StaticType::UI)->CurrentPage(); }
     /// The pages the events queue still holds requests for, head first.
     std::vector<Page> Queued() const {
@@ -244,14 +250,15 @@ protected:
     }
 
     /// Closes the pop-ups over the base page as a player would, one at a time as they come, each
-    /// by its own button; gives their names in that order. Two on screen at once, or a pop-up
-    /// without the base page under it, fail.
+    /// by its own button (a new day's bonus taken); gives their names in that order. Two on
+    /// screen at once, or a pop-up without the base page under it, fail.
     std::vector<std::string> ClosePopUps() {
         auto* base = OnCanvas<Qorv::MABBEX::WindowMainMenu>();
         const std::vector<std::pair<Qorv::UI::Window*, std::string>> popUps = {
             {OnCanvas<Qorv::MABBEX::WindowRankUp>(), "Panel/Ok"},
             {OnCanvas<Qorv::MABBEX::WindowSkinUnlocked>(), "Panel/Ok"},
-            {OnCanvas<Qorv::UI::WindowRateUs>(), "Panel/Close"}};
+            {OnCanvas<Qorv::UI::WindowRateUs>(), "Panel/Close"},
+            {OnCanvas<Qorv::UI::WindowDailyBonusCommon>(), "Panel/Get"}};
         std::vector<std::string> closed;
         for (size_t i = 0; i <= popUps.size(); ++i) {
             std::vector<std::pair<Qorv::UI::Window*, std::string>> shown;
@@ -268,6 +275,8 @@ protected:
 
     std::string previousAssets;
     Engine::TempDataFolder folder;
+    // The wall clock the rating prompt's wait and the daily bonus read: moved by hand.
+    Engine::ManualClock clock;
     Engine::LogCapture log;
     std::unique_ptr<Engine::World> world;
     Qorv::MABBEX::GameManagerMabbex* manager = nullptr;
@@ -517,8 +526,8 @@ TEST_F(FullRound, ARankASkinAndAWinningDayComeOneAtATimeOverTheBasePageAndLeaveI
 }
 
 // What the base page asks for while it is the page shown comes there, not when the base page next
-// hides, which is the next round's start: on a winning day the start bonus granted on the base
-// page refreshes it, and its rating check asks again.
+// hides, which is the next round's start: a day after the last rating prompt, on a winning day,
+// the start bonus granted on the base page refreshes it, and its rating check asks again.
 TEST_F(FullRound, NothingTheBasePageAsksForComesOverTheNextRound) {
     Qorv::MABBEX::WindowResult* result = RoundOnAWinningDay();
     ASSERT_NE(result, nullptr);
@@ -529,9 +538,11 @@ TEST_F(FullRound, NothingTheBasePageAsksForComesOverTheNextRound) {
 
     Qorv::DataLong* startBonus = Long("longs.peoples.bonus");
     ASSERT_NE(startBonus, nullptr);
+    clock.Advance(86401.0);
     startBonus->Set(3);
     Step(2);
-    ClosePopUps();
+    const std::vector<std::string> again = ClosePopUps();
+    EXPECT_EQ(std::count(again.begin(), again.end(), "WindowRateUs"), 1) << "the next day's prompt, on the base page";
     EXPECT_EQ(Queued(), std::vector<Page>{});
 
     auto* base = OnCanvas<Qorv::MABBEX::WindowMainMenu>();
@@ -545,8 +556,9 @@ TEST_F(FullRound, NothingTheBasePageAsksForComesOverTheNextRound) {
     auto* rating = OnCanvas<Qorv::UI::WindowRateUs>();
     EXPECT_TRUE(!rating || !rating->OnScreen());
 
-    // The round's end takes the start bonus back behind the result page: the base page is not on
-    // screen there and asks for nothing; back on it, it asks once.
+    // The round's end takes the start bonus back behind the result page, a day later again: the
+    // base page is not on screen there and asks for nothing; back on it, it asks once.
+    clock.Advance(86401.0);
     Seconds(4.0);
     result = OnCanvas<Qorv::MABBEX::WindowResult>();
     ASSERT_TRUE(result && result->OnScreen());
@@ -559,6 +571,66 @@ TEST_F(FullRound, NothingTheBasePageAsksForComesOverTheNextRound) {
     const std::vector<std::string> last = ClosePopUps();
     EXPECT_EQ(std::count(last.begin(), last.end(), "WindowRateUs"), 1);
     EXPECT_EQ(CurrentPage(), Page::Base);
+}
+
+// The rating prompt of a winning day comes once on the base page and restarts its day's wait
+// (kept in the player's "resources.timeRateUs", which the edition's player data has from the
+// start); closed without rating, the base page's later refreshes of that day (a start bonus,
+// another round) ask for nothing; once the day has passed, strictly, it comes once more.
+TEST_F(FullRound, TheRatingPromptOfAWinningDayComesOnceADayUntilThePlayerRates) {
+    auto prompts = [](const std::vector<std::string>& closed) { return std::count(closed.begin(), closed.end(), "WindowRateUs"); };
+    Qorv::DataResource* stamp = Resource("resources.timeRateUs");
+    ASSERT_NE(stamp, nullptr) << "the prompt's time resource is in the new player's data";
+    EXPECT_EQ(stamp->Value(), 0.0);
+    Qorv::DataLong* startBonus = Long("longs.peoples.bonus");
+    ASSERT_NE(startBonus, nullptr);
+    auto refresh = [&] {
+        startBonus->Set(startBonus->Value() + 1);
+        Step(2);
+    };
+
+    Qorv::MABBEX::WindowResult* result = RoundOnAWinningDay();
+    ASSERT_NE(result, nullptr);
+    Press(result, "Panel/SingleReward");
+    EXPECT_EQ(prompts(ClosePopUps()), 1) << "the first base page of a winning day";
+    const double asked = stamp->Value();
+    EXPECT_EQ(asked, clock.Now()) << "the wait restarts when the prompt is queued";
+
+    refresh();
+    EXPECT_TRUE(ClosePopUps().empty()) << "a start bonus the same day";
+    result = RoundOnAWinningDay();
+    ASSERT_NE(result, nullptr);
+    Press(result, "Panel/SingleReward");
+    EXPECT_EQ(prompts(ClosePopUps()), 0) << "another won round the same day";
+    clock.Set(asked + 86400.0);
+    refresh();
+    EXPECT_EQ(prompts(ClosePopUps()), 0) << "a day to the second is not past";
+    EXPECT_EQ(Queued(), std::vector<Page>{});
+    EXPECT_EQ(stamp->Value(), asked);
+
+    clock.Advance(1.0);
+    refresh();
+    EXPECT_EQ(prompts(ClosePopUps()), 1) << "the day has passed";
+    EXPECT_EQ(stamp->Value(), clock.Now());
+    refresh();
+    EXPECT_EQ(prompts(ClosePopUps()), 0);
+
+    // Rated, it never comes again.
+    clock.Advance(86401.0);
+    refresh();
+    auto* rating = OnCanvas<Qorv::UI::WindowRateUs>();
+    ASSERT_TRUE(rating && rating->OnScreen());
+    rating->Owner()->Find("Panel/Stars/Star4")->GetComponent<Engine::UI::Toggle>()->SetIsOn(true);
+    Press(rating, "Panel/Ok");
+    EXPECT_FALSE(rating->OnScreen());
+    ClosePopUps();
+    clock.Advance(3 * 86401.0);
+    refresh();
+    EXPECT_EQ(prompts(ClosePopUps()), 0) << "rated";
+    EXPECT_EQ(Queued(), std::vector<Page>{});
+    EXPECT_EQ(CurrentPage(), Page::Base);
+    EXPECT_FALSE(log.Contains("timeRateUs", Engine::LogLevel::Error));
+    EXPECT_FALSE(log.Contains("bools.rateUs", Engine::LogLevel::Warning));
 }
 
 } // namespace
