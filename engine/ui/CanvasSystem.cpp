@@ -166,10 +166,10 @@ struct CanvasSystem::Impl {
         const bool xChanged = Differs(before.x, rt.rect.x) || Differs(before.width, rt.rect.width);
         const bool yChanged = Differs(before.y, rt.rect.y) || Differs(before.height, rt.rect.height);
         const bool rectChanged = axis == 0 ? xChanged : (xChanged || yChanged);
-        rt.resized |= static_cast<uint8_t>((xChanged ? 1 : 0) | (yChanged ? 2 : 0));
-        rt.moved |= static_cast<uint8_t>((positionBefore.x != rt.layoutPosition.x ? 1 : 0) |
-                                         (positionBefore.y != rt.layoutPosition.y ? 2 : 0));
-        if ((rectChanged || positionBefore != rt.layoutPosition || !rt.positionWritten) && !rt.touched) {
+        if (xChanged || yChanged) rt.resized |= static_cast<uint8_t>((xChanged ? 1 : 0) | (yChanged ? 2 : 0));
+        const bool movedX = positionBefore.x != rt.layoutPosition.x, movedY = positionBefore.y != rt.layoutPosition.y;
+        if (movedX || movedY) rt.moved |= static_cast<uint8_t>((movedX ? 1 : 0) | (movedY ? 2 : 0));
+        if ((rectChanged || movedX || movedY || !rt.positionWritten) && !rt.touched) {
             rt.touched = true;
             touched.push_back(&rt);
         }
@@ -281,7 +281,8 @@ struct CanvasSystem::Impl {
     // The axes of the parent's space along which a change of the object's own along axes shows:
     // a turned object's extent along either takes both of its own.
     static uint8_t AxesAbove(const SceneObject& object, uint8_t axes) {
-        return axes && object.LocalRotation() != glm::quat(1.0f, 0.0f, 0.0f, 0.0f) ? RectTransform::kBothAxes : axes;
+        if (axes == 0 || axes == RectTransform::kBothAxes) return axes;
+        return object.LocalRotation() != glm::quat(1.0f, 0.0f, 0.0f, 0.0f) ? RectTransform::kBothAxes : axes;
     }
 
     // A rectangle of a child's space in its parent's space (the usual unturned child: scaled and
