@@ -45,7 +45,7 @@ Rect Bounds(const glm::mat4& m, const Rect& r) {
 } // namespace
 
 struct CanvasSystem::Impl {
-    explicit Impl(CanvasSystem& system) : events(system) {}
+    explicit Impl(CanvasSystem& owner) : system(owner), events(owner) {}
 
     using WalkState = RectTransform::DrawState;
     // A raycast target of the last build, in draw order.
@@ -60,6 +60,7 @@ struct CanvasSystem::Impl {
         int sortingOrder = 0;
     };
 
+    CanvasSystem& system;
     EventSystem events;
     std::vector<Ref<Canvas>> canvases;
     // Tops of dirty trees, and every object with layout flags set (cleared after a pass).
@@ -165,8 +166,10 @@ struct CanvasSystem::Impl {
         const bool xChanged = Differs(before.x, rt.rect.x) || Differs(before.width, rt.rect.width);
         const bool yChanged = Differs(before.y, rt.rect.y) || Differs(before.height, rt.rect.height);
         const bool rectChanged = axis == 0 ? xChanged : (xChanged || yChanged);
-        if (xChanged || yChanged) rt.resized = true;
-        if ((rectChanged || positionBefore != rt.layoutPosition || !rt.positionWritten) && !rt.touched) {
+        if (xChanged || yChanged) rt.resized |= static_cast<uint8_t>((xChanged ? 1 : 0) | (yChanged ? 2 : 0));
+        const bool movedX = positionBefore.x != rt.layoutPosition.x, movedY = positionBefore.y != rt.layoutPosition.y;
+        if (movedX || movedY) rt.moved |= static_cast<uint8_t>((movedX ? 1 : 0) | (movedY ? 2 : 0));
+        if ((rectChanged || movedX || movedY || !rt.positionWritten) && !rt.touched) {
             rt.touched = true;
             touched.push_back(&rt);
         }
@@ -192,12 +195,12 @@ struct CanvasSystem::Impl {
         }
         for (RectTransform* rt : touched) {
             rt->touched = false;
-            // Only moved when its rectangle stayed.
-            const bool moved = !rt->resized && rt->positionWritten;
-            rt->resized = false;
+            const bool placedBefore = rt->positionWritten;
+            const uint8_t resized = rt->resized, moved = rt->moved;
+            rt->resized = rt->moved = 0;
             rt->WriteLocalPosition();
-            if (moved) rt->MarkDrawMoved();
-            else rt->MarkDrawDirty();
+            if (placedBefore) system.MarkDrawLaidOut(*rt, resized, moved);
+            else system.MarkDrawDirty(*rt);
         }
         touched.clear();
     }
@@ -245,7 +248,7 @@ struct CanvasSystem::Impl {
 
     // The bounds of every graphic of the subtree in the object's own space (see drawBounds).
     static void Measure(RectTransform& rt) {
-        if (rt.drawBoundsValid) return;
+        if (!rt.drawBoundsStale) return;
         bool empty = true, unlimited = false;
         glm::vec2 lo(0.0f), hi(0.0f);
         if (const Graphic* graphic = rt.graphic) {
@@ -272,7 +275,14 @@ struct CanvasSystem::Impl {
         rt.drawBounds = empty ? Rect() : Rect::MinMax(lo, hi);
         rt.drawBoundsEmpty = empty;
         rt.drawBoundsUnlimited = unlimited;
-        rt.drawBoundsValid = true;
+        rt.drawBoundsStale = 0;
+    }
+
+    // The axes of the parent's space along which a change of the object's own along axes shows:
+    // a turned object's extent along either takes both of its own.
+    static uint8_t AxesAbove(const SceneObject& object, uint8_t axes) {
+        if (axes == 0 || axes == RectTransform::kBothAxes) return axes;
+        return object.LocalRotation() != glm::quat(1.0f, 0.0f, 0.0f, 0.0f) ? RectTransform::kBothAxes : axes;
     }
 
     // A rectangle of a child's space in its parent's space (the usual unturned child: scaled and
@@ -293,12 +303,33 @@ struct CanvasSystem::Impl {
         // Its own graphic shows: the subtree is walked, whatever lies below (no need to measure it).
         if (!graphic->Maskable() || graphic->DrawsOutsideRect() || Bounds(toScreen, rt.rect).Overlaps(above.clip))
             return false;
+        if (OutsideAlongKeptAxis(rt, above.clip, toScreen)) return true;
         Measure(rt);
         if (rt.drawBoundsUnlimited) return false;
         if (rt.drawBoundsEmpty) return true;
-        // A pixel of margin: the graphics' own tests below decide at the edge.
-        const Rect b = Bounds(toScreen, rt.drawBounds);
-        return !Rect(b.x - 1.0f, b.y - 1.0f, b.width + 2.0f, b.height + 2.0f).Overlaps(above.clip);
+        return !WithMargin(Bounds(toScreen, rt.drawBounds)).Overlaps(above.clip);
+    }
+
+    // A pixel of margin around a subtree's screen bounds: the graphics' own tests below decide at
+    // the edge.
+    static Rect WithMargin(const Rect& b) { return Rect(b.x - 1.0f, b.y - 1.0f, b.width + 2.0f, b.height + 2.0f); }
+
+    // True when the subtree's bounds are stale along one axis only and their extent along the
+    // other, which still holds, puts them outside the clip: a row below the viewport that only got
+    // wider is not measured again. Only where that axis of the screen follows from the same axis of
+    // the object's space alone (nothing turns it); the test is the one a measure would be followed
+    // by, along that axis, so its answer is the same.
+    static bool OutsideAlongKeptAxis(const RectTransform& rt, const Rect& clip, const glm::mat4& toScreen) {
+        if (rt.drawBoundsStale != 1 && rt.drawBoundsStale != 2) return false;
+        if (rt.drawBoundsUnlimited || rt.drawBoundsEmpty) return false;
+        const int kept = rt.drawBoundsStale == 1 ? 1 : 0, other = 1 - kept;
+        if (toScreen[other][kept] != 0.0f) return false;
+        // The stale axis left out, so nothing of it reaches the kept one.
+        Rect local = rt.drawBounds;
+        if (kept == 1) local.x = local.width = 0.0f;
+        else local.y = local.height = 0.0f;
+        const Rect b = WithMargin(Bounds(toScreen, local));
+        return !(clip.Min()[kept] < b.Max()[kept] && clip.Max()[kept] > b.Min()[kept]);
     }
 
     // Where an object's graphic lies on the screen, whether the clip above applies to it, and
@@ -576,7 +607,10 @@ void CanvasSystem::ResolveLayout() {
             try {
                 impl->RunLayout(*top);
             } catch (...) {
-                for (RectTransform* rt : impl->touched) rt->touched = rt->resized = false;
+                for (RectTransform* rt : impl->touched) {
+                    rt->touched = false;
+                    rt->resized = rt->moved = 0;
+                }
                 impl->touched.clear();
                 Log::Error("Layout failed: " + DescribeException(std::current_exception()), top);
             }
@@ -591,26 +625,44 @@ void CanvasSystem::ResolveLayout() {
 
 void CanvasSystem::MarkDrawDirty(RectTransform& rect) {
     rect.drawDirty = true;
-    rect.drawBoundsValid = false;
-    MarkDrawAncestors(rect);
+    rect.drawBoundsStale = RectTransform::kBothAxes;
+    MarkDrawAncestors(rect, RectTransform::kBothAxes);
 }
 
 void CanvasSystem::MarkDrawMoved(RectTransform& rect) {
     // The subtree's bounds in its own space stay; its parent's change.
     rect.drawMoved = true;
-    MarkDrawAncestors(rect);
+    MarkDrawAncestors(rect, RectTransform::kBothAxes);
 }
 
-void CanvasSystem::MarkDrawAncestors(RectTransform& rect) {
+void CanvasSystem::MarkDrawLaidOut(RectTransform& rect, uint8_t resized, uint8_t moved) {
+    // A canvas's scale follows the screen, and the layout writes it unseen.
+    if (rect.canvas) {
+        MarkDrawDirty(rect);
+    } else if (!resized) {
+        rect.drawMoved = true;
+        MarkDrawAncestors(rect, moved);
+    } else {
+        rect.drawDirty = true;
+        rect.drawBoundsStale |= resized;
+        MarkDrawAncestors(rect, resized | moved);
+    }
+}
+
+void CanvasSystem::MarkDrawAncestors(RectTransform& rect, uint8_t axes) {
     drawDirty = true;
     // Up to the top, or to an ancestor marked since this build began and not measured or walked
-    // since: everything above that one is marked. Marks of older builds do not stop it (a subtree
-    // left out of a build, inactive or outside its clip, keeps its own).
+    // since, whose bounds are already stale along the axes: everything above that one is marked
+    // along them (a mark goes up with each stale axis, and a measure makes every axis of the whole
+    // subtree true). Marks of older builds do not stop it (a subtree left out of a build, inactive
+    // or outside its clip, keeps its own).
+    axes = Impl::AxesAbove(*rect.Owner(), axes);
     for (RectTransform* p = rect.ParentRect(); p; p = p->ParentRect()) {
-        if (p->drawMarkBuild == drawListBuilds && p->drawSubDirty && !p->drawBoundsValid) break;
+        if (p->drawMarkBuild == drawListBuilds && p->drawSubDirty && (p->drawBoundsStale & axes) == axes) break;
         p->drawSubDirty = true;
-        p->drawBoundsValid = false;
+        p->drawBoundsStale |= axes;
         p->drawMarkBuild = drawListBuilds;
+        axes = Impl::AxesAbove(*p->Owner(), axes);
     }
 }
 

@@ -85,8 +85,12 @@ private:
     explicit CanvasSystem(World& world);
     // Follows a change of the screen size: scalers again, root canvases laid out again.
     void CheckScreen();
-    // Marks the ancestors of a change (see MarkDrawDirty).
-    void MarkDrawAncestors(RectTransform& rect);
+    // What a layout pass changed of an object, per axis (bits 1 << axis): its rectangle (resized)
+    // and its place in its parent (moved).
+    void MarkDrawLaidOut(RectTransform& rect, uint8_t resized, uint8_t moved);
+    // Marks the ancestors of a change that moved or resized the object's subtree along the axes
+    // (see MarkDrawDirty).
+    void MarkDrawAncestors(RectTransform& rect, uint8_t axes);
 
     World& world;
     std::unique_ptr<Impl> impl;

@@ -228,8 +228,11 @@ private:
     bool topQueued = false;
     bool flagged = false;
     bool touched = false;
-    // resized: its rectangle changed during this pass (not only its place).
-    bool resized = false;
+    // Axes as bits (1 << axis), for what changed along which axis.
+    static constexpr uint8_t kBothAxes = 3;
+    // Per axis, its rectangle (resized) or its place in its parent (moved) changed during this pass.
+    uint8_t resized = 0;
+    uint8_t moved = 0;
     bool childrenValid = false;
     bool ignoringLayout = false;
     // Draw-list bookkeeping of the canvas system: what this object draws changed (drawDirty),
@@ -241,8 +244,12 @@ private:
     bool drawSubDirty = false;
     bool drawChildrenChanged = false;
     // The smallest rectangle of the object's own space holding every graphic of the subtree
-    // (empty: none; unlimited: one may paint outside any clip), valid until a change below.
-    bool drawBoundsValid = false;
+    // (empty: none; unlimited: one may paint outside any clip). drawBoundsStale: the axes along
+    // which its extent may be out of date since a change below (both until it is measured). A
+    // layout change along one axis leaves the other's extent true; empty and unlimited change only
+    // with what marks both (a graphic's look, a child coming or going), so they hold while one
+    // axis does.
+    uint8_t drawBoundsStale = kBothAxes;
     bool drawBoundsEmpty = true;
     bool drawBoundsUnlimited = false;
     Rect drawBounds;

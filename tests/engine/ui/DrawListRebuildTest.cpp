@@ -192,6 +192,56 @@ TEST_F(PartialRebuild, GivesWhatABuildOfEverythingGives) {
          [this] { content->GetComponent<VerticalLayoutGroup>()->SetPadding({0, 0, 7, 0}); }},
         {"the column's side padding makes every row narrower",
          [this] { content->GetComponent<VerticalLayoutGroup>()->SetPadding({5, 9, 7, 0}); }},
+        // A row that only got narrower or wider keeps the height of its bounds; what changes them
+        // must still reach it.
+        {"the column leaves the rows their heights, and two more come: the lower ones leave the viewport",
+         [this] {
+             content->GetComponent<VerticalLayoutGroup>()->SetChildControlHeight(false);
+             AddRow(9);
+             AddRow(10);
+             for (SceneObject* row : content->Children()) RectTransform::Of(row)->SetSizeDelta({300.0f, 50.0f});
+         }},
+        {"a hidden row only gets narrower, then its icon grows up into the viewport",
+         [this] {
+             content->GetComponent<VerticalLayoutGroup>()->SetPadding({8, 12, 7, 0});
+             Step();
+             SceneObject* icon = Row(9)->FindChild("Icon9");
+             ASSERT_TRUE(Draw().Of(icon).empty());
+             RectTransform::Of(icon)->SetSizeDelta({40.0f, 600.0f});
+             Step();
+             EXPECT_EQ(Draw().Of(icon).size(), 1u);
+         }},
+        {"a hidden row's icon, turned upright, only gets wider up into the viewport",
+         [this] {
+             SceneObject* icon = Row(10)->FindChild("Icon10");
+             icon->SetLocalRotation(glm::angleAxis(glm::half_pi<float>(), glm::vec3(0, 0, 1)));
+             Step();
+             content->GetComponent<VerticalLayoutGroup>()->SetPadding({5, 9, 7, 0});
+             Step();
+             ASSERT_TRUE(Draw().Of(icon).empty());
+             RectTransform::Of(icon)->SetSizeDelta({700.0f, 40.0f});
+             Step();
+             EXPECT_EQ(Draw().Of(icon).size(), 1u);
+         }},
+        {"the rows get wider as the viewport reaches down over a hidden row's tall icon",
+         [this] {
+             SceneObject* icon = Row(9)->FindChild("Icon9");
+             const float viewBottom = RectTransform::Of(viewport)->ScreenRect().y;
+             const float iconBottom = RectTransform::Of(icon)->ScreenRect().y;
+             // Its top 30 units below the viewport, the row's own rectangle farther down.
+             RectTransform::Of(icon)->SetSizeDelta({40.0f, viewBottom - 30.0f - iconBottom});
+             Step();
+             ASSERT_TRUE(Draw().Of(icon).empty());
+             content->GetComponent<VerticalLayoutGroup>()->SetPadding({0, 0, 7, 0});
+             auto* view = RectTransform::Of(viewport);
+             view->SetSizeDelta(view->SizeDelta() + glm::vec2(0.0f, 100.0f));
+             view->SetAnchoredPosition(view->AnchoredPosition() - glm::vec2(0.0f, 100.0f));
+             auto* scrolled = RectTransform::Of(content);
+             scrolled->SetAnchoredPosition(scrolled->AnchoredPosition() + glm::vec2(0.0f, 100.0f));
+             Step();
+             EXPECT_TRUE(Draw().Of(Row(9)).empty());
+             EXPECT_EQ(Draw().Of(icon).size(), 1u);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -199,7 +249,9 @@ TEST_F(PartialRebuild, GivesWhatABuildOfEverythingGives) {
         Step();
         const std::vector<std::string> partial = Items();
         const std::vector<std::string> partialHits = Hits();
-        System().MarkDrawDirty(); // everything again
+        // Everything again, every subtree's bounds measured anew.
+        canvas->SetActive(false);
+        canvas->SetActive(true);
         EXPECT_EQ(partial, Items());
         EXPECT_EQ(partialHits, Hits());
     }
