@@ -32,6 +32,8 @@ void Canvas::SetOverrideSorting(bool value) {
     if (value == overrideSorting) return;
     overrideSorting = value;
     if (World* w = GetWorld()) CanvasSystem::Of(*w).MarkDrawDirty();
+    // The subtree now counts to the bounds of the objects above it, or no longer does.
+    if (RectTransform* rt = RectTransform::Of(Owner()); rt && rt->canvas == this) rt->MarkDrawDirty();
 }
 
 bool Canvas::IsRootCanvas() const { return CanvasAbove(Owner()) == nullptr; }
@@ -90,6 +92,8 @@ void Canvas::OnDisabled() {
     system.RemoveCanvas(*this);
     rt->MarkLayoutDirty();
     system.MarkDrawDirty();
+    // A canvas that sorted on its own left its subtree out of the bounds of the objects above it.
+    rt->MarkDrawDirty();
 }
 
 } // namespace Engine::UI

@@ -82,6 +82,28 @@ protected:
         return out;
     }
 
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+
+    // Each change in turn: the partial build that follows gives exactly the items and hits of a
+    // build of everything.
+    void ExpectEachAsABuildOfEverything(const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            c.change();
+            Step();
+            const std::vector<std::string> partial = Items();
+            const std::vector<std::string> partialHits = Hits();
+            // Everything again, every subtree's bounds measured anew.
+            canvas->SetActive(false);
+            canvas->SetActive(true);
+            EXPECT_EQ(partial, Items());
+            EXPECT_EQ(partialHits, Hits());
+        }
+    }
+
     SceneObject* canvas = nullptr;
     SceneObject* viewport = nullptr;
     SceneObject* content = nullptr;
@@ -90,10 +112,6 @@ protected:
 } // namespace
 
 TEST_F(PartialRebuild, GivesWhatABuildOfEverythingGives) {
-    struct Case {
-        const char* name;
-        std::function<void()> change;
-    };
     const std::vector<Case> cases = {
         {"a shown text changes", [this] { Label(1)->SetText("<b>Row</b> one, longer now"); }},
         {"a hidden text changes", [this] { Label(6)->SetText("Six"); }},
@@ -243,18 +261,25 @@ TEST_F(PartialRebuild, GivesWhatABuildOfEverythingGives) {
              EXPECT_EQ(Draw().Of(icon).size(), 1u);
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        c.change();
-        Step();
-        const std::vector<std::string> partial = Items();
-        const std::vector<std::string> partialHits = Hits();
-        // Everything again, every subtree's bounds measured anew.
-        canvas->SetActive(false);
-        canvas->SetActive(true);
-        EXPECT_EQ(partial, Items());
-        EXPECT_EQ(partialHits, Hits());
-    }
+    ExpectEachAsABuildOfEverything(cases);
+}
+
+// A canvas that sorts on its own is drawn in its own batch and counts nothing to the bounds of the
+// row that holds it; when it stops, or goes, the row's subtree reaches as far as it does.
+TEST_F(PartialRebuild, ACanvasInAHiddenRowThatStopsSortingOnItsOwnIsDrawnWithTheRow) {
+    SceneObject* own = ImageBox(Row(6), "OwnCanvas", Rect(5, 260, 40, 40)); // up in the viewport
+    auto* ownCanvas = own->AddComponent<Canvas>();
+    ownCanvas->SetOverrideSorting(true);
+    Step();
+    ASSERT_TRUE(Draw().Of(Row(6)).empty());
+    ASSERT_EQ(Draw().Of(own).size(), 1u);
+    ExpectEachAsABuildOfEverything({
+        {"it stops sorting on its own", [&] { ownCanvas->SetOverrideSorting(false); }},
+        {"and sorts on its own again", [&] { ownCanvas->SetOverrideSorting(true); }},
+        {"and its canvas is turned off", [&] { ownCanvas->SetEnabled(false); }},
+        {"and on", [&] { ownCanvas->SetEnabled(true); }},
+    });
+    EXPECT_EQ(Draw().Of(own).size(), 1u);
 }
 
 TEST_F(PartialRebuild, RowsOutsideTheClipAddNothing) {
