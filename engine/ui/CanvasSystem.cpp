@@ -151,6 +151,8 @@ struct CanvasSystem::Impl {
     }
 
     static bool Differs(float a, float b) { return a != b; }
+    // Axes as the bits RectTransform keeps them in (1 << axis).
+    static uint8_t AxisBits(bool x, bool y) { return static_cast<uint8_t>((x ? 1 : 0) | (y ? 2 : 0)); }
 
     // placeX: in the vertical half, the horizontal place may have changed since the horizontal
     // half (a grid sets both positions in its vertical placement, or the parent moved sideways).
@@ -166,9 +168,9 @@ struct CanvasSystem::Impl {
         const bool xChanged = Differs(before.x, rt.rect.x) || Differs(before.width, rt.rect.width);
         const bool yChanged = Differs(before.y, rt.rect.y) || Differs(before.height, rt.rect.height);
         const bool rectChanged = axis == 0 ? xChanged : (xChanged || yChanged);
-        if (xChanged || yChanged) rt.resized |= static_cast<uint8_t>((xChanged ? 1 : 0) | (yChanged ? 2 : 0));
+        if (xChanged || yChanged) rt.resized |= AxisBits(xChanged, yChanged);
         const bool movedX = positionBefore.x != rt.layoutPosition.x, movedY = positionBefore.y != rt.layoutPosition.y;
-        if (movedX || movedY) rt.moved |= static_cast<uint8_t>((movedX ? 1 : 0) | (movedY ? 2 : 0));
+        if (movedX || movedY) rt.moved |= AxisBits(movedX, movedY);
         if ((rectChanged || movedX || movedY || !rt.positionWritten) && !rt.touched) {
             rt.touched = true;
             touched.push_back(&rt);

@@ -222,6 +222,10 @@ protected:
         return ExtensionsBase::GetData<Qorv::DataResource>(Qorv::ReferenceType::Resources, id);
     }
     Page CurrentPage() const { return ExtensionsBase::Instance<Qorv::IUI>(StaticType::UI)->CurrentPage(); }
+    /// How many of the closed pop-ups (as ClosePopUps names them) were the rating prompt.
+    static long RatingPrompts(const std::vector<std::string>& closed) {
+        return std::count(closed.begin(), closed.end(), "WindowRateUs");
+    }
     /// The pages the events queue still holds requests for, head first.
     std::vector<Page> Queued() const {
         std::vector<Page> pages;
@@ -541,8 +545,7 @@ TEST_F(FullRound, NothingTheBasePageAsksForComesOverTheNextRound) {
     clock.Advance(86401.0);
     startBonus->Set(3);
     Step(2);
-    const std::vector<std::string> again = ClosePopUps();
-    EXPECT_EQ(std::count(again.begin(), again.end(), "WindowRateUs"), 1) << "the next day's prompt, on the base page";
+    EXPECT_EQ(RatingPrompts(ClosePopUps()), 1) << "the next day's prompt, on the base page";
     EXPECT_EQ(Queued(), std::vector<Page>{});
 
     auto* base = OnCanvas<Qorv::MABBEX::WindowMainMenu>();
@@ -578,7 +581,6 @@ TEST_F(FullRound, NothingTheBasePageAsksForComesOverTheNextRound) {
 // start); closed without rating, the base page's later refreshes of that day (a start bonus,
 // another round) ask for nothing; once the day has passed, strictly, it comes once more.
 TEST_F(FullRound, TheRatingPromptOfAWinningDayComesOnceADayUntilThePlayerRates) {
-    auto prompts = [](const std::vector<std::string>& closed) { return std::count(closed.begin(), closed.end(), "WindowRateUs"); };
     Qorv::DataResource* stamp = Resource("resources.timeRateUs");
     ASSERT_NE(stamp, nullptr) << "the prompt's time resource is in the new player's data";
     EXPECT_EQ(stamp->Value(), 0.0);
@@ -592,7 +594,7 @@ TEST_F(FullRound, TheRatingPromptOfAWinningDayComesOnceADayUntilThePlayerRates) 
     Qorv::MABBEX::WindowResult* result = RoundOnAWinningDay();
     ASSERT_NE(result, nullptr);
     Press(result, "Panel/SingleReward");
-    EXPECT_EQ(prompts(ClosePopUps()), 1) << "the first base page of a winning day";
+    EXPECT_EQ(RatingPrompts(ClosePopUps()), 1) << "the first base page of a winning day";
     const double asked = stamp->Value();
     EXPECT_EQ(asked, clock.Now()) << "the wait restarts when the prompt is queued";
 
@@ -601,19 +603,19 @@ TEST_F(FullRound, TheRatingPromptOfAWinningDayComesOnceADayUntilThePlayerRates) 
     result = RoundOnAWinningDay();
     ASSERT_NE(result, nullptr);
     Press(result, "Panel/SingleReward");
-    EXPECT_EQ(prompts(ClosePopUps()), 0) << "another won round the same day";
+    EXPECT_EQ(RatingPrompts(ClosePopUps()), 0) << "another won round the same day";
     clock.Set(asked + 86400.0);
     refresh();
-    EXPECT_EQ(prompts(ClosePopUps()), 0) << "a day to the second is not past";
+    EXPECT_EQ(RatingPrompts(ClosePopUps()), 0) << "a day to the second is not past";
     EXPECT_EQ(Queued(), std::vector<Page>{});
     EXPECT_EQ(stamp->Value(), asked);
 
     clock.Advance(1.0);
     refresh();
-    EXPECT_EQ(prompts(ClosePopUps()), 1) << "the day has passed";
+    EXPECT_EQ(RatingPrompts(ClosePopUps()), 1) << "the day has passed";
     EXPECT_EQ(stamp->Value(), clock.Now());
     refresh();
-    EXPECT_EQ(prompts(ClosePopUps()), 0);
+    EXPECT_EQ(RatingPrompts(ClosePopUps()), 0);
 
     // Rated, it never comes again.
     clock.Advance(86401.0);
@@ -626,7 +628,7 @@ TEST_F(FullRound, TheRatingPromptOfAWinningDayComesOnceADayUntilThePlayerRates) 
     ClosePopUps();
     clock.Advance(3 * 86401.0);
     refresh();
-    EXPECT_EQ(prompts(ClosePopUps()), 0) << "rated";
+    EXPECT_EQ(RatingPrompts(ClosePopUps()), 0) << "rated";
     EXPECT_EQ(Queued(), std::vector<Page>{});
     EXPECT_EQ(CurrentPage(), Page::Base);
     EXPECT_FALSE(log.Contains("timeRateUs", Engine::LogLevel::Error));
